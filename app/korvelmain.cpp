@@ -7,9 +7,9 @@
 #include "base/services/testmgr.h"
 #include "base/table/rigalist.h"
 #include "korapp/cambi/storicocambi.h"
-#include "korapp/contbase/report/contprosp1.h"
 #include "korapp/contbase/convertitorecontabilita.h"
 #include "korapp/contbase/import/estrattoincassa.h"
+#include "korapp/contbase/report/contprosp1.h"
 #include "korapp/doppiaba/contcassa.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "korapp/httpserver/httprequestmapper.h"
@@ -27,6 +27,7 @@
 #include "ui/korapp/accounting/finestreapplicazioni.h"
 #include "ui/korapp/apps/dlggestiscifiltri.h"
 #include "ui/korapp/apps/menuaddons.h"
+#include "ui/korapp/reportdialogs/dialoghiscript.h"
 #include "ui/mainwindow/kor80.h"
 
 #include <QApplication>
@@ -119,6 +120,10 @@ int KorvelMain(int argc, char *argv[])
             DialoghiTest dialoghiTest;
             if (!senzaDisplay)
                 IDialoghiTest::Set(&dialoghiTest);
+            // The dialogs of scripts; without a display they answer as on cancel.
+            DialoghiScript dialoghiScript;
+            if (!senzaDisplay)
+                IDialoghiScript::Set(&dialoghiScript);
             QApplication::setQuitOnLastWindowClosed(false);
             if (!ComServer::isServer())
                 pr2App.LeggiArgomenti(argc, argv);
@@ -161,6 +166,7 @@ int KorvelMain(int argc, char *argv[])
                 RigaList::LasciaRigheAllUscita();
             Pr2App::SetFabbricaFinestra(nullptr);
             comServer.reset();
+            IDialoghiScript::Set(nullptr);
             IDialoghiTest::Set(nullptr);
             TestMgr::DestroyInstance();
         }

@@ -170,6 +170,17 @@ void MsgMgr::AggiungiMsgTesto(const QString &testo, KorCartella *cartella)
     AggiungiMsg(Crea(QString(), testo, QString(), cartella, nullptr, -1, 0, 1));
 }
 
+void MsgMgr::AggiungiMsgScript(KorCartella *cartella,
+                               KorDataUnit *dataUnit,
+                               int riga,
+                               int colonna,
+                               const QString &testoExtra,
+                               const QString &testo,
+                               const QString &idMsg)
+{
+    AggiungiMsg(Crea(idMsg, testo, testoExtra, cartella, dataUnit, riga, colonna, 1));
+}
+
 void MsgMgr::AggiungiMsgTestoCartella(const QString &testo,
                                       KorDataUnit *dataUnit,
                                       int riga,

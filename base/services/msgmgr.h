@@ -75,6 +75,14 @@ public:
 
     void AggiungiMsg(const MsgItem &msg);
     void AggiungiMsgTesto(const QString &testo, KorCartella *cartella = nullptr);
+    // A message posted by a script, under its id "app id::message id".
+    void AggiungiMsgScript(KorCartella *cartella,
+                           KorDataUnit *dataUnit,
+                           int riga,
+                           int colonna,
+                           const QString &testoExtra,
+                           const QString &testo,
+                           const QString &idMsg);
     void AggiungiMsgTestoCartella(const QString &testo,
                                   KorDataUnit *dataUnit,
                                   int riga = -1,

@@ -1,11 +1,17 @@
 #include "korapp/filtri/jsdocumentobject.h"
 
 #include "base/document/korcartella.h"
+#include "korapp/filtri/jsapplicationobject.h"
 #include "korapp/filtri/jstableobject.h"
 
 #include <QJSEngine>
 
 namespace JsScripts {
+
+QObject *JsDocumentObject::cursor() const
+{
+    return m_cursore;
+}
 
 JsDocumentObject::JsDocumentObject(KorCartella *cartella,
                                    const QString &scriptId,
@@ -14,6 +20,7 @@ JsDocumentObject::JsDocumentObject(KorCartella *cartella,
     : QObject(parent ? parent : static_cast<QObject *>(engine))
     , m_engine(engine)
     , m_core(cartella, scriptId)
+    , m_cursore(new JsCursorPosition(this))
 {
     if (!cartella)
         return;

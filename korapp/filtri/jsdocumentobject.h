@@ -15,6 +15,8 @@ class QJSEngine;
 
 namespace JsScripts {
 
+class JsCursorPosition;
+
 // Korvel.document on the JavaScript engine: the document of a run, its
 // tables, cells, file information, messages and the app's settings text.
 class JsDocumentObject : public QObject
@@ -23,6 +25,7 @@ class JsDocumentObject : public QObject
     Q_PROPERTY(QString locale READ locale)
     Q_PROPERTY(QStringList tableNames READ tableNames)
     Q_PROPERTY(QVariantMap rounding READ rounding)
+    Q_PROPERTY(QObject *cursor READ cursor CONSTANT)
 
 public:
     // Holds a use of the document. Parent: the given one, else the engine.
@@ -43,6 +46,8 @@ public:
     QString locale() const { return m_core.Locale(); }
     QStringList tableNames() const { return m_core.NomiTabelle(); }
     QVariantMap rounding() const { return m_core.Arrotondamento(); }
+    JsCursorPosition *GetCursore() const { return m_cursore; }
+    QObject *cursor() const;
 
 signals:
     void dataChanged();
@@ -63,6 +68,7 @@ protected:
 
 private:
     ScriptDocumentoCore m_core;
+    JsCursorPosition *m_cursore;
 };
 
 } // namespace JsScripts

@@ -1,8 +1,11 @@
 #include "korapp/filtri/jskorvelobject.h"
 
 #include "base/file/fileproviderkorvel.h"
+#include "korapp/filtri/jsapplicationobject.h"
 #include "korapp/filtri/jsdocumentobject.h"
+#include "korapp/filtri/jsgui.h"
 #include "korapp/filtri/jsscriptmsg.h"
+#include "korapp/filtri/scriptfilter.h"
 #include "korapp/filtri/scriptobjects_sdecimal.h"
 
 #include <QCoreApplication>
@@ -59,6 +62,7 @@ JsKorvelObject::JsKorvelObject(QJSEngine *engine)
 
     // ---- Child objects of Korvel: each is created and set here. ----
     SetFiglio(QStringLiteral("SDecimal"), new ScriptObjects::SDecimal(this));
+    InstallaOggettiJs(this);
     // ---- End of the child objects. ----
 
     evaluateFile(QString::fromLatin1(kLibreriaConversione));
@@ -89,6 +93,8 @@ void JsKorvelObject::setScriptInfo(const QString &id, const QString &fileName)
 {
     m_scriptId = id;
     m_scriptFileName = fileName;
+    if (auto *app = qobject_cast<JsApplicationObject *>(GetFiglio(QStringLiteral("application"))))
+        app->setScriptId(id);
     if (m_documento)
         m_documento->SetScriptId(id);
 }
@@ -97,6 +103,12 @@ void JsKorvelObject::setFileProvider(const QSharedPointer<FileProviderKorvel> &p
 {
     m_provider = provider;
     // ---- The children that read files get the provider here. ----
+    if (auto *ui = qobject_cast<JsGui *>(GetFiglio(QStringLiteral("Ui"))))
+        ui->setFileProvider(provider);
+    if (auto *app = qobject_cast<JsApplicationObject *>(GetFiglio(QStringLiteral("application"))))
+        app->setFileProvider(provider);
+    if (auto *script = qobject_cast<JsScript *>(GetFiglio(QStringLiteral("script"))))
+        script->setFileProvider(provider);
     if (m_documento)
         m_documento->SetFileProvider(provider);
 }
@@ -220,6 +232,31 @@ QJSValue JsKorvelObject::include(const QString &jsFile)
 int JsKorvelObject::compareVersion(const QString &v1, const QString &v2)
 {
     return ScriptRadiceCore::CompareVersion(v1, v2);
+}
+
+} // namespace JsScripts
+
+namespace JsScripts {
+
+void JsKorvelObject::setFilter(ScriptFilter *filtro)
+{
+    m_filtro = filtro;
+    if (auto *script = qobject_cast<JsScript *>(GetFiglio(QStringLiteral("script"))))
+        script->setFilter(filtro);
+}
+
+void JsKorvelObject::setCursor(const QString &tableName,
+                               int rowNr,
+                               const QString &columnName,
+                               int selectionTop,
+                               int selectionBottom)
+{
+    JsDocumentObject *documento = m_documento.data();
+    if (!documento)
+        return;
+    documento->GetCursore()->SetPosizione(tableName, rowNr, columnName);
+    if (selectionTop >= 0)
+        documento->GetCursore()->SetSelezione(selectionTop, selectionBottom);
 }
 
 } // namespace JsScripts

@@ -53,7 +53,7 @@ public:
 
     QJSEngine *GetEngine() const { return m_engine; }
 
-    void setFilter(ScriptFilter *filtro) { m_filtro = filtro; }
+    void setFilter(ScriptFilter *filtro);
     ScriptFilter *GetFilter() const { return m_filtro; }
     void setScriptInfo(const QString &id, const QString &fileName);
     QString GetScriptId() const { return m_scriptId; }
@@ -72,6 +72,13 @@ public:
     // A new script object for any document, not made current; null without a
     // document. Parent: the engine.
     JsDocumentObject *documentObject(KorCartella *cartella);
+    // Where the cursor and selection stood when the app was started, shown as
+    // Korvel.document.cursor.
+    void setCursor(const QString &tableName,
+                   int rowNr,
+                   const QString &columnName,
+                   int selectionTop,
+                   int selectionBottom);
 
     void SetArgs(const QString &args);
     QString GetRetValue() const { return m_retValue; }

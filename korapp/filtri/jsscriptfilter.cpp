@@ -83,6 +83,11 @@ bool JsScriptFilter::Esegui(FilterContext &context)
     korvel->setFileProvider(provider);
     korvel->setTestLogger(context.jsTestLogger);
     korvel->setDocument(context.document);
+    korvel->setCursor(context.tableName,
+                      context.rowNr,
+                      context.columnName,
+                      context.selectionTop,
+                      context.selectionBottom);
 
     // The engine processes no events while it evaluates: the limit is kept
     // by a thread of its own, started once the objects are in place.

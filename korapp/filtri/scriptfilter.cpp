@@ -523,6 +523,11 @@ bool ScriptFilter::Esegui(FilterContext &context)
     korvel->setFileProvider(provider);
     korvel->setTestLogger(context.testLogger);
     korvel->setDocument(context.document);
+    korvel->setCursor(context.tableName,
+                      context.rowNr,
+                      context.columnName,
+                      context.selectionTop,
+                      context.selectionBottom);
 
     const auto fine = [&](bool riuscito) {
         QObject::disconnect(annulla);

@@ -2,6 +2,7 @@
 
 #include "base/table/kdtabdati.h"
 #include "base/table/rigalist.h"
+#include "korapp/filtri/scriptobjects_application.h"
 #include "korapp/filtri/scriptobjects_korvel.h"
 #include "korapp/filtri/scriptobjects_table.h"
 
@@ -20,9 +21,15 @@ Document::Document(KorCartella *cartella,
     : QObject(parent ? parent : static_cast<QObject *>(engine))
     , m_engine(engine)
     , m_core(cartella, scriptId)
+    , m_cursore(new CursorPosition(this))
 {
     if (cartella)
         connect(cartella, &KorCartella::CartellaModified, this, &Document::CartellaChanged);
+}
+
+QObject *Document::cursor() const
+{
+    return m_cursore;
 }
 
 Document::~Document() = default;

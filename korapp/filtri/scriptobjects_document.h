@@ -15,6 +15,8 @@ class QScriptEngine;
 
 namespace ScriptObjects {
 
+class CursorPosition;
+
 // Korvel.document: the open document of a run, its tables, cells, file
 // information, messages and the app's own settings text. It holds one use of
 // the document; a closed or freed document answers as none.
@@ -25,6 +27,7 @@ class Document : public QObject
     Q_PROPERTY(QString locale READ locale)
     Q_PROPERTY(QStringList tableNames READ tableNames)
     Q_PROPERTY(QVariantMap rounding READ rounding)
+    Q_PROPERTY(QObject *cursor READ cursor)
 
 public:
     Document(KorCartella *cartella, QScriptEngine *engine, QObject *parent = nullptr);
@@ -41,6 +44,9 @@ public:
     {
         m_core.SetFileProvider(provider);
     }
+
+    CursorPosition *GetCursore() const { return m_cursore; }
+    QObject *cursor() const;
 
     bool isValid() const { return true; }
     QString locale() const { return m_core.Locale(); }
@@ -67,6 +73,7 @@ protected:
 
 private:
     ScriptDocumentoCore m_core;
+    CursorPosition *m_cursore;
 };
 
 } // namespace ScriptObjects

@@ -6,11 +6,14 @@
 #include "base/table/rigalist.h"
 #include "base/table/tipocolonna.h"
 #include "korapp/contbase/contbase.h"
+#include "korapp/filtri/scriptdataconvertionfunctions.h"
+#include "korapp/filtri/scriptfilter.h"
 #include "korapp/filtri/scriptmsg.h"
-#include "korapp/filtri/scriptobjects_converter.h"
+#include "korapp/filtri/scriptobjects_application.h"
 #include "korapp/filtri/scriptobjects_doccontabase.h"
 #include "korapp/filtri/scriptobjects_document.h"
 #include "korapp/filtri/scriptobjects_scripttest.h"
+#include "korapp/filtri/scriptobjects_scriptui.h"
 #include "korapp/filtri/scriptobjects_sdecimal.h"
 #include "korapp/filtri/scripttabellacore.h"
 
@@ -73,7 +76,7 @@ QScriptEngine::QObjectWrapOptions Korvel::OpzioniOggetti()
 Korvel::Korvel(QScriptEngine *engine)
     : QObject(engine)
     , m_engine(engine)
-    , m_converter(new Converter(this))
+    , m_converter(new ScriptDataConvertionFunctions(this))
     , m_sdecimal(new SDecimal(this))
 {
     static const bool risorse = [] {
@@ -91,6 +94,14 @@ Korvel::Korvel(QScriptEngine *engine)
     m_radice.setProperty(QStringLiteral("SDecimal"), Avvolgi(m_sdecimal), kSolaLettura);
     m_test = new ScriptTest(m_engine);
     m_radice.setProperty(QStringLiteral("Test"), Avvolgi(m_test), kSolaLettura);
+    m_ui = new ScriptUi(m_engine);
+    m_application = new Application(m_engine, this);
+    m_console = new ScriptConsole(m_engine);
+    m_script = new Script(m_engine);
+    m_radice.setProperty(QStringLiteral("Ui"), Avvolgi(m_ui), kSolaLettura);
+    m_radice.setProperty(QStringLiteral("application"), Avvolgi(m_application), kSolaLettura);
+    m_radice.setProperty(QStringLiteral("console"), Avvolgi(m_console), kSolaLettura);
+    m_radice.setProperty(QStringLiteral("script"), Avvolgi(m_script), kSolaLettura);
     // A native function, not the slot: only a native call's context can take
     // over its caller's scope.
     QScriptValue include = m_engine->newFunction(IncludeNativo, 1);
@@ -108,9 +119,32 @@ QScriptValue Korvel::Avvolgi(QObject *oggetto)
     return m_engine->newQObject(oggetto, QScriptEngine::QtOwnership, OpzioniOggetti());
 }
 
+void Korvel::setFilter(ScriptFilter *filtro)
+{
+    m_filtro = filtro;
+    if (m_script)
+        m_script->setFilter(filtro);
+}
+
+void Korvel::setCursor(const QString &tableName,
+                       int rowNr,
+                       const QString &columnName,
+                       int selectionTop,
+                       int selectionBottom)
+{
+    auto *documento = qobject_cast<Document *>(m_documento.data());
+    if (!documento)
+        return;
+    documento->GetCursore()->SetPosizione(tableName, rowNr, columnName);
+    if (selectionTop >= 0)
+        documento->GetCursore()->SetSelezione(selectionTop, selectionBottom);
+}
+
 void Korvel::setScriptInfo(const QString &id, const QString &fileName)
 {
     m_scriptId = id;
+    if (m_application)
+        m_application->setScriptId(id);
     m_scriptFileName = fileName;
     if (auto *documento = qobject_cast<Document *>(m_documento.data()))
         documento->SetScriptId(id);
@@ -119,6 +153,12 @@ void Korvel::setScriptInfo(const QString &id, const QString &fileName)
 void Korvel::setFileProvider(const QSharedPointer<FileProviderKorvel> &provider)
 {
     m_provider = provider;
+    if (m_ui)
+        m_ui->setFileProvider(provider);
+    if (m_application)
+        m_application->setFileProvider(provider);
+    if (m_script)
+        m_script->setFileProvider(provider);
     if (auto *documento = qobject_cast<Document *>(m_documento.data()))
         documento->SetFileProvider(provider);
 }

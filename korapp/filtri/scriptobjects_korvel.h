@@ -19,7 +19,11 @@ class ScriptFilter;
 
 namespace ScriptObjects {
 
-class Converter;
+class Application;
+class Script;
+class ScriptConsole;
+class ScriptDataConvertionFunctions;
+class ScriptUi;
 class SDecimal;
 class ScriptTest;
 
@@ -39,7 +43,7 @@ public:
     explicit Korvel(QScriptEngine *engine);
     ~Korvel() override;
 
-    void setFilter(ScriptFilter *filtro) { m_filtro = filtro; }
+    void setFilter(ScriptFilter *filtro);
     ScriptFilter *GetFilter() const { return m_filtro; }
     void setScriptInfo(const QString &id, const QString &fileName);
     QString GetScriptId() const { return m_scriptId; }
@@ -55,6 +59,15 @@ public:
     QObject *setDocument(KorCartella *cartella);
     KorCartella *GetDocument() const { return m_cartella; }
     QObject *GetDocumento() const { return m_documento; }
+    // Where the cursor and selection stood when the app was started, shown as
+    // Korvel.document.cursor.
+    void setCursor(const QString &tableName,
+                   int rowNr,
+                   const QString &columnName,
+                   int selectionTop,
+                   int selectionBottom);
+    ScriptUi *GetUi() const { return m_ui; }
+    Application *GetApplication() const { return m_application; }
     // A new script object for any document, not made current; null when the
     // document has none. Parent: the engine.
     QObject *documentObject(KorCartella *cartella);
@@ -107,7 +120,11 @@ private:
     QString m_scriptFileName;
     QScriptValue m_radice;
     QPointer<QObject> m_documento;
-    Converter *m_converter;
+    ScriptDataConvertionFunctions *m_converter;
+    ScriptUi *m_ui = nullptr;
+    Application *m_application = nullptr;
+    ScriptConsole *m_console = nullptr;
+    Script *m_script = nullptr;
     SDecimal *m_sdecimal;
     ScriptTest *m_test = nullptr;
 };

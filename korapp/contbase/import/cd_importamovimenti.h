@@ -53,6 +53,10 @@ public:
     bool LeggiCamtDom(bool segnala);
     bool LeggiMT940(bool segnala);
     bool LeggiMT940Testo(const QString &testo, bool segnala);
+    // The statement's transactions as read, under the header of
+    // IntestazioneEstratto; false, with the message when segnala, for a text
+    // that holds no valid statement.
+    bool LeggiMT940Record(const QString &testo, bool segnala, ListaContCampo &record);
     bool ElaboraMovimentiBanca(bool mostraDialogo);
     bool AggiungiMovimenti();
 

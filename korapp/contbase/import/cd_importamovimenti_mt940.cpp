@@ -105,6 +105,18 @@ bool CD_ImportaMovimenti::LeggiMT940(bool segnala)
 
 bool CD_ImportaMovimenti::LeggiMT940Testo(const QString &testoFile, bool segnala)
 {
+    ListaContCampo record;
+    if (!LeggiMT940Record(testoFile, segnala, record))
+        return false;
+    CreaRigheEstratto(record);
+    ImpostaDate();
+    return true;
+}
+
+bool CD_ImportaMovimenti::LeggiMT940Record(const QString &testoFile,
+                                          bool segnala,
+                                          ListaContCampo &record)
+{
     // Control characters other than line ends (a NUL among them) become
     // spaces: the fields stay readable text and no line ends early.
     QString testo = testoFile;
@@ -115,7 +127,7 @@ bool CD_ImportaMovimenti::LeggiMT940Testo(const QString &testoFile, bool segnala
     // Every line, the last one too when it has no line break.
     static const QRegularExpression fineRiga(QStringLiteral("\\r\\n|\\n\\r|\\r|\\n"));
     const QStringList righe = testo.split(fineRiga);
-    ListaContCampo record;
+    record = ListaContCampo();
     record.Aggiungi(IntestazioneEstratto());
     bool inSospeso = false, trovato = false, visto60F = false;
     ContCampo corrente;
@@ -327,7 +339,5 @@ bool CD_ImportaMovimenti::LeggiMT940Testo(const QString &testoFile, bool segnala
         return false;
     }
     parametri.csTotaleMovimenti = totale;
-    CreaRigheEstratto(record);
-    ImpostaDate();
     return true;
 }

@@ -5,17 +5,21 @@
 #include "base/services/impostazionibase.h"
 #include "base/services/toolmgr.h"
 #include "korapp/filtri/addonslibrary.h"
+#include "korapp/filtri/filtercontext.h"
 #include "korapp/filtri/ifilter.h"
 #include "korapp/filtri/scriptfilter.h"
 #include "korapp/filtri/scriptobjects_table.h"
+#include "korapp/filtri/scriptuicore.h"
 #include "ui/dialog/iparametrieditor.h"
 #include "ui/docwindow/esecutoreapps.h"
 #include "ui/docwindow/kdwindowmangager.h"
 #include "ui/docwindow/kordatawindow.h"
+#include "ui/korapp/apps/dlgqmlview.h"
 #include "ui/korapp/apps/filtertools.h"
 #include "ui/korapp/apps/idialoghiaddons.h"
 #include "ui/mainwindow/kor80.h"
 
+#include <QFileInfo>
 #include <QSignalMapper>
 #include <QStandardPaths>
 
@@ -119,8 +123,31 @@ void MenuAddons::AggiornaMenu()
         if (!menu.isEmpty())
             addSeparator();
     }
+    addAction(tr("Run &QML file..."), this, &MenuAddons::EseguiQml);
     addAction(tr("Run JavaScript file..."), this, &MenuAddons::EseguiJsScript);
     addAction(tr("&Manage Apps..."), this, &MenuAddons::GestisciAddons);
+}
+
+void MenuAddons::EseguiQml()
+{
+    ImpostazioniBase *impostazioni = ToolMgr::GetImpostazioniBase();
+    const QString percorso = ScriptUiCore::OpenFileDialog(
+        tr("Select qml"),
+        impostazioni ? impostazioni->ScriptExecutedLast : QString(),
+        AppCommonFileExt(AppCommonFileExt::QML).GetFiltro(true));
+    if (percorso.isEmpty())
+        return;
+    FilterContext contesto(nullptr, QString(), -1, QString());
+    FilterTools::ImpostaContesto(contesto, m_finestra.data());
+    const QFileInfo info(percorso);
+    JsScripts::JsQmlView vista(info.fileName(), percorso, contesto, info.completeBaseName());
+    QString errore;
+    if (vista.CaricaFileScelto(errore))
+        vista.exec(QString());
+    else
+        qWarning("%s", qUtf8Printable(errore));
+    if (impostazioni)
+        impostazioni->ScriptExecutedLast = percorso;
 }
 
 void MenuAddons::EseguiJsScript()

@@ -64,6 +64,9 @@ protected slots:
     void EseguiAddon();
     // The apps manager; the menu is rebuilt when it ends with OK.
     void GestisciAddons();
+    // A QML file the user picks, shown modally in a view of the JavaScript
+    // engine; remembered as the next start folder.
+    void EseguiQml();
 
 private:
     void EseguiFileScript(bool debug);

@@ -8,6 +8,7 @@
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
 #include "base/services/idialoghi.h"
+#include "base/services/idialoghiscript.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/pr2app.h"
 #include "base/services/toolmgr.h"
@@ -37,6 +38,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QQuickView>
+#include <QTimer>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -575,7 +578,8 @@ TEST_F(MenuApps, the_menu_lists_the_enabled_apps_of_the_document)
         return n;
     };
     // The menu's own entries follow the apps.
-    const QStringList fisse = {QStringLiteral("Run JavaScript file..."),
+    const QStringList fisse = {QStringLiteral("Run &QML file..."),
+                               QStringLiteral("Run JavaScript file..."),
                                QStringLiteral("&Manage Apps...")};
     EXPECT_EQ(Voci(), fisse);
     EXPECT_EQ(separatori(), 0);
@@ -935,6 +939,68 @@ TEST_F(MenuApps, a_debug_run_stops_in_the_debugger_first)
     EXPECT_TRUE(fermato);
     EXPECT_EQ(Descrizioni(movimenti), (prima + QStringList{"Imported one", "Imported two"}));
     EXPECT_EQ(impostazioni.ScriptExecutedLast, script);
+}
+
+} // namespace
+
+namespace {
+
+// Picks the given file in the script's open dialog.
+class SceltaQml : public IDialoghiScript
+{
+public:
+    QString OpenFileDialog(const QString &titolo, const QString &cartella, const QString &filtro) override
+    {
+        titoli << titolo;
+        cartelle << cartella;
+        filtri << filtro;
+        return scelto;
+    }
+    QString scelto;
+    QStringList titoli;
+    QStringList cartelle;
+    QStringList filtri;
+};
+
+TEST_F(MenuApps, run_qml_shows_the_picked_view_and_remembers_it)
+{
+    const QString qml = QDir(documenti.path()).filePath(QStringLiteral("panel.qml"));
+    QFile file(qml);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("import QtQuick 2.0\nItem { width: 120; height: 40 }\n");
+    file.close();
+    SceltaQml scelta;
+    scelta.scelto = qml;
+    IDialoghiScript::Set(&scelta);
+    const auto ripristino = qScopeGuard([] { IDialoghiScript::Set(nullptr); });
+    impostazioni.ScriptExecutedLast = QStringLiteral("/earlier/view.qml");
+
+    QString titoloVisto;
+    auto *chiusura = new QTimer;
+    QObject::connect(chiusura, &QTimer::timeout, [&] {
+        for (QWindow *w : QGuiApplication::topLevelWindows()) {
+            auto *vista = qobject_cast<QQuickView *>(w);
+            if (vista && vista->isVisible()) {
+                titoloVisto = vista->title();
+                vista->close();
+            }
+        }
+    });
+    chiusura->start(50);
+    Esegui(QStringLiteral("Run &QML file..."));
+    delete chiusura;
+    EXPECT_EQ(titoloVisto, QStringLiteral("panel.qml"));
+    EXPECT_EQ(scelta.titoli, QStringList{QStringLiteral("Select qml")});
+    EXPECT_EQ(scelta.cartelle, QStringList{QStringLiteral("/earlier/view.qml")});
+    ASSERT_EQ(scelta.filtri.size(), 1);
+    EXPECT_TRUE(scelta.filtri.at(0).contains(QStringLiteral("*.qml"))) << scelta.filtri.at(0).toStdString();
+    EXPECT_EQ(impostazioni.ScriptExecutedLast, qml);
+
+    // Nothing picked: nothing shown, nothing remembered.
+    scelta.scelto.clear();
+    impostazioni.ScriptExecutedLast = QStringLiteral("/kept.qml");
+    Esegui(QStringLiteral("Run &QML file..."));
+    EXPECT_EQ(impostazioni.ScriptExecutedLast, QStringLiteral("/kept.qml"));
 }
 
 } // namespace

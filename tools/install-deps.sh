@@ -13,6 +13,7 @@ packages=(
     libxml2-utils python3 w3c-sgml-lib libzip-dev texlive-latex-base
     xvfb xauth xdotool clang
     qtdeclarative5-dev qttools5-dev qml-module-qtquick2 qml-module-qtquick-window2 libboost-dev
+    libqt5xmlpatterns5-dev nodejs
 )
 
 missing=()

@@ -244,6 +244,7 @@ TEST_F(XbrlConvertitori, TheScriptPassesNodeAndKeepsEveryValueAString)
     Aggiungi(mappa,
              {{C::CD_MAPPING_ACCOUNT_ID, "3100"}, {C::CD_MAPPING_ELEMENT_ID, "t_Cash;t_Assets"}});
     Aggiungi(mappa, {{C::CD_MAPPING_ELEMENT_ID, "t_Cash"}});
+    Aggiungi(mappa, {{C::CD_MAPPING_ACCOUNT_ID, "4000"}});
 
     XbrlToJavascript generatore(app);
     QString script;
@@ -308,6 +309,8 @@ TEST_F(XbrlConvertitori, TheScriptPassesNodeAndKeepsEveryValueAString)
                 .arg(QLatin1String(numero))))
             << numero << json.toStdString();
     EXPECT_TRUE(Contiene("{\"accountid\":\"2000\",\"description\":\"\",\"credit\":\"t_Loans\"}"));
+    // Without an element the balance key is "NOT SPECIFIED", quoted.
+    EXPECT_TRUE(Contiene("{\"accountid\":\"4000\",\"description\":\"\",\"NOT SPECIFIED\":\"\"}"));
     EXPECT_FALSE(Contiene("\"1999\""));
     EXPECT_FALSE(Contiene("\"2100\""));
     EXPECT_FALSE(Contiene("\"3100\""));

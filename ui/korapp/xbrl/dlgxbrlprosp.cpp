@@ -7,15 +7,16 @@
 #include "ui/korapp/reportpages/tabselezionaperiodo.h"
 #include "ui/korapp/reportpages/tabselezionasuddivisioneperiodo.h"
 
-DlgXbrlProsp::DlgXbrlProsp(KorCartella *cartella, XbrlDocumentParam *parametri_, QWidget *parent)
+DlgXbrlProsp::DlgXbrlProsp(KorCartella *cartella, XbrlDocumentParam *parametri, QWidget *parent)
     : DlgTabBase(parent)
-    , parametri(parametri_)
+    , m_parametri(parametri)
 {
     setWindowTitle(TitoloDialog());
     auto *conta = cartella ? qobject_cast<ContBase *>(cartella->GetApplicazione()) : nullptr;
     const DatiSelezionaPeriodo periodo = DatiSelezionaPeriodo::CreaDaDocumento(conta);
-    AggiungiTab(new TabSelezionaPeriodo(&parametri->subdivision.periodo, periodo, this));
-    auto *suddivisione = new TabSelezionaSuddivisionePeriodo(conta, &parametri->subdivision, this);
+    AggiungiTab(new TabSelezionaPeriodo(&m_parametri->subdivision.periodo, periodo, this));
+    auto *suddivisione =
+        new TabSelezionaSuddivisionePeriodo(conta, &m_parametri->subdivision, this);
     suddivisione->CreaListaTipiIntestazioneSegmentoBase();
     AggiungiTab(suddivisione);
 }

@@ -18,5 +18,5 @@ public:
     QString TitoloDialog() override;
 
 private:
-    XbrlDocumentParam *parametri = nullptr;
+    XbrlDocumentParam *m_parametri = nullptr;
 };

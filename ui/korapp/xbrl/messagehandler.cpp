@@ -9,7 +9,7 @@ void MessageHandler::handleMessage(QtMsgType type,
                                    const QUrl &,
                                    const QSourceLocation &sourceLocation)
 {
-    tipo = int(type);
-    descrizione = description;
-    posizione = sourceLocation;
+    m_tipo = int(type);
+    m_descrizione = description;
+    m_posizione = sourceLocation;
 }

@@ -12,9 +12,9 @@ class MessageHandler : public QAbstractMessageHandler
 public:
     MessageHandler();
 
-    int GetType() const { return tipo; }
-    QString GetDescription() const { return descrizione; }
-    QSourceLocation GetSourceLocation() const { return posizione; }
+    int GetType() const { return m_tipo; }
+    QString GetDescription() const { return m_descrizione; }
+    QSourceLocation GetSourceLocation() const { return m_posizione; }
 
 protected:
     void handleMessage(QtMsgType type,
@@ -23,7 +23,7 @@ protected:
                        const QSourceLocation &sourceLocation) override;
 
 private:
-    int tipo = 0;
-    QString descrizione;
-    QSourceLocation posizione;
+    int m_tipo = 0;
+    QString m_descrizione;
+    QSourceLocation m_posizione;
 };

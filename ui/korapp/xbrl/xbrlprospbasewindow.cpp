@@ -78,33 +78,34 @@ XbrlProspBaseWindow::~XbrlProspBaseWindow() = default;
 
 void XbrlProspBaseWindow::CreaActions()
 {
-    azioneGenera = new QAction(this);
-    connect(azioneGenera, &QAction::triggered, this, &XbrlProspBaseWindow::GenerateJavaScriptCode);
-    azioneCarica = new QAction(this);
-    connect(azioneCarica, &QAction::triggered, this, &XbrlProspBaseWindow::LoadTaxonomy);
-    azioneConverti = new QAction(this);
-    connect(azioneConverti, &QAction::triggered, this, &XbrlProspBaseWindow::GenerateAc2File);
+    m_azioneGenera = new QAction(this);
+    connect(
+        m_azioneGenera, &QAction::triggered, this, &XbrlProspBaseWindow::GenerateJavaScriptCode);
+    m_azioneCarica = new QAction(this);
+    connect(m_azioneCarica, &QAction::triggered, this, &XbrlProspBaseWindow::LoadTaxonomy);
+    m_azioneConverti = new QAction(this);
+    connect(m_azioneConverti, &QAction::triggered, this, &XbrlProspBaseWindow::GenerateAc2File);
 }
 
 void XbrlProspBaseWindow::CreaMenuXbrl()
 {
     m_listaMenu.clear();
-    menuXbrl = new QMenu(this);
-    menuXbrl->addAction(azioneCarica);
-    menuXbrl->addAction(azioneGenera);
-    menuXbrl->addAction(azioneConverti);
-    m_listaMenu.append(menuXbrl);
+    m_menuXbrl = new QMenu(this);
+    m_menuXbrl->addAction(m_azioneCarica);
+    m_menuXbrl->addAction(m_azioneGenera);
+    m_menuXbrl->addAction(m_azioneConverti);
+    m_listaMenu.append(m_menuXbrl);
 }
 
 void XbrlProspBaseWindow::CreaMenu()
 {
     KorDataWindow::CreaMenu();
-    if (!menuXbrl)
+    if (!m_menuXbrl)
         return;
-    menuXbrl->setTitle(tr("&Xbrl"));
-    azioneCarica->setText(tr("Load &taxonomy files..."));
-    azioneGenera->setText(tr("&Generate js for instance creation..."));
-    azioneConverti->setText(tr("&Convert calculation table to ac2 file..."));
+    m_menuXbrl->setTitle(tr("&Xbrl"));
+    m_azioneCarica->setText(tr("Load &taxonomy files..."));
+    m_azioneGenera->setText(tr("&Generate js for instance creation..."));
+    m_azioneConverti->setText(tr("&Convert calculation table to ac2 file..."));
 }
 
 bool XbrlProspBaseWindow::OpenHelp()

@@ -18,7 +18,7 @@ public:
                         Qt::WindowFlags flags = {});
     ~XbrlProspBaseWindow() override;
 
-    QMenu *GetMenuXbrl() const { return menuXbrl; }
+    QMenu *GetMenuXbrl() const { return m_menuXbrl; }
 
 public slots:
     void GenerateAc2File();
@@ -32,8 +32,8 @@ protected:
     void CreaMenuXbrl();
 
 private:
-    QMenu *menuXbrl = nullptr;
-    QAction *azioneConverti = nullptr;
-    QAction *azioneGenera = nullptr;
-    QAction *azioneCarica = nullptr;
+    QMenu *m_menuXbrl = nullptr;
+    QAction *m_azioneConverti = nullptr;
+    QAction *m_azioneGenera = nullptr;
+    QAction *m_azioneCarica = nullptr;
 };

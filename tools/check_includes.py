@@ -51,6 +51,7 @@ FOLDER_ORDER = [
     ["ui/korapp/reportdialogs"],
     ["ui/korapp/resocontoivach"],
     ["ui/korapp/companions"],
+    ["ui/korapp/xbrl"],
     ["ui/korapp/accounting"],
     # The HTML editor module links the application windows' library.
     ["ui/htmleditor"],

@@ -10,6 +10,7 @@
 #include "korapp/rubrica/fgeneral.h"
 #include "korapp/rubrica/finventory.h"
 #include "korapp/rubrica/flex.h"
+#include "korapp/xbrl/contxbrlprosp.h"
 #include "ui/docwindow/kdwindowmangager.h"
 #include "ui/korapp/accounting/cambibasewindow.h"
 #include "ui/korapp/accounting/cassabasewindow.h"
@@ -20,6 +21,7 @@
 #include "ui/korapp/companions/flexbasewindow.h"
 #include "ui/korapp/companions/idialoghiapplicazioni.h"
 #include "ui/korapp/companions/invoicesbasewindow.h"
+#include "ui/korapp/xbrl/xbrlprospbasewindow.h"
 
 void InstallaDialoghiConta()
 {
@@ -37,6 +39,7 @@ void RegistraFinestreApplicazioni()
     W::RegistraFinestra<ContCassa, CassaBaseWindow>(W::OrdineContCassa);
     W::RegistraFinestra<StoricoCambi, CambiBaseWindow>(W::OrdineStoricoCambi);
     W::RegistraFinestra<ContProsp1, ProspBaseWindow>(W::OrdineContProsp1);
+    W::RegistraFinestra<ContXbrlProsp, XbrlProspBaseWindow>(W::OrdineContXbrlProsp);
     W::RegistraFinestra<Payroll, PayrollBaseWindow>(W::OrdinePayroll);
     W::RegistraFinestra<FGeneral, FGeneralBaseWindow>(W::OrdineFGeneral);
     W::RegistraFinestra<FTimesheet, FTimesheetWindow>(W::OrdineFTimesheet);

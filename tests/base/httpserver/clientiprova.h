@@ -74,6 +74,17 @@ inline QByteArray Ricevi(int fd, int attesaMs, const QByteArray &fine = QByteArr
     return risposta;
 }
 
+// One read: what came within attesaMs, empty when nothing did or the peer closed.
+inline QByteArray RiceviUna(int fd, int attesaMs)
+{
+    pollfd p{fd, POLLIN, 0};
+    if (::poll(&p, 1, attesaMs) <= 0)
+        return QByteArray();
+    char buffer[65536];
+    const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+    return n > 0 ? QByteArray(buffer, int(n)) : QByteArray();
+}
+
 // Sends one request and reads the whole exchange until the server closes or
 // goes quiet for attesaMs.
 inline QByteArray Scambia(quint16 port, const QByteArray &richiesta, int attesaMs = 3000)

@@ -14,12 +14,14 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <atomic>
+#include <vector>
 
 using namespace ClientiProva;
 
@@ -29,6 +31,7 @@ class GestoreProva : public HttpRequestHandler
 {
 public:
     std::atomic<int> eseguitiNelGui{0};
+    const int *statoGui = nullptr; // owned by the GUI thread
 
     void service(HttpRequest &request, HttpResponse &response) override
     {
@@ -48,6 +51,14 @@ public:
         } else if (path == "/attesa") {
             QThread::msleep(400);
             response.write("ok", true);
+        } else if (path == "/stato") {
+            // Read through the bridge only: the GUI thread changes it meanwhile.
+            int valore = -1;
+            if (!HttpGuiBridge::Esegui([&] { valore = statoGui ? *statoGui : -1; })) {
+                HttpGuiBridge::RispondiOccupato(response);
+                return;
+            }
+            response.write(QByteArray::number(valore), true);
         } else if (path == "/gui") {
             QThread *chiamante = QThread::currentThread();
             const bool eseguito = HttpGuiBridge::Esegui([&] {
@@ -413,6 +424,26 @@ TEST_F(Listener, a_host_that_is_not_loopback_is_replaced_with_a_warning_naming_t
     qInstallMessageHandler(prima);
 }
 
+TEST_F(Listener, the_log_names_method_and_path_but_never_query_or_body)
+{
+    static QStringList righe;
+    righe.clear();
+    const QtMessageHandler prima = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext &, const QString &testo) { righe << testo; });
+    const quint16 porta = Avvia();
+    const QByteArray corpo = "password=corpo-segreto";
+    const QByteArray risposta = Scambia(
+        porta,
+        "POST /echo?token=query-segreta HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
+        "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: "
+            + QByteArray::number(corpo.size()) + "\r\n\r\n" + corpo);
+    qInstallMessageHandler(prima);
+    EXPECT_EQ(Stato(risposta), 200);
+    const QString tutto = righe.join(QLatin1Char('\n'));
+    EXPECT_TRUE(tutto.contains(QLatin1String("POST /echo"))) << tutto.toStdString();
+    EXPECT_FALSE(tutto.contains(QLatin1String("segret"))) << tutto.toStdString();
+}
+
 TEST_F(Listener, a_peer_of_another_user_gets_403)
 {
     if (::geteuid() != 0)
@@ -477,6 +508,55 @@ TEST_F(Listener, gui_work_runs_on_the_gui_thread_and_waits_for_an_open_progress_
     EXPECT_EQ(Corpo(dopo), QByteArray("gui")) << dopo.constData();
     EXPECT_EQ(gestore.eseguitiNelGui, 2);
     ToolMgr::SetWaitTool(primaAttesa);
+}
+
+TEST_F(Listener, concurrent_requests_see_gui_state_only_in_order_while_the_gui_changes_it)
+{
+    int stato = 0;
+    gestore.statoGui = &stato;
+    QTimer modifica;
+    QObject::connect(&modifica, &QTimer::timeout, [&stato] { ++stato; });
+    modifica.start(1);
+    const quint16 porta = Avvia();
+    const QList<QList<int>> visti = InAltroThread([porta] {
+        std::vector<std::future<QList<int>>> clienti;
+        for (int c = 0; c < 4; ++c) {
+            clienti.push_back(std::async(std::launch::async, [porta] {
+                QList<int> valori;
+                const int fd = Connetti(porta);
+                for (int i = 0; i < 20; ++i) {
+                    Invia(fd, "GET /stato HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+                    const QByteArray r = Ricevi(fd, 3000, "\r\n\r\n");
+                    const int lunghezza =
+                        r.mid(r.indexOf("Content-Length: ") + 16).split('\r').value(0).toInt();
+                    QByteArray corpo = Corpo(r);
+                    while (corpo.size() < lunghezza) {
+                        const QByteArray altro = RiceviUna(fd, 3000);
+                        if (altro.isEmpty())
+                            break;
+                        corpo += altro;
+                    }
+                    valori << (Stato(r) == 200 ? corpo.toInt() : -1);
+                }
+                ::close(fd);
+                return valori;
+            }));
+        }
+        QList<QList<int>> tutti;
+        for (auto &f : clienti)
+            tutti << f.get();
+        return tutti;
+    });
+    gestore.statoGui = nullptr;
+    ASSERT_EQ(visti.size(), 4);
+    for (const QList<int> &valori : visti) {
+        ASSERT_EQ(valori.size(), 20);
+        for (int i = 0; i < valori.size(); ++i) {
+            EXPECT_GE(valori.at(i), 0);
+            if (i > 0)
+                EXPECT_GE(valori.at(i), valori.at(i - 1));
+        }
+    }
 }
 
 TEST_F(Listener, closing_the_bridge_answers_a_waiting_task_503_at_once)

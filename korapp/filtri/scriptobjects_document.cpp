@@ -103,6 +103,8 @@ QVariantMap Document::rounding() const
 
 void Document::addMessage(const QString &msg, const QString &idMsg)
 {
+    if (RifiutaScrittura(m_engine, "addMessage"))
+        return;
     MsgMgr *messaggi = ToolMgr::GetMsgMgr();
     if (!messaggi)
         return;
@@ -122,6 +124,8 @@ void Document::addMessage(const QString &msg)
 
 void Document::clearMessages()
 {
+    if (RifiutaScrittura(m_engine, "clearMessages"))
+        return;
     if (MsgMgr *messaggi = ToolMgr::GetMsgMgr())
         if (KorCartella *cartella = GetCartella())
             messaggi->ClearList(cartella, false);
@@ -205,6 +209,8 @@ QString Document::scriptReadSettings()
 
 void Document::scriptSaveSettings(const QString &settings)
 {
+    if (RifiutaScrittura(m_engine, "scriptSaveSettings"))
+        return;
     KorCartella *cartella = GetCartella();
     KDTabDati *impostazioni = cartella ? cartella->TabellaImpostazioni() : nullptr;
     if (!impostazioni || m_scriptId.isEmpty())

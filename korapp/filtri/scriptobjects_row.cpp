@@ -64,6 +64,8 @@ int Row::uniqueId() const
 
 void Row::addMessage(const QString &msg, const QString &colName, const QString &idMsg)
 {
+    if (RifiutaScrittura(m_engine, "addMessage"))
+        return;
     MessaggioCella(m_tabella.data(), m_indice, colName, msg, idMsg);
 }
 

@@ -341,6 +341,8 @@ QScriptValue Table::rows()
 
 void Table::addMessage(const QString &msg, int rowNr, const QString &colName, const QString &idMsg)
 {
+    if (RifiutaScrittura(m_engine, "addMessage"))
+        return;
     MessaggioCella(m_tabella.data(), rowNr, colName, msg, idMsg);
 }
 
@@ -377,6 +379,8 @@ QVector<int> Table::Seleziona(const QScriptValue &callback)
 
 void Table::extractRows(const QScriptValue &callback, const QString &tableHeader)
 {
+    if (RifiutaScrittura(m_engine, "extractRows"))
+        return;
     KDTabDati *tabella = m_tabella.data();
     if (!tabella || !callback.isFunction() || !tabella->GetDocumento())
         return;

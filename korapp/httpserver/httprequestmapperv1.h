@@ -225,6 +225,9 @@ public:
     // A text as a JSON string, quotes included: quotes, backslashes and
     // control characters escaped.
     static QString jsonText(const QString &testo);
+    // The table element of a table writer's HTML document, to stand inside a
+    // page; the text unchanged when it holds none.
+    static QString htmlTableElement(const QString &documento);
 
     // Row lookups: the index of a row address ("5" or "Column=value") in the
     // main list or in a row list; -1 with the error text set when none.

@@ -55,7 +55,8 @@ constexpr std::array<Valore, 15> kValori = {{
 
 void NonTrovato(HttpRispostaV1 &risposta, const QByteArray &motivo, const QString &nome)
 {
-    risposta.setTesto(404, motivo, QByteArray(), QStringLiteral("404 File not found: '%1'").arg(nome));
+    risposta.setTesto(
+        404, motivo, QByteArray(), QStringLiteral("404 File not found: '%1'").arg(nome));
 }
 
 void ErroreFiltro(HttpRispostaV1 &risposta, const QString &errore)
@@ -75,8 +76,8 @@ QString ListaJson(const ListaContCampo &lista)
         if (i > 0)
             testo += QLatin1Char(',');
         testo += QStringLiteral("{\"id\":") + HttpRequestMapperV1::jsonText(voce.GetValore(1))
-                 + QStringLiteral(", \"descr\":")
-                 + HttpRequestMapperV1::jsonText(voce.GetValore(2)) + QLatin1Char('}');
+                 + QStringLiteral(", \"descr\":") + HttpRequestMapperV1::jsonText(voce.GetValore(2))
+                 + QLatin1Char('}');
     }
     return testo + QLatin1Char(']');
 }
@@ -170,8 +171,8 @@ bool HttpRequestMapperV1::selectJournalRows(ContBase *conta,
                                              giornale->GetRighe(),
                                              &engine);
     tabella->setParent(&engine);
-    const QScriptValue valoreTabella =
-        engine.newQObject(tabella, QScriptEngine::QtOwnership, ScriptObjects::Korvel::OpzioniOggetti());
+    const QScriptValue valoreTabella = engine.newQObject(
+        tabella, QScriptEngine::QtOwnership, ScriptObjects::Korvel::OpzioniOggetti());
     engine.globalObject().setProperty(QStringLiteral("table"), valoreTabella);
 
     const QScriptSyntaxCheckResult sintassi = QScriptEngine::checkSyntax(filtro);
@@ -323,8 +324,8 @@ HttpRispostaV1 HttpRequestMapperV1::documentPage(const HttpRichiestaV1 &request)
         NonTrovato(risposta, "404 not found", documento.fileName());
         return risposta;
     }
-    const QString corpo =
-        contentNavigation(documento.cartella(), QString(), urlKeepPath3(requestUrl(request), false));
+    const QString corpo = contentNavigation(
+        documento.cartella(), QString(), urlKeepPath3(requestUrl(request), false));
     risposta.setTesto(
         200,
         "ok",
@@ -335,7 +336,8 @@ HttpRispostaV1 HttpRequestMapperV1::documentPage(const HttpRichiestaV1 &request)
 
 namespace {
 
-HttpRispostaV1 ElencoConti(HttpRequestMapperV1 &mapper, const HttpRichiestaV1 &request, bool segmenti)
+HttpRispostaV1
+ElencoConti(HttpRequestMapperV1 &mapper, const HttpRichiestaV1 &request, bool segmenti)
 {
     HttpRispostaV1 risposta;
     const HttpDocumentRef documento = mapper.findDocument(HttpRequestMapperV1::docName(request));
@@ -385,9 +387,8 @@ HttpRispostaV1 HttpRequestMapperV1::groupList(const HttpRichiestaV1 &request)
         FiltroListaConti flags;
         for (int idTabella : {ContBase::ID_TAB_CONTI, ContBase::ID_TAB_CATEGORIE}) {
             ListaConti lista;
-            lista.CreaListaGruppi(conta->GetTabellaConti(idTabella),
-                                  flags,
-                                  idTabella == ContBase::ID_TAB_CATEGORIE);
+            lista.CreaListaGruppi(
+                conta->GetTabellaConti(idTabella), flags, idTabella == ContBase::ID_TAB_CATEGORIE);
             for (int i = 0; i < lista.lista.Count(); ++i)
                 voci.Aggiungi(lista.lista.At(i));
         }
@@ -459,21 +460,24 @@ HttpRispostaV1 HttpRequestMapperV1::periodDates(const HttpRichiestaV1 &request)
              + link(urlReplacePathItem2(senzaNavigazione, QStringLiteral("endperiod")),
                     QStringLiteral("End date"))
              + QStringLiteral("</td><td>") + fine + QStringLiteral("</td></tr></table>");
-    risposta.setTesto(
-        200,
-        "ok",
-        HttpContentType::Html,
-        htmlPage(QStringLiteral("Document - %1 - Period").arg(documento.fileName()), corpo, navigazione));
+    risposta.setTesto(200,
+                      "ok",
+                      HttpContentType::Html,
+                      htmlPage(QStringLiteral("Document - %1 - Period").arg(documento.fileName()),
+                               corpo,
+                               navigazione));
     return risposta;
 }
 
 HttpRispostaV1 HttpRequestMapperV1::card(const HttpRichiestaV1 &request, int modo)
 {
-    static const std::array<const char *, 3> kNomi = {"AccountCard", "BudgetCard", "ProjectionCard"};
+    static const std::array<const char *, 3> kNomi = {
+        "AccountCard", "BudgetCard", "ProjectionCard"};
     static const std::array<const char *, 3> kTitoli = {"Document: %1 - Account Card - %2",
                                                         "Document: %1 - Budget Card : %2",
                                                         "Document: %1 - Projection Card : %2"};
-    static const std::array<const char *, 3> kParole = {"accountcard", "budgetcard", "projectioncard"};
+    static const std::array<const char *, 3> kParole = {
+        "accountcard", "budgetcard", "projectioncard"};
     const size_t indice = size_t(qBound(1, modo, 3) - 1);
 
     HttpRispostaV1 risposta;
@@ -521,20 +525,20 @@ HttpRispostaV1 HttpRequestMapperV1::card(const HttpRichiestaV1 &request, int mod
 
     if (json) {
         // No card computed: the empty array.
-        risposta.setTesto(200,
-                          "ok",
-                          HttpContentType::Json,
-                          colonneCard.GetColonne().isEmpty()
-                              ? QStringLiteral("[]")
-                              : tableViewToJson(
-                                  cartella, nomeCard, colonneCard, righeCard, colonne, false));
+        risposta.setTesto(
+            200,
+            "ok",
+            HttpContentType::Json,
+            colonneCard.GetColonne().isEmpty()
+                ? QStringLiteral("[]")
+                : tableViewToJson(cartella, nomeCard, colonneCard, righeCard, colonne, false));
         return risposta;
     }
 
     QString corpo;
     if (navigazione) {
-        corpo += contentNavigation(
-            cartella, QLatin1String(kParole[indice]), urlKeepPath3(url, false));
+        corpo +=
+            contentNavigation(cartella, QLatin1String(kParole[indice]), urlKeepPath3(url, false));
         corpo += ModuliConti(cartella, conto, url);
     }
     const QString testoPeriodo = QString::fromUtf8(request.getParameter("period"));
@@ -545,7 +549,8 @@ HttpRispostaV1 HttpRequestMapperV1::card(const HttpRichiestaV1 &request, int mod
                 corpo += periodNavigation(cartella, testoPeriodo, url)
                          + journalColumnsNavigation(cartella, testoColonne, url)
                          + formatNavigation(url);
-            corpo += tableViewToHtml(cartella, nomeCard, colonneCard, righeCard, colonne);
+            corpo += htmlTableElement(
+                tableViewToHtml(cartella, nomeCard, colonneCard, righeCard, colonne));
         }
     } else {
         if (!conto.isEmpty() && navigazione)
@@ -554,9 +559,10 @@ HttpRispostaV1 HttpRequestMapperV1::card(const HttpRichiestaV1 &request, int mod
                          cartella, QString::fromUtf8(request.getParameter("projectionstart")), url);
         if (!inizioProiezione.isEmpty()) {
             if (navigazione)
-                corpo += journalColumnsNavigation(cartella, testoColonne, url)
-                         + formatNavigation(url);
-            corpo += tableViewToHtml(cartella, nomeCard, colonneCard, righeCard, colonne);
+                corpo +=
+                    journalColumnsNavigation(cartella, testoColonne, url) + formatNavigation(url);
+            corpo += htmlTableElement(
+                tableViewToHtml(cartella, nomeCard, colonneCard, righeCard, colonne));
         }
     }
     risposta.setTesto(200,
@@ -638,12 +644,12 @@ HttpRispostaV1 HttpRequestMapperV1::balance(const HttpRichiestaV1 &request, int 
                               QString::fromUtf8(QJsonDocument(oggetto).toJson()));
             return risposta;
         }
-        QString corpo = contentNavigation(
-            cartella, QLatin1String(kParole[indice]), urlKeepPath3(url, false));
+        QString corpo =
+            contentNavigation(cartella, QLatin1String(kParole[indice]), urlKeepPath3(url, false));
         corpo += ModuliConti(cartella, conto, url);
         if (!conto.isEmpty()) {
-            corpo += periodsNavigation(
-                cartella, QString::fromUtf8(request.getParameter("period")), url);
+            corpo +=
+                periodsNavigation(cartella, QString::fromUtf8(request.getParameter("period")), url);
             if (modo == 3)
                 corpo += projectionStartNavigation(
                     cartella, QString::fromUtf8(request.getParameter("projectionstart")), url);
@@ -732,21 +738,22 @@ HttpRispostaV1 HttpRequestMapperV1::interest(const HttpRichiestaV1 &request, int
         risposta.setTesto(200, "ok", HttpContentType::Testo, testo);
         return risposta;
     }
-    QString corpo = contentNavigation(cartella,
-                                      modo == 2 ? QStringLiteral("budgetinterest")
-                                                : QStringLiteral("interest"),
-                                      urlKeepPath3(url, false));
+    QString corpo =
+        contentNavigation(cartella,
+                          modo == 2 ? QStringLiteral("budgetinterest") : QStringLiteral("interest"),
+                          urlKeepPath3(url, false));
     corpo += ModuliConti(cartella, conto, url);
     if (!conto.isEmpty())
         corpo += periodNavigation(cartella, QString::fromUtf8(request.getParameter("period")), url);
     corpo += rateNavigation(tasso, urlRemoveQueryItem(url, QStringLiteral("navigation")));
-    risposta.setTesto(200,
-                      "ok",
-                      HttpContentType::Html,
-                      htmlPage(QStringLiteral("Document: %1 - Current Balance - %2")
-                                   .arg(documento.fileName(), conto),
-                               corpo,
-                               true));
+    risposta.setTesto(
+        200,
+        "ok",
+        HttpContentType::Html,
+        htmlPage(
+            QStringLiteral("Document: %1 - Current Balance - %2").arg(documento.fileName(), conto),
+            corpo,
+            true));
     return risposta;
 }
 

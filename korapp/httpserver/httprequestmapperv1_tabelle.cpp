@@ -1,10 +1,9 @@
-#include "korapp/httpserver/httprequestmapperv1.h"
-
 #include "base/document/korcartella.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/rigalist.h"
 #include "base/table/tipocolonna.h"
 #include "korapp/filtri/scriptobjects_table.h"
+#include "korapp/httpserver/httprequestmapperv1.h"
 
 #include <QStringList>
 
@@ -123,6 +122,17 @@ int TrovaInLista(const RigaList *righe,
 
 } // namespace
 
+QString HttpRequestMapperV1::htmlTableElement(const QString &documento)
+{
+    static const QString kInizio = QStringLiteral("<table>");
+    static const QString kFine = QStringLiteral("</table>");
+    const int inizio = documento.indexOf(kInizio);
+    const int fine = documento.lastIndexOf(kFine);
+    if (inizio < 0 || fine < inizio)
+        return documento;
+    return documento.mid(inizio, fine + kFine.size() - inizio);
+}
+
 int HttpRequestMapperV1::findRow(KDTabDati *tabella, const QString &indirizzo, QString &errore)
 {
     if (!tabella) {
@@ -184,8 +194,10 @@ HttpRispostaV1 HttpRequestMapperV1::rowListRowCount(const HttpRichiestaV1 &reque
     HttpRispostaV1 risposta;
     Contesto c;
     if (Apri(*this, request, true, c, risposta))
-        risposta.setTesto(
-            200, "ok", HttpContentType::Json, QString::number(c.tabella->GetNumeroRighe(c.idLista)));
+        risposta.setTesto(200,
+                          "ok",
+                          HttpContentType::Json,
+                          QString::number(c.tabella->GetNumeroRighe(c.idLista)));
     return risposta;
 }
 
@@ -279,8 +291,9 @@ HttpRispostaV1 HttpRequestMapperV1::table(const HttpRichiestaV1 &request)
         risposta.setTesto(200,
                           "ok",
                           HttpContentType::Json,
-                          c.tabella ? tableToJson(c.tabella, columnsParam(request, c.tabella), false)
-                                    : QString());
+                          c.tabella
+                              ? tableToJson(c.tabella, columnsParam(request, c.tabella), false)
+                              : QString());
         return risposta;
     }
 
@@ -290,17 +303,17 @@ HttpRispostaV1 HttpRequestMapperV1::table(const HttpRichiestaV1 &request)
     QString corpo;
     if (navigazione) {
         corpo += contentNavigation(cartella, QStringLiteral("table"), urlKeepPath3(url, false));
-        corpo += tablesNavigation(
-            cartella, c.tabella ? c.tabella->GetNomeXml() : QString(),
-            urlReplacePathItem3(url, QStringLiteral("$1")));
+        corpo += tablesNavigation(cartella,
+                                  c.tabella ? c.tabella->GetNomeXml() : QString(),
+                                  urlReplacePathItem3(url, QStringLiteral("$1")));
     }
     if (c.tabella) {
         if (navigazione) {
             const QString base = urlKeepPath(url, 4, true);
             const QString senzaQuery = urlWithoutQuery(url);
             corpo += rowListsNavigation(c.tabella, QStringLiteral("Base"), base);
-            corpo += viewsNavigation(
-                c.tabella, QString::fromUtf8(request.getParameter("view")), base);
+            corpo +=
+                viewsNavigation(c.tabella, QString::fromUtf8(request.getParameter("view")), base);
             corpo += htmlLinkList(
                 QStringLiteral("Columns"),
                 {link(senzaQuery + QStringLiteral("/columnnames"), QStringLiteral("json"))});
@@ -311,14 +324,13 @@ HttpRispostaV1 HttpRequestMapperV1::table(const HttpRichiestaV1 &request)
                      + pathLink(senzaQuery + QStringLiteral("/row/Account=1000/column/Description"))
                      + QStringLiteral("<br /></p>");
         }
-        corpo += tableToHtml(c.tabella, columnsParam(request, c.tabella));
+        corpo += htmlTableElement(tableToHtml(c.tabella, columnsParam(request, c.tabella)));
     }
-    risposta.setTesto(200,
-                      "ok",
-                      HttpContentType::Html,
-                      htmlPage(QStringLiteral("Document: %1").arg(c.documento.fileName()),
-                               corpo,
-                               navigazione));
+    risposta.setTesto(
+        200,
+        "ok",
+        HttpContentType::Html,
+        htmlPage(QStringLiteral("Document: %1").arg(c.documento.fileName()), corpo, navigazione));
     return risposta;
 }
 
@@ -334,14 +346,13 @@ HttpRispostaV1 HttpRequestMapperV1::rowList(const HttpRichiestaV1 &request)
     const Vista &vista = c.tabella->GetListaViste().GetCampi();
 
     if (formatParam(request) == QLatin1String("json")) {
-        const QString testo =
-            principale ? tableToJson(c.tabella, colonne, false)
-                       : tableViewToJson(cartella,
-                                         c.tabella->GetNomeXml(),
-                                         vista,
-                                         c.tabella->GetRigaList(c.idLista),
-                                         colonne,
-                                         false);
+        const QString testo = principale ? tableToJson(c.tabella, colonne, false)
+                                         : tableViewToJson(cartella,
+                                                           c.tabella->GetNomeXml(),
+                                                           vista,
+                                                           c.tabella->GetRigaList(c.idLista),
+                                                           colonne,
+                                                           false);
         risposta.setTesto(200, "ok", HttpContentType::Json, testo);
         return risposta;
     }
@@ -367,12 +378,12 @@ HttpRispostaV1 HttpRequestMapperV1::rowList(const HttpRichiestaV1 &request)
                  + pathLink(senzaQuery + QStringLiteral("/row/Account=1000/column/Description"))
                  + QStringLiteral("<br /></p>");
     }
-    corpo += principale ? tableToHtml(c.tabella, colonne)
-                        : tableViewToHtml(cartella,
-                                          c.tabella->GetNomeXml(),
-                                          vista,
-                                          c.tabella->GetRigaList(c.idLista),
-                                          colonne);
+    corpo += htmlTableElement(principale ? tableToHtml(c.tabella, colonne)
+                                         : tableViewToHtml(cartella,
+                                                           c.tabella->GetNomeXml(),
+                                                           vista,
+                                                           c.tabella->GetRigaList(c.idLista),
+                                                           colonne));
     risposta.setTesto(
         200,
         "ok",

@@ -171,14 +171,16 @@ TEST_F(ProgrammaServerWeb, headless_program_serves_tables_balances_and_cards_of_
 
     const korvel::EsitoProcesso tabella =
         curl(base + QStringLiteral("/doc/ledger.ac2/table/Accounts?format=json"));
-    EXPECT_TRUE(tabella.uscita.startsWith(QLatin1Char('['))) << tabella.uscita.left(200).toStdString();
+    EXPECT_TRUE(tabella.uscita.startsWith(QLatin1Char('[')))
+        << tabella.uscita.left(200).toStdString();
     const korvel::EsitoProcesso saldo =
         curl(base + QStringLiteral("/doc/ledger.ac2/balance/1000/balance?period=Q1"));
     // 240.00 opening, 102000.25 in, 1200.00 out in the first quarter.
     EXPECT_EQ(saldo.uscita, QStringLiteral("101040.25"));
     const korvel::EsitoProcesso scheda =
         curl(base + QStringLiteral("/doc/ledger.ac2/accountcard/1000?format=json"));
-    EXPECT_TRUE(scheda.uscita.contains(QStringLiteral("\"Totals\""))) << scheda.uscita.left(400).toStdString();
+    EXPECT_TRUE(scheda.uscita.contains(QStringLiteral("\"JOperationType\": \"6\"")))
+        << scheda.uscita.left(400).toStdString();
 
     const QString script = QStringLiteral(
         "import http.client, json, sys\n"
@@ -189,35 +191,42 @@ TEST_F(ProgrammaServerWeb, headless_program_serves_tables_balances_and_cards_of_
         "    return r.status, r.getheader('Content-Type'), r.read().decode('utf-8')\n"
         "s, t, b = get('/table/Accounts?format=json')\n"
         "rows = json.loads(b)\n"
-        "print(s, t, len(rows), rows[0]['Account'], rows[0]['Opening'], rows[3]['Description'] == 'Sales\\tshop')\n"
+        "print(s, t, len(rows), rows[0]['Account'], rows[0]['Opening'], rows[3]['Description'] == "
+        "'Sales\\tshop')\n"
         "s, t, b = get('/balance/1000?period=Q1&format=json')\n"
         "v = json.loads(b)\n"
-        "print(s, v['opening'], v['debit'], v['credit'], v['balance'], v['startdate'], v['enddate'])\n"
+        "print(s, v['opening'], v['debit'], v['credit'], v['balance'], v['startdate'], "
+        "v['enddate'])\n"
         "s, t, b = get('/accountcard/1000?format=json')\n"
         "card = json.loads(b)\n"
         "tot = card[-1]\n"
-        "print(s, tot['Description'], tot.get('JBalance', tot.get('Balance')))\n"
+        "print(s, tot['JOperationType'], tot['JDescription'], tot['JBalance'])\n"
         "s, t, b = get('/accounts')\n"
         "print(s, [a['descr'] for a in json.loads(b) if a['id'] == '3400'] == ['Sales\\tshop'])\n");
     const QString uscita = korvel::Python(script, {QString::number(porta)});
     EXPECT_EQ(uscita,
               QStringLiteral("200 application/json; charset=utf-8 144 1000 240.00 True\n"
                              "200 240.00 102000.25 1200.00 101040.25 20140101 20140331\n"
-                             "200 Totals 51148.25\n"
+                             "200 6 Total transactions 51148.25\n"
                              "200 True\n"));
 
-    // An HTML page with its navigation forms is well-formed HTML.
-    const korvel::EsitoProcesso pagina = curl(
-        base + QStringLiteral("/doc/ledger.ac2/accountcard/1000?navigation=true&period=Q1"));
-    QFile file(cartella.filePath(QStringLiteral("card.html")));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(pagina.uscita.toUtf8());
-    file.close();
-    const korvel::EsitoProcesso lint = korvel::Esegui(
-        QStringLiteral("xmllint"), {QStringLiteral("--html"), QStringLiteral("--noout"), file.fileName()});
-    EXPECT_EQ(lint.codice, 0) << lint.errori.toStdString();
-    EXPECT_EQ(lint.errori, QString());
-    EXPECT_TRUE(pagina.uscita.contains(QStringLiteral("Totals")));
+    // HTML pages with their navigation forms and tables parse as HTML.
+    for (const char *percorso : {"/doc/ledger.ac2/accountcard/1000?navigation=true&period=Q1",
+                                 "/doc/ledger.ac2/table/Accounts?navigation=true",
+                                 "/doc/ledger.ac2/balance/1000?period=Q1"}) {
+        const korvel::EsitoProcesso pagina = curl(base + QLatin1String(percorso));
+        QFile file(cartella.filePath(QStringLiteral("page.html")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(pagina.uscita.toUtf8());
+        file.close();
+        const korvel::EsitoProcesso lint =
+            korvel::Esegui(QStringLiteral("xmllint"),
+                           {QStringLiteral("--html"), QStringLiteral("--noout"), file.fileName()});
+        EXPECT_EQ(lint.codice, 0) << percorso << lint.errori.toStdString();
+        EXPECT_EQ(lint.errori, QString()) << percorso;
+        EXPECT_EQ(pagina.uscita.count(QStringLiteral("<html")), 1) << percorso;
+        EXPECT_TRUE(pagina.uscita.contains(QStringLiteral("<table>"))) << percorso;
+    }
 
     programma->kill();
     programma->waitForFinished(10000);

@@ -11,9 +11,11 @@
 #include "korapp/contbase/selection/accountingcalcparam.h"
 #include "korapp/doppiaba/journal/journaltransactions.h"
 #include "korapp/httpserver/httprequestmapperv1.h"
+#include "korapp/rubrica/fgeneral.h"
 #include "system/contcampo.h"
 #include "tests/korapp/doppiaba/journal/journaltestsupport.h"
 #include "tests/korapp/httpserver/libromastroweb.h"
+#include "tests/korapp/rubrica/flextestsupport.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/support/testenvironment.h"
 
@@ -150,22 +152,20 @@ TEST_F(HttpLibroMastro, cells_counts_and_lists_check_document_table_list_column_
         {"/table/Accounts/rowlist/Base/row/144/column/Account", 200, "9999"},
         {"/table/Accounts/rowlist/Archive/rowcount", 404, "404 Row list not found: 'Archive'"},
         {"/table/Accounts/rowlist/_9/rowcount", 404, "404 Row list not found: '_9'"},
-        {"/table/Accounts/rowlist/_9/row/1/column/Nothing",
-         404,
-         "404 Row list not found: '_9'"},
+        {"/table/Accounts/rowlist/_9/row/1/column/Nothing", 404, "404 Row list not found: '_9'"},
         {"/table/Accounts/rowlist/_9", 404, "404 Row list not found: '_9'"},
         {"/table//rowlist/Base", 404, "404 Table not found: ''"},
     };
     for (const Caso &c : casi) {
         const HttpRispostaV1 r = Get(QString::fromUtf8(c.percorso));
         EXPECT_EQ(r.status, c.status) << c.percorso;
-        EXPECT_EQ(QString::fromUtf8(r.body), QString::fromUtf8(c.corpo))
-            << c.percorso;
+        EXPECT_EQ(QString::fromUtf8(r.body), QString::fromUtf8(c.corpo)) << c.percorso;
         EXPECT_EQ(r.reason, QByteArray(c.status == 200 ? "ok" : "not found")) << c.percorso;
         if (c.status == 404)
             EXPECT_EQ(r.header("Content-Type"), QByteArray()) << c.percorso;
     }
-    const HttpRispostaV1 altro = mapper.service(Richiesta(QStringLiteral("/v1/doc/none.ac2/tablenames")));
+    const HttpRispostaV1 altro =
+        mapper.service(Richiesta(QStringLiteral("/v1/doc/none.ac2/tablenames")));
     EXPECT_EQ(altro.status, 404);
     EXPECT_EQ(altro.body, QByteArray("404 File not found: 'none.ac2'"));
 }
@@ -183,12 +183,14 @@ TEST_F(HttpLibroMastro, row_lists_of_their_own_are_counted_named_and_escaped)
     const HttpRispostaV1 nomi = Get(QStringLiteral("/table/Accounts/rowlistnames"));
     const QJsonArray elenco = Json(nomi).array();
     EXPECT_EQ(elenco.toVariantList(),
-              (QVariantList{QStringLiteral("Base"), QStringLiteral("Archive"),
+              (QVariantList{QStringLiteral("Base"),
+                            QStringLiteral("Archive"),
                             QStringLiteral("A\"b\\c\td")}));
     EXPECT_EQ(Get(QStringLiteral("/table/Accounts/rowlist/Archive/rowcount")).body, "1");
     EXPECT_EQ(Get(QStringLiteral("/table/Accounts/rowlist/_3/row/1/column/Account")).body, "3400");
-    EXPECT_EQ(Get(QStringLiteral("/table/Accounts/rowlist/_7/row/Account=1020/column/Account")).body,
-              "1020");
+    EXPECT_EQ(
+        Get(QStringLiteral("/table/Accounts/rowlist/_7/row/Account=1020/column/Account")).body,
+        "1020");
     EXPECT_EQ(Get(QStringLiteral("/table/Accounts/rowlist/_7/row/3/column/Account")).body,
               "404 Row not found: '3'");
 
@@ -212,14 +214,15 @@ TEST_F(HttpLibroMastro, table_rows_as_json_leave_empty_cells_out_and_follow_colu
         for (const QJsonValue &valore : riga.toObject())
             EXPECT_FALSE(valore.toString().isEmpty());
 
-    const QJsonArray scelte = Json(Get(QStringLiteral("/table/Accounts"),
-                                       {{"format", "json"},
-                                        {"columns", "Account,Nothing,Description"}}))
-                                  .array();
+    const QJsonArray scelte =
+        Json(Get(QStringLiteral("/table/Accounts"),
+                 {{"format", "json"}, {"columns", "Account,Nothing,Description"}}))
+            .array();
     ASSERT_EQ(scelte.size(), libromastroweb::kRigheConti);
     for (const QJsonValue &riga : scelte)
         for (const QString &chiave : riga.toObject().keys())
-            EXPECT_TRUE(chiave == QLatin1String("Account") || chiave == QLatin1String("Description"))
+            EXPECT_TRUE(chiave == QLatin1String("Account")
+                        || chiave == QLatin1String("Description"))
                 << chiave.toStdString();
     EXPECT_EQ(scelte.at(3).toObject().value(QStringLiteral("Description")).toString(),
               QStringLiteral("Sales\tshop"));
@@ -245,7 +248,8 @@ TEST_F(HttpLibroMastro, table_page_with_navigation_holds_forms_and_rows)
     const QString testo = QString::fromUtf8(pagina.body);
     EXPECT_TRUE(testo.contains(QStringLiteral("<title>Document: ledger.ac2")));
     EXPECT_TRUE(testo.contains(QStringLiteral("/doc/ledger.ac2/table/Accounts/columnnames")));
-    EXPECT_TRUE(testo.contains(QStringLiteral("/doc/ledger.ac2/table/Accounts/row/Account=1000/column/Description")));
+    EXPECT_TRUE(testo.contains(
+        QStringLiteral("/doc/ledger.ac2/table/Accounts/row/Account=1000/column/Description")));
     EXPECT_TRUE(testo.contains(QStringLiteral("9999")));
     EXPECT_FALSE(testo.contains(QStringLiteral("Last account")));
 }
@@ -262,8 +266,9 @@ TEST_F(HttpLibroMastro, accounts_segments_groups_and_vat_codes_are_valid_json)
     EXPECT_TRUE(ids.contains(QStringLiteral(".IMB")));
     EXPECT_FALSE(ids.contains(QStringLiteral(":S1")));
     EXPECT_EQ(ids.count(QStringLiteral("1000")), 1);
-    EXPECT_EQ(elenco.at(ids.indexOf(QStringLiteral("3400"))).toObject().value(QStringLiteral("descr")),
-              QStringLiteral("Sales\tshop"));
+    EXPECT_EQ(
+        elenco.at(ids.indexOf(QStringLiteral("3400"))).toObject().value(QStringLiteral("descr")),
+        QStringLiteral("Sales\tshop"));
     EXPECT_TRUE(conti.body.startsWith("[{\"id\":\"1000\", \"descr\":\"Cash\"},"))
         << conti.body.left(80).toStdString();
 
@@ -285,8 +290,9 @@ TEST_F(HttpLibroMastro, accounts_segments_groups_and_vat_codes_are_valid_json)
 
     const QJsonArray iva = Json(Get(QStringLiteral("/vatcodes"))).array();
     ASSERT_EQ(iva.size(), 2);
-    EXPECT_EQ(iva.at(0).toObject(),
-              (QJsonObject{{QStringLiteral("id"), QString()}, {QStringLiteral("descr"), QString()}}));
+    EXPECT_EQ(
+        iva.at(0).toObject(),
+        (QJsonObject{{QStringLiteral("id"), QString()}, {QStringLiteral("descr"), QString()}}));
     EXPECT_EQ(iva.at(1).toObject().value(QStringLiteral("id")), QStringLiteral("V80"));
 }
 
@@ -328,23 +334,25 @@ TEST_F(HttpLibroMastro, balances_equal_accounting_calc_for_every_account_and_qua
     for (int i = 0; i < conti->GetNumeroRighe(); ++i) {
         QString conto;
         conti->CampoDatiGet(i, 1011, conto);
-        if (!conto.isEmpty() && !conto.startsWith(QLatin1Char('.')) && !conto.startsWith(QLatin1Char(':')))
+        if (!conto.isEmpty() && !conto.startsWith(QLatin1Char('.'))
+            && !conto.startsWith(QLatin1Char(':')))
             riferimenti.append(conto);
     }
-    const QStringList chiavi = {"opening", "debit", "credit", "total", "balance", "amount",
-                                "rowcount", "bclass"};
+    const QStringList chiavi = {
+        "opening", "debit", "credit", "total", "balance", "amount", "rowcount", "bclass"};
     const int ids[] = {1, 2, 3, 5, 4, 12, 14, 11};
     for (int modo : {1, 2}) {
         const QString rotta = modo == 1 ? QStringLiteral("/balance/") : QStringLiteral("/budget/");
         for (const QString &conto : riferimenti) {
-            for (const QString &periodo : {QString(), QStringLiteral("Q1"), QStringLiteral("Q2"),
-                                           QStringLiteral("Q3"), QStringLiteral("Q4")}) {
+            for (const QString &periodo : {QString(),
+                                           QStringLiteral("Q1"),
+                                           QStringLiteral("Q2"),
+                                           QStringLiteral("Q3"),
+                                           QStringLiteral("Q4")}) {
                 std::vector<std::pair<QString, QString>> parametri = {{"format", "json"}};
                 if (!periodo.isEmpty())
                     parametri.push_back({QStringLiteral("period"), periodo});
-                const QJsonObject valori =
-                    Json(Get(rotta + conto, parametri))
-                        .object();
+                const QJsonObject valori = Json(Get(rotta + conto, parametri)).object();
                 const ContCampo atteso = Saldo(modo, conto, periodo);
                 for (int k = 0; k < chiavi.size(); ++k)
                     EXPECT_EQ(valori.value(chiavi.at(k)).toString(), atteso.GetValore(ids[k]))
@@ -378,7 +386,8 @@ TEST_F(HttpLibroMastro, balance_values_by_key_series_and_projection)
     const HttpRispostaV1 ignota = Get(QStringLiteral("/balance/1000/nokey"));
     EXPECT_EQ(ignota.status, 404);
     EXPECT_EQ(ignota.body, "404 Value not found: 'nokey'");
-    const HttpRispostaV1 ignotaSerie = Get(QStringLiteral("/balance/1000/nokey"), {{"period", "M1,M2"}});
+    const HttpRispostaV1 ignotaSerie =
+        Get(QStringLiteral("/balance/1000/nokey"), {{"period", "M1,M2"}});
     EXPECT_EQ(ignotaSerie.status, 404);
     EXPECT_EQ(ignotaSerie.body, "404 Value not found: 'nokey'");
 
@@ -388,32 +397,43 @@ TEST_F(HttpLibroMastro, balance_values_by_key_series_and_projection)
     EXPECT_EQ(mesi.keys(), (QStringList{QStringLiteral("M1"), QStringLiteral("M2")}));
     EXPECT_EQ(mesi.value(QStringLiteral("M2")).toObject().value(QStringLiteral("startdate")),
               QStringLiteral("20140201"));
-    EXPECT_EQ(mesi.value(QStringLiteral("M1")).toObject().value(QStringLiteral("debit")).toString(),
-              Saldo(1, QStringLiteral("1000"), QStringLiteral("M1")).GetValore(AccountingCalc::BalDebit));
-    EXPECT_FALSE(
-        mesi.value(QStringLiteral("M1")).toObject().value(QStringLiteral("periodstring")).toString().isEmpty());
+    EXPECT_EQ(
+        mesi.value(QStringLiteral("M1")).toObject().value(QStringLiteral("debit")).toString(),
+        Saldo(1, QStringLiteral("1000"), QStringLiteral("M1")).GetValore(AccountingCalc::BalDebit));
+    EXPECT_FALSE(mesi.value(QStringLiteral("M1"))
+                     .toObject()
+                     .value(QStringLiteral("periodstring"))
+                     .toString()
+                     .isEmpty());
     EXPECT_EQ(Get(QStringLiteral("/balance/1000"), {{"period", "[M1, M2]"}}).body, serie.body);
     const QJsonObject chiave =
         Json(Get(QStringLiteral("/balance/1000/debit"), {{"period", "M1,M2"}})).object();
     EXPECT_EQ(chiave.value(QStringLiteral("M1")).toObject().keys(),
               (QStringList{"debit", "enddate", "periodstring", "startdate"}));
 
-    EXPECT_EQ(Get(QStringLiteral("/projection/1000/projectionstart"), {{"projectionstart", "M2"}}).body,
-              "2014-02-01");
+    EXPECT_EQ(
+        Get(QStringLiteral("/projection/1000/projectionstart"), {{"projectionstart", "M2"}}).body,
+        "2014-02-01");
     EXPECT_EQ(Get(QStringLiteral("/projection/1000/balance")).status, 200);
 
     const QString pagina = QString::fromUtf8(Get(QStringLiteral("/balance/1000")).body);
-    EXPECT_TRUE(pagina.contains(QStringLiteral("<title>Document: ledger.ac2 - Current Balance - 1000")));
+    EXPECT_TRUE(
+        pagina.contains(QStringLiteral("<title>Document: ledger.ac2 - Current Balance - 1000")));
     EXPECT_TRUE(pagina.contains(QStringLiteral("href=\"/v1/doc/ledger.ac2/balance/1000/opening\"")))
         << pagina.toStdString();
 }
 
 TEST_F(HttpLibroMastro, cards_equal_accounting_calc_and_take_columns_and_format)
 {
-    for (const QString &periodo : {QString(), QStringLiteral("Q1"), QStringLiteral("Q2"),
-                                   QStringLiteral("Q3"), QStringLiteral("Q4")}) {
-        for (const QString &conto : {QStringLiteral("1000"), QStringLiteral("3400"),
-                                     QStringLiteral("Gr=6"), QStringLiteral(".IMB")}) {
+    for (const QString &periodo : {QString(),
+                                   QStringLiteral("Q1"),
+                                   QStringLiteral("Q2"),
+                                   QStringLiteral("Q3"),
+                                   QStringLiteral("Q4")}) {
+        for (const QString &conto : {QStringLiteral("1000"),
+                                     QStringLiteral("3400"),
+                                     QStringLiteral("Gr=6"),
+                                     QStringLiteral(".IMB")}) {
             std::vector<std::pair<QString, QString>> parametri = {{"format", "json"},
                                                                   {"navigation", "true"}};
             if (!periodo.isEmpty())
@@ -469,22 +489,24 @@ TEST_F(HttpLibroMastro, cards_equal_accounting_calc_and_take_columns_and_format)
 
 TEST_F(HttpLibroMastro, card_filters_select_rows_and_fail_with_the_engine_text)
 {
-    const QJsonArray luglio = Json(Get(QStringLiteral("/accountcard/1000"),
-                                       {{"format", "json"},
-                                        {"filter", "row.value(\"Date\")===\"2014-07-15\""}}))
-                                  .array();
+    const QJsonArray luglio =
+        Json(Get(QStringLiteral("/accountcard/1000"),
+                 {{"format", "json"}, {"filter", "row.value(\"Date\")===\"2014-07-15\""}}))
+            .array();
     // The one movement of the day, then the card's totals.
     ASSERT_EQ(luglio.size(), 2) << QJsonDocument(luglio).toJson().toStdString();
     EXPECT_EQ(luglio.at(0).toObject().value(QStringLiteral("JDate")), QStringLiteral("2014-07-15"));
     EXPECT_EQ(luglio.at(0).toObject().value(QStringLiteral("JDescription")),
               QStringLiteral("Sale of July"));
-    EXPECT_EQ(luglio.last().toObject().value(QStringLiteral("JOperationType")), QStringLiteral("6"));
+    EXPECT_EQ(luglio.last().toObject().value(QStringLiteral("JOperationType")),
+              QStringLiteral("6"));
 
     const HttpRispostaV1 sintassi =
         Get(QStringLiteral("/accountcard/1000"), {{"format", "json"}, {"filter", "row.value(("}});
     EXPECT_EQ(sintassi.status, 400);
     EXPECT_EQ(sintassi.reason, "Bad Request");
-    EXPECT_TRUE(sintassi.body.startsWith("400 Filter error: 'SyntaxError")) << sintassi.body.toStdString();
+    EXPECT_TRUE(sintassi.body.startsWith("400 Filter error: 'SyntaxError"))
+        << sintassi.body.toStdString();
 
     const HttpRispostaV1 saldo =
         Get(QStringLiteral("/balance/1000/debit"), {{"filter", "throw new Error('no')"}});
@@ -519,9 +541,9 @@ TEST_F(HttpLibroMastro, filters_read_the_document_and_change_nothing)
     EXPECT_FALSE(ledger->IsModificata());
 
     // Reading stays allowed.
-    const HttpRispostaV1 lettura = Get(QStringLiteral("/balance/1000/rowcount"),
-                                       {{"filter",
-                                         "Korvel.document.table('Accounts').rowCount === 144"}});
+    const HttpRispostaV1 lettura =
+        Get(QStringLiteral("/balance/1000/rowcount"),
+            {{"filter", "Korvel.document.table('Accounts').rowCount === 144"}});
     EXPECT_EQ(lettura.status, 200) << lettura.body.toStdString();
     EXPECT_EQ(QString::fromUtf8(lettura.body),
               Saldo(1, QStringLiteral("1000"), QString()).GetValore(AccountingCalc::BalRowCount));
@@ -550,7 +572,8 @@ TEST_F(HttpLibroMastro, interest_and_account_description)
             param.filter = QLatin1String(conto);
             QVector<int> righe;
             calcolo.selectRows(param, righe);
-            EXPECT_EQ(QString::fromUtf8(r.body), calcolo.interest(param, righe, QLatin1String(tasso)))
+            EXPECT_EQ(QString::fromUtf8(r.body),
+                      calcolo.interest(param, righe, QLatin1String(tasso)))
                 << conto << " " << tasso;
         }
     }
@@ -573,6 +596,41 @@ TEST_F(HttpLibroMastro, document_page_links_its_contents)
     const HttpRispostaV1 nessuno = mapper.service(Richiesta(QStringLiteral("/v1/doc/none.ac2")));
     EXPECT_EQ(nessuno.status, 404);
     EXPECT_EQ(nessuno.reason, "404 not found");
+}
+
+// The accounting routes over a document that is no accounting.
+TEST(HttpSenzaContabilita, accounting_routes_answer_empty)
+{
+    flextest::Ambiente amb;
+    KorCartella *doc = amb.Nuovo(flextest::Crea<FGeneral>());
+    ASSERT_NE(doc, nullptr);
+    ASSERT_TRUE(doc->SalvaFile(amb.Percorso(QStringLiteral("simple.ac2")), false, false));
+    HttpRequestMapperV1 mapper;
+    ASSERT_TRUE(mapper.findDocument(QStringLiteral("simple.ac2")));
+    const Caso casi[] = {
+        {"/balance/1000", 200, ""},
+        {"/balance/1000/opening", 200, ""},
+        {"/budget/1000", 200, ""},
+        {"/projection/1000", 200, ""},
+        {"/interest/1000?rate=10", 200, ""},
+        {"/budgetinterest/1000", 200, ""},
+        {"/accountdescription/1000", 200, ""},
+        {"/startperiod", 200, ""},
+        {"/period", 200, ""},
+        {"/accounts", 200, "[]"},
+        {"/segments", 200, "[]"},
+        {"/groups", 200, "[]"},
+        {"/vatcodes", 200, "[]"},
+    };
+    for (const Caso &c : casi) {
+        const HttpRispostaV1 r = mapper.service(
+            Richiesta(QStringLiteral("/v1/doc/simple.ac2") + QLatin1String(c.percorso)));
+        EXPECT_EQ(r.status, c.status) << c.percorso;
+        EXPECT_EQ(r.body, QByteArray(c.corpo)) << c.percorso;
+    }
+    const HttpRispostaV1 scheda = mapper.service(
+        Richiesta(QStringLiteral("/v1/doc/simple.ac2/accountcard/1000"), {{"format", "json"}}));
+    EXPECT_EQ(scheda.body, "[]");
 }
 
 } // namespace

@@ -65,13 +65,8 @@ inline bool Riempi(KorCartella *doc)
 
     const int conti = ContBase::ID_TAB_CONTI;
     // Account 1011, description 1012, BClass 1013, Gr 1014, group 1010, opening 1024.
-    Aggiungi(doc,
-             conti,
-             {{1011, "1000"},
-              {1012, "Cash"},
-              {1013, "1"},
-              {1014, "10"},
-              {1024, "240.00"}});
+    Aggiungi(
+        doc, conti, {{1011, "1000"}, {1012, "Cash"}, {1013, "1"}, {1014, "10"}, {1024, "240.00"}});
     Aggiungi(doc, conti, {{1011, "1020"}, {1012, "Bank \"main\""}, {1013, "1"}, {1014, "10"}});
     Aggiungi(doc, conti, {{1011, "2000"}, {1012, "Suppliers"}, {1013, "2"}, {1014, "20"}});
     Aggiungi(doc, conti, {{1011, "3400"}, {1012, "Sales\tshop"}, {1013, "4"}, {1014, "6"}});
@@ -104,34 +99,68 @@ inline bool Riempi(KorCartella *doc)
     // amount 1352, cost centre 1 1020, VAT code 1111.
     const int movimenti = ContBase::ID_TAB_MOVIMENTI;
     const std::vector<Campi> righe = {
-        {{1010, "20140115"}, {1011, "1"}, {1012, "Big sale"}, {1350, "1000"}, {1351, "3400"},
+        {{1010, "20140115"},
+         {1011, "1"},
+         {1012, "Big sale"},
+         {1350, "1000"},
+         {1351, "3400"},
          {1352, "102000.25"}},
-        {{1010, "20140210"}, {1011, "2"}, {1012, "Rent"}, {1350, "4000"}, {1351, "1000"},
-         {1352, "1200.00"}, {1020, "IMB"}},
-        {{1010, "20140415"}, {1011, "3"}, {1012, "Deposit"}, {1350, "1020"}, {1351, "1000"},
+        {{1010, "20140210"},
+         {1011, "2"},
+         {1012, "Rent"},
+         {1350, "4000"},
+         {1351, "1000"},
+         {1352, "1200.00"},
+         {1020, "IMB"}},
+        {{1010, "20140415"},
+         {1011, "3"},
+         {1012, "Deposit"},
+         {1350, "1020"},
+         {1351, "1000"},
          {1352, "50000.00"}},
-        {{1010, "20140715"}, {1011, "4"}, {1012, "Sale of July"}, {1350, "1000:S1"},
-         {1351, "3400"}, {1352, "108.00"}, {1111, "V80"}},
-        {{1010, "20140715"}, {1011, "5"}, {1012, "Supplies"}, {1350, "4000"}, {1351, "2000"},
+        {{1010, "20140715"},
+         {1011, "4"},
+         {1012, "Sale of July"},
+         {1350, "1000:S1"},
+         {1351, "3400"},
+         {1352, "108.00"},
+         {1111, "V80"}},
+        {{1010, "20140715"},
+         {1011, "5"},
+         {1012, "Supplies"},
+         {1350, "4000"},
+         {1351, "2000"},
          {1352, "75.50"}},
-        {{1010, "20141120"}, {1011, "6"}, {1012, "Payment"}, {1350, "2000"}, {1351, "1020"},
+        {{1010, "20141120"},
+         {1011, "6"},
+         {1012, "Payment"},
+         {1350, "2000"},
+         {1351, "1020"},
          {1352, "75.50"}},
     };
     for (const Campi &campi : righe) {
         const int riga = Aggiungi(doc, movimenti, campi);
-        app->RicalcolaMovimento(true, PosizioneCella(movimenti, RigaList::IdListaBase, riga, -1, 0));
+        app->RicalcolaMovimento(true,
+                                PosizioneCella(movimenti, RigaList::IdListaBase, riga, -1, 0));
     }
 
     const int budget = ContBase::ID_TAB_BUDGET;
     const std::vector<Campi> previsioni = {
-        {{1010, "20140131"}, {1012, "Budget sales"}, {1350, "1000"}, {1351, "3400"},
+        {{1010, "20140131"},
+         {1012, "Budget sales"},
+         {1350, "1000"},
+         {1351, "3400"},
          {1352, "5000.00"}},
-        {{1010, "20140331"}, {1012, "Budget rent"}, {1350, "4000"}, {1351, "1000"},
+        {{1010, "20140331"},
+         {1012, "Budget rent"},
+         {1350, "4000"},
+         {1351, "1000"},
          {1352, "1000.00"}},
     };
     for (const Campi &campi : previsioni) {
         const int riga = Aggiungi(doc, budget, campi);
-        app->RicalcolaMovimentoBudget(true, PosizioneCella(budget, RigaList::IdListaBase, riga, -1, 0));
+        app->RicalcolaMovimentoBudget(true,
+                                      PosizioneCella(budget, RigaList::IdListaBase, riga, -1, 0));
     }
     return true;
 }

@@ -70,6 +70,14 @@ protected:
         ASSERT_NE(nuovo, nullptr);
         nuovo->GetParametri().arrotonda = CArrotonda(2, CArrotonda::ARROT_HALF_UP);
         ASSERT_TRUE(libromastroweb::Riempi(nuovo));
+        // Its previous year: an accounting of 2013.
+        KorCartella *precedente = amb.Nuovo();
+        ASSERT_NE(precedente, nullptr);
+        AmbienteFile::App(precedente)->datiBaseConta.dataInizio = QStringLiteral("20130101");
+        AmbienteFile::App(precedente)->datiBaseConta.dataFine = QStringLiteral("20131231");
+        ASSERT_TRUE(amb.Salva(precedente, QStringLiteral("p1.ac2")));
+        amb.mgr.RilasciaCartella(precedente, false);
+        AmbienteFile::App(nuovo)->datiBaseConta.nomeFileAnnoPrecedente = QStringLiteral("p1.ac2");
         ASSERT_TRUE(amb.Salva(nuovo, QStringLiteral("ledger.ac2")));
         amb.mgr.RilasciaCartella(nuovo, false);
         ledger = amb.Apri(QStringLiteral("ledger.ac2"));
@@ -308,6 +316,13 @@ TEST_F(HttpLibroMastro, period_dates_of_codes)
                             {"M4", "2014-04-01", "2014-04-30"},
                             {"Q3", "2014-07-01", "2014-09-30"},
                             {"S2", "2014-07-01", "2014-12-31"}};
+    // The previous-year name gives that document's dates.
+    const HttpRispostaV1 precedente = mapper.service(
+        Richiesta(QStringLiteral("/v1/doc/ledger.ac2_p1/startperiod"), {{"period", "Q3"}}));
+    EXPECT_EQ(precedente.body, "2013-07-01");
+    EXPECT_EQ(
+        mapper.service(Richiesta(QStringLiteral("/v1/doc/ledger.ac2_previous/endperiod"))).body,
+        "2013-12-31");
     for (const Periodo &c : casi) {
         std::vector<std::pair<QString, QString>> parametri;
         if (*c.codice)

@@ -648,4 +648,36 @@ TEST(HttpSenzaContabilita, accounting_routes_answer_empty)
     EXPECT_EQ(scheda.body, "[]");
 }
 
+// Accounts and categories of an income and expense accounting.
+TEST_F(HttpLibroMastro, an_id_in_accounts_and_categories_is_listed_once_groups_twice)
+{
+    ParametriNuovaCartella parametri(contbasetest::T(110, 100));
+    parametri.lingua = QLocale(QLocale::English, QLocale::UnitedStates);
+    KorCartella *cassa = amb.mgr.CreaNuovaCartellaDialogo(parametri, false);
+    ASSERT_NE(cassa, nullptr);
+    ASSERT_NE(cassa->GetDataUnit(ContBase::ID_TAB_CATEGORIE), nullptr);
+    for (int id : {ContBase::ID_TAB_CONTI, ContBase::ID_TAB_CATEGORIE})
+        cassa->GetDataUnit(id)->GetRigaList(RigaList::IdListaBase).ClearRighe();
+    AmbienteFile::Aggiungi(cassa, ContBase::ID_TAB_CONTI, {{1011, "1000"}, {1012, "Cash"}});
+    AmbienteFile::Aggiungi(
+        cassa, ContBase::ID_TAB_CONTI, {{1010, "G"}, {1012, "Group of accounts"}});
+    AmbienteFile::Aggiungi(cassa, ContBase::ID_TAB_CATEGORIE, {{1011, "1000"}, {1012, "Other"}});
+    AmbienteFile::Aggiungi(cassa, ContBase::ID_TAB_CATEGORIE, {{1011, "3000"}, {1012, "Sales"}});
+    AmbienteFile::Aggiungi(
+        cassa, ContBase::ID_TAB_CATEGORIE, {{1010, "G"}, {1012, "Group of categories"}});
+    ASSERT_TRUE(amb.Salva(cassa, QStringLiteral("cash.ac2")));
+
+    const HttpRispostaV1 conti =
+        mapper.service(Richiesta(QStringLiteral("/v1/doc/cash.ac2/accounts")));
+    EXPECT_EQ(conti.body,
+              "[{\"id\":\"1000\", \"descr\":\"Cash\"},{\"id\":\"3000\", \"descr\":\"Sales\"}]");
+    const QJsonArray gruppi =
+        Json(mapper.service(Richiesta(QStringLiteral("/v1/doc/cash.ac2/groups")))).array();
+    ASSERT_EQ(gruppi.size(), 2);
+    EXPECT_EQ(gruppi.at(0).toObject().value(QStringLiteral("descr")),
+              QStringLiteral("Group of accounts"));
+    EXPECT_EQ(gruppi.at(1).toObject().value(QStringLiteral("id")), QStringLiteral("G"));
+    amb.mgr.RilasciaCartella(cassa, false);
+}
+
 } // namespace

@@ -41,6 +41,8 @@ void Document::CartellaChanged()
 
 void Document::addMessage(const QString &msg, const QString &idMsg)
 {
+    if (RifiutaScrittura(m_engine, "addMessage"))
+        return;
     m_core.AggiungiMessaggio(msg, idMsg);
 }
 
@@ -51,6 +53,8 @@ void Document::addMessage(const QString &msg)
 
 void Document::clearMessages()
 {
+    if (RifiutaScrittura(m_engine, "clearMessages"))
+        return;
     m_core.CancellaMessaggi();
 }
 
@@ -93,6 +97,8 @@ QString Document::scriptReadSettings()
 
 void Document::scriptSaveSettings(const QString &settings)
 {
+    if (RifiutaScrittura(m_engine, "scriptSaveSettings"))
+        return;
     m_core.SalvaImpostazioni(settings);
 }
 

@@ -192,6 +192,26 @@ QObject *Korvel::documentObject(KorCartella *cartella)
     return oggetto;
 }
 
+namespace {
+const char kProprietaSolaLettura[] = "korvelSolaLettura";
+}
+
+void Korvel::setSolaLettura()
+{
+    if (m_engine)
+        m_engine->setProperty(kProprietaSolaLettura, true);
+}
+
+bool RifiutaScrittura(QScriptEngine *engine, const char *operazione)
+{
+    if (!engine || !engine->property(kProprietaSolaLettura).toBool())
+        return false;
+    engine->currentContext()->throwError(
+        QStringLiteral("%1 is not allowed here: the document is read-only")
+            .arg(QLatin1String(operazione)));
+    return true;
+}
+
 void Korvel::Lancia(const QString &messaggio)
 {
     if (QScriptContext *ctx = m_contesto ? m_contesto : context())
@@ -257,6 +277,8 @@ void Korvel::include(QString jsFile)
 
 void Korvel::Includi(const QString &jsFile, QScriptContext *ctx)
 {
+    if (RifiutaScrittura(m_engine, "include"))
+        return;
     QScriptContext *precedente = m_contesto;
     m_contesto = ctx;
     IncludiNelContesto(jsFile, ctx);

@@ -52,6 +52,9 @@ public:
     QSharedPointer<FileProviderKorvel> GetFileProvider() const { return m_provider; }
     // The run's ScriptTestLogger (not owned) as Korvel.Test.logger; null otherwise.
     void setTestLogger(QObject *logger);
+    // A read-only root: the objects of its engine refuse every write, file
+    // and window operation with a script error. It cannot be undone.
+    void setSolaLettura();
 
     // Makes the document current and Korvel.document its script object (an
     // accounting document gets a DocContaBase); null, and Korvel.document
@@ -137,5 +140,9 @@ bool CellText(const KDTabDati *tabella, int riga, int ncd, QString &testo);
 bool CellText(
     const KDTabDati *tabella, int idLista, int riga, const QString &colonna, QString &testo);
 bool CellText(const KDTabDati *tabella, int riga, const QString &colonna, QString &testo);
+
+// True, with a script error thrown in the engine's current context, when the
+// engine's root is read-only: the operation must then change nothing.
+bool RifiutaScrittura(QScriptEngine *engine, const char *operazione);
 
 } // namespace ScriptObjects

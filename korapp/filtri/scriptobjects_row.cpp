@@ -11,10 +11,13 @@ Row::Row(KDTabDati *tabella, int indice, QScriptEngine *engine)
 Row::Row(KDTabDati *tabella, int idLista, int indice, QScriptEngine *engine)
     : QObject(engine)
     , m_core(tabella, idLista, indice)
+    , m_engine(engine)
 {}
 
 void Row::addMessage(const QString &msg, const QString &colName, const QString &idMsg)
 {
+    if (RifiutaScrittura(m_engine, "addMessage"))
+        return;
     m_core.Messaggio(msg, colName, idMsg);
 }
 

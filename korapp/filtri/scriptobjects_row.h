@@ -42,6 +42,7 @@ public slots:
 
 private:
     ScriptRigaCore m_core;
+    QScriptEngine *m_engine;
 };
 
 } // namespace ScriptObjects

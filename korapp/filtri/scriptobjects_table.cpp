@@ -91,6 +91,8 @@ QScriptValue Table::rows()
 
 void Table::addMessage(const QString &msg, int rowNr, const QString &colName, const QString &idMsg)
 {
+    if (RifiutaScrittura(m_engine, "addMessage"))
+        return;
     m_core.Messaggio(msg, rowNr, colName, idMsg);
 }
 
@@ -123,6 +125,8 @@ QVector<int> Table::Seleziona(const QScriptValue &callback)
 
 void Table::extractRows(const QScriptValue &callback, const QString &tableHeader)
 {
+    if (RifiutaScrittura(m_engine, "extractRows"))
+        return;
     KDTabDati *tabella = m_core.GetTabDati();
     if (!tabella || !callback.isFunction() || !tabella->GetDocumento())
         return;

@@ -118,14 +118,6 @@ const QRegularExpression &EspressioneAnni()
     return espressione;
 }
 
-QString TestoJson(const QString &testo)
-{
-    // A JSON string of one value: the array's brackets are cut off.
-    const QByteArray array =
-        QJsonDocument(QJsonArray{QJsonValue(testo)}).toJson(QJsonDocument::Compact);
-    return QString::fromUtf8(array.mid(1, array.size() - 2));
-}
-
 QString NomeFile(const KorCartella *cartella)
 {
     return TipoFile::EstraiNomeFile(cartella->GetNomeFile());
@@ -202,11 +194,67 @@ HttpRispostaV1 HttpRequestMapperV1::service(const HttpRichiestaV1 &request)
         return indexPage(request);
     case RottaDocumenti:
         return docsList(request);
+    case RottaConti:
+        return accountList(request);
+    case RottaGruppi:
+        return groupList(request);
+    case RottaSegmenti:
+        return segmentList(request);
+    case RottaCodiciIva:
+        return vatCodeList(request);
+    case RottaPeriodo:
+        return periodDates(request);
+    case RottaNomiTabelle:
+        return tableNames(request);
+    case RottaNumeroRighe:
+        return tableRowCount(request);
+    case RottaNomiColonne:
+        return tableColumnNames(request);
+    case RottaCella:
+        return tableCell(request);
+    case RottaNomiListe:
+        return rowListNames(request);
+    case RottaNumeroRigheLista:
+        return rowListRowCount(request);
+    case RottaCellaLista:
+        return rowListCell(request);
+    case RottaLista:
+        return rowList(request);
+    case RottaTabella:
+        return table(request);
+    case RottaSchedaConto:
+        return card(request, 1);
+    case RottaSchedaBudget:
+        return card(request, 2);
+    case RottaSchedaProiezione:
+        return card(request, 3);
+    case RottaSaldo:
+        return balance(request, 1);
+    case RottaBudget:
+        return balance(request, 2);
+    case RottaProiezione:
+        return balance(request, 3);
+    case RottaInteresse:
+        return interest(request, 1);
+    case RottaInteresseBudget:
+        return interest(request, 2);
+    case RottaDescrizioneConto:
+        return accountDescription(request);
+    case RottaDocumento:
+        return documentPage(request);
     case RottaNonTrovata:
         return notFound(request);
     default:
         return nonDisponibile(request);
     }
+}
+
+QString HttpRequestMapperV1::jsonText(const QString &testo)
+{
+    // A JSON string of one value: the array's brackets are cut off.
+    const QByteArray array =
+        QJsonDocument(QJsonArray{QJsonValue(testo)}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(array.mid(1, array.size() - 2));
 }
 
 int HttpRequestMapperV1::route(const QString &percorso)
@@ -429,7 +477,7 @@ HttpRispostaV1 HttpRequestMapperV1::docsList(const HttpRichiestaV1 &)
 {
     QStringList nomi;
     for (KorCartella *cartella : DocumentiAperti())
-        nomi.append(TestoJson(NomeFile(cartella)));
+        nomi.append(jsonText(NomeFile(cartella)));
     HttpRispostaV1 risposta;
     risposta.setTesto(200,
                       "ok",

@@ -4,13 +4,17 @@
 #include "korapp/httpserver/httprequestv1.h"
 
 #include <QHash>
+#include <QJsonObject>
 #include <QObject>
 #include <QSharedPointer>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
+class AccountingCalc;
+class AccountingCalcParam;
 class ContBase;
+class ContCampo;
 class JournalTransactions;
 class KDTabDati;
 class KorCartella;
@@ -218,6 +222,64 @@ public:
     // The journal columns of the "Base" view of the journal form.
     static QStringList journalBaseColumns(KorCartella *cartella);
 
+    // A text as a JSON string, quotes included: quotes, backslashes and
+    // control characters escaped.
+    static QString jsonText(const QString &testo);
+    // The table element of a table writer's HTML document, to stand inside a
+    // page; the text unchanged when it holds none.
+    static QString htmlTableElement(const QString &documento);
+
+    // Row lookups: the index of a row address ("5" or "Column=value") in the
+    // main list or in a row list; -1 with the error text set when none.
+    static int findRow(KDTabDati *tabella, const QString &indirizzo, QString &errore);
+    static int
+    findRowListRow(KDTabDati *tabella, int idLista, const QString &indirizzo, QString &errore);
+
+    // The journal rows of the request (account or VAT-code rows) kept by the
+    // filter script; false without journal or when the filter fails.
+    enum class Righe { Conti, CodiciIva };
+    static bool selectJournalRows(ContBase *contabilita,
+                                  const AccountingCalc &calcolo,
+                                  AccountingCalcParam &param,
+                                  Righe tipo,
+                                  QVector<int> &righe,
+                                  const QString &filtro,
+                                  QString &errore);
+    // The longest run of a filter script over all rows, in milliseconds: the
+    // web server setting "filterTimeout", 5000 unless set.
+    static int filterTimeout();
+
+    static bool calcBalance(ContCampo &valori,
+                            ContBase *contabilita,
+                            int modo,
+                            const QString &conto,
+                            const QString &inizio,
+                            const QString &fine,
+                            const QString &inizioProiezione,
+                            const QString &filtro,
+                            QString &errore);
+    static bool calcInterest(QString &interesse,
+                             ContBase *contabilita,
+                             int modo,
+                             const QString &conto,
+                             const QString &inizio,
+                             const QString &fine,
+                             const QString &tasso,
+                             const QString &filtro,
+                             QString &errore);
+    static bool calcVatBalance(ContCampo &valori,
+                               ContBase *contabilita,
+                               int modo,
+                               const QString &codiceIva,
+                               const QString &inizio,
+                               const QString &fine,
+                               const QString &inizioProiezione,
+                               const QString &filtro,
+                               QString &errore);
+    static bool balanceValue(const ContCampo &valori, const QString &chiave, QString &valore);
+    static QJsonObject balanceToJson(const ContCampo &valori);
+    static void balanceToHtml(QString &corpo, const ContCampo &valori, const QString &url);
+
     // The body of the web-app data page.
     QString appDataTable() const;
     QSettings *GetAppDataSettings() const { return m_appDataSettings; }
@@ -228,6 +290,32 @@ protected:
     HttpRispostaV1 indexPage(const HttpRichiestaV1 &request);
     HttpRispostaV1 docsList(const HttpRichiestaV1 &request);
     static HttpRispostaV1 notFound(const HttpRichiestaV1 &request);
+
+    // Tables and row lists.
+    HttpRispostaV1 tableNames(const HttpRichiestaV1 &request);
+    HttpRispostaV1 tableRowCount(const HttpRichiestaV1 &request);
+    HttpRispostaV1 tableColumnNames(const HttpRichiestaV1 &request);
+    HttpRispostaV1 tableCell(const HttpRichiestaV1 &request);
+    HttpRispostaV1 rowListNames(const HttpRichiestaV1 &request);
+    HttpRispostaV1 rowListRowCount(const HttpRichiestaV1 &request);
+    HttpRispostaV1 rowListCell(const HttpRichiestaV1 &request);
+    HttpRispostaV1 rowList(const HttpRichiestaV1 &request);
+    HttpRispostaV1 table(const HttpRichiestaV1 &request);
+
+    // Document page, accounts, segments, groups, VAT codes and periods.
+    HttpRispostaV1 documentPage(const HttpRichiestaV1 &request);
+    HttpRispostaV1 accountList(const HttpRichiestaV1 &request);
+    HttpRispostaV1 segmentList(const HttpRichiestaV1 &request);
+    HttpRispostaV1 groupList(const HttpRichiestaV1 &request);
+    HttpRispostaV1 vatCodeList(const HttpRichiestaV1 &request);
+    HttpRispostaV1 periodDates(const HttpRichiestaV1 &request);
+
+    // Cards, balances, interest and account description; modo is 1
+    // (current), 2 (budget) or 3 (projection).
+    HttpRispostaV1 card(const HttpRichiestaV1 &request, int modo);
+    HttpRispostaV1 balance(const HttpRichiestaV1 &request, int modo);
+    HttpRispostaV1 interest(const HttpRichiestaV1 &request, int modo);
+    HttpRispostaV1 accountDescription(const HttpRichiestaV1 &request);
 
 protected slots:
     void cartellaChanged(QObject *oggetto);

@@ -8,6 +8,7 @@
 #include "base/services/toolmgr.h"
 #include "system/cprogrversion.h"
 #include "tests/app/processokorvel.h"
+#include "tests/korapp/httpserver/libromastroweb.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/support/strumentiesterni.h"
 
@@ -32,8 +33,9 @@ int PortaLibera()
 class ProgrammaServerWeb : public KorvelProcesso
 {
 protected:
-    // A double-entry document saved with the program's own writer.
-    QString ScriviLibroMastro()
+    // A double-entry document saved with the program's own writer; with
+    // conDati the web API tests' ledger of 2014.
+    QString ScriviLibroMastro(bool conDati = false)
     {
         const QString percorso = cartella.filePath(QStringLiteral("ledger.ac2"));
         RegistraProgramma();
@@ -41,10 +43,13 @@ protected:
         ToolMgr::SetMsgMgr(&messaggi);
         {
             KorCartMgr mgr;
-            KorCartella *doc = mgr.CreaNuovaCartellaDialogo(
-                ParametriNuovaCartella(TipoFileApp(100, 100, TipoFileApp::VERSIONE_CORRENTE)),
-                false);
+            ParametriNuovaCartella parametri(
+                TipoFileApp(100, conDati ? 130 : 100, TipoFileApp::VERSIONE_CORRENTE));
+            parametri.tabBudget = conDati;
+            KorCartella *doc = mgr.CreaNuovaCartellaDialogo(parametri, false);
             EXPECT_NE(doc, nullptr);
+            if (doc && conDati)
+                EXPECT_TRUE(libromastroweb::Riempi(doc));
             if (doc) {
                 EXPECT_TRUE(doc->SalvaFile(percorso, false, false));
                 mgr.RilasciaCartella(doc, false);
@@ -123,6 +128,105 @@ TEST_F(ProgrammaServerWeb, headless_program_lists_its_document_to_curl_and_http_
                        "print(' '.join(re.findall(r'<a href=\"(/v1/doc/[^\"]*)\">', body)))\n");
     const QString uscita = korvel::Python(script, {QString::number(porta)});
     EXPECT_EQ(uscita, QStringLiteral("200 text/html; charset=utf-8\n/v1/doc/ledger.ac2\n"));
+
+    programma->kill();
+    programma->waitForFinished(10000);
+    if (HasFailure())
+        ADD_FAILURE() << "program's output: "
+                      << programma->readAllStandardError().left(4000).toStdString();
+}
+
+TEST_F(ProgrammaServerWeb, headless_program_serves_tables_balances_and_cards_of_its_ledger)
+{
+    const QString mancante = korvel::StrumentoMancante(
+        {QStringLiteral("curl"), QStringLiteral("python3"), QStringLiteral("xmllint")});
+    if (!mancante.isEmpty())
+        GTEST_SKIP() << mancante.toStdString() << " is installed by tools/install-deps.sh";
+    const int porta = PortaLibera();
+    ASSERT_GT(porta, 0);
+    const QString documento = ScriviLibroMastro(true);
+    Impostazioni(porta);
+
+    QProcessEnvironment offscreen;
+    offscreen.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    std::unique_ptr<QProcess> programma = AvviaInFondo(KORVEL_EXE, {documento}, {}, offscreen);
+    ASSERT_TRUE(programma->waitForStarted(10000));
+
+    const QString base = QStringLiteral("http://127.0.0.1:%1/v1").arg(porta);
+    auto curl = [](const QString &url) {
+        return korvel::Esegui(
+            QStringLiteral("curl"),
+            {QStringLiteral("-s"), QStringLiteral("--max-time"), QStringLiteral("20"), url});
+    };
+    korvel::EsitoProcesso docs;
+    QElapsedTimer attesa;
+    attesa.start();
+    while (attesa.elapsed() < 60000 && programma->state() == QProcess::Running) {
+        docs = curl(base + QStringLiteral("/docs"));
+        if (docs.codice == 0 && docs.uscita.contains(QStringLiteral("ledger.ac2")))
+            break;
+        QThread::msleep(200);
+    }
+    ASSERT_EQ(docs.uscita, QStringLiteral("[\"ledger.ac2\"]")) << docs.errori.toStdString();
+
+    const korvel::EsitoProcesso tabella =
+        curl(base + QStringLiteral("/doc/ledger.ac2/table/Accounts?format=json"));
+    EXPECT_TRUE(tabella.uscita.startsWith(QLatin1Char('[')))
+        << tabella.uscita.left(200).toStdString();
+    const korvel::EsitoProcesso saldo =
+        curl(base + QStringLiteral("/doc/ledger.ac2/balance/1000/balance?period=Q1"));
+    // 240.00 opening, 102000.25 in, 1200.00 out in the first quarter.
+    EXPECT_EQ(saldo.uscita, QStringLiteral("101040.25"));
+    const korvel::EsitoProcesso scheda =
+        curl(base + QStringLiteral("/doc/ledger.ac2/accountcard/1000?format=json"));
+    EXPECT_TRUE(scheda.uscita.contains(QStringLiteral("\"JOperationType\": \"6\"")))
+        << scheda.uscita.left(400).toStdString();
+
+    const QString script = QStringLiteral(
+        "import http.client, json, sys\n"
+        "c = http.client.HTTPConnection('127.0.0.1', int(sys.argv[1]), timeout=20)\n"
+        "def get(path):\n"
+        "    c.request('GET', '/v1/doc/ledger.ac2' + path)\n"
+        "    r = c.getresponse()\n"
+        "    return r.status, r.getheader('Content-Type'), r.read().decode('utf-8')\n"
+        "s, t, b = get('/table/Accounts?format=json')\n"
+        "rows = json.loads(b)\n"
+        "print(s, t, len(rows), rows[0]['Account'], rows[0]['Opening'], rows[3]['Description'] == "
+        "'Sales\\tshop')\n"
+        "s, t, b = get('/balance/1000?period=Q1&format=json')\n"
+        "v = json.loads(b)\n"
+        "print(s, v['opening'], v['debit'], v['credit'], v['balance'], v['startdate'], "
+        "v['enddate'])\n"
+        "s, t, b = get('/accountcard/1000?format=json')\n"
+        "card = json.loads(b)\n"
+        "tot = card[-1]\n"
+        "print(s, tot['JOperationType'], tot['JDescription'], tot['JBalance'])\n"
+        "s, t, b = get('/accounts')\n"
+        "print(s, [a['descr'] for a in json.loads(b) if a['id'] == '3400'] == ['Sales\\tshop'])\n");
+    const QString uscita = korvel::Python(script, {QString::number(porta)});
+    EXPECT_EQ(uscita,
+              QStringLiteral("200 application/json; charset=utf-8 144 1000 240.00 True\n"
+                             "200 240.00 102000.25 1200.00 101040.25 20140101 20140331\n"
+                             "200 6 Total transactions 51148.25\n"
+                             "200 True\n"));
+
+    // HTML pages with their navigation forms and tables parse as HTML.
+    for (const char *percorso : {"/doc/ledger.ac2/accountcard/1000?navigation=true&period=Q1",
+                                 "/doc/ledger.ac2/table/Accounts?navigation=true",
+                                 "/doc/ledger.ac2/balance/1000?period=Q1"}) {
+        const korvel::EsitoProcesso pagina = curl(base + QLatin1String(percorso));
+        QFile file(cartella.filePath(QStringLiteral("page.html")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(pagina.uscita.toUtf8());
+        file.close();
+        const korvel::EsitoProcesso lint =
+            korvel::Esegui(QStringLiteral("xmllint"),
+                           {QStringLiteral("--html"), QStringLiteral("--noout"), file.fileName()});
+        EXPECT_EQ(lint.codice, 0) << percorso << lint.errori.toStdString();
+        EXPECT_EQ(lint.errori, QString()) << percorso;
+        EXPECT_EQ(pagina.uscita.count(QStringLiteral("<html")), 1) << percorso;
+        EXPECT_TRUE(pagina.uscita.contains(QStringLiteral("<table>"))) << percorso;
+    }
 
     programma->kill();
     programma->waitForFinished(10000);

@@ -10,7 +10,9 @@
 #include "korapp/filtri/scriptobjects_converter.h"
 #include "korapp/filtri/scriptobjects_doccontabase.h"
 #include "korapp/filtri/scriptobjects_document.h"
+#include "korapp/filtri/scriptobjects_io.h"
 #include "korapp/filtri/scriptobjects_sdecimal.h"
+#include "korapp/filtri/scriptobjects_xml.h"
 #include "korapp/filtri/scripttabellacore.h"
 
 #include <QCoreApplication>
@@ -73,7 +75,7 @@ Korvel::Korvel(QScriptEngine *engine)
     : QObject(engine)
     , m_engine(engine)
     , m_converter(new Converter(this))
-    , m_sdecimal(new SDecimal(this))
+    , m_sdecimal(new ScriptSDecimal(engine, this))
 {
     static const bool risorse = [] {
         InizializzaRisorseScript();
@@ -88,6 +90,9 @@ Korvel::Korvel(QScriptEngine *engine)
     m_radice = m_engine->newQObject(this, QScriptEngine::QtOwnership, OpzioniOggetti());
     m_radice.setProperty(QStringLiteral("Converter"), Avvolgi(m_converter), kSolaLettura);
     m_radice.setProperty(QStringLiteral("SDecimal"), Avvolgi(m_sdecimal), kSolaLettura);
+    m_radice.setProperty(QStringLiteral("Xml"), Avvolgi(new ScriptXml(engine, this)), kSolaLettura);
+    m_io = new ScriptIO(engine, this);
+    m_radice.setProperty(QStringLiteral("IO"), Avvolgi(m_io), kSolaLettura);
     // A native function, not the slot: only a native call's context can take
     // over its caller's scope.
     QScriptValue include = m_engine->newFunction(IncludeNativo, 1);
@@ -116,6 +121,8 @@ void Korvel::setScriptInfo(const QString &id, const QString &fileName)
 void Korvel::setFileProvider(const QSharedPointer<FileProviderKorvel> &provider)
 {
     m_provider = provider;
+    if (m_io)
+        m_io->setFileProvider(provider);
     if (auto *documento = qobject_cast<Document *>(m_documento.data()))
         documento->SetFileProvider(provider);
 }

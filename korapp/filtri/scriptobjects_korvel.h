@@ -20,7 +20,8 @@ class ScriptFilter;
 namespace ScriptObjects {
 
 class Converter;
-class SDecimal;
+class ScriptIO;
+class ScriptSDecimal;
 
 // The root object "Korvel" of the scripts of an engine, a child of it. Its
 // properties are the entry points of the object model; those whose objects
@@ -106,7 +107,8 @@ private:
     QScriptValue m_radice;
     QPointer<QObject> m_documento;
     Converter *m_converter;
-    SDecimal *m_sdecimal;
+    ScriptSDecimal *m_sdecimal;
+    ScriptIO *m_io = nullptr;
 };
 
 // The text of a table cell as scripts see it: dates "yyyy-mm-dd", times

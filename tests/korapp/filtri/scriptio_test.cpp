@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -273,5 +274,40 @@ INSTANTIATE_TEST_SUITE_P(
                nullptr,
                nullptr}),
     korvel::NomiCasi(&CasoIO::nome));
+
+// A table written by an app through the save dialog reads back with
+// Python's csv module: quoted separators and line breaks stay in their field.
+TEST_F(ScriptIO, csv_written_through_the_save_dialog_reads_back_with_python)
+{
+    const CasoIO caso{"csv",
+                      "tabella.csv",
+                      "var f = Korvel.IO.getLocalFile(Korvel.IO.getSaveFileName('c'));"
+                      "var t = [['Account', 'Description', 'Balance'],"
+                      "         ['1000', 'Cash, main', '1250.50'],"
+                      "         ['2000', 'two\\nlines', '-3.00']];"
+                      "return String(f.write(Korvel.Converter.arrayToCsv(t)));",
+                      nullptr,
+                      nullptr,
+                      nullptr,
+                      nullptr,
+                      nullptr};
+    for (const bool js : {false, true}) {
+        const QString esito = js ? Esegui<JsScriptFilter>(caso) : Esegui<ScriptFilter>(caso);
+        EXPECT_EQ(esito, "true") << js;
+        QProcess python;
+        python.start(QStringLiteral("python3"),
+                     {QStringLiteral("-c"),
+                      QStringLiteral("import csv, sys\n"
+                                     "rows = list(csv.reader(open(sys.argv[1], newline='')))\n"
+                                     "print(repr(rows))"),
+                      QDir(cartella).filePath(QStringLiteral("tabella.csv"))});
+        ASSERT_TRUE(python.waitForFinished(30000));
+        EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+        EXPECT_EQ(QString::fromUtf8(python.readAllStandardOutput()).trimmed(),
+                  "[['Account', 'Description', 'Balance'], ['1000', 'Cash, main', '1250.50'], "
+                  "['2000', 'two\\nlines', '-3.00']]")
+            << js;
+    }
+}
 
 } // namespace

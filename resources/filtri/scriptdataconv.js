@@ -6,7 +6,9 @@ if (typeof Korvel === "undefined")
 if (!Korvel.Converter)
     Korvel.Converter = {};
 
-(function (Converter) {
+(function (destinazione) {
+    var Converter = {};
+
     function conDefault(valore, predefinito) {
         return valore === undefined || valore === null ? predefinito : valore;
     }
@@ -302,4 +304,13 @@ if (!Korvel.Converter)
         }
         return oggetti;
     };
+
+    // A member the object already has as a read-only method keeps it; the
+    // other functions are still added.
+    for (var nome in Converter) {
+        try {
+            destinazione[nome] = Converter[nome];
+        } catch (e) {
+        }
+    }
 })(Korvel.Converter);

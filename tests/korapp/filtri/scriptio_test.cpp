@@ -1,7 +1,10 @@
+#include "base/document/korcartella.h"
 #include "base/services/idialoghi.h"
 #include "base/services/toolmgr.h"
 #include "korapp/filtri/filtercontext.h"
 #include "korapp/filtri/scriptfilter.h"
+#include "tests/korapp/contbase/contbasetestsupport.h"
+#include "tests/korapp/doppiaba/contdoppiatestsupport.h"
 #include "tests/support/casename.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/support/testenvironment.h"
@@ -102,7 +105,7 @@ protected:
     }
 
     template<class Filtro>
-    QString Esegui(const CasoIO &caso)
+    QString Esegui(const CasoIO &caso, KorCartella *documento = nullptr)
     {
         Prepara();
         const QString risposte = QString::fromUtf8(caso.risposte);
@@ -120,7 +123,7 @@ protected:
                          .toUtf8());
         script.close();
         Filtro filtro(percorso);
-        FilterContext contesto;
+        FilterContext contesto(documento);
         const bool riuscito = filtro.Esegui(contesto);
         QFile::remove(percorso);
         return riuscito ? contesto.outData : QStringLiteral("failed: ") + filtro.GetErrorMsg();
@@ -307,6 +310,30 @@ TEST_F(ScriptIO, csv_written_through_the_save_dialog_reads_back_with_python)
                   "[['Account', 'Description', 'Balance'], ['1000', 'Cash, main', '1250.50'], "
                   "['2000', 'two\\nlines', '-3.00']]")
             << js;
+    }
+}
+
+// A relative name means a file in the folder of the script's document; the
+// grant of the dialog's answer then covers it.
+TEST_F(ScriptIO, relative_name_resolves_into_the_documents_folder)
+{
+    contdoppiatest::DocumentoDoppia doc(contbasetest::T(100, 100));
+    const CasoIO caso{"relative",
+                      "rel.csv",
+                      "Korvel.IO.getSaveFileName('c');"
+                      "return String(Korvel.IO.getLocalFile('rel.csv').write('r'));",
+                      nullptr,
+                      nullptr,
+                      nullptr,
+                      nullptr,
+                      nullptr};
+    for (const bool js : {false, true}) {
+        ASSERT_TRUE(doc.cartella->GetTipoFile().SetNomeFile(
+            QDir(cartella).filePath(QStringLiteral("doc.ac2"))));
+        const QString esito = js ? Esegui<JsScriptFilter>(caso, doc.cartella.get())
+                                 : Esegui<ScriptFilter>(caso, doc.cartella.get());
+        EXPECT_EQ(esito, "true") << js;
+        EXPECT_EQ(Byte(QStringLiteral("rel.csv")), "72") << js;
     }
 }
 

@@ -4,9 +4,11 @@
 #include "korapp/filtri/jsapplicationobject.h"
 #include "korapp/filtri/jsdocumentobject.h"
 #include "korapp/filtri/jsgui.h"
+#include "korapp/filtri/jsio.h"
 #include "korapp/filtri/jsscriptmsg.h"
+#include "korapp/filtri/jssdecimal.h"
+#include "korapp/filtri/jsxml.h"
 #include "korapp/filtri/scriptfilter.h"
-#include "korapp/filtri/scriptobjects_sdecimal.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -61,10 +63,16 @@ JsKorvelObject::JsKorvelObject(QJSEngine *engine)
     globale.setProperty(QStringLiteral("Test"), m_engine->newObject());
 
     // ---- Child objects of Korvel: each is created and set here. ----
-    SetFiglio(QStringLiteral("SDecimal"), new ScriptObjects::SDecimal(this));
+    SetFiglio(QStringLiteral("SDecimal"), new JsSDecimal(m_engine, this));
+    SetFiglio(QStringLiteral("Xml"), new JsXml(m_engine, this));
+    SetFiglio(QStringLiteral("IO"), new JsIO(m_engine, this));
     InstallaOggettiJs(this);
     // ---- End of the child objects. ----
 
+    // The conversion library adds its functions to Korvel.Converter, a plain
+    // object when no child gives one.
+    if (!m_figliJs.value(QStringLiteral("Converter")).isObject())
+        m_figliJs.insert(QStringLiteral("Converter"), m_engine->newObject());
     evaluateFile(QString::fromLatin1(kLibreriaConversione));
 }
 
@@ -109,6 +117,8 @@ void JsKorvelObject::setFileProvider(const QSharedPointer<FileProviderKorvel> &p
         app->setFileProvider(provider);
     if (auto *script = qobject_cast<JsScript *>(GetFiglio(QStringLiteral("script"))))
         script->setFileProvider(provider);
+    if (auto *io = qobject_cast<JsIO *>(GetFiglio(QStringLiteral("IO"))))
+        io->setFileProvider(provider);
     if (m_documento)
         m_documento->SetFileProvider(provider);
 }

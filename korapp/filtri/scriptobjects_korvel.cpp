@@ -12,9 +12,11 @@
 #include "korapp/filtri/scriptobjects_application.h"
 #include "korapp/filtri/scriptobjects_doccontabase.h"
 #include "korapp/filtri/scriptobjects_document.h"
+#include "korapp/filtri/scriptobjects_io.h"
 #include "korapp/filtri/scriptobjects_scripttest.h"
 #include "korapp/filtri/scriptobjects_scriptui.h"
 #include "korapp/filtri/scriptobjects_sdecimal.h"
+#include "korapp/filtri/scriptobjects_xml.h"
 #include "korapp/filtri/scripttabellacore.h"
 
 #include <QCoreApplication>
@@ -77,7 +79,7 @@ Korvel::Korvel(QScriptEngine *engine)
     : QObject(engine)
     , m_engine(engine)
     , m_converter(new ScriptDataConvertionFunctions(this))
-    , m_sdecimal(new SDecimal(this))
+    , m_sdecimal(new ScriptSDecimal(engine, this))
 {
     static const bool risorse = [] {
         InizializzaRisorseScript();
@@ -102,6 +104,9 @@ Korvel::Korvel(QScriptEngine *engine)
     m_radice.setProperty(QStringLiteral("application"), Avvolgi(m_application), kSolaLettura);
     m_radice.setProperty(QStringLiteral("console"), Avvolgi(m_console), kSolaLettura);
     m_radice.setProperty(QStringLiteral("script"), Avvolgi(m_script), kSolaLettura);
+    m_radice.setProperty(QStringLiteral("Xml"), Avvolgi(new ScriptXml(engine, this)), kSolaLettura);
+    m_io = new ScriptIO(engine, this);
+    m_radice.setProperty(QStringLiteral("IO"), Avvolgi(m_io), kSolaLettura);
     // A native function, not the slot: only a native call's context can take
     // over its caller's scope.
     QScriptValue include = m_engine->newFunction(IncludeNativo, 1);
@@ -159,6 +164,8 @@ void Korvel::setFileProvider(const QSharedPointer<FileProviderKorvel> &provider)
         m_application->setFileProvider(provider);
     if (m_script)
         m_script->setFileProvider(provider);
+    if (m_io)
+        m_io->setFileProvider(provider);
     if (auto *documento = qobject_cast<Document *>(m_documento.data()))
         documento->SetFileProvider(provider);
 }

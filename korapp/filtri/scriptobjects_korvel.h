@@ -23,9 +23,10 @@ class Application;
 class Script;
 class ScriptConsole;
 class ScriptDataConvertionFunctions;
-class ScriptUi;
-class SDecimal;
+class ScriptIO;
+class ScriptSDecimal;
 class ScriptTest;
+class ScriptUi;
 
 // The root object "Korvel" of the scripts of an engine, a child of it. Its
 // properties are the entry points of the object model; those whose objects
@@ -128,8 +129,9 @@ private:
     Application *m_application = nullptr;
     ScriptConsole *m_console = nullptr;
     Script *m_script = nullptr;
-    SDecimal *m_sdecimal;
+    ScriptSDecimal *m_sdecimal;
     ScriptTest *m_test = nullptr;
+    ScriptIO *m_io = nullptr;
 };
 
 // The text of a table cell as scripts see it: dates "yyyy-mm-dd", times

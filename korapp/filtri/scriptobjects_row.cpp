@@ -1,5 +1,7 @@
 #include "korapp/filtri/scriptobjects_row.h"
 
+#include "korapp/filtri/scriptobjects_korvel.h"
+
 #include <QScriptEngine>
 
 namespace ScriptObjects {

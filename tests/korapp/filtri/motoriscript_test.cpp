@@ -186,6 +186,9 @@ const char *const kScript[] = {
     "documento.js",
     "documento_input.js",
     "tabella.js",
+    "sdecimale.js",
+    "xml.js",
+    "conversione.js",
 };
 
 INSTANTIATE_TEST_SUITE_P(Script, MotoriScriptSuite, ::testing::ValuesIn(kScript));

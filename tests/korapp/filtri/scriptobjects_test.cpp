@@ -98,11 +98,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasoValore{"abs_negative", "Number(Korvel.SDecimal.abs('-5.25'))", "5.25"},
         CasoValore{"abs_is_text", "typeof Korvel.SDecimal.abs('-5')", "string"},
         // Only the root object's own members reach the scripts.
-        CasoValore{"no_IO", "typeof Korvel.IO", "undefined"},
-        CasoValore{
-            "IO_call_fails",
-            "Korvel.IO.readText('/etc/passwd')",
-            "error: TypeError: Result of expression 'Korvel.IO' [undefined] is not an object."},
+        // A file no dialog of the run returned stays closed.
+        CasoValore{"IO_needs_a_dialog",
+                   "var f = Korvel.IO.getLocalFile('/etc/passwd'); f.read() + '|' + f.errorString",
+                   "|not allowed to read file"},
         CasoValore{"no_deleteLater", "typeof Korvel.deleteLater", "undefined"},
         CasoValore{"no_objectName", "typeof Korvel.objectName", "undefined"},
         CasoValore{"no_child_objects", "typeof Korvel.Converter.parent", "undefined"},

@@ -205,8 +205,13 @@ const char kProprietaSolaLettura[] = "korvelSolaLettura";
 
 void Korvel::setSolaLettura()
 {
-    if (m_engine)
-        m_engine->setProperty(kProprietaSolaLettura, true);
+    if (!m_engine)
+        return;
+    m_engine->setProperty(kProprietaSolaLettura, true);
+    // Nothing that asks the user, opens documents or files, runs tests or
+    // reads the app's parameters: those objects are taken off the root.
+    for (const char *nome : {"Ui", "application", "IO", "script", "Test"})
+        m_radice.setProperty(QLatin1String(nome), m_engine->undefinedValue(), kSolaLettura);
 }
 
 bool RifiutaScrittura(QScriptEngine *engine, const char *operazione)

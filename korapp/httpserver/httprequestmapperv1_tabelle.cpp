@@ -3,6 +3,7 @@
 #include "base/table/rigalist.h"
 #include "base/table/tipocolonna.h"
 #include "korapp/filtri/scriptobjects_table.h"
+#include "korapp/filtri/scripttabellacore.h"
 #include "korapp/httpserver/httprequestmapperv1.h"
 
 #include <QStringList>
@@ -80,7 +81,7 @@ bool Apri(HttpRequestMapperV1 &mapper,
     }
     if (conLista) {
         const QString nomeLista = HttpRequestMapperV1::pathItem(request, 6);
-        contesto.idLista = ScriptObjects::Table::IdLista(contesto.tabella, nomeLista);
+        contesto.idLista = ScriptTabellaCore::IdLista(contesto.tabella, nomeLista);
         if (contesto.idLista <= 0 || !contesto.tabella->ListaEsiste(contesto.idLista)) {
             NonTrovato(risposta, QStringLiteral("404 Row list not found: '%1'").arg(nomeLista));
             return false;
@@ -222,10 +223,10 @@ HttpRispostaV1 HttpRequestMapperV1::rowListNames(const HttpRichiestaV1 &request)
         return risposta;
     QList<int> ids = c.tabella->GetListeIds();
     std::sort(ids.begin(), ids.end());
-    QStringList nomi{ScriptObjects::Table::NomeLista(c.tabella, RigaList::IdListaBase)};
+    QStringList nomi{ScriptTabellaCore::NomeLista(c.tabella, RigaList::IdListaBase)};
     for (int id : ids) {
         if (id != RigaList::IdListaBase)
-            nomi.append(ScriptObjects::Table::NomeLista(c.tabella, id));
+            nomi.append(ScriptTabellaCore::NomeLista(c.tabella, id));
     }
     risposta.setTesto(200, "ok", HttpContentType::Json, NomiJson(nomi));
     return risposta;
@@ -253,7 +254,7 @@ HttpRispostaV1 Cella(HttpRequestMapperV1 &mapper, const HttpRichiestaV1 &request
         return risposta;
     }
     QString testo;
-    ScriptObjects::CellTextMime(c.tabella, c.idLista, riga, c.tabella->GetColonnaByNcd(ncd), testo);
+    ScriptTabellaCore::TestoCella(c.tabella, c.idLista, riga, ncd, true, testo);
     risposta.setTesto(200, "ok", HttpContentType::Testo, testo);
     return risposta;
 }

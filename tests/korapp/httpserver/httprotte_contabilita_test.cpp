@@ -544,6 +544,11 @@ TEST_F(HttpLibroMastro, filters_read_the_document_and_change_nothing)
         "row.addMessage('x')",
         "table.addMessage('x', 0)",
         "Korvel.include('/etc/hostname')",
+        // Nothing that asks the user, opens a document or a file.
+        "Korvel.application.openDocument('other.ac2')",
+        "Korvel.Ui.showQuestion('t', 'q')",
+        "Korvel.IO.getOpenFileName('t')",
+        "Korvel.script.getParamValues()",
     };
     for (const char *filtro : scritture) {
         const HttpRispostaV1 r =

@@ -4,8 +4,8 @@
 
 #include "base/document/korcartella.h"
 #include "base/document/tipofileapp.h"
-#include "base/table/kdtabdati.h"
 #include "base/services/waittool.h"
+#include "base/table/kdtabdati.h"
 #include "base/table/listaviste.h"
 #include "base/table/tipocolonna.h"
 #include "base/table/tiporiga.h"
@@ -308,7 +308,12 @@ TEST_F(GiornaleItaliaTest, SecondBuildSavedFileAndSingleEntryJournalGiveTheSameT
     // recreates the table whole.
     SingleEntryJournal_Param parametriLibro;
     SingleEntryJournalBuilder libro(conta, &parametriLibro);
-    ASSERT_NE(libro.CreaTabella(), nullptr);
+    const KDTabDati *tabellaLibro = libro.CreaTabella();
+    ASSERT_NE(tabellaLibro, nullptr);
+    EXPECT_TRUE(Colonne(tabellaLibro)
+                    .filter(QRegularExpression(QStringLiteral("^250[0-3][0-9]$")))
+                    .isEmpty());
+    EXPECT_FALSE(tabellaLibro->IsSalvaDati());
     ASSERT_TRUE(giornale.Calcola());
     const KDTabDati *dopoLibro = giornale.GetTabella();
     EXPECT_EQ(Colonne(dopoLibro), colonne);
@@ -341,8 +346,8 @@ TEST_F(GiornaleItaliaTest, WithoutVatRowsTheTableHasItsColumnsAndNoRows)
 
 TEST_F(GiornaleItaliaTest, UnknownVatCodeIsReportedAndStaysOutOfTheRegisters)
 {
-    ContDoppia *conta = Apri({{"S1", "1100", "3000", "122.00", "V22"},
-                              {"U1", "1100", "3000", "122.00", "V22"}});
+    ContDoppia *conta =
+        Apri({{"S1", "1100", "3000", "122.00", "V22"}, {"U1", "1100", "3000", "122.00", "V22"}});
     ASSERT_NE(conta, nullptr);
     // The code of the second row is renamed in the transactions only after
     // the journal is built, so its VAT row comes with a code the VAT codes

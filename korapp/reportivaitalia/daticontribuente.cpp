@@ -19,9 +19,18 @@ struct Campo
     CDecimal DatiContribuente::*decimale;
 };
 
-constexpr Campo I(const char *n, int DatiContribuente::*m) { return {n, Tipo::Intero, m, nullptr, nullptr}; }
-constexpr Campo T(const char *n, QString DatiContribuente::*m) { return {n, Tipo::Testo, nullptr, m, nullptr}; }
-constexpr Campo D(const char *n, CDecimal DatiContribuente::*m) { return {n, Tipo::Decimale, nullptr, nullptr, m}; }
+constexpr Campo I(const char *n, int DatiContribuente::*m)
+{
+    return {n, Tipo::Intero, m, nullptr, nullptr};
+}
+constexpr Campo T(const char *n, QString DatiContribuente::*m)
+{
+    return {n, Tipo::Testo, nullptr, m, nullptr};
+}
+constexpr Campo D(const char *n, CDecimal DatiContribuente::*m)
+{
+    return {n, Tipo::Decimale, nullptr, nullptr, m};
+}
 
 using DC = DatiContribuente;
 // clang-format off
@@ -202,7 +211,7 @@ int DatiContribuente::ControllaCodiceAttivita(const QString &codice)
     if (codice.length() != 6)
         return ReportIvaItaliaMsg::CODICEATTIVITA_LUNGHEZZA_NONVALIDA;
     return Corrisponde(codice, "[0-9]+") ? ReportIvaItaliaMsg::CODICEATTIVITA_VALIDO
-                                          : ReportIvaItaliaMsg::CODICEATTIVITA_CARATTERI_NONVALIDI;
+                                         : ReportIvaItaliaMsg::CODICEATTIVITA_CARATTERI_NONVALIDI;
 }
 
 int DatiContribuente::ControllaCodiceFiscale(const QString &codice)
@@ -227,5 +236,5 @@ int DatiContribuente::ControllaPartitaIva(const QString &codice)
     if (codice.length() != 11)
         return ReportIvaItaliaMsg::PARTITAIVA_LUNGHEZZA_NONVALIDA;
     return Corrisponde(codice, "[0-9]+") ? ReportIvaItaliaMsg::PARTITAIVA_VALIDA
-                                          : ReportIvaItaliaMsg::PARTITAIVA_CARATTERI_NONVALIDI;
+                                         : ReportIvaItaliaMsg::PARTITAIVA_CARATTERI_NONVALIDI;
 }

@@ -63,10 +63,9 @@ constexpr int kContoNumeroIva = 1040;
 constexpr int kContoCodiceFiscale = 1041;
 
 // Journal columns visible in the view "Complete", then the 32 Italian ones.
-constexpr int kColonneVista[] = {1010, 1015, 1018, 1011, 1019, 1012, 1111, 1110, 1112, 1119,
-                                 1100, 1115, 1114, 1120, 1116, 1126, 1117, 1118, 2029, 1123,
-                                 2015, 2018, 2017, 2035, 2024, 2100, 2101, 2102, 2103, 2105,
-                                 2106};
+constexpr int kColonneVista[] = {1010, 1015, 1018, 1011, 1019, 1012, 1111, 1110, 1112, 1119, 1100,
+                                 1115, 1114, 1120, 1116, 1126, 1117, 1118, 2029, 1123, 2015, 2018,
+                                 2017, 2035, 2024, 2100, 2101, 2102, 2103, 2105, 2106};
 
 bool ColonnaImporto(int ncd)
 {
@@ -228,25 +227,29 @@ bool GiornaleItalia::CopiaRigheIva(const RigaList &righeJournal)
     if (!tabella)
         return false;
     const KorCartella *cartella = applicazione->GetCartella();
-    const QString testoIva
-        = ContaText(ContaText::TXT_TESTOIVASCHEDA).GetText(cartella->GetLangModule())
-          + QLatin1Char(' ');
+    const QString testoIva =
+        ContaText(ContaText::TXT_TESTOIVASCHEDA).GetText(cartella->GetLangModule())
+        + QLatin1Char(' ');
+    // The rows are appended in place and moved into the table, which is
+    // empty here: one copy per row for a journal of any size.
     RigaList righe;
     righe.idLista = RigaList::IdListaBase;
     for (int i = 0; i < righeJournal.Count(); ++i) {
         const TipoRiga &sorgente = righeJournal.At(i);
         if (sorgente.CampoDatiGetRef(kIsIva) != QLatin1String("1"))
             continue;
-        TipoRiga copia = sorgente;
-        const QString &descrizione = copia.CampoDatiGetRef(kDescrizione);
-        if (descrizione.contains(testoIva)) {
-            QString pulita = descrizione;
+        righe.AppendRiga(sorgente, true);
+        if (sorgente.CampoDatiGetRef(kDescrizione).contains(testoIva)) {
+            TipoRiga &copia = righe.At(righe.Count() - 1);
+            QString pulita = copia.CampoDatiGetString(kDescrizione);
             pulita.remove(testoIva);
             copia.CampoDatiSetString(kDescrizione, pulita);
         }
-        righe.AppendRiga(copia, true);
     }
-    tabella->SetRighe(righe);
+    tabella->NotifyViewBeginResetTable();
+    tabella->GetRigaList(RigaList::IdListaBase) = std::move(righe);
+    tabella->SetModificato(true);
+    tabella->NotifyViewEndResetTable();
     return true;
 }
 
@@ -360,8 +363,8 @@ bool GiornaleItalia::CalcolaRighe()
         const QString importoIva = riga.CampoDatiGetString(kImportoIva);
         const QString ivaNonDeducibile = riga.CampoDatiGetString(kIvaNonDeducibile);
         const QString codice = riga.CampoDatiGetString(kCodiceSenzaSegno);
-        const bool notaVariazione
-            = CStringNumero::ConvToi(riga.CampoDatiGetString(kCodiceConMeno)) != 0;
+        const bool notaVariazione =
+            CStringNumero::ConvToi(riga.CampoDatiGetString(kCodiceConMeno)) != 0;
         bool errore = false;
 
         const QString lordo = CStringNumero::ImportoAddiziona(imponibile, importoIva, arrotonda);
@@ -419,8 +422,7 @@ bool GiornaleItalia::CalcolaRighe()
                                                 imponibile);
                         break;
                     case Classe::Esente:
-                        riga.CampoDatiSetString(RT::CD_MOV_GIORNALEITALIA_AMOUNTESENTE,
-                                                imponibile);
+                        riga.CampoDatiSetString(RT::CD_MOV_GIORNALEITALIA_AMOUNTESENTE, imponibile);
                         break;
                     case Classe::NonEsposto:
                         riga.CampoDatiSetString(RT::CD_MOV_GIORNALEITALIA_AMOUNTNONESPOSTO,
@@ -460,8 +462,8 @@ bool GiornaleItalia::CalcolaRighe()
                     if (nota == QLatin1String("NVAP")) {
                         switch (classe) {
                         case Classe::Imponibile:
-                            riga.CampoDatiSetString(
-                                RT::CD_MOV_GIORNALEITALIA_NVAP_AMOUNTIMPONIBILE, imponibile);
+                            riga.CampoDatiSetString(RT::CD_MOV_GIORNALEITALIA_NVAP_AMOUNTIMPONIBILE,
+                                                    imponibile);
                             riga.CampoDatiSetString(RT::CD_MOV_GIORNALEITALIA_NVAP_AMOUNTLORDO,
                                                     importoIva);
                             break;
@@ -474,8 +476,8 @@ bool GiornaleItalia::CalcolaRighe()
                                                     imponibile);
                             break;
                         case Classe::NonEsposto:
-                            riga.CampoDatiSetString(
-                                RT::CD_MOV_GIORNALEITALIA_NVAP_AMOUNTNONESPOSTO, imponibile);
+                            riga.CampoDatiSetString(RT::CD_MOV_GIORNALEITALIA_NVAP_AMOUNTNONESPOSTO,
+                                                    imponibile);
                             break;
                         default:
                             break;
@@ -527,8 +529,7 @@ bool GiornaleItalia::CalcolaRighe()
                 desContropartita = desAvere;
             }
             riga.CampoDatiSetString(RT::CD_MOV_GIORNALEITALIA_CRCONTRAACCOUNT, contropartita);
-            riga.CampoDatiSetString(RT::CD_MOV_GIORNALEITALIA_CRCONTRAACCOUNTDES,
-                                    desContropartita);
+            riga.CampoDatiSetString(RT::CD_MOV_GIORNALEITALIA_CRCONTRAACCOUNTDES, desContropartita);
             riga.CampoDatiSetString(
                 RT::CD_MOV_GIORNALEITALIA_CRAMOUNT,
                 CStringNumero::ImportoAddiziona(imponibile, ivaNonDeducibile, arrotonda));

@@ -22,7 +22,8 @@ public:
     static constexpr int ID_TAB = 160;
     static constexpr int NrVistaCompleta = 2;
 
-    GiornaleItalia(ContBase *applicazione, const QSharedPointer<DatiContribuente> &datiContribuente);
+    GiornaleItalia(ContBase *applicazione,
+                   const QSharedPointer<DatiContribuente> &datiContribuente);
     ~GiornaleItalia();
     GiornaleItalia(const GiornaleItalia &) = delete;
     GiornaleItalia &operator=(const GiornaleItalia &) = delete;

@@ -49,8 +49,8 @@ void ReportIvaItalia::AggiungiIntestazionePagina(Report::DocumentNode *documento
     documento->SetStartNumbering(parametri->inizioNumerazionePagine);
     const QString yyyy = QStringLiteral("yyyy");
     QString anni = CStringNumero::ConvSNumToDate(parametri->periodo.csPeriodo_DataInizio, yyyy);
-    const QString annoFine
-        = CStringNumero::ConvSNumToDate(parametri->periodo.csPeriodo_DataFine, yyyy);
+    const QString annoFine =
+        CStringNumero::ConvSNumToDate(parametri->periodo.csPeriodo_DataFine, yyyy);
     if (annoFine != anni)
         anni += QLatin1Char('-') + annoFine;
     auto *numerazione = new Report::ParagraphNode();
@@ -73,11 +73,10 @@ void ReportIvaItalia::AggiungiDataOra(Report::DocumentNode *documento)
 {
     if (!documento || !parametri || !parametri->visualizzaDataOra)
         return;
-    const QString testo = QStringLiteral("Data: ")
-                          + CStringNumero::ConvSNumToDateLongYear(CDate::Oggi())
-                          + QStringLiteral(" Ora: ")
-                          + CStringNumero::ConvSNumToTime(CTime::CurrentTime(),
-                                                          QStringLiteral("hh:mm"));
+    const QString testo =
+        QStringLiteral("Data: ") + CStringNumero::ConvSNumToDateLongYear(CDate::Oggi())
+        + QStringLiteral(" Ora: ")
+        + CStringNumero::ConvSNumToTime(CTime::CurrentTime(), QStringLiteral("hh:mm"));
     documento->AddToFooter(new Report::ParagraphNode(testo, QStringLiteral("printdate")));
 }
 
@@ -92,7 +91,7 @@ bool ReportIvaItalia::CreaConMarginiDefault(Report::DocumentNode *, Report::CssS
 }
 
 Report::TableCellNode *ReportIvaItalia::AggiungiCellaImporto(Report::TableRowNode *riga,
-                                                            const QString &importo)
+                                                             const QString &importo)
 {
     auto *cella = new Report::TableCellNode(1);
     cella->AddClasses(QStringLiteral("amount"));

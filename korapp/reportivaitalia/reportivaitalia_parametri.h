@@ -41,7 +41,8 @@ public:
     bool stampaDefinitiva = false;
     int inizioNumerazionePagine = 1;
     DatiSelezionaPeriodo periodo;
-    QString registroRichiesto; // "Vendite", "Acquisti", "Corrispettivi", "Liquidazioni" or RegistroUnico
+    QString
+        registroRichiesto; // "Vendite", "Acquisti", "Corrispettivi", "Liquidazioni" or RegistroUnico
     QMap<QString, TestoUtente> testiUtente; // by register name
     QString testiUtenteSelezione;
     CDecimal limiteImportoConFattura;

@@ -98,9 +98,9 @@ TEST(DatiContribuente, MissingElementsKeepDefaultsAndBadIntegersReadZero)
     EXPECT_EQ(letto.liqTipoVersamento, QStringLiteral("1"));
     EXPECT_EQ(letto.impegnoTrasmissione, QStringLiteral("1"));
     EXPECT_TRUE(letto.cognome.isEmpty());
-    EXPECT_EQ(letto.GetIntestazione(),
-              QStringList{
-                  QStringLiteral("TIPO CONTRIBUENTE NON DEFINITO. CONTROLLARE DATI ANAGRAFICI")});
+    EXPECT_EQ(
+        letto.GetIntestazione(),
+        QStringList{QStringLiteral("TIPO CONTRIBUENTE NON DEFINITO. CONTROLLARE DATI ANAGRAFICI")});
     letto.LeggiXml(QDomNode());
     EXPECT_EQ(letto.nome, QStringLiteral("Mario"));
 }
@@ -212,7 +212,8 @@ TEST(ReportIvaItaliaMsg, EntriesAndEmptyIds)
     conCodice.Arg(QStringLiteral("62.01"));
     EXPECT_EQ(conCodice.GetTextProgramma(),
               QString::fromUtf8("Il codice attività  '62.01' non è della lunghezza esatta."));
-    EXPECT_EQ(ReportIvaItaliaMsg(40).GetTextProgramma(), QStringLiteral("Stampa registro liquidazione"));
+    EXPECT_EQ(ReportIvaItaliaMsg(40).GetTextProgramma(),
+              QStringLiteral("Stampa registro liquidazione"));
     EXPECT_EQ(ReportIvaItaliaMsg(37, 3).GetNumber(), 3);
     for (int id : {-1, 41}) {
         const ReportIvaItaliaMsg vuoto(id);
@@ -229,7 +230,8 @@ TEST(ReportIvaItaliaParametri, RoundTripKeepsValuesAndWritesTextsInKeyOrder)
     originale.inizioNumerazionePagine = 5;
     originale.registroRichiesto = QStringLiteral("Vendite");
     originale.periodo.ImpostaPeriodo(QStringLiteral("20240101"), QStringLiteral("20240331"));
-    originale.testiUtente.insert(QStringLiteral("Vendite"), {QStringLiteral("Nota V"), QStringLiteral("1")});
+    originale.testiUtente.insert(QStringLiteral("Vendite"),
+                                 {QStringLiteral("Nota V"), QStringLiteral("1")});
     originale.testiUtente.insert(QStringLiteral("Acquisti"), {QStringLiteral("Nota A"), QString()});
     originale.testiUtenteSelezione = QStringLiteral("Vendite");
     originale.ccMargini.SetSinistro(20);
@@ -237,10 +239,19 @@ TEST(ReportIvaItaliaParametri, RoundTripKeepsValuesAndWritesTextsInKeyOrder)
 
     const QDomElement xml = originale.ScriviXml();
     EXPECT_EQ(NomiFigli(xml),
-              (QStringList{"visualizzaDataOra", "numerazioneAutomaticaProtocollo", "stampaDefinitiva",
-                           "inizioNumerazionePagine", "registroRichiesto", "limiteImportoConFattura",
-                           "limiteImportoSenzaFattura", "applicaSoglia", "testiUtenteSelezione",
-                           "testiUtente", "ccMargini", "ccTesti", "periodo",
+              (QStringList{"visualizzaDataOra",
+                           "numerazioneAutomaticaProtocollo",
+                           "stampaDefinitiva",
+                           "inizioNumerazionePagine",
+                           "registroRichiesto",
+                           "limiteImportoConFattura",
+                           "limiteImportoSenzaFattura",
+                           "applicaSoglia",
+                           "testiUtenteSelezione",
+                           "testiUtente",
+                           "ccMargini",
+                           "ccTesti",
+                           "periodo",
                            "ParametriDlgCC_default"}));
     const QDomElement testi = xml.firstChildElement(QStringLiteral("testiUtente"));
     EXPECT_EQ(NomiFigli(testi), (QStringList{"Acquisti", "Vendite"}));
@@ -285,7 +296,8 @@ TEST(ReportIvaItaliaParametri, OldXmlKeepsDefaultsAndResetKeepsUserTexts)
     EXPECT_EQ(letto.registroRichiesto, QStringLiteral("Registro IVA unico"));
     EXPECT_EQ(letto.ccTestiOri.GetValore(1), QStringLiteral("9.99"));
 
-    letto.testiUtente.insert(QStringLiteral("Vendite"), {QStringLiteral("Nota"), QStringLiteral("1")});
+    letto.testiUtente.insert(QStringLiteral("Vendite"),
+                             {QStringLiteral("Nota"), QStringLiteral("1")});
     letto.testiUtenteSelezione = QStringLiteral("Vendite");
     letto.stampaDefinitiva = true;
     letto.Inizializza();

@@ -150,15 +150,18 @@ TEST_F(ReportIvaItaliaTest, PrintDateOnlyWhenAsked)
     ASSERT_EQ(con.GetFooter()->GetChildren().size(), 1u);
     Report::INode *data = con.GetFooter()->GetChildren().at(0);
     EXPECT_EQ(Classi(data), QStringList{QStringLiteral("printdate")});
-    EXPECT_TRUE(data->GetText().startsWith(QStringLiteral("Data: "))) << data->GetText().toStdString();
-    EXPECT_TRUE(data->GetText().contains(QStringLiteral(" Ora: "))) << data->GetText().toStdString();
+    EXPECT_TRUE(data->GetText().startsWith(QStringLiteral("Data: ")))
+        << data->GetText().toStdString();
+    EXPECT_TRUE(data->GetText().contains(QStringLiteral(" Ora: ")))
+        << data->GetText().toStdString();
 }
 
 TEST_F(ReportIvaItaliaTest, AmountCellShowsLocalNumberSignAndZero)
 {
     Rapporto rapporto(doc.app, dati, &parametri);
     Report::TableRowNode riga;
-    Report::TableCellNode *negativo = rapporto.AggiungiCellaImporto(&riga, QStringLiteral("-12.50"));
+    Report::TableCellNode *negativo =
+        rapporto.AggiungiCellaImporto(&riga, QStringLiteral("-12.50"));
     Report::TableCellNode *grande = rapporto.AggiungiCellaImporto(&riga, QStringLiteral("1234.50"));
     Report::TableCellNode *zero = rapporto.AggiungiCellaImporto(&riga, QString());
     ASSERT_EQ(riga.GetChildren().size(), 3u);

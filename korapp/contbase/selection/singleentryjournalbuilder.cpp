@@ -116,17 +116,21 @@ KDTabDati *SingleEntryJournalBuilder::CreaTabella()
     std::unique_ptr<KDTabDati> nuova;
     if (tabella == nullptr) {
         nuova = std::make_unique<KDTabDati>(cartella, ID_TAB);
-        ListaViste viste;
-        Vista campi = journal->GetColonne();
-        campi.SetNrVista(kVistaBase);
-        viste.SetVista(campi);
-        nuova->SetListaViste(viste);
-        nuova->SetTabellaOrigine(ContBase::ID_TAB_MOVIMENTI);
-        nuova->SetSalvaDati(false);
-        nuova->SetSalvaStruttura(false);
-        nuova->SetVisibile(true);
         tabella = nuova.get();
     }
+    // The Italian VAT journal shares table 160: its columns, views and
+    // settings never carry over.
+    ListaViste viste;
+    Vista campi = journal->GetColonne();
+    campi.SetNrVista(kVistaBase);
+    viste.SetVista(campi);
+    tabella->NotifyViewBeginResetTable();
+    tabella->SetListaViste(viste);
+    tabella->NotifyViewEndResetTable();
+    tabella->SetTabellaOrigine(ContBase::ID_TAB_MOVIMENTI);
+    tabella->SetSalvaDati(false);
+    tabella->SetSalvaStruttura(false);
+    tabella->SetVisibile(true);
     tabella->SetTesti(ColumnTexts(ContaText(ContaText::CAPTION_SINGLEENTRYJOURNAL), lingua));
     tabella->SetOrdine(97);
     QString periodo;

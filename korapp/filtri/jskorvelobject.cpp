@@ -1,6 +1,7 @@
 #include "korapp/filtri/jskorvelobject.h"
 
 #include "base/file/fileproviderkorvel.h"
+#include "korapp/filtri/jsdoccontbaseobject.h"
 #include "korapp/filtri/jsdocumentobject.h"
 #include "korapp/filtri/jsscriptmsg.h"
 #include "korapp/filtri/scriptobjects_sdecimal.h"
@@ -123,7 +124,7 @@ JsDocumentObject *JsKorvelObject::setDocument(KorCartella *cartella)
     m_documentoJs = QJSValue();
     m_cartella = cartella;
     if (cartella && m_engine) {
-        auto *documento = new JsDocumentObject(cartella, m_scriptId, m_engine, this);
+        auto *documento = NuovoJsDocumento(cartella, m_scriptId, m_engine, this);
         documento->SetFileProvider(m_provider);
         m_documento = documento;
         m_documentoJs = m_engine->newQObject(documento);
@@ -136,7 +137,7 @@ JsDocumentObject *JsKorvelObject::documentObject(KorCartella *cartella)
 {
     if (!cartella || !m_engine)
         return nullptr;
-    auto *documento = new JsDocumentObject(cartella, QString(), m_engine, m_engine);
+    auto *documento = NuovoJsDocumento(cartella, QString(), m_engine, m_engine);
     documento->SetFileProvider(m_provider);
     return documento;
 }

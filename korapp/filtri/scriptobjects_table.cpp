@@ -1,5 +1,6 @@
 #include "korapp/filtri/scriptobjects_table.h"
 
+#include "base/table/columntexts.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/listaviste.h"
 #include "korapp/filtri/scriptobjects_korvel.h"
@@ -30,7 +31,8 @@ Table::Table(KorCartella *cartella,
     , m_propria(true)
 {
     auto *tabella = new KDTabDati(cartella, 0);
-    tabella->SetNomeXml(nomeXml);
+    // The name as given, even where it is no valid identifier ("VatCurrentCard_V*").
+    tabella->SetTesti(ColumnTexts(nomeXml, nomeXml, QString(), QString()));
     ListaViste viste;
     viste.SetVista(colonne);
     tabella->SetListaViste(viste);

@@ -3,6 +3,7 @@
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
 #include "base/services/toolmgr.h"
+#include "base/table/columntexts.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/rigalist.h"
 #include "korapp/contbase/contbase.h"
@@ -20,6 +21,18 @@
 #include <memory>
 
 namespace JsScripts {
+
+namespace {
+
+// The table's name as given, also where it is no valid identifier
+// ("VatCurrentCard_V*"): the table object's own table would make it one.
+void NomeComeDato(KDTabDati *tabella, const QString &nome)
+{
+    if (tabella)
+        tabella->SetTesti(ColumnTexts(nome, nome, QString(), QString()));
+}
+
+} // namespace
 
 JsDocumentObject *
 NuovoJsDocumento(KorCartella *cartella, const QString &scriptId, QJSEngine *engine, QObject *parent)
@@ -103,6 +116,7 @@ ScriptContaBaseCore::CreaFiltro JsDocContBaseObject::Filtro(const QJSValue &extr
                                                                  journal->GetRighe(),
                                                                  engine),
                                                [](JsTableObject *t) { t->deleteLater(); });
+        NomeComeDato(tabella->GetTabDati(), QStringLiteral("jornalcalc"));
         const QJSValue oggetto = engine->newQObject(tabella.get());
         return [tabella, oggetto, extraParam](int n) {
             QJSValue funzione = extraParam;
@@ -130,8 +144,10 @@ QJSValue JsDocContBaseObject::TabellaPropria(const QString &nome,
 {
     if (!m_engine || !journal)
         return QJSValue();
-    return m_engine->newQObject(
-        new JsTableObject(m_conta.GetCartella(), nome, journal->GetColonne(), righe, m_engine));
+    auto *tabella =
+        new JsTableObject(m_conta.GetCartella(), nome, journal->GetColonne(), righe, m_engine);
+    NomeComeDato(tabella->GetTabDati(), nome);
+    return m_engine->newQObject(tabella);
 }
 
 QJSValue JsDocContBaseObject::TabellaDocumento(KDTabDati *tabella)

@@ -3,6 +3,7 @@
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
 #include "base/services/toolmgr.h"
+#include "base/table/columntexts.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/rigalist.h"
 #include "korapp/contbase/contbase.h"
@@ -19,6 +20,18 @@
 #include <memory>
 
 namespace ScriptObjects {
+
+namespace {
+
+// The table's name as given, also where it is no valid identifier
+// ("VatCurrentCard_V*"): the table object's own table would make it one.
+void NomeComeDato(KDTabDati *tabella, const QString &nome)
+{
+    if (tabella)
+        tabella->SetTesti(ColumnTexts(nome, nome, QString(), QString()));
+}
+
+} // namespace
 
 DocContaBase::DocContaBase(ContBase *applicazione, QScriptEngine *engine, QObject *parent)
     : Document(applicazione ? applicazione->GetCartella() : nullptr, engine, parent)
@@ -86,6 +99,7 @@ ScriptContaBaseCore::CreaFiltro DocContaBase::Filtro(const QScriptValue &extraPa
                                                  journal->GetRighe(),
                                                  engine),
                                        [](Table *t) { t->deleteLater(); });
+        NomeComeDato(tabella->GetTabDati(), QStringLiteral("jornalcalc"));
         const QScriptValue oggetto =
             engine->newQObject(tabella.get(), QScriptEngine::QtOwnership, Korvel::OpzioniOggetti());
         return [engine, tabella, oggetto, extraParam](int n) {
@@ -117,6 +131,7 @@ QScriptValue DocContaBase::TabellaPropria(const QString &nome,
     if (!m_engine || !journal)
         return QScriptValue();
     auto *tabella = new Table(m_conta.GetCartella(), nome, journal->GetColonne(), righe, m_engine);
+    NomeComeDato(tabella->GetTabDati(), nome);
     return m_engine->newQObject(tabella, QScriptEngine::ScriptOwnership, Korvel::OpzioniOggetti());
 }
 

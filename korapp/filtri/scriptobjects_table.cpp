@@ -1,6 +1,5 @@
 #include "korapp/filtri/scriptobjects_table.h"
 
-#include "base/table/columntexts.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/listaviste.h"
 #include "korapp/filtri/scriptobjects_korvel.h"
@@ -31,8 +30,7 @@ Table::Table(KorCartella *cartella,
     , m_propria(true)
 {
     auto *tabella = new KDTabDati(cartella, 0);
-    // The name as given, even where it is no valid identifier ("VatCurrentCard_V*").
-    tabella->SetTesti(ColumnTexts(nomeXml, nomeXml, QString(), QString()));
+    tabella->SetNomeXml(nomeXml);
     ListaViste viste;
     viste.SetVista(colonne);
     tabella->SetListaViste(viste);

@@ -2,6 +2,7 @@
 
 #include "base/file/fileproviderkorvel.h"
 #include "korapp/filtri/jsapplicationobject.h"
+#include "korapp/filtri/jsdoccontbaseobject.h"
 #include "korapp/filtri/jsdocumentobject.h"
 #include "korapp/filtri/jsgui.h"
 #include "korapp/filtri/jsio.h"
@@ -145,7 +146,7 @@ JsDocumentObject *JsKorvelObject::setDocument(KorCartella *cartella)
     m_documentoJs = QJSValue();
     m_cartella = cartella;
     if (cartella && m_engine) {
-        auto *documento = new JsDocumentObject(cartella, m_scriptId, m_engine, this);
+        auto *documento = NuovoJsDocumento(cartella, m_scriptId, m_engine, this);
         documento->SetFileProvider(m_provider);
         m_documento = documento;
         m_documentoJs = m_engine->newQObject(documento);
@@ -158,7 +159,7 @@ JsDocumentObject *JsKorvelObject::documentObject(KorCartella *cartella)
 {
     if (!cartella || !m_engine)
         return nullptr;
-    auto *documento = new JsDocumentObject(cartella, QString(), m_engine, m_engine);
+    auto *documento = NuovoJsDocumento(cartella, QString(), m_engine, m_engine);
     documento->SetFileProvider(m_provider);
     return documento;
 }

@@ -26,6 +26,9 @@ public:
     // The stored JSON text of the invoice of that row of table 106; empty for
     // a row that does not exist.
     virtual QString GetInvoiceJson(int riga);
+    // The highest integer RowId of table 106 plus 1, as decimal text: "1" for
+    // no invoice.
+    QString GetNewInvoiceId() const;
     // The texts of the templates table, "XmlName;Header".
     static QString TestiTemplates();
 };

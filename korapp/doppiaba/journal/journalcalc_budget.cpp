@@ -329,9 +329,15 @@ void JournalCalc::CalcolaFormuleBudget()
     engine.setProcessEventsInterval(KorScript::kIntervalloEventiMs);
     auto *korvel = new ScriptObjects::Korvel(&engine);
     if (auto *documento =
-            qobject_cast<ScriptObjects::DocContaBase *>(korvel->setDocument(cartella)))
+            qobject_cast<ScriptObjects::DocContaBase *>(korvel->setDocument(cartella))) {
         documento->setJournal(
             QSharedPointer<JournalTransactions>(journal, [](JournalTransactions *) {}));
+        // The formulas travel with the document and run unasked: they open no other file.
+        engine.globalObject()
+            .property(QStringLiteral("Korvel"))
+            .property(QStringLiteral("document"))
+            .setProperty(QStringLiteral("previousYear"), QScriptValue(QScriptValue::UndefinedValue));
+    }
     if (journal->colonne.Count() == 0 && colonne.Count() > 0)
         journal->colonne = colonne;
     korvel->CaricaScript(kLibreria);

@@ -392,7 +392,7 @@ TEST_F(Script, an_accounting_document_gets_its_balance_object)
     EXPECT_EQ(Valuta(QStringLiteral("typeof Korvel.document.budgetInterest('1000', 5)")), "string");
     EXPECT_EQ(Valuta(QStringLiteral("typeof Korvel.document.budgetExchangeDifference('1000')")),
               "string");
-    EXPECT_EQ(Valuta(QStringLiteral("typeof Korvel.document.previousYear")), "undefined");
+    EXPECT_EQ(Valuta(QStringLiteral("typeof Korvel.document.previousYear")), "function");
     EXPECT_EQ(Valuta(QStringLiteral("typeof Korvel.document.deleteLater")), "undefined");
     EXPECT_EQ(Valuta(QStringLiteral("typeof Korvel.document.findChildren")), "undefined");
     EXPECT_EQ(korvel->setDocument(nullptr), nullptr);

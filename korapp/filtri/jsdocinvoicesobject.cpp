@@ -1,0 +1,53 @@
+#include "korapp/filtri/jsdocinvoicesobject.h"
+
+#include "base/document/korcartella.h"
+#include "korapp/invoices/invoices.h"
+
+#include <QJSEngine>
+
+namespace JsScripts {
+
+JsDocInvoicesObject::JsDocInvoicesObject(KorCartella *cartella,
+                                         const QString &scriptId,
+                                         QJSEngine *engine,
+                                         QObject *parent)
+    : JsDocumentObject(cartella, scriptId, engine, parent)
+{}
+
+JsDocInvoicesObject::~JsDocInvoicesObject() = default;
+
+Invoices *JsDocInvoicesObject::Fatture() const
+{
+    KorCartella *cartella = GetCartella();
+    return cartella ? qobject_cast<Invoices *>(cartella->GetApplicazione()) : nullptr;
+}
+
+QJSValue JsDocInvoicesObject::calculateInvoice(const QJSValue &invoice)
+{
+    if (!Fatture())
+        return invoice;
+    // Needs the calculation of the invoice model, not built yet.
+    return QJSValue();
+}
+
+QJSValue JsDocInvoicesObject::getInvoice(int invoiceRow)
+{
+    Invoices *fatture = Fatture();
+    return fatture ? QJSValue(fatture->GetInvoiceJson(invoiceRow)) : QJSValue();
+}
+
+QJSValue JsDocInvoicesObject::getInvoiceNewId()
+{
+    const Invoices *fatture = Fatture();
+    return fatture ? QJSValue(fatture->GetNewInvoiceId()) : QJSValue();
+}
+
+int JsDocInvoicesObject::saveInvoice(int invoiceRow, const QJSValue &invoice)
+{
+    // Needs the invoice model's row completion, not built yet.
+    Q_UNUSED(invoiceRow)
+    Q_UNUSED(invoice)
+    return -1;
+}
+
+} // namespace JsScripts

@@ -360,13 +360,22 @@ protected:
 
 TEST_F(ClientiFornitoriDialoghi, settings_store_the_years_flag_and_the_rounding_in_one_undo_step)
 {
+    const bool creati = ImpostazioniInternazionali::Shared() == nullptr;
+    if (creati)
+        InitSystemGlobals();
     ImpostazioniInternazionali *internazionali = ImpostazioniInternazionali::Shared();
     ASSERT_NE(internazionali, nullptr);
     const ImpostazioniInternazionali prima = *internazionali;
+    const auto ripristina = qScopeGuard([&] {
+        if (creati)
+            FreeSystemGlobals();
+        else
+            *internazionali = prima;
+    });
     // de-CH: a point for decimals and an apostrophe between thousands.
+    internazionali->SetFromLocale(QLocale(QLocale::German, QLocale::Switzerland));
     internazionali->SetDecimalPoint(QLatin1Char('.'));
     internazionali->SetGroupSeparator(QLatin1Char('\''));
-    const auto ripristina = qScopeGuard([&] { *internazionali = prima; });
 
     struct Caso
     {

@@ -162,7 +162,8 @@ public:
                                 ListaContCampo &clienti,
                                 QWidget *genitore);
     // "Print invoices" on the record.
-    virtual bool StampaFatture(ContBase *conta, StampaFatture_Parametri &parametri, QWidget *genitore);
+    virtual bool
+    StampaFatture(ContBase *conta, StampaFatture_Parametri &parametri, QWidget *genitore);
 
     // "Accounting copy options": what a copy of the file keeps, all false
     // until the user checks them.

@@ -74,9 +74,8 @@ public:
                         StampaEstratti_Parametri &parametri,
                         ListaContCampo &clienti,
                         QWidget *genitore) override;
-    bool StampaFatture(ContBase *conta,
-                       StampaFatture_Parametri &parametri,
-                       QWidget *genitore) override;
+    bool
+    StampaFatture(ContBase *conta, StampaFatture_Parametri &parametri, QWidget *genitore) override;
     // DlgSchedaConto on a copy, taken over on OK; modo 1 without options.
     bool SchedaConto(ContBase *conta,
                      SchedaConto_Parametri &parametri,

@@ -148,6 +148,19 @@ bool IDialoghiConta::SchedaClientiFornitori(ContBase *, ClientiFornitori_Paramet
     return false;
 }
 
+bool IDialoghiConta::StampaEstratti(ContBase *,
+                                    StampaEstratti_Parametri &,
+                                    ListaContCampo &,
+                                    QWidget *)
+{
+    return false;
+}
+
+bool IDialoghiConta::StampaFatture(ContBase *, StampaFatture_Parametri &, QWidget *)
+{
+    return false;
+}
+
 bool IDialoghiConta::StampaColonne(ContBase *, ListaColonneReport &, const QString &, QWidget *)
 {
     return false;

@@ -24,6 +24,9 @@ class ImportaCodIva_Parametri;
 class ImportaConti_Parametri;
 class ImportaMov_Parametri;
 class KorPairModel;
+class ListaContCampo;
+class StampaEstratti_Parametri;
+class StampaFatture_Parametri;
 class ListaColonneReport;
 class Param_ImportaTutto;
 class QString;
@@ -153,6 +156,14 @@ public:
     virtual bool SchedaClientiFornitori(ContBase *conta,
                                         ClientiFornitori_Parametri &parametri,
                                         QWidget *genitore);
+    // "Print statements" on the record, with the customer accounts offered.
+    virtual bool StampaEstratti(ContBase *conta,
+                                StampaEstratti_Parametri &parametri,
+                                ListaContCampo &clienti,
+                                QWidget *genitore);
+    // "Print invoices" on the record.
+    virtual bool
+    StampaFatture(ContBase *conta, StampaFatture_Parametri &parametri, QWidget *genitore);
 
     // "Accounting copy options": what a copy of the file keeps, all false
     // until the user checks them.

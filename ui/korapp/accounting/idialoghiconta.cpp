@@ -35,6 +35,8 @@
 #include "ui/korapp/reportdialogs/dlgreportsemplicegruppi.h"
 #include "ui/korapp/reportdialogs/dlgschedaclientifornitori.h"
 #include "ui/korapp/reportdialogs/dlgsingleentryjournal.h"
+#include "ui/korapp/reportdialogs/dlgstampaestratti.h"
+#include "ui/korapp/reportdialogs/dlgstampafatture.h"
 #include "ui/korapp/reportpages/dlgconverttocontabase.h"
 #include "ui/korapp/resocontoivach/dlgivach.h"
 #include "ui/korapp/resocontoivach/tabivachasaldo.h"
@@ -236,6 +238,23 @@ bool DialoghiContaFinestra::SchedaClientiFornitori(ContBase *conta,
                                                    QWidget *genitore)
 {
     DlgSchedaClientiFornitori dialogo(conta, &parametri, genitore);
+    return dialogo.exec() == QDialog::Accepted;
+}
+
+bool DialoghiContaFinestra::StampaEstratti(ContBase *conta,
+                                           StampaEstratti_Parametri &parametri,
+                                           ListaContCampo &clienti,
+                                           QWidget *genitore)
+{
+    DlgStampaEstratti dialogo(conta, &parametri, clienti, genitore);
+    return dialogo.exec() == QDialog::Accepted;
+}
+
+bool DialoghiContaFinestra::StampaFatture(ContBase *conta,
+                                          StampaFatture_Parametri &parametri,
+                                          QWidget *genitore)
+{
+    DlgStampaFatture dialogo(conta, &parametri, genitore);
     return dialogo.exec() == QDialog::Accepted;
 }
 

@@ -69,6 +69,13 @@ public:
     bool SchedaClientiFornitori(ContBase *conta,
                                 ClientiFornitori_Parametri &parametri,
                                 QWidget *genitore) override;
+    // DlgStampaEstratti and DlgStampaFatture on the record itself.
+    bool StampaEstratti(ContBase *conta,
+                        StampaEstratti_Parametri &parametri,
+                        ListaContCampo &clienti,
+                        QWidget *genitore) override;
+    bool
+    StampaFatture(ContBase *conta, StampaFatture_Parametri &parametri, QWidget *genitore) override;
     // DlgSchedaConto on a copy, taken over on OK; modo 1 without options.
     bool SchedaConto(ContBase *conta,
                      SchedaConto_Parametri &parametri,

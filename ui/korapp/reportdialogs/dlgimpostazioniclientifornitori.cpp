@@ -6,6 +6,8 @@
 #include "korapp/contbase/contbase.h"
 #include "korapp/invoices/clientifornitori_parametri.h"
 #include "korapp/invoices/clientifornitoritext.h"
+#include "system/appmsg.h"
+#include "system/cdecimal.h"
 #include "system/cstringnumero.h"
 
 #include <QCheckBox>
@@ -245,6 +247,23 @@ void TabImpostazioniClientiFornitori2::AggiornaDatiDialog()
     invoiceTotalRoundingLineEdit->setText(
         CStringNumero::ConvSNumToLocal(m_parametri->csArrotondamentoFatturaDivisaBase));
     disableAutocompleteCheckBox->setChecked(m_parametri->autoCompleteInvoiceDataIsDisabled);
+}
+
+bool TabImpostazioniClientiFornitori2::ValuesValid()
+{
+    // The invoice totals read the rounding as a number.
+    const QString testo = invoiceTotalRoundingLineEdit->text().trimmed();
+    if (testo.isEmpty())
+        return true;
+    const QString numero = CStringNumero::ConvLocalToSNum(testo);
+    return !numero.isEmpty() && CDecimal::IsStringNumberValid(numero);
+}
+
+ListaErroriTab TabImpostazioniClientiFornitori2::ValuesErrors()
+{
+    if (ValuesValid())
+        return {};
+    return {ErroreTab(AppMsg(AppMsg::ERR_VALNUMERICO), invoiceTotalRoundingLineEdit->text())};
 }
 
 bool TabImpostazioniClientiFornitori2::LeggiDatiDialog()

@@ -50,6 +50,10 @@ public:
                                      ClientiFornitori_Parametri *parametri,
                                      QWidget *parent);
 
+    // A rounding that does not read as a number is refused.
+    bool ValuesValid() override;
+    ListaErroriTab ValuesErrors() override;
+
 public slots:
     void AggiornaDatiDialog() override;
     bool LeggiDatiDialog() override;

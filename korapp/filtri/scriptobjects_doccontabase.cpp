@@ -274,6 +274,9 @@ QString DocContaBase::endPeriod(const QString &period)
 
 QScriptValue DocContaBase::previousYear(int years)
 {
+    // A read-only root (a web filter) opens no other document.
+    if (RifiutaScrittura(m_engine, "previousYear"))
+        return QScriptValue();
     KorCartella *precedente = m_conta.AnnoPrecedente(years);
     if (!precedente)
         return QScriptValue();

@@ -549,6 +549,7 @@ TEST_F(HttpLibroMastro, filters_read_the_document_and_change_nothing)
         "Korvel.Ui.showQuestion('t', 'q')",
         "Korvel.IO.getOpenFileName('t')",
         "Korvel.script.getParamValues()",
+        "Korvel.document.previousYear()",
     };
     for (const char *filtro : scritture) {
         const HttpRispostaV1 r =

@@ -288,6 +288,28 @@ QString DataInterna(const QString &testo)
     return CDate::FromIsoDate(testo);
 }
 
+QString DataDaDateTime(const QDateTime &data)
+{
+    return CStringNumero::ConvQDateToSNum(data.toLocalTime().date());
+}
+
+QString IsoDaDataInterna(const QString &dataInterna)
+{
+    return CDate::ToIsoDate(dataInterna);
+}
+
+QString NumeroLocaleDaDouble(double valore, int decimali, bool convZeroValues)
+{
+    CDecimal numero;
+    numero.SetFromDouble(valore);
+    return toLocaleNumberFormat(numero, decimali, convZeroValues);
+}
+
+QString NumeroLocaleDaTesto(const QString &testo, int decimali, bool convZeroValues)
+{
+    return toLocaleNumberFormat(CDecimal(testo), decimali, convZeroValues);
+}
+
 QString NumeroDaTesto(const QString &testo, const QString &separatoreDecimale)
 {
     if (separatoreDecimale.isEmpty())

@@ -148,10 +148,23 @@ protected:
         EXPECT_NE(voce, nullptr);
         if (!voce)
             return false;
+        return Modale<DlgGestisciAddons>(
+            [voce] {
+                voce->trigger();
+                QCoreApplication::processEvents();
+            },
+            azione);
+    }
+
+    // apri opens a modal dialog of type D; azione runs on it and should close
+    // it, else it is rejected. Returns whether the dialog was seen.
+    template<class D>
+    static bool Modale(const std::function<void()> &apri, const std::function<void(D *)> &azione)
+    {
         bool visto = false;
         QTimer cerca;
         QObject::connect(&cerca, &QTimer::timeout, [&] {
-            auto *dlg = qobject_cast<DlgGestisciAddons *>(QApplication::activeModalWidget());
+            auto *dlg = qobject_cast<D *>(QApplication::activeModalWidget());
             if (!dlg)
                 return;
             cerca.stop();
@@ -161,8 +174,7 @@ protected:
                 dlg->reject();
         });
         cerca.start(20);
-        voce->trigger();
-        QCoreApplication::processEvents();
+        apri();
         return visto;
     }
 
@@ -710,21 +722,9 @@ protected:
     // Runs the details dialog through its answerer; azione closes it.
     bool Mostra(AddonsLibrary *catalogo, IFilter *app, const std::function<void(QDialog *)> &azione)
     {
-        QTimer cerca;
-        bool visto = false;
-        QObject::connect(&cerca, &QTimer::timeout, [&] {
-            auto *dlg = qobject_cast<DlgDetailsAddon *>(QApplication::activeModalWidget());
-            if (!dlg)
-                return;
-            cerca.stop();
-            visto = true;
-            azione(dlg);
-            if (dlg->isVisible())
-                dlg->reject();
-        });
-        cerca.start(20);
-        IDialoghiAddons::Get()->DettagliAddon(catalogo, app, finestra.get());
-        return visto;
+        return Modale<DlgDetailsAddon>(
+            [&] { IDialoghiAddons::Get()->DettagliAddon(catalogo, app, finestra.get()); },
+            [&](DlgDetailsAddon *dlg) { azione(dlg); });
     }
 
     static QStringList Visibili(QDialog *dlg)

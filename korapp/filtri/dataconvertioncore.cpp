@@ -52,11 +52,30 @@ private:
             ++m_i;
     }
 
-    bool Stringa(QString &uscita)
+    // Passes the mark when it comes next.
+    bool Segno(QChar segno)
     {
-        if (m_i >= m_t.size() || m_t.at(m_i) != QLatin1Char('"'))
+        if (m_i >= m_t.size() || m_t.at(m_i) != segno)
             return false;
         ++m_i;
+        return true;
+    }
+
+    // What follows a member or an element: a comma and another, the closing
+    // mark, or anything else.
+    enum Seguito { Altro, Chiuso, Rotto };
+    Seguito Dopo(QChar chiusura)
+    {
+        Spazi();
+        if (Segno(QLatin1Char(',')))
+            return Altro;
+        return Segno(chiusura) ? Chiuso : Rotto;
+    }
+
+    bool Stringa(QString &uscita)
+    {
+        if (!Segno(QLatin1Char('"')))
+            return false;
         while (m_i < m_t.size()) {
             const QChar c = m_t.at(m_i++);
             if (c == QLatin1Char('"'))
@@ -92,14 +111,11 @@ private:
         if (m_i >= m_t.size())
             return false;
         const QChar c = m_t.at(m_i);
-        if (c == QLatin1Char('{')) {
-            ++m_i;
+        if (Segno(QLatin1Char('{'))) {
             QSet<QString> nomi;
             Spazi();
-            if (m_i < m_t.size() && m_t.at(m_i) == QLatin1Char('}')) {
-                ++m_i;
+            if (Segno(QLatin1Char('}')))
                 return true;
-            }
             while (true) {
                 Spazi();
                 QString nome;
@@ -111,43 +127,23 @@ private:
                 }
                 nomi.insert(nome);
                 Spazi();
-                if (m_i >= m_t.size() || m_t.at(m_i) != QLatin1Char(':'))
+                if (!Segno(QLatin1Char(':')) || !Valore(profondita + 1))
                     return false;
-                ++m_i;
-                if (!Valore(profondita + 1))
-                    return false;
-                Spazi();
-                if (m_i < m_t.size() && m_t.at(m_i) == QLatin1Char(',')) {
-                    ++m_i;
-                    continue;
-                }
-                if (m_i < m_t.size() && m_t.at(m_i) == QLatin1Char('}')) {
-                    ++m_i;
-                    return true;
-                }
-                return false;
+                const Seguito dopo = Dopo(QLatin1Char('}'));
+                if (dopo != Altro)
+                    return dopo == Chiuso;
             }
         }
-        if (c == QLatin1Char('[')) {
-            ++m_i;
+        if (Segno(QLatin1Char('['))) {
             Spazi();
-            if (m_i < m_t.size() && m_t.at(m_i) == QLatin1Char(']')) {
-                ++m_i;
+            if (Segno(QLatin1Char(']')))
                 return true;
-            }
             while (true) {
                 if (!Valore(profondita + 1))
                     return false;
-                Spazi();
-                if (m_i < m_t.size() && m_t.at(m_i) == QLatin1Char(',')) {
-                    ++m_i;
-                    continue;
-                }
-                if (m_i < m_t.size() && m_t.at(m_i) == QLatin1Char(']')) {
-                    ++m_i;
-                    return true;
-                }
-                return false;
+                const Seguito dopo = Dopo(QLatin1Char(']'));
+                if (dopo != Altro)
+                    return dopo == Chiuso;
             }
         }
         if (c == QLatin1Char('"')) {
@@ -286,6 +282,28 @@ QJsonObject OggettoDaElemento(const QDomElement &elemento)
 QString DataInterna(const QString &testo)
 {
     return CDate::FromIsoDate(testo);
+}
+
+QString DataDaDateTime(const QDateTime &data)
+{
+    return CStringNumero::ConvQDateToSNum(data.toLocalTime().date());
+}
+
+QString IsoDaDataInterna(const QString &dataInterna)
+{
+    return CDate::ToIsoDate(dataInterna);
+}
+
+QString NumeroLocaleDaDouble(double valore, int decimali, bool convZeroValues)
+{
+    CDecimal numero;
+    numero.SetFromDouble(valore);
+    return toLocaleNumberFormat(numero, decimali, convZeroValues);
+}
+
+QString NumeroLocaleDaTesto(const QString &testo, int decimali, bool convZeroValues)
+{
+    return toLocaleNumberFormat(CDecimal(testo), decimali, convZeroValues);
 }
 
 QString NumeroDaTesto(const QString &testo, const QString &separatoreDecimale)

@@ -1,9 +1,6 @@
 #include "korapp/filtri/jsdataconvertionfunctions.h"
 
 #include "korapp/filtri/dataconvertioncore.h"
-#include "system/cdate.h"
-#include "system/cdecimal.h"
-#include "system/cstringnumero.h"
 
 #include <QDateTime>
 #include <QJSEngine>
@@ -17,31 +14,19 @@ JsDataConvertionFunctions::JsDataConvertionFunctions(QJSEngine *engine)
 
 QString JsDataConvertionFunctions::jsValueToDate(const QJSValue &value)
 {
-    if (value.isDate())
-        return CStringNumero::ConvQDateToSNum(value.toDateTime().toLocalTime().date());
-    if (value.isString())
-        return DataConvertionCore::DataInterna(value.toString());
-    return QString();
+    return DataConvertionCore::DataDaValore(value);
 }
 
 QString JsDataConvertionFunctions::jsValueToNumber(const QJSValue &value,
                                                    const QString &decimalSeparator)
 {
-    if (value.isNumber())
-        return DataConvertionCore::NumeroDaTestoScript(value.toString());
-    if (value.isString())
-        return DataConvertionCore::NumeroDaTesto(value.toString(), decimalSeparator);
-    return QString();
+    return DataConvertionCore::NumeroDaValore(value, decimalSeparator);
 }
 
 QString JsDataConvertionFunctions::toInternalDateFormat(const QJSValue &date,
                                                         const QString &inputFormat)
 {
-    if (date.isDate())
-        return CDate::ToIsoDate(jsValueToDate(date));
-    if (date.isString())
-        return DataConvertionCore::toInternalDateFormat(date.toString(), inputFormat);
-    return QString();
+    return DataConvertionCore::DataIsoDaValore(date, inputFormat);
 }
 
 QString JsDataConvertionFunctions::toLocaleDateFormat(const QJSValue &date, const QString &format)
@@ -59,14 +44,7 @@ QString JsDataConvertionFunctions::toLocaleNumberFormat(const QJSValue &value,
                                                         int decimalCount,
                                                         bool convZeroValues)
 {
-    CDecimal numero;
-    if (value.isNumber())
-        numero.SetFromDouble(value.toNumber());
-    else if (value.isString())
-        numero = CDecimal(value.toString());
-    else
-        return QString();
-    return DataConvertionCore::toLocaleNumberFormat(numero, decimalCount, convZeroValues);
+    return DataConvertionCore::NumeroLocaleDaValore(value, decimalCount, convZeroValues);
 }
 
 QString JsDataConvertionFunctions::toInternalTimeFormat(const QString &string)

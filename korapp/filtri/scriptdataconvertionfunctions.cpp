@@ -1,9 +1,6 @@
 #include "korapp/filtri/scriptdataconvertionfunctions.h"
 
 #include "korapp/filtri/dataconvertioncore.h"
-#include "system/cdate.h"
-#include "system/cdecimal.h"
-#include "system/cstringnumero.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -18,21 +15,13 @@ ScriptDataConvertionFunctions::ScriptDataConvertionFunctions(QObject *parent)
 
 QString ScriptDataConvertionFunctions::scriptValueToDate(const QScriptValue &value)
 {
-    if (value.isDate())
-        return CStringNumero::ConvQDateToSNum(value.toDateTime().toLocalTime().date());
-    if (value.isString())
-        return DataConvertionCore::DataInterna(value.toString());
-    return QString();
+    return DataConvertionCore::DataDaValore(value);
 }
 
 QString ScriptDataConvertionFunctions::scriptValueToNumber(const QScriptValue &value,
                                                            const QString &decimalSeparator)
 {
-    if (value.isNumber())
-        return DataConvertionCore::NumeroDaTestoScript(value.toString());
-    if (value.isString())
-        return DataConvertionCore::NumeroDaTesto(value.toString(), decimalSeparator);
-    return QString();
+    return DataConvertionCore::NumeroDaValore(value, decimalSeparator);
 }
 
 QScriptValue ScriptDataConvertionFunctions::toDate(const QString &data)
@@ -62,11 +51,7 @@ QScriptValue ScriptDataConvertionFunctions::toDate(const QString &data, const QS
 QString ScriptDataConvertionFunctions::toInternalDateFormat(const QScriptValue &date,
                                                             const QString &inputFormat)
 {
-    if (date.isDate())
-        return CDate::ToIsoDate(scriptValueToDate(date));
-    if (date.isString())
-        return DataConvertionCore::toInternalDateFormat(date.toString(), inputFormat);
-    return QString();
+    return DataConvertionCore::DataIsoDaValore(date, inputFormat);
 }
 
 QString ScriptDataConvertionFunctions::toLocaleDateFormat(const QScriptValue &date,
@@ -85,14 +70,7 @@ QString ScriptDataConvertionFunctions::toLocaleNumberFormat(const QScriptValue &
                                                             int decimalCount,
                                                             bool convZeroValues)
 {
-    CDecimal numero;
-    if (value.isNumber())
-        numero.SetFromDouble(value.toNumber());
-    else if (value.isString())
-        numero = CDecimal(value.toString());
-    else
-        return QString();
-    return DataConvertionCore::toLocaleNumberFormat(numero, decimalCount, convZeroValues);
+    return DataConvertionCore::NumeroLocaleDaValore(value, decimalCount, convZeroValues);
 }
 
 QString ScriptDataConvertionFunctions::toInternalTimeFormat(const QString &string)

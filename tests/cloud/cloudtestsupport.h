@@ -1,13 +1,16 @@
 #pragma once
 
 #include "base/services/idialoghi.h"
+#include "cloud/idialoghicloud.h"
 #include "tests/base/portal/loopbackserver.h"
 
 #include <QFile>
+#include <QList>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QSslKey>
 #include <QStringList>
+#include <QUrl>
 
 #include <memory>
 
@@ -48,6 +51,36 @@ struct ServerTls
     LoopbackServer server;
     QSslCertificate certificato;
     QSslConfiguration fidato;
+};
+
+// A sign-in page that only records the addresses it was asked to load.
+class PaginaProva : public IPaginaLogin
+{
+public:
+    explicit PaginaProva(QList<QUrl> *caricati)
+        : m_caricati(caricati)
+    {}
+    void Carica(const QUrl &indirizzo) override { m_caricati->append(indirizzo); }
+    bool IsAttiva() const override { return true; }
+    void Chiudi() override {}
+
+private:
+    QList<QUrl> *m_caricati;
+};
+
+// Cloud dialogs whose sign-ins get a recording page: the last controller and
+// every address loaded.
+template<class Base = IDialoghiCloud>
+class ConPaginaProva : public Base
+{
+public:
+    IPaginaLogin *CreaPaginaLogin(LoginOAuth2 *controllo, QWidget *) override
+    {
+        login = controllo;
+        return new PaginaProva(&caricati);
+    }
+    LoginOAuth2 *login = nullptr;
+    QList<QUrl> caricati;
 };
 
 } // namespace cloudtest

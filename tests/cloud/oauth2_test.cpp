@@ -14,31 +14,7 @@
 
 namespace {
 
-class PaginaProva : public IPaginaLogin
-{
-public:
-    explicit PaginaProva(QList<QUrl> *caricati)
-        : m_caricati(caricati)
-    {}
-    void Carica(const QUrl &indirizzo) override { m_caricati->append(indirizzo); }
-    bool IsAttiva() const override { return true; }
-    void Chiudi() override {}
-
-private:
-    QList<QUrl> *m_caricati;
-};
-
-class DialoghiPagina : public IDialoghiCloud
-{
-public:
-    IPaginaLogin *CreaPaginaLogin(LoginOAuth2 *controllo, QWidget *) override
-    {
-        ultimo = controllo;
-        return new PaginaProva(&caricati);
-    }
-    LoginOAuth2 *ultimo = nullptr;
-    QList<QUrl> caricati;
-};
+using DialoghiPagina = cloudtest::ConPaginaProva<>;
 
 // Every message of the run, to show that no token reaches the log.
 QStringList g_log;
@@ -131,7 +107,7 @@ TEST_F(SignIn, the_code_counts_only_from_the_redirect_with_its_state_and_is_exch
         QUrlQuery(pagine.caricati.last()).queryItemValue(QStringLiteral("state"));
     EXPECT_NE(secondo, state);
 
-    LoginOAuth2 *pagina = pagine.ultimo;
+    LoginOAuth2 *pagina = pagine.login;
     const struct
     {
         const char *url;
@@ -187,9 +163,9 @@ TEST_F(SignIn, the_approval_page_title_of_the_sign_in_host_carries_the_code)
     auth->login();
     const QString state = auth->state();
     const QUrl approvazione(tls.server.base() + QStringLiteral("/o/oauth2/approval"));
-    pagine.ultimo->titoloCaricato(QStringLiteral("Success state=x&code=evil"), approvazione);
-    pagine.ultimo->titoloCaricato(QStringLiteral("Success state=%1&code=4/T").arg(state),
-                                  approvazione);
+    pagine.login->titoloCaricato(QStringLiteral("Success state=x&code=evil"), approvazione);
+    pagine.login->titoloCaricato(QStringLiteral("Success state=%1&code=4/T").arg(state),
+                                 approvazione);
     AttendiToken(1, fatti, errori, 1);
     EXPECT_EQ(Corpo(0).queryItemValue(QStringLiteral("code")), QStringLiteral("4/T"));
     EXPECT_EQ(tls.server.countFor(QStringLiteral("/o/oauth2/token")), 1);
@@ -204,7 +180,7 @@ TEST_F(SignIn, renewal_keeps_the_refresh_token_and_an_unchanged_token_is_no_new_
     QSignalSpy fatti(auth.get(), &OAuth2Base::loginDone);
     QSignalSpy errori(auth.get(), &OAuth2Base::sigErrorOccured);
     auth->login();
-    pagine.ultimo->urlChanged(
+    pagine.login->urlChanged(
         QUrl(QStringLiteral("http://127.0.0.1:9/callback?state=%1&code=c").arg(auth->state())));
     AttendiToken(1, fatti, errori, 1);
     ASSERT_TRUE(auth->isLoggedIn());

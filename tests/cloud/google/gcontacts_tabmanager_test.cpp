@@ -28,33 +28,11 @@ const QString kAccount = QStringLiteral("anna@example.com");
 const QString kContatti = QStringLiteral("/m8/feeds/contacts/default/full");
 const QString kGruppi = QStringLiteral("/m8/feeds/groups/default/full");
 
-// A sign-in page that only records the addresses it was asked to load.
-class PaginaProva : public IPaginaLogin
-{
-public:
-    explicit PaginaProva(QList<QUrl> *caricati)
-        : m_caricati(caricati)
-    {}
-    void Carica(const QUrl &indirizzo) override { m_caricati->append(indirizzo); }
-    bool IsAttiva() const override { return true; }
-    void Chiudi() override {}
-
-private:
-    QList<QUrl> *m_caricati;
-};
-
 // Answers the commit dialog by leaving out the rows of one family name, and
 // gives sign-ins a recording page.
-class DialoghiCommit : public IDialoghiCloud
+class DialoghiCommit : public cloudtest::ConPaginaProva<>
 {
 public:
-    IPaginaLogin *CreaPaginaLogin(LoginOAuth2 *controllo, QWidget *) override
-    {
-        login = controllo;
-        return new PaginaProva(&caricati);
-    }
-    LoginOAuth2 *login = nullptr;
-    QList<QUrl> caricati;
     bool ChiediCommitGoogle(RigaList &righe, const RigaList &, const Vista &, QWidget *) override
     {
         ++chiesto;

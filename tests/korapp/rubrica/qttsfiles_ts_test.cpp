@@ -11,6 +11,7 @@
 #include "korapp/rubrica/qttsfiles.h"
 #include "korapp/rubrica/qttsfilescolumns.h"
 #include "tests/korapp/rubrica/flextestsupport.h"
+#include "tests/korapp/rubrica/qttstestsupport.h"
 #include "tests/support/qstringprinter.h"
 
 #include <QDir>
@@ -32,41 +33,7 @@ QString U(const char *testo)
     return QString::fromUtf8(testo);
 }
 
-// The answers of the file choosers and questions; everything else as the null answerer.
-class Risposte : public DialoghiNulli
-{
-public:
-    QString getOpenFileName(const QString &, const QString &, const QString &) override
-    {
-        return apri;
-    }
-    QString getSaveFileName(const QString &, const QString &percorso, const QString &) override
-    {
-        proposto = percorso;
-        return salva;
-    }
-    QMessageBox::StandardButton question(const QString &testo,
-                                         QMessageBox::StandardButtons,
-                                         QMessageBox::StandardButton) override
-    {
-        domande << testo;
-        return risposta;
-    }
-    void critical(const QString &testo) override { critiche << testo; }
-    bool getText(const QString &, QString &testo) override
-    {
-        testo = nuovaLingua;
-        return !nuovaLingua.isEmpty();
-    }
-
-    QString apri;
-    QString salva;
-    QString proposto;
-    QString nuovaLingua;
-    QMessageBox::StandardButton risposta = QMessageBox::Ok;
-    QStringList domande;
-    QStringList critiche;
-};
+using qttstest::Risposte;
 
 // A source file (English, no translations) and its German file.
 const char *const kSorgente = R"(<?xml version="1.0" encoding="utf-8"?>
@@ -140,6 +107,7 @@ class FileTs : public ::testing::Test
 protected:
     FileTs()
     {
+        risposte.risposta = QMessageBox::Ok;
         ToolMgr::SetDialoghi(&risposte);
         documento = ambiente.Nuovo(Crea<QtTsFiles>());
         app = documento ? qobject_cast<QtTsFiles *>(documento->GetApplicazione()) : nullptr;
@@ -251,21 +219,13 @@ TEST_F(FileTs, a_written_language_is_read_by_lconvert_and_lrelease_gives_the_typ
     // An unchanged message is written as stored.
     EXPECT_TRUE(scritto.contains(U("<translation>Öffnen</translation>").toUtf8()));
 
-    QProcess lconvert;
-    lconvert.start(
-        QStringLiteral("lconvert"),
-        {QStringLiteral("-i"), risposte.salva, QStringLiteral("-of"), QStringLiteral("po")});
-    ASSERT_TRUE(lconvert.waitForFinished(60000));
-    EXPECT_EQ(lconvert.exitCode(), 0) << lconvert.readAllStandardError().constData();
-    EXPECT_TRUE(QString::fromUtf8(lconvert.readAllStandardOutput()).contains(U("%1 schließen")));
+    QString po;
+    ASSERT_TRUE(qttstest::ComePo(risposte.salva, po));
+    EXPECT_TRUE(po.contains(U("%1 schließen")));
 
-    const QString qm = ambiente.Percorso(U("uscita_de.qm"));
-    QProcess lrelease;
-    lrelease.start(QStringLiteral("lrelease"), {risposte.salva, QStringLiteral("-qm"), qm});
-    ASSERT_TRUE(lrelease.waitForFinished(60000));
-    ASSERT_EQ(lrelease.exitCode(), 0) << lrelease.readAllStandardError().constData();
     QTranslator traduttore;
-    ASSERT_TRUE(traduttore.load(qm));
+    ASSERT_TRUE(
+        qttstest::Rilascia(risposte.salva, ambiente.Percorso(U("uscita_de.qm")), traduttore));
     EXPECT_EQ(traduttore.translate("Menu", "Close %1", "window"), U("%1 schließen"));
     EXPECT_EQ(traduttore.translate("Finestra", "Open"), U("Öffnen"));
 }

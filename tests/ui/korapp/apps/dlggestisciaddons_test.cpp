@@ -21,6 +21,7 @@
 #include "system/appmsg.h"
 #include "tests/korapp/doppiaba/journal/journaltestsupport.h"
 #include "tests/support/qstringprinter.h"
+#include "tests/ui/korapp/apps/appstestsupport.h"
 #include "ui/docwindow/kdwindowmangager.h"
 #include "ui/docwindow/kordatawindow.h"
 #include "ui/korapp/accounting/finestreapplicazioni.h"
@@ -58,25 +59,15 @@ namespace {
 
 using journaltest::AmbienteFile;
 
-constexpr int kCartelle[] = {Pr2App::PATH_APPS, Pr2App::PATH_APPS_COMUNI, Pr2App::PATH_APPS_UTENTE};
-
-class Risposte : public DialoghiNulli
+class Risposte : public appstest::RisposteSi
 {
 public:
-    QMessageBox::StandardButton questionYesNoCancel(const QString &testo) override
-    {
-        domande << testo;
-        return QMessageBox::Yes;
-    }
-    void critical(const QString &testo) override { critiche << testo; }
     QString
     getOpenFileName(const QString &titolo, const QString &cartella, const QString &filtro) override
     {
         scelte << titolo + QLatin1Char('|') + cartella + QLatin1Char('|') + filtro;
         return daAprire;
     }
-    QStringList domande;
-    QStringList critiche;
     QStringList scelte;
     QString daAprire;
 };
@@ -122,114 +113,31 @@ T *Figlio(QWidget *dialogo, const char *nome)
     return w;
 }
 
-class GestisciApps : public ::testing::Test
+class GestisciApps : public appstest::FinestraApps
 {
 protected:
     void SetUp() override
     {
-        amb.msgMgr.SetMsgDisplay(false);
-        impostazioni.CheckForProgramUpdate = false;
-        impostazioni.DownloadNews = false;
-        ToolMgr::SetImpostazioniBase(&impostazioni);
-        ToolMgr::SetWaitTool(&attesa);
+        appstest::FinestraApps::SetUp();
         precedenteAttesa = WaitTool::Instance();
         WaitTool::SetInstance(&attesa);
-        for (int tipo : kCartelle) {
-            const QString cartella = cataloghi.filePath(QString::number(tipo)) + QLatin1Char('/');
-            QDir().mkpath(cartella);
-            AddonsLibrary::SetCartella(tipo, cartella);
-        }
         DesktopShell::Set(&shell);
-        RegistraFinestreApplicazioni();
-        MenuAddons::Installa();
-        finestra = std::make_unique<kor80>();
-        ToolMgr::SetDialoghi(&risposte);
-        finestra->initMainWindow();
-        finestra->resize(1000, 700);
-        finestra->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(finestra.get()));
+        Avvia(&risposte);
     }
     void TearDown() override
     {
         for (const QString &f : immutabili)
             QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), f});
-        finestra.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        MenuAppsFinestra::SetFabbrica(nullptr);
+        appstest::FinestraApps::TearDown();
         IDialoghiAddons::Set(nullptr);
-        KDWindowMangager::AzzeraRegistro();
         DesktopShell::Set(nullptr);
-        ToolMgr::SetDialoghi(&amb.dialoghi);
-        ToolMgr::SetWaitTool(nullptr);
         WaitTool::SetInstance(precedenteAttesa);
-        ToolMgr::SetImpostazioniBase(nullptr);
-        for (int tipo : kCartelle)
-            AddonsLibrary::SetCartella(tipo, QString());
-    }
-
-    QString CartellaUtente() const
-    {
-        return cataloghi.filePath(QString::number(Pr2App::PATH_APPS_UTENTE));
-    }
-    QString Catalogo() const { return CartellaUtente() + QStringLiteral("/apps.cfg"); }
-
-    static void Scrivi(const QString &percorso, const QByteArray &testo)
-    {
-        QFile file(percorso);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << percorso.toStdString();
-        file.write(testo);
-    }
-
-    // An app in the user folder, enabled in the user catalogue.
-    QString App(const QString &nome, const QByteArray &testo)
-    {
-        const QString percorso = CartellaUtente() + QLatin1Char('/') + nome;
-        Scrivi(percorso, testo);
-        abilitate << percorso;
-        QByteArray voci;
-        for (const QString &p : qAsConst(abilitate))
-            voci +=
-                (voci.isEmpty() ? "" : ",") + QByteArray("{\"filterpath\":\"") + p.toUtf8() + "\"}";
-        Scrivi(Catalogo(), "{\"apps\":[" + voci + "]}");
-        return percorso;
     }
 
     // A saved file of the type, opened in the main window.
     KorDataWindow *Apri(const TipoFileApp &tipo, const QString &nome)
     {
-        KorCartella *doc = amb.Nuovo(tipo);
-        if (!doc)
-            return nullptr;
-        const bool salvato = amb.Salva(doc, nome);
-        amb.mgr.RilasciaCartella(doc, false);
-        const QString percorso = documenti.filePath(nome);
-        if (!salvato || !QFile::copy(amb.Percorso(nome), percorso) || !finestra->open(percorso))
-            return nullptr;
-        KorDataWindow *kdw = finestra->GetWindowManager()->korWindowList().value(0);
-        if (kdw)
-            kdw->ShowKorDataUnit(ContBase::ID_TAB_MOVIMENTI);
-        QCoreApplication::processEvents();
-        return kdw;
-    }
-
-    QMenu *MenuAppsBarra() const
-    {
-        for (QAction *a : finestra->menuBar()->actions())
-            if (a->text() == QLatin1String("&Apps"))
-                return a->menu();
-        return nullptr;
-    }
-
-    QAction *Voce(const QString &testo) const
-    {
-        QMenu *menu = MenuAppsBarra();
-        if (!menu)
-            return nullptr;
-        emit menu->aboutToShow();
-        for (QAction *a : menu->actions())
-            if (a->text() == testo && a->isVisible())
-                return a;
-        return nullptr;
+        return ApriNuovo(tipo, documenti.filePath(nome));
     }
 
     // "&Manage Apps..." from the Apps menu; azione runs on the open dialog and
@@ -240,10 +148,23 @@ protected:
         EXPECT_NE(voce, nullptr);
         if (!voce)
             return false;
+        return Modale<DlgGestisciAddons>(
+            [voce] {
+                voce->trigger();
+                QCoreApplication::processEvents();
+            },
+            azione);
+    }
+
+    // apri opens a modal dialog of type D; azione runs on it and should close
+    // it, else it is rejected. Returns whether the dialog was seen.
+    template<class D>
+    static bool Modale(const std::function<void()> &apri, const std::function<void(D *)> &azione)
+    {
         bool visto = false;
         QTimer cerca;
         QObject::connect(&cerca, &QTimer::timeout, [&] {
-            auto *dlg = qobject_cast<DlgGestisciAddons *>(QApplication::activeModalWidget());
+            auto *dlg = qobject_cast<D *>(QApplication::activeModalWidget());
             if (!dlg)
                 return;
             cerca.stop();
@@ -253,8 +174,7 @@ protected:
                 dlg->reject();
         });
         cerca.start(20);
-        voce->trigger();
-        QCoreApplication::processEvents();
+        apri();
         return visto;
     }
 
@@ -328,17 +248,11 @@ protected:
         return testi;
     }
 
-    AmbienteFile amb;
-    QTemporaryDir cataloghi;
     QTemporaryDir documenti{QDir::currentPath() + QStringLiteral("/gestisci-XXXXXX")};
-    ImpostazioniBase impostazioni;
-    WaitTool attesa;
     WaitTool *precedenteAttesa = nullptr;
     Risposte risposte;
     ShellRegistrata shell;
-    QStringList abilitate;
     QStringList immutabili;
-    std::unique_ptr<kor80> finestra;
 };
 
 QByteArray Intestazione(const char *id, const char *descrizione, const char *altro)
@@ -808,21 +722,9 @@ protected:
     // Runs the details dialog through its answerer; azione closes it.
     bool Mostra(AddonsLibrary *catalogo, IFilter *app, const std::function<void(QDialog *)> &azione)
     {
-        QTimer cerca;
-        bool visto = false;
-        QObject::connect(&cerca, &QTimer::timeout, [&] {
-            auto *dlg = qobject_cast<DlgDetailsAddon *>(QApplication::activeModalWidget());
-            if (!dlg)
-                return;
-            cerca.stop();
-            visto = true;
-            azione(dlg);
-            if (dlg->isVisible())
-                dlg->reject();
-        });
-        cerca.start(20);
-        IDialoghiAddons::Get()->DettagliAddon(catalogo, app, finestra.get());
-        return visto;
+        return Modale<DlgDetailsAddon>(
+            [&] { IDialoghiAddons::Get()->DettagliAddon(catalogo, app, finestra.get()); },
+            [&](DlgDetailsAddon *dlg) { azione(dlg); });
     }
 
     static QStringList Visibili(QDialog *dlg)

@@ -14,6 +14,7 @@
 #include "korapp/filtri/addonslibrary.h"
 #include "tests/korapp/doppiaba/journal/journaltestsupport.h"
 #include "tests/support/qstringprinter.h"
+#include "tests/ui/korapp/apps/appstestsupport.h"
 #include "ui/docwindow/kdwindowmangager.h"
 #include "ui/docwindow/kordatawindow.h"
 #include "ui/korapp/accounting/finestreapplicazioni.h"
@@ -45,10 +46,8 @@ namespace {
 
 using journaltest::AmbienteFile;
 
-constexpr int kCartelle[] = {Pr2App::PATH_APPS, Pr2App::PATH_APPS_COMUNI, Pr2App::PATH_APPS_UTENTE};
-
 // Agrees to every question, records them and the critical boxes.
-class Risposte : public DialoghiNulli
+class Risposte : public appstest::RisposteSi
 {
 public:
     bool questionOkCancel(const QString &testo) override
@@ -56,15 +55,7 @@ public:
         domande << testo;
         return true;
     }
-    QMessageBox::StandardButton questionYesNoCancel(const QString &testo) override
-    {
-        domande << testo;
-        return QMessageBox::Yes;
-    }
-    void critical(const QString &testo) override { critiche << testo; }
     void informationMsg(const TextMsgBase &item) override { critiche << item.GetSourceText(); }
-    QStringList domande;
-    QStringList critiche;
 };
 
 const QByteArray kImporta = "// @id = pkg.import\n"
@@ -77,52 +68,23 @@ const QByteArray kImporta = "// @id = pkg.import\n"
                             "From package two\\t2\\n';\n"
                             "}\n";
 
-class InstallaApp : public ::testing::Test
+class InstallaApp : public appstest::FinestraApps
 {
 protected:
     void SetUp() override
     {
-        amb.msgMgr.SetMsgDisplay(false);
-        impostazioni.CheckForProgramUpdate = false;
-        impostazioni.DownloadNews = false;
-        ToolMgr::SetImpostazioniBase(&impostazioni);
-        ToolMgr::SetWaitTool(&attesa);
-        for (int tipo : kCartelle) {
-            const QString cartella = cataloghi.filePath(QString::number(tipo)) + QLatin1Char('/');
-            QDir().mkpath(cartella);
-            AddonsLibrary::SetCartella(tipo, cartella);
-        }
-        RegistraFinestreApplicazioni();
-        MenuAddons::Installa();
+        appstest::FinestraApps::SetUp();
         DlgGestisciFiltri::Installa();
         Avvia();
     }
     void TearDown() override
     {
-        finestra.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        appstest::FinestraApps::TearDown();
         kor80::SetInstallatoreApps(nullptr);
-        MenuAppsFinestra::SetFabbrica(nullptr);
-        KDWindowMangager::AzzeraRegistro();
-        ToolMgr::SetDialoghi(&amb.dialoghi);
-        ToolMgr::SetWaitTool(nullptr);
-        ToolMgr::SetImpostazioniBase(nullptr);
-        for (int tipo : kCartelle)
-            AddonsLibrary::SetCartella(tipo, QString());
     }
 
     // The program started again on the same settings and catalogue folders.
-    void Avvia()
-    {
-        finestra.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        finestra = std::make_unique<kor80>();
-        ToolMgr::SetDialoghi(&risposte);
-        finestra->initMainWindow();
-        finestra->resize(1000, 700);
-        finestra->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(finestra.get()));
-    }
+    void Avvia() { FinestraApps::Avvia(&risposte); }
 
     QString Pacchetto()
     {
@@ -179,58 +141,9 @@ protected:
         return nullptr;
     }
 
-    QMenu *MenuApps() const
-    {
-        for (QAction *a : finestra->menuBar()->actions())
-            if (a->text() == QLatin1String("&Apps"))
-                return a->menu();
-        return nullptr;
-    }
-
-    QStringList Voci() const
-    {
-        QMenu *menu = MenuApps();
-        if (!menu)
-            return {QStringLiteral("no Apps menu")};
-        emit menu->aboutToShow();
-        QStringList voci;
-        for (QAction *a : menu->actions())
-            if (!a->isSeparator() && a->isVisible())
-                voci << a->text();
-        return voci;
-    }
-
-    void Esegui(const QString &voce)
-    {
-        QMenu *menu = MenuApps();
-        ASSERT_NE(menu, nullptr);
-        emit menu->aboutToShow();
-        for (QAction *a : menu->actions()) {
-            if (a->text() == voce) {
-                a->trigger();
-                QCoreApplication::processEvents();
-                return;
-            }
-        }
-        FAIL() << voce.toStdString();
-    }
-
-    static QStringList Descrizioni(const KDTabDati *tabella)
-    {
-        QStringList testi;
-        for (int i = 0; i < tabella->GetRighe().Count(); ++i)
-            testi << tabella->GetRighe().At(i).CampoDatiGetString(1012);
-        return testi;
-    }
-
-    AmbienteFile amb;
-    QTemporaryDir cataloghi;
     QTemporaryDir pacchetti;
     QTemporaryDir documenti{QDir::currentPath() + QStringLiteral("/install-XXXXXX")};
-    ImpostazioniBase impostazioni;
-    WaitTool attesa;
     Risposte risposte;
-    std::unique_ptr<kor80> finestra;
 };
 
 TEST_F(InstallaApp, a_package_opened_in_the_main_window_is_installed_and_runs_from_the_apps_menu)
@@ -283,12 +196,7 @@ TEST_F(InstallaApp, a_package_opened_in_the_main_window_is_installed_and_runs_fr
     EXPECT_EQ(Descrizioni(riletto->GetDataUnit(ContBase::ID_TAB_MOVIMENTI)), importate);
     amb.mgr.RilasciaCartella(riletto, false);
 
-    TabDatiView *pagina = kdw->ShowKorDataUnit(ContBase::ID_TAB_MOVIMENTI);
-    ASSERT_NE(pagina, nullptr);
-    QApplication::setActiveWindow(finestra.get());
-    pagina->GetTableView()->setFocus();
-    QTest::keyClick(pagina->GetTableView(), Qt::Key_Z, Qt::ControlModifier);
-    QCoreApplication::processEvents();
+    Annulla(kdw, ContBase::ID_TAB_MOVIMENTI);
     EXPECT_EQ(Descrizioni(movimenti), prima);
 
     // After a restart the app is still installed and enabled.

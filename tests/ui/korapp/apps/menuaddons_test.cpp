@@ -23,6 +23,7 @@
 #include "korapp/filtri/scriptfilter.h"
 #include "tests/korapp/doppiaba/journal/journaltestsupport.h"
 #include "tests/support/qstringprinter.h"
+#include "tests/ui/korapp/apps/appstestsupport.h"
 #include "ui/docwindow/kdwindowmangager.h"
 #include "ui/docwindow/kordatawindow.h"
 #include "ui/korapp/accounting/finestreapplicazioni.h"
@@ -54,18 +55,10 @@ namespace {
 
 using journaltest::AmbienteFile;
 
-constexpr int kCartelle[] = {Pr2App::PATH_APPS, Pr2App::PATH_APPS_COMUNI, Pr2App::PATH_APPS_UTENTE};
-
 // Answers Yes, records the critical boxes.
-class Risposte : public DialoghiNulli
+class Risposte : public appstest::RisposteSi
 {
 public:
-    QMessageBox::StandardButton questionYesNoCancel(const QString &testo) override
-    {
-        domande << testo;
-        return QMessageBox::Yes;
-    }
-    void critical(const QString &testo) override { critiche << testo; }
     // The open-file box of an import: the folder it starts in, the answer.
     bool
     getFile(const QString &, QString &nomeFile, const QString &, const QString &cartella) override
@@ -83,8 +76,6 @@ public:
         scelte << QStringList{titolo, cartella, filtro};
         return scriptScelto.isEmpty() ? daAprire : scriptScelto;
     }
-    QStringList domande;
-    QStringList critiche;
     QString fileScelto;
     QStringList cartelleFile;
     QString scriptScelto;
@@ -159,122 +150,30 @@ QStringList FileTemporanei()
     return QDir(QDir::tempPath()).entryList({QStringLiteral("kortemp*")}, QDir::Files);
 }
 
-class MenuApps : public ::testing::Test
+class MenuApps : public appstest::FinestraApps
 {
 protected:
     void SetUp() override
     {
-        amb.msgMgr.SetMsgDisplay(false);
-        impostazioni.CheckForProgramUpdate = false;
-        impostazioni.DownloadNews = false;
-        ToolMgr::SetImpostazioniBase(&impostazioni);
-        ToolMgr::SetWaitTool(&attesa);
-        for (int tipo : kCartelle) {
-            const QString cartella = cataloghi.filePath(QString::number(tipo)) + QLatin1Char('/');
-            QDir().mkpath(cartella);
-            AddonsLibrary::SetCartella(tipo, cartella);
-        }
-        RegistraFinestreApplicazioni();
+        appstest::FinestraApps::SetUp();
         IDialoghiConta::Set(&opzioni);
-        MenuAddons::Installa();
-        finestra = std::make_unique<kor80>();
-        ToolMgr::SetDialoghi(&risposte);
-        IDialoghiTabelle::Set(&salvataggio);
-        finestra->initMainWindow();
-        finestra->resize(1000, 700);
-        finestra->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(finestra.get()));
+        Avvia(&risposte, [this] { IDialoghiTabelle::Set(&salvataggio); });
     }
     void TearDown() override
     {
-        finestra.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        MenuAppsFinestra::SetFabbrica(nullptr);
-        KDWindowMangager::AzzeraRegistro();
+        appstest::FinestraApps::TearDown();
         IDialoghiTabelle::Set(nullptr);
         IDialoghiConta::Set(nullptr);
-        ToolMgr::SetDialoghi(&amb.dialoghi);
-        ToolMgr::SetWaitTool(nullptr);
-        ToolMgr::SetImpostazioniBase(nullptr);
-        for (int tipo : kCartelle)
-            AddonsLibrary::SetCartella(tipo, QString());
-    }
-
-    // An app in the user folder, enabled in the user catalogue.
-    QString App(const QString &nome, const QByteArray &testo)
-    {
-        const QString percorso =
-            cataloghi.filePath(QString::number(Pr2App::PATH_APPS_UTENTE)) + QLatin1Char('/') + nome;
-        QFile file(percorso);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(testo);
-        file.close();
-        abilitate << percorso;
-        QFile cfg(QFileInfo(percorso).absolutePath() + QStringLiteral("/apps.cfg"));
-        EXPECT_TRUE(cfg.open(QIODevice::WriteOnly));
-        QByteArray voci;
-        for (const QString &p : qAsConst(abilitate))
-            voci +=
-                (voci.isEmpty() ? "" : ",") + QByteArray("{\"filterpath\":\"") + p.toUtf8() + "\"}";
-        cfg.write("{\"apps\":[" + voci + "]}");
-        return percorso;
     }
 
     // A saved file of the type, opened in the main window on its Transactions.
     KorDataWindow *Apri(const TipoFileApp &tipo, const QString &nome)
     {
-        KorCartella *doc = amb.Nuovo(tipo);
-        if (!doc)
-            return nullptr;
-        if (doc->GetDataUnit(ContBase::ID_TAB_MOVIMENTI))
-            AmbienteFile::Aggiungi(
-                doc, ContBase::ID_TAB_MOVIMENTI, {{1010, "20240105"}, {1012, "Sale"}});
-        const bool salvato = amb.Salva(doc, nome);
-        amb.mgr.RilasciaCartella(doc, false);
-        const QString percorso = documenti.filePath(nome);
-        if (!salvato || !QFile::copy(amb.Percorso(nome), percorso) || !finestra->open(percorso))
-            return nullptr;
-        KorDataWindow *kdw = finestra->GetWindowManager()->korWindowList().value(0);
-        if (kdw)
-            kdw->ShowKorDataUnit(ContBase::ID_TAB_MOVIMENTI);
-        QCoreApplication::processEvents();
-        return kdw;
-    }
-
-    QMenu *MenuAppsBarra() const
-    {
-        for (QAction *a : finestra->menuBar()->actions())
-            if (a->text() == QLatin1String("&Apps"))
-                return a->menu();
-        return nullptr;
-    }
-
-    QStringList Voci() const
-    {
-        QMenu *menu = MenuAppsBarra();
-        if (!menu)
-            return {QStringLiteral("no Apps menu")};
-        emit menu->aboutToShow();
-        QStringList voci;
-        for (QAction *a : menu->actions())
-            if (!a->isSeparator() && a->isVisible())
-                voci << a->text();
-        return voci;
-    }
-
-    void Esegui(const QString &voce)
-    {
-        QMenu *menu = MenuAppsBarra();
-        ASSERT_NE(menu, nullptr);
-        emit menu->aboutToShow();
-        for (QAction *a : menu->actions()) {
-            if (a->text() == voce) {
-                a->trigger();
-                QCoreApplication::processEvents();
-                return;
-            }
-        }
-        FAIL() << voce.toStdString();
+        return ApriNuovo(tipo, documenti.filePath(nome), [](KorCartella *doc) {
+            if (doc->GetDataUnit(ContBase::ID_TAB_MOVIMENTI))
+                AmbienteFile::Aggiungi(
+                    doc, ContBase::ID_TAB_MOVIMENTI, {{1010, "20240105"}, {1012, "Sale"}});
+        });
     }
 
     // The values of a column, by its XML name, of every row.
@@ -285,17 +184,6 @@ protected:
         for (int i = 0; i < tabella->GetRighe().Count(); ++i)
             testi << tabella->GetRighe().At(i).CampoDatiGetString(ncd);
         return testi;
-    }
-
-    // Ctrl+Z on the table's page of the window.
-    void Annulla(KorDataWindow *kdw, int idTabella)
-    {
-        TabDatiView *pagina = kdw->ShowKorDataUnit(idTabella);
-        ASSERT_NE(pagina, nullptr);
-        QApplication::setActiveWindow(finestra.get());
-        pagina->GetTableView()->setFocus();
-        QTest::keyClick(pagina->GetTableView(), Qt::Key_Z, Qt::ControlModifier);
-        QCoreApplication::processEvents();
     }
 
     // The entry of the Tools menu as the user finds it.
@@ -309,24 +197,10 @@ protected:
         return nullptr;
     }
 
-    static QStringList Descrizioni(const KDTabDati *tabella)
-    {
-        QStringList testi;
-        for (int i = 0; i < tabella->GetRighe().Count(); ++i)
-            testi << tabella->GetRighe().At(i).CampoDatiGetString(1012);
-        return testi;
-    }
-
-    AmbienteFile amb;
-    QTemporaryDir cataloghi;
     QTemporaryDir documenti{QDir::currentPath() + QStringLiteral("/apps-XXXXXX")};
-    ImpostazioniBase impostazioni;
-    WaitTool attesa;
     Risposte risposte;
     OpzioniConta opzioni;
     Salvataggio salvataggio;
-    QStringList abilitate;
-    std::unique_ptr<kor80> finestra;
 };
 
 const QByteArray kImporta =
@@ -365,12 +239,7 @@ TEST_F(MenuApps, an_import_app_is_offered_for_its_file_type_and_its_rows_land_wi
     EXPECT_EQ(Descrizioni(riletto->GetDataUnit(ContBase::ID_TAB_MOVIMENTI)), importate);
     amb.mgr.RilasciaCartella(riletto, false);
 
-    TabDatiView *pagina = kdw->ShowKorDataUnit(ContBase::ID_TAB_MOVIMENTI);
-    ASSERT_NE(pagina, nullptr);
-    QApplication::setActiveWindow(finestra.get());
-    pagina->GetTableView()->setFocus();
-    QTest::keyClick(pagina->GetTableView(), Qt::Key_Z, Qt::ControlModifier);
-    QCoreApplication::processEvents();
+    Annulla(kdw, ContBase::ID_TAB_MOVIMENTI);
     EXPECT_EQ(Descrizioni(movimenti), prima);
 }
 

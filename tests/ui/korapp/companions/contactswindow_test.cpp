@@ -69,33 +69,9 @@ QString U(const char *testo)
     return QString::fromUtf8(testo);
 }
 
-class PaginaProva : public IPaginaLogin
-{
-public:
-    explicit PaginaProva(QList<QUrl> *caricati)
-        : m_caricati(caricati)
-    {}
-    void Carica(const QUrl &indirizzo) override { m_caricati->append(indirizzo); }
-    bool IsAttiva() const override { return true; }
-    void Chiudi() override {}
-
-private:
-    QList<QUrl> *m_caricati;
-};
-
 // The program's cloud dialogs, with a sign-in page that records where it
 // was sent; the commit dialog is the real one.
-class DialoghiCloudProva : public DialoghiCloudFinestra
-{
-public:
-    IPaginaLogin *CreaPaginaLogin(LoginOAuth2 *controllo, QWidget *) override
-    {
-        login = controllo;
-        return new PaginaProva(&caricati);
-    }
-    LoginOAuth2 *login = nullptr;
-    QList<QUrl> caricati;
-};
+using DialoghiCloudProva = cloudtest::ConPaginaProva<DialoghiCloudFinestra>;
 
 QString Entry(const QString &id, const QString &etag, const QString &cognome)
 {

@@ -17,6 +17,7 @@
 #include "base/services/waittool.h"
 #include "base/table/kdtabdati.h"
 #include "korapp/rubrica/qttsfiles.h"
+#include "tests/korapp/rubrica/qttstestsupport.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/support/strumentiprogramma.h"
 #include "ui/docwindow/kdwindowmangager.h"
@@ -49,31 +50,7 @@ QString U(const char *testo)
     return QString::fromUtf8(testo);
 }
 
-class Risposte : public DialoghiNulli
-{
-public:
-    QString getOpenFileName(const QString &, const QString &, const QString &) override
-    {
-        return apri;
-    }
-    QString getSaveFileName(const QString &, const QString &, const QString &) override
-    {
-        return salva;
-    }
-    bool getItem(const QString &, QString &testo, const QStringList &voci, bool) override
-    {
-        offerte = voci;
-        testo = scelta;
-        return !scelta.isEmpty();
-    }
-    void critical(const QString &testo) override { critiche << testo; }
-
-    QString apri;
-    QString salva;
-    QString scelta;
-    QStringList offerte;
-    QStringList critiche;
-};
+using qttstest::Risposte;
 
 const char *const kSorgente = R"(<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
@@ -270,19 +247,10 @@ TEST_F(FinestraTraduzioni, import_type_check_and_export_a_german_file)
     Esegui(U("&ExportTs to TS file..."));
     EXPECT_EQ(risposte.offerte, QStringList({"de", "en"}));
     ASSERT_TRUE(QFile::exists(risposte.salva));
-    QProcess lconvert;
-    lconvert.start(
-        QStringLiteral("lconvert"),
-        {QStringLiteral("-i"), risposte.salva, QStringLiteral("-of"), QStringLiteral("po")});
-    ASSERT_TRUE(lconvert.waitForFinished(60000));
-    EXPECT_EQ(lconvert.exitCode(), 0) << lconvert.readAllStandardError().constData();
-    const QString qm = Percorso(U("uscita_de.qm"));
-    QProcess lrelease;
-    lrelease.start(QStringLiteral("lrelease"), {risposte.salva, QStringLiteral("-qm"), qm});
-    ASSERT_TRUE(lrelease.waitForFinished(60000));
-    ASSERT_EQ(lrelease.exitCode(), 0) << lrelease.readAllStandardError().constData();
+    QString po;
+    ASSERT_TRUE(qttstest::ComePo(risposte.salva, po));
     QTranslator traduttore;
-    ASSERT_TRUE(traduttore.load(qm));
+    ASSERT_TRUE(qttstest::Rilascia(risposte.salva, Percorso(U("uscita_de.qm")), traduttore));
     EXPECT_EQ(traduttore.translate("Finestra", "Close %1"), U("%1 schließen"));
 
     // A file with a broken element: the message, the document unchanged.

@@ -76,6 +76,12 @@ bool TestRunComparer::Compare()
         riferimento = QDir(riferimento).filePath(m_opzioni.subDirectory);
         corsa = QDir(corsa).filePath(m_opzioni.subDirectory);
     }
+    // Names relative to the folders need the folders absolute: a relative QDir
+    // gives the iterator's paths back unchanged.
+    if (!riferimento.isEmpty())
+        riferimento = QDir(riferimento).absolutePath();
+    if (!corsa.isEmpty())
+        corsa = QDir(corsa).absolutePath();
     QStringList fileRiferimento;
     QStringList fileCorsa;
     if (!FileRisultato(riferimento, fileRiferimento)) {

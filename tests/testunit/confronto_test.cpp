@@ -230,6 +230,24 @@ TEST_F(ConfrontoCorse, pairs_files_and_counts_a_missing_file_whole)
         QStringLiteral("[only in reference] UNITTEST/B/B.txt")));
 }
 
+// Folders given relative to the working folder, as on the command line.
+TEST_F(ConfrontoCorse, relative_folders_read_their_files)
+{
+    Scrivi(Rif(QStringLiteral("test_summary.txt")),
+           QStringLiteral("UNITTEST/A/f\t\tPassed\nUNITTEST/A/g\t\tPassed\n"));
+    Scrivi(Corsa(QStringLiteral("test_summary.txt")), QStringLiteral("UNITTEST/A/f\t\tPassed\n"));
+    const QString prima = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(cartella.path()));
+    TestRunComparer::Opzioni o;
+    o.referenceFolder = QStringLiteral("rif");
+    o.runFolder = QStringLiteral("corsa");
+    TestRunComparer confronto(o);
+    const bool letto = confronto.Compare();
+    QDir::setCurrent(prima);
+    ASSERT_TRUE(letto) << confronto.GetErrorText();
+    EXPECT_EQ(confronto.GetDifferenceCount(), 1);
+}
+
 TEST_F(ConfrontoCorse, only_the_tested_sub_directory)
 {
     Scrivi(Rif(QStringLiteral("uno/a.txt")), QStringLiteral("k\t\t1\n"));

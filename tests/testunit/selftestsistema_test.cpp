@@ -10,6 +10,7 @@
 #include "testunit/system/registratestsistema.h"
 #include "testunit/testsuite.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QMetaMethod>
@@ -33,19 +34,37 @@ QString Riferimento()
     return QStringLiteral(KORVEL_SOURCE_DIR "/tests/data/selftest/reference");
 }
 
+// The package's reference cut down to the lines of the given classes.
+QString RiferimentoDi(const QString &cartella, const QStringList &classi)
+{
+    QStringList tenute;
+    const QString tutte = Leggi(Riferimento() + QStringLiteral("/test_summary.txt"));
+    for (const QString &riga : tutte.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        if (classi.contains(riga.section(QLatin1Char('/'), 1, 1)))
+            tenute.append(riga);
+    }
+    QDir().mkpath(cartella);
+    QFile file(cartella + QStringLiteral("/test_summary.txt"));
+    if (file.open(QIODevice::WriteOnly | QIODevice::Text))
+        file.write((tenute.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+    return cartella;
+}
+
 class SelfTestSistema : public KorvelProcesso
 {};
 
 TEST_F(SelfTestSistema, value_type_classes_pass_in_the_program_as_in_the_reference)
 {
     const QString uscita = Cartella("uscita");
-    const Esito esito = Avvia(KORVEL_EXE,
-                              {QStringLiteral("-selftest=") + QLatin1String(kClassi),
-                               QStringLiteral("-selftest_data=") + Cartella("dati"),
-                               QStringLiteral("-selftest_out=") + uscita,
-                               QStringLiteral("-selftest_ref=") + Riferimento()},
-                              {},
-                              240000);
+    const Esito esito = Avvia(
+        KORVEL_EXE,
+        {QStringLiteral("-selftest=") + QLatin1String(kClassi),
+         QStringLiteral("-selftest_data=") + Cartella("dati"),
+         QStringLiteral("-selftest_out=") + uscita,
+         QStringLiteral("-selftest_ref=")
+             + RiferimentoDi(Cartella("riferimento"), QString::fromLatin1(kClassi).split(','))},
+        {},
+        240000);
     const QString sommario = Leggi(uscita + QStringLiteral("/test_summary.txt"));
     EXPECT_EQ(esito.codice, 0) << esito.errori << sommario;
     EXPECT_TRUE(

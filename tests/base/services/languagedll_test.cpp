@@ -264,12 +264,15 @@ TEST(LanguageDllLangFolder, BuiltModulesLoadWithTheirQtFiles)
         lang.entryList({QStringLiteral("kor8000*.qm")}, QDir::Files, QDir::Name);
     EXPECT_EQ(files,
               QStringList({QStringLiteral("kor8000de.qm"),
+                           QStringLiteral("kor8000es.qm"),
                            QStringLiteral("kor8000fr.qm"),
-                           QStringLiteral("kor8000it.qm")}));
+                           QStringLiteral("kor8000it.qm"),
+                           QStringLiteral("kor8000pt.qm"),
+                           QStringLiteral("kor8000zh.qm")}));
     LanguageDll *dll = LanguageDll::Instance();
     for (const QString &file : files)
         EXPECT_TRUE(dll->CaricaLangModule(lang.filePath(file))) << file.toStdString();
-    for (const char *locale : {"de_DE", "fr_FR", "it_IT"}) {
+    for (const char *locale : {"de_DE", "es_ES", "fr_FR", "it_IT", "pt_PT", "zh_CN"}) {
         LangModule *module = dll->TrovaLangModule(QLocale(QString::fromLatin1(locale)));
         ASSERT_NE(module, nullptr) << locale;
         EXPECT_EQ(module->LocaleName(), QString::fromLatin1(locale));

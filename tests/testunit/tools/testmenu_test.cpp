@@ -14,7 +14,11 @@
 #include "tests/support/qstringprinter.h"
 #include "tests/support/strumentiprogramma.h"
 #include "tests/testunit/classiprova.h"
+#include "base/services/languagedll.h"
+#include "testunit/base/translationchecks.h"
+#include "testunit/selftestcatalogue.h"
 #include "testunit/selftestrunner.h"
+#include "testunit/system/registratestsistema.h"
 #include "testunit/testsuite.h"
 #include "testunit/tools/dlgtestcompare.h"
 #include "testunit/tools/dlgtestparam.h"
@@ -37,6 +41,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -214,6 +219,97 @@ TEST_F(MenuTestFinestra, a_run_from_the_menu_shows_its_difference_from_the_refer
               QStringList{QStringLiteral("ProvaSuperata")});
     EXPECT_EQ(settings.value(QStringLiteral("CompareFile")).toString(), riferimento);
     EXPECT_TRUE(settings.value(QStringLiteral("CompareResults")).toBool());
+}
+
+// The self-test package from the menu, compared with its reference. The text
+// self-test is left out: its Swiss grouping check needs the program's own
+// locale set-up, which this test process does not have.
+TEST_F(MenuTestFinestra, the_package_from_the_menu_passes_as_in_the_reference)
+{
+    const QString dati = cartella.filePath(QStringLiteral("pacchetto"));
+    std::function<void(const QString &, const QString &)> copia = [&](const QString &da,
+                                                                       const QString &a) {
+        QDir().mkpath(a);
+        for (const QFileInfo &info :
+             QDir(da).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+            if (info.isDir())
+                copia(info.filePath(), QDir(a).filePath(info.fileName()));
+            else
+                QFile::copy(info.filePath(), QDir(a).filePath(info.fileName()));
+        }
+    };
+    copia(QStringLiteral(KORVEL_SOURCE_DIR "/tests/data/selftest"), dati);
+    // The program's classes and language modules, as at its start.
+    for (const char *prova : {"ProvaSuperata", "ProvaFallita", "ProvaSaldi"})
+        SelfTestCatalogue::Unregister(QLatin1String(prova));
+    RegisterTestTranslations();
+    RegistraTestSistema();
+    const QDir lingue(QStringLiteral(KORVEL_LANG_DIR));
+    for (const QString &nome : lingue.entryList({QStringLiteral("kor8000*.qm")}, QDir::Files))
+        ASSERT_TRUE(LanguageDll::Instance()->CaricaLangModule(lingue.absoluteFilePath(nome)));
+    const auto rilascia = qScopeGuard([] {
+        LanguageDll::Rilascia();
+        for (const SelfTestCatalogue::Voce &voce : SelfTestCatalogue::Entries())
+            SelfTestCatalogue::Unregister(voce.name);
+    });
+
+    // The reference cut down to the classes run.
+    QStringList classi;
+    for (const SelfTestCatalogue::Voce &voce : SelfTestCatalogue::Entries()) {
+        if (voce.name != QLatin1String("TestCStringNumero"))
+            classi.append(voce.name);
+    }
+    const QString riferimento = cartella.filePath(QStringLiteral("riferimento"));
+    int funzioni = 0;
+    {
+        QFile intero(dati + QStringLiteral("/reference/test_summary.txt"));
+        ASSERT_TRUE(intero.open(QIODevice::ReadOnly | QIODevice::Text));
+        QDir().mkpath(riferimento);
+        QFile ridotto(riferimento + QStringLiteral("/test_summary.txt"));
+        ASSERT_TRUE(ridotto.open(QIODevice::WriteOnly | QIODevice::Text));
+        for (const QString &riga : QString::fromUtf8(intero.readAll()).split(QLatin1Char('\n'))) {
+            if (classi.contains(riga.section(QLatin1Char('/'), 1, 1))) {
+                ridotto.write((riga + QLatin1Char('\n')).toUtf8());
+                ++funzioni;
+            }
+        }
+    }
+    ASSERT_GT(funzioni, 60);
+
+    MostraMenuTest();
+    QMenu *menu = MenuTest(*finestra);
+    ASSERT_NE(menu, nullptr);
+    QString mostrato;
+    GuidaModale guida(
+        {[&](QWidget *modale) {
+             auto *d = qobject_cast<DlgTestParam *>(modale);
+             ASSERT_NE(d, nullptr);
+             Ui::DlgTestParam *ui = d->GetUi();
+             QTest::keyClicks(ui->inputDirectoryComboBox, dati);
+             ui->filtroUnitTestingComboBox->clearEditText();
+             QTest::keyClicks(ui->filtroUnitTestingComboBox, classi.join(QLatin1Char(',')));
+             ui->testNameComboBox->clearEditText();
+             QTest::keyClicks(ui->testNameComboBox, QStringLiteral("pacchetto"));
+             ui->optionDontAskToContinueCheckBox->setChecked(true);
+             ui->compareResultsGroupBox->setChecked(true);
+             QTest::keyClicks(ui->referenceDirComboBox, riferimento);
+             QTest::mouseClick(ui->buttonBox->button(QDialogButtonBox::Ok), Qt::LeftButton);
+         },
+         [&](QWidget *modale) {
+             auto *viewer = qobject_cast<DlgTextViewer *>(modale);
+             ASSERT_NE(viewer, nullptr);
+             mostrato = viewer->GetUi()->textEdit->toPlainText();
+             viewer->reject();
+         }});
+    QAction *esegui = Voce(menu, QStringLiteral("Esegui self-test..."));
+    ASSERT_NE(esegui, nullptr);
+    esegui->trigger();
+    EXPECT_EQ(guida.Rimasti(), 0);
+    EXPECT_EQ(guida.Inattesi(), 0);
+
+    EXPECT_TRUE(mostrato.startsWith(
+        QStringLiteral("%1 passed, 0 failed, 0 skipped, 0 differences\n").arg(funzioni)))
+        << qUtf8Printable(mostrato);
 }
 
 TEST_F(MenuTestFinestra, the_compare_entry_writes_and_shows_the_differences)

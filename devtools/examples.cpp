@@ -1,6 +1,7 @@
 #include "devtools/examples.h"
 
 #include "base/convert/testlogcomparer.h"
+#include "base/document/ipreferiti.h"
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
 #include "base/document/parametrinuovacartella.h"
@@ -15,10 +16,12 @@
 #include "base/table/rigalist.h"
 #include "base/table/tipocolonna.h"
 #include "korapp/contbase/contbase.h"
+#include "korapp/contbase/report/prospettoparam.h"
 #include "korapp/doppiaba/contcassa.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "korapp/filtri/scripttabellacore.h"
 #include "system/carrotonda.h"
+#include "system/langmodule.h"
 
 #include <QDebug>
 #include <QDir>
@@ -512,6 +515,7 @@ bool Examples::ConvertiFile(const QString &percorso, bool ridotto)
     Examples conversione(nuovo, ridotto);
     conversione.m_percorso = percorso;
     conversione.Converti();
+    conversione.AggiungiPreferiti(false);
     if (KorAction *applicazione = nuovo->GetApplicazione())
         applicazione->Ricalcola();
     bool ok = true;
@@ -576,6 +580,8 @@ void Examples::Converti()
                 righe.RemoveAt(i);
     }
 
+    PulisciPreferiti();
+
     KDTabDati *movimenti = m_cartella->GetDataUnit(ContBase::ID_TAB_MOVIMENTI);
     if (movimenti) {
         RigaList &righe = movimenti->GetRigaList(RigaList::IdListaBase);
@@ -607,6 +613,83 @@ void Examples::Converti()
         }
     }
     m_conta->ModificaDatiBase(parametri, dati, nullptr);
+}
+
+void Examples::PulisciPreferiti()
+{
+    KDTabDati *impostazioni = m_cartella->TabellaImpostazioni();
+    if (!impostazioni)
+        return;
+    const QStringList idComandi = ListaPreferiti::GetIdPreferiti(m_cartella);
+    static const char *const vecchie[] = {
+        "__default__", "From Korvel 6", "Aus Korvel 6", "Depuis Korvel 6", "Da Korvel 6"};
+    for (const QString &id : idComandi) {
+        bool vuoto = false;
+        {
+            IPreferiti preferiti(m_cartella, id, QString());
+            preferiti.SetIndiceSelezionato(0);
+            for (const char *nome : vecchie)
+                if (preferiti.EsistePreferito(QLatin1String(nome)))
+                    preferiti.EliminaPreferito(QLatin1String(nome));
+            vuoto = preferiti.NumeroDiPreferiti() == 0;
+            if (!vuoto)
+                preferiti.Salva(false);
+        }
+        if (vuoto)
+            impostazioni->GetRigaList(RigaList::IdListaBase)
+                .RimuoviChiavi(QStringLiteral("PREFERITI"), id, QString());
+    }
+}
+
+void Examples::AggiungiPreferiti(bool rimuoviVecchi)
+{
+    if (!m_conta)
+        return;
+    IPreferiti preferiti;
+    m_conta->GetPreferitoReport(preferiti);
+    if (rimuoviVecchi)
+        for (const QString &nome : preferiti.GetListaNomi())
+            preferiti.EliminaPreferito(nome);
+
+    const QLocale lingua = m_cartella->GetParametri().GetLocaleCreazione();
+    const LangModule *modulo = LanguageDll::Instance()->TrovaLangModule(lingua);
+    if (!modulo) {
+        if (MsgMgr *messaggi = ToolMgr::GetMsgMgr())
+            messaggi->AggiungiMsgTesto(
+                QStringLiteral(
+                    "Lingua di creazione non trovata: '%1', impossibile aggiungere preferiti.")
+                    .arg(lingua.name()));
+        return;
+    }
+    if (!m_doppia && !m_cassa)
+        return;
+
+    static const char *const contesto = "Examples";
+    static const char *const testi[] = {QT_TRANSLATE_NOOP("Examples", "Monthly subdivision"),
+                                        QT_TRANSLATE_NOOP("Examples", "Quarterly subdivision")};
+    static const int mesi[] = {1, 3};
+    // Every spelling of the two names, English and each language module's.
+    QSet<QString> nomi;
+    for (const char *testo : testi) {
+        nomi.insert(QLatin1String(testo));
+        for (const LangModule *altro : LanguageDll::Instance()->GetListaLangModule())
+            if (altro)
+                nomi.insert(altro->Translate(contesto, testo));
+    }
+    for (const QString &nome : preferiti.GetListaNomi())
+        if (nomi.contains(nome))
+            preferiti.EliminaPreferito(nome);
+    for (int i = 0; i < 2; ++i) {
+        const QString nome = modulo->Translate(contesto, testi[i]);
+        if (preferiti.EsistePreferito(nome))
+            continue;
+        ProspettoParam parametri;
+        parametri.paramContiPeriodo.tipoSuddivisione = CreaListaSerie_Parametri::SuddivisionePeriodi;
+        parametri.paramContiPeriodo.contiPeriodiNrMesi = mesi[i];
+        preferiti.SalvaPreferito(nome, parametri);
+    }
+    preferiti.SetIndiceSelezionato(0);
+    preferiti.Salva(false);
 }
 
 bool Examples::CreaAnteprimeHtml(const QString &percorso)

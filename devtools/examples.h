@@ -40,9 +40,15 @@ public:
     // (ExamplesReferences/<example folder>.vattable.ac2), when there is one.
     void ControllaTabellaIva();
     void Converti();
+    // The monthly and quarterly compositions of the accounting report, in the
+    // creation language; rimuoviVecchi first drops every saved composition.
+    void AggiungiPreferiti(bool rimuoviVecchi);
     QString TabellaHtml(const KDTabDati *tabella, const QList<int> &colonne) const;
 
 private:
+    // Compositions of every command id: the first selected, the imported
+    // defaults dropped, the rows of an id left empty removed.
+    void PulisciPreferiti();
     void Messaggio(const QString &testo) const;
     // A finding of the conversion, kept after the converted document closes.
     void MessaggioConversione(const QString &testo) const;

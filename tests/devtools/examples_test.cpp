@@ -2,6 +2,7 @@
 // catalogues, through its commands and through korvel-examples.
 #include "devtools/examples.h"
 
+#include "base/document/ipreferiti.h"
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
 #include "base/document/parametrinuovacartella.h"
@@ -10,6 +11,7 @@
 #include "base/table/kdtabdati.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/datibaseconta.h"
+#include "korapp/contbase/report/prospettoparam.h"
 #include "tests/korapp/contbase/contbasetestsupport.h"
 #include "tests/korapp/doppiaba/journal/journaltestsupport.h"
 #include "tests/support/qstringprinter.h"
@@ -272,6 +274,52 @@ TEST_F(EsempiFixture, conversion_moves_one_year_to_2017_and_keeps_two_years)
         QStringLiteral("La contabilità è su più anni (2024-2025), le date non saranno convertite [")
         + dueAnni + "]"))
         << Messaggi().join('|').toStdString();
+}
+
+// Imported default compositions go, an id left with none loses its rows, and
+// the report gets the monthly and quarterly compositions.
+TEST_F(EsempiFixture, conversion_cleans_the_compositions_and_adds_the_period_ones)
+{
+    KorCartella *doc = amb.Nuovo();
+    ASSERT_NE(doc, nullptr);
+    {
+        ProspettoParam record;
+        IPreferiti scheda(doc, QStringLiteral("SchedaConto"), QString());
+        ASSERT_TRUE(scheda.SalvaPreferito(QStringLiteral("From Korvel 6"), record));
+        ASSERT_TRUE(scheda.SalvaPreferito(QStringLiteral("Keep"), record));
+        ASSERT_TRUE(scheda.Salva(false));
+        IPreferiti iva(doc, QStringLiteral("RiassuntoIva"), QString());
+        ASSERT_TRUE(iva.SalvaPreferito(QStringLiteral("__default__"), record));
+        ASSERT_TRUE(iva.Salva(false));
+        IPreferiti report;
+        dynamic_cast<ContBase *>(doc->GetApplicazione())->GetPreferitoReport(report);
+        ASSERT_TRUE(report.SalvaPreferito(QStringLiteral("Monthly subdivision"), record));
+        ASSERT_TRUE(report.Salva(false));
+    }
+    const QString file = Salva(doc, QStringLiteral("prefs.ac2"));
+    ASSERT_TRUE(Examples::ConvertiFile(file, false)) << Messaggi().join('|').toStdString();
+
+    KorCartella *letto = amb.mgr.LeggiDaFile(file, QString(), false);
+    ASSERT_NE(letto, nullptr);
+    EXPECT_EQ(ListaPreferiti::GetIdPreferiti(letto).contains(QStringLiteral("RiassuntoIva")), false);
+    {
+        IPreferiti scheda(letto, QStringLiteral("SchedaConto"), QString());
+        EXPECT_EQ(scheda.GetListaNomi(), QStringList{QStringLiteral("Keep")});
+        IPreferiti report;
+        dynamic_cast<ContBase *>(letto->GetApplicazione())->GetPreferitoReport(report);
+        EXPECT_EQ(report.GetListaNomi(),
+                  (QStringList{"Monthly subdivision", "Quarterly subdivision"}));
+        for (const auto &[nome, mesi] :
+             {std::pair<const char *, int>{"Monthly subdivision", 1}, {"Quarterly subdivision", 3}}) {
+            ProspettoParam record;
+            ASSERT_TRUE(report.LeggiPreferito(QLatin1String(nome), record)) << nome;
+            EXPECT_EQ(record.paramContiPeriodo.tipoSuddivisione,
+                      CreaListaSerie_Parametri::SuddivisionePeriodi)
+                << nome;
+            EXPECT_EQ(record.paramContiPeriodo.contiPeriodiNrMesi, mesi) << nome;
+        }
+    }
+    amb.mgr.RilasciaCartella(letto, false);
 }
 
 // A preview beside each accounting; none for a document that is not one;

@@ -13,13 +13,16 @@
 #include "base/services/waittool.h"
 #include "base/services/waittoolguard.h"
 #include "base/table/kdtabdati.h"
+#include "base/table/listaviste.h"
 #include "base/table/rigalist.h"
 #include "base/table/tipocolonna.h"
 #include "korapp/contbase/contbase.h"
+#include "korapp/contbase/datibaseconta.h"
 #include "korapp/contbase/report/prospettoparam.h"
 #include "korapp/doppiaba/contcassa.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "korapp/filtri/scripttabellacore.h"
+#include "korapp/invoices/clientifornitori_parametri.h"
 #include "system/carrotonda.h"
 #include "system/langmodule.h"
 
@@ -612,7 +615,40 @@ void Examples::Converti()
                     .arg(dati.dataInizio.left(4), dati.dataFine.left(4)));
         }
     }
+    // Customers and suppliers back to a new record, keeping how they are set up.
+    const auto azzera = [this](ClientiFornitori_Parametri &lato, const auto &nuovo) {
+        auto vuoto = nuovo;
+        vuoto.csGruppo = lato.csGruppo;
+        vuoto.csTestoRegistrazioniPagamento = lato.csTestoRegistrazioniPagamento;
+        if (m_ridotto)
+            vuoto.csCommandLineOpenDocInvoice = lato.csCommandLineOpenDocInvoice;
+        lato = vuoto;
+    };
+    azzera(dati.parametriClienti, Clienti_Parametri());
+    azzera(dati.parametriFornitori, Fornitori_Parametri());
+    const bool conClientiFornitori =
+        !dati.parametriClienti.csGruppo.isEmpty() || !dati.parametriFornitori.csGruppo.isEmpty();
     m_conta->ModificaDatiBase(parametri, dati, nullptr);
+
+    // Columns shown in view 1.
+    const auto mostra = [](KDTabDati *tabella, const QList<int> &colonne) {
+        if (!tabella)
+            return;
+        ListaViste viste = tabella->GetListaViste();
+        bool cambiato = false;
+        for (int ncd : colonne)
+            cambiato = viste.SetColonnaVisibileVista(1, ncd, true) || cambiato;
+        if (cambiato)
+            tabella->SetListaViste(viste);
+    };
+    KDTabDati *riassuntoIva = m_cartella->GetDataUnit(ContBase::ID_TAB_RIASSUNTOIVA);
+    const QString nomeFile = m_percorso.isEmpty() ? m_cartella->GetNomeFile() : m_percorso;
+    if (riassuntoIva && nomeFile.toUpper().contains(QLatin1String("ITALY"))) {
+        mostra(m_cartella->GetDataUnit(ContBase::ID_TAB_MOVIMENTI), {1019, 1116});
+        mostra(riassuntoIva, {1019, 1118});
+    }
+    if (conClientiFornitori)
+        mostra(m_cartella->GetDataUnit(ContBase::ID_TAB_MOVIMENTI), {1031});
 }
 
 void Examples::PulisciPreferiti()

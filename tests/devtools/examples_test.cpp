@@ -9,9 +9,11 @@
 #include "base/document/tipofileapp.h"
 #include "base/services/msgmgr.h"
 #include "base/table/kdtabdati.h"
+#include "base/table/listaviste.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/datibaseconta.h"
 #include "korapp/contbase/report/prospettoparam.h"
+#include "korapp/invoices/clientifornitori_parametri.h"
 #include "tests/korapp/contbase/contbasetestsupport.h"
 #include "tests/korapp/doppiaba/journal/journaltestsupport.h"
 #include "tests/support/qstringprinter.h"
@@ -19,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -320,6 +323,85 @@ TEST_F(EsempiFixture, conversion_cleans_the_compositions_and_adds_the_period_one
         }
     }
     amb.mgr.RilasciaCartella(letto, false);
+}
+
+// The customers' and suppliers' settings go back to a new record's, keeping
+// how each side is set up; view 1 shows the columns the file needs: the VAT
+// ones only for an "ITALY" file, the customer one when a side is set up.
+TEST_F(EsempiFixture, conversion_resets_the_customer_settings_and_shows_the_needed_columns)
+{
+    struct Caso
+    {
+        const char *nome;
+        bool ridotto;
+        bool clienti;
+    };
+    const QList<int> colonneMov{1019, 1116, 1031};
+    for (const Caso &caso : {Caso{"Italy_vat.ac2", false, true},
+                             Caso{"Italy_vat_reduced.ac2", true, false},
+                             Caso{"other_vat.ac2", false, true}}) {
+        SCOPED_TRACE(caso.nome);
+        KorCartella *doc = amb.Nuovo(contbasetest::T(100, 110));
+        ASSERT_NE(doc, nullptr);
+        ASSERT_NE(doc->GetDataUnit(ContBase::ID_TAB_RIASSUNTOIVA), nullptr);
+        auto *conta = dynamic_cast<ContBase *>(doc->GetApplicazione());
+        DatiBaseConta dati = conta->GetDatiBaseConta();
+        if (caso.clienti)
+            dati.parametriClienti.csGruppo = QStringLiteral("CLI");
+        dati.parametriClienti.csTestoRegistrazioniPagamento = QStringLiteral("Paid");
+        dati.parametriClienti.csCommandLineOpenDocInvoice = QStringLiteral("open <DocInvoice>");
+        dati.parametriClienti.csScadenzaFattureInGiorni = 90;
+        dati.parametriFornitori.csSecondoTermineRichiamoInGiorni = 45;
+        conta->ModificaDatiBase(doc->GetParametri(), dati, nullptr);
+        const auto nascondi = [doc](int tabella, const QList<int> &colonne) {
+            ListaViste viste = doc->GetDataUnit(tabella)->GetListaViste();
+            for (int ncd : colonne)
+                viste.SetColonnaVisibileVista(1, ncd, false);
+            doc->GetDataUnit(tabella)->SetListaViste(viste);
+        };
+        nascondi(ContBase::ID_TAB_MOVIMENTI, colonneMov);
+        nascondi(ContBase::ID_TAB_RIASSUNTOIVA, {1019, 1118});
+        // The name matters: documents in the temporary folder open untitled.
+        const QString file = QDir::current().filePath(QLatin1String(caso.nome));
+        ASSERT_TRUE(doc->SalvaFile(file, false, false));
+        amb.mgr.RilasciaCartella(doc, false);
+        const auto rimuovi = qScopeGuard([file] { QFile::remove(file); });
+
+        ASSERT_TRUE(Examples::ConvertiFile(file, caso.ridotto))
+            << Messaggi().join('|').toStdString();
+        KorCartella *letto = amb.mgr.LeggiDaFile(file, QString(), false);
+        ASSERT_NE(letto, nullptr);
+        const DatiBaseConta &nuovi =
+            dynamic_cast<ContBase *>(letto->GetApplicazione())->GetDatiBaseConta();
+        EXPECT_EQ(nuovi.parametriClienti.csGruppo, caso.clienti ? "CLI" : "");
+        EXPECT_EQ(nuovi.parametriClienti.csTestoRegistrazioniPagamento, "Paid");
+        EXPECT_EQ(nuovi.parametriClienti.csCommandLineOpenDocInvoice,
+                  caso.ridotto ? QStringLiteral("open <DocInvoice>")
+                               : Clienti_Parametri().csCommandLineOpenDocInvoice);
+        EXPECT_EQ(nuovi.parametriClienti.csScadenzaFattureInGiorni,
+                  Clienti_Parametri().csScadenzaFattureInGiorni);
+        EXPECT_EQ(nuovi.parametriFornitori.csSecondoTermineRichiamoInGiorni,
+                  Fornitori_Parametri().csSecondoTermineRichiamoInGiorni);
+
+        const auto visibili = [letto](int tabella, const QList<int> &colonne) {
+            const Vista vista = letto->GetDataUnit(tabella)->GetListaViste().GetVista(1);
+            QList<int> mostrate;
+            for (int ncd : colonne)
+                if (vista.GetColonnaByNcd(ncd).IsVisible())
+                    mostrate << ncd;
+            return mostrate;
+        };
+        const bool italia = QString(caso.nome).startsWith("Italy");
+        QList<int> attese;
+        if (italia)
+            attese << 1019 << 1116;
+        if (caso.clienti)
+            attese << 1031;
+        EXPECT_EQ(visibili(ContBase::ID_TAB_MOVIMENTI, colonneMov), attese);
+        EXPECT_EQ(visibili(ContBase::ID_TAB_RIASSUNTOIVA, {1019, 1118}),
+                  italia ? QList<int>({1019, 1118}) : QList<int>());
+        amb.mgr.RilasciaCartella(letto, false);
+    }
 }
 
 // A preview beside each accounting; none for a document that is not one;

@@ -720,7 +720,8 @@ void Examples::AggiungiPreferiti(bool rimuoviVecchi)
         if (preferiti.EsistePreferito(nome))
             continue;
         ProspettoParam parametri;
-        parametri.paramContiPeriodo.tipoSuddivisione = CreaListaSerie_Parametri::SuddivisionePeriodi;
+        parametri.paramContiPeriodo.tipoSuddivisione =
+            CreaListaSerie_Parametri::SuddivisionePeriodi;
         parametri.paramContiPeriodo.contiPeriodiNrMesi = mesi[i];
         preferiti.SalvaPreferito(nome, parametri);
     }

@@ -304,7 +304,7 @@ TEST_F(EsempiFixture, conversion_cleans_the_compositions_and_adds_the_period_one
 
     KorCartella *letto = amb.mgr.LeggiDaFile(file, QString(), false);
     ASSERT_NE(letto, nullptr);
-    EXPECT_EQ(ListaPreferiti::GetIdPreferiti(letto).contains(QStringLiteral("RiassuntoIva")), false);
+    EXPECT_FALSE(ListaPreferiti::GetIdPreferiti(letto).contains(QStringLiteral("RiassuntoIva")));
     {
         IPreferiti scheda(letto, QStringLiteral("SchedaConto"), QString());
         EXPECT_EQ(scheda.GetListaNomi(), QStringList{QStringLiteral("Keep")});
@@ -312,8 +312,8 @@ TEST_F(EsempiFixture, conversion_cleans_the_compositions_and_adds_the_period_one
         dynamic_cast<ContBase *>(letto->GetApplicazione())->GetPreferitoReport(report);
         EXPECT_EQ(report.GetListaNomi(),
                   (QStringList{"Monthly subdivision", "Quarterly subdivision"}));
-        for (const auto &[nome, mesi] :
-             {std::pair<const char *, int>{"Monthly subdivision", 1}, {"Quarterly subdivision", 3}}) {
+        for (const auto &[nome, mesi] : {std::pair<const char *, int>{"Monthly subdivision", 1},
+                                         {"Quarterly subdivision", 3}}) {
             ProspettoParam record;
             ASSERT_TRUE(report.LeggiPreferito(QLatin1String(nome), record)) << nome;
             EXPECT_EQ(record.paramContiPeriodo.tipoSuddivisione,

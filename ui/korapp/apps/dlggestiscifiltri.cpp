@@ -10,8 +10,10 @@
 #include "base/services/toolmgr.h"
 #include "cloud/filedownloader.h"
 #include "korapp/filtri/addonslibrary.h"
+#include "korapp/filtri/filtercontext.h"
 #include "korapp/filtri/ifilter.h"
 #include "korapp/filtri/jsscriptmsg.h"
+#include "korapp/filtri/jsscripts.h"
 #include "korapp/filtri/scriptfilter.h"
 #include "system/cdate.h"
 #include "ui/boxes/kormessagebox.h"
@@ -35,14 +37,8 @@
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QScopeGuard>
-#include <QSet>
 #include <QStandardPaths>
 #include <QTextStream>
-
-#include <chrono>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
 
 namespace {
 
@@ -53,9 +49,6 @@ constexpr int kRuoloDescrizione = Qt::UserRole + 3;
 
 constexpr int kTuttiITask = 2;
 constexpr int kTaskFiltri = IFilter::TASK_IMPORT_TRANSACTIONS;
-
-// How long an app's own code may run to answer for Params.
-constexpr std::chrono::milliseconds kLimiteValutazione{2000};
 
 DlgGestisciFiltri::ApriDettagli &Dettagli()
 {
@@ -78,112 +71,6 @@ void MostraCritico(const TextMsgBase &item)
 JsScriptMsg Messaggio(JsScriptMsg::Id id)
 {
     return JsScriptMsg(id);
-}
-
-// Interrupts the engine when an evaluation outlasts the limit, so an app
-// whose top level never ends cannot hold the window.
-class Sorveglianza
-{
-public:
-    explicit Sorveglianza(QJSEngine &motore)
-        : m_thread([this, &motore] {
-            std::unique_lock<std::mutex> blocco(m_mutex);
-            if (!m_fine.wait_for(blocco, kLimiteValutazione, [this] { return m_finito; }))
-                motore.setInterrupted(true);
-        })
-    {}
-    ~Sorveglianza()
-    {
-        {
-            std::lock_guard<std::mutex> blocco(m_mutex);
-            m_finito = true;
-        }
-        m_fine.notify_one();
-        m_thread.join();
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_fine;
-    bool m_finito = false;
-    std::thread m_thread;
-};
-
-QString LeggiUtf8(const QString &percorso, bool *ok)
-{
-    QFile file(percorso);
-    *ok = file.open(QIODevice::ReadOnly);
-    return *ok ? QString::fromUtf8(file.readAll()) : QString();
-}
-
-// Evaluates the app's includes and text in the engine. False when the app is
-// not valid or its text cannot be read; segnala shows those failures.
-bool CaricaScript(QJSEngine &motore, const QString &fileScript, bool segnala)
-{
-    const ScriptFilter app(fileScript);
-    if (!app.IsValid() || app.GetScriptText().isEmpty()) {
-        if (segnala && app.GetScriptText().isEmpty())
-            ToolMgr::GetDialoghi()->critical(
-                QStringLiteral("Error reading script file '%1'").arg(fileScript));
-        return false;
-    }
-    const QString radice = QDir::cleanPath(app.GetScriptPath());
-    QStringList coda = app.GetAttributoList(QStringLiteral("includejs"));
-    QSet<QString> visti;
-    Sorveglianza sorveglianza(motore);
-    while (!coda.isEmpty()) {
-        const QString nome = coda.takeFirst().trimmed();
-        if (nome.isEmpty() || visti.contains(nome))
-            continue;
-        visti.insert(nome);
-        // Includes stay below the app's folder.
-        const QString percorso = QDir::cleanPath(radice + QLatin1Char('/') + nome);
-        bool letto = false;
-        const QString testo = percorso.startsWith(radice + QLatin1Char('/'))
-                                  ? LeggiUtf8(percorso, &letto)
-                                  : QString();
-        if (!letto) {
-            if (segnala)
-                ToolMgr::GetDialoghi()->critical(
-                    QStringLiteral("Included script file not found '%1'")
-                        .arg(QStringLiteral("file:script/") + nome));
-            continue;
-        }
-        motore.evaluate(testo, percorso);
-        coda += ScriptFilter(testo, percorso).GetAttributoList(QStringLiteral("includejs"));
-    }
-    motore.evaluate(app.GetScriptText(), fileScript);
-    return true;
-}
-
-bool HaFunzioneScript(QJSEngine &motore, const QString &fileScript, const QString &funzione)
-{
-    return CaricaScript(motore, fileScript, false)
-           && motore.globalObject().property(funzione).isCallable();
-}
-
-QJSValue ChiamaFunzioneScript(QJSEngine &motore, const QString &fileScript, const QString &funzione)
-{
-    if (!CaricaScript(motore, fileScript, true))
-        return QJSValue(-1);
-    QJSValue f = motore.globalObject().property(funzione);
-    if (!f.isCallable()) {
-        ToolMgr::GetDialoghi()->critical(
-            QStringLiteral("Script function not found '%1'").arg(funzione));
-        return QJSValue(-1);
-    }
-    QJSValue risultato;
-    {
-        Sorveglianza sorveglianza(motore);
-        risultato = f.call();
-    }
-    motore.setInterrupted(false);
-    if (risultato.isError())
-        ToolMgr::GetDialoghi()->critical(QStringLiteral("Uncaught exception in %1 at line%2 : %3")
-                                             .arg(risultato.property("fileName").toString(),
-                                                  risultato.property("lineNumber").toString(),
-                                                  risultato.toString()));
-    return risultato;
 }
 
 } // namespace
@@ -687,13 +574,14 @@ void DlgGestisciFiltri::ModificaParametriFiltro()
         if (auto *principale = dynamic_cast<kor80 *>(ToolMgr::GetMainWindow()))
             principale->GetWindowManager()->showKorWindow(m_cartella);
     }
+    const QString funzione = QStringLiteral("settingsDialog");
     {
         QJSEngine motore;
-        if (!HaFunzioneScript(motore, percorso, QStringLiteral("settingsDialog")))
+        if (!JsScripts::hasScriptFunction(&motore, percorso, funzione, FilterContext(m_cartella)))
             return;
     }
     QJSEngine motore;
-    ChiamaFunzioneScript(motore, percorso, QStringLiteral("settingsDialog"));
+    JsScripts::callScriptFunction(&motore, percorso, funzione, {}, FilterContext(m_cartella));
 }
 
 void DlgGestisciFiltri::AggiornaFiltri()

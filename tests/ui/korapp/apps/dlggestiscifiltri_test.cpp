@@ -563,7 +563,7 @@ TEST_F(GestisciFiltri, cancel_keeps_the_catalogue_and_ok_writes_it)
 }
 
 // Selecting a row evaluates nothing, even an app whose top level never
-// ends; Params evaluates it, within a limit, and calls settingsDialog.
+// ends; Params evaluates it, within the app's time-out, and calls settingsDialog.
 TEST_F(GestisciFiltri, selecting_runs_no_app_code_and_params_calls_settings_dialog)
 {
     const QString infinito =
@@ -588,7 +588,7 @@ TEST_F(GestisciFiltri, selecting_runs_no_app_code_and_params_calls_settings_dial
     ASSERT_EQ(Lista()->item(0)->data(Qt::UserRole).toString(), infinito);
     QTest::mouseClick(Lista()->viewport(), Qt::LeftButton, {}, riga.center());
     EXPECT_EQ(Corrente(), infinito);
-    // The evaluation limit alone is two seconds.
+    // An evaluation would run on to the app's time-out.
     EXPECT_LT(tempo.elapsed(), 1500);
     EXPECT_TRUE(Pulsante("settingsFilterButton")->isEnabled());
 

@@ -42,6 +42,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QProcess>
 #include <QPushButton>
@@ -506,7 +507,7 @@ TEST_F(RichiamiDialoghi, the_texts_page_shows_the_letters_texts_and_refuses_edit
     const ContCampo testiPrima = richiami.ccTesti;
     int righe = 0;
     QString valore, dopo;
-    bool aggiungi = true, rimuovi = true;
+    bool aggiungi = true, rimuovi = true, modifica = true;
     EXPECT_TRUE(ApriRichiami(richiami, clienti, [&](QWidget *d) {
         auto *tab = Figlio<QTabWidget>(d, "");
         tab->setCurrentIndex(1);
@@ -520,8 +521,13 @@ TEST_F(RichiamiDialoghi, the_texts_page_shows_the_letters_texts_and_refuses_edit
         // A user's double-click and typing on a text.
         const QRect cella = tabella->visualItemRect(tabella->item(6, 1));
         QTest::mouseDClick(tabella->viewport(), Qt::LeftButton, Qt::NoModifier, cella.center());
-        QTest::keyClicks(tabella->viewport(), QStringLiteral("xyz"));
-        QTest::keyClick(tabella->viewport(), Qt::Key_Return);
+        QTest::keyClick(tabella->viewport(), Qt::Key_F2);
+        auto *editor = tabella->viewport()->findChild<QLineEdit *>();
+        modifica = editor != nullptr;
+        if (editor) {
+            QTest::keyClicks(editor, QStringLiteral("xyz"));
+            QTest::keyClick(editor, Qt::Key_Return);
+        }
         dopo = tabella->item(6, 1)->text();
         Ok(d);
     }));
@@ -530,6 +536,7 @@ TEST_F(RichiamiDialoghi, the_texts_page_shows_the_letters_texts_and_refuses_edit
     EXPECT_EQ(valore, QStringLiteral("Cordiali saluti."));
     EXPECT_FALSE(aggiungi);
     EXPECT_FALSE(rimuovi);
+    EXPECT_FALSE(modifica);
     EXPECT_EQ(dopo, valore);
     EXPECT_EQ(richiami.ccTesti, testiPrima);
 }

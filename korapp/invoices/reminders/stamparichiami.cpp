@@ -8,24 +8,25 @@
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/selection/journalbaseselection.h"
 #include "korapp/doppiaba/journal/journaltransactions.h"
+#include "korapp/doppiaba/journal/journaltransactionsparam.h"
 #include "korapp/invoices/clientifornitori_parametri.h"
 #include "korapp/invoices/reminders/stamparichiami_parametri.h"
 #include "korapp/rubrica/clientifornitoridati.h"
+#include "system/cdate.h"
 #include "system/cdecimal.h"
 
 #include <QHash>
 #include <QPair>
+#include <QSharedPointer>
 
 namespace {
 
 using S = JournalBaseSelection;
 using R = StampaRichiami;
 
-const QString kFormatoData = QStringLiteral("yyyyMMdd");
-
 QDate Data(const QString &testo)
 {
-    return QDate::fromString(testo, kFormatoData);
+    return CDate::ToQDate(testo);
 }
 
 // The leading decimal digits of a text as a number, 0 without any.
@@ -69,6 +70,21 @@ void Copia(TipoRiga &destinazione, const TipoRiga &sorgente, int ncd)
         destinazione.CampoDatiSetString(ncd, valore);
 }
 
+// The journal the data service reads for a customers' record.
+QSharedPointer<JournalTransactions> JournalClienti(ContBase *applicazione,
+                                                  const ClientiFornitori_Parametri &clienti)
+{
+    JournalTransactionsParam param;
+    param.includiAnnoPrecedente = clienti.journalParam.includiAnnoPrecedente;
+    param.maxNrAnniPrecedenti = clienti.journalParam.maxNrAnniPrecedenti;
+    param.addAccountInfo = true;
+    param.addOpeningAmounts = true;
+    param.addTransactions = true;
+    param.addSeparateLineForCostCenters = true;
+    param.includiAnnoPrecedenteDaConti = false;
+    return applicazione->GetJournal(param);
+}
+
 } // namespace
 
 StampaRichiami::StampaRichiami(ContBase *applicazione, StampaRichiami_Parametri *parametri)
@@ -102,7 +118,7 @@ QString StampaRichiami::DataUltimiRichiami() const
         if (data.isValid() && (!ultima.isValid() || data > ultima))
             ultima = data;
     }
-    return ultima.isValid() ? ultima.toString(kFormatoData) : QString();
+    return CDate::FromQDate(ultima);
 }
 
 QString StampaRichiami::DataNuoviRichiami() const
@@ -113,7 +129,7 @@ QString StampaRichiami::DataNuoviRichiami() const
         if (fine.isValid() && fine < data)
             data = fine;
     }
-    return data.toString(kFormatoData);
+    return CDate::FromQDate(data);
 }
 
 bool StampaRichiami::AggiornaListaRichiami()
@@ -215,35 +231,56 @@ void StampaRichiami::CreaRigheRichiami()
     clienti.csSingoloDocumento.clear();
     ClientiFornitoriDati dati(m_applicazione, &clienti);
 
-    // The side's rows: the last reminder of each invoice, and the reminders
-    // printed again.
+    // The last reminder of each invoice, from the reminder rows of the side's
+    // accounts in the document's journal (the data service's, cached).
     const QString codice = CodiceRichiamo();
-    const RigaList righe = dati.SelezionaRighe(true);
     QHash<QString, QPair<QString, QString>> ultimi; // account + invoice: level, date
+    if (const QSharedPointer<JournalTransactions> journal = JournalClienti(m_applicazione, clienti)) {
+        QHash<QString, bool> nelGruppo;
+        const RigaList &righe = journal->GetRighe();
+        for (int i = 0; i < righe.Count(); ++i) {
+            const TipoRiga &riga = righe.At(i);
+            const QString &tipo = riga.CampoDatiGetRef(CampoTipoDocumento);
+            const QString &conto = riga.CampoDatiGetRef(S::JAccount);
+            const QString &fattura = riga.CampoDatiGetRef(CampoFattura);
+            if (!tipo.startsWith(codice) || conto.isEmpty() || fattura.isEmpty()
+                || riga.CampoDatiGetInt(JournalTransactions::J_ORIGIN_TYPE)
+                       != JournalTransactions::ORIGINE_MOVIMENTI)
+                continue;
+            const QString livello = LivelloTipoDocumento(tipo, codice);
+            if (livello.isEmpty())
+                continue;
+            auto membro = nelGruppo.find(conto);
+            if (membro == nelGruppo.end())
+                membro = nelGruppo.insert(conto,
+                                          m_applicazione->IsContoInGruppo(conto, clienti.csGruppo));
+            if (!membro.value())
+                continue;
+            QString data = riga.CampoDatiGetString(CampoDataDocumento);
+            if (data.isEmpty())
+                data = riga.CampoDatiGetString(CampoData);
+            const QString chiave = conto + fattura;
+            auto trovato = ultimi.find(chiave);
+            if (trovato == ultimi.end())
+                ultimi.insert(chiave, qMakePair(livello, data));
+            else if (InteroIniziale(livello) > InteroIniziale(trovato->first))
+                *trovato = qMakePair(livello, data);
+        }
+    }
+
+    // The reminders printed again: the side's rows of that date.
     RigaList ristampa;
-    for (int i = 0; i < righe.Count(); ++i) {
-        const TipoRiga &riga = righe.At(i);
-        const QString &tipo = riga.CampoDatiGetRef(CampoTipoDocumento);
-        const QString &conto = riga.CampoDatiGetRef(S::JAccount);
-        const QString &fattura = riga.CampoDatiGetRef(CampoFattura);
-        if (!tipo.startsWith(codice) || conto.isEmpty() || fattura.isEmpty())
-            continue;
-        if (!m_parametri->creaNuoviMovRichiami
-            && riga.CampoDatiGetRef(CampoData) == m_parametri->csDataMovRichiamiEsistenti
-            && (!m_parametri->filtraSingoloCliente || conto == m_parametri->csSingoloCliente))
-            ristampa.AppendRiga(riga, false);
-        const QString livello = LivelloTipoDocumento(tipo, codice);
-        if (livello.isEmpty())
-            continue;
-        QString data = riga.CampoDatiGetString(CampoDataDocumento);
-        if (data.isEmpty())
-            data = riga.CampoDatiGetString(CampoData);
-        const QString chiave = conto + fattura;
-        auto trovato = ultimi.find(chiave);
-        if (trovato == ultimi.end())
-            ultimi.insert(chiave, qMakePair(livello, data));
-        else if (InteroIniziale(livello) > InteroIniziale(trovato->first))
-            *trovato = qMakePair(livello, data);
+    if (!m_parametri->creaNuoviMovRichiami) {
+        const RigaList righe = dati.SelezionaRighe(true);
+        for (int i = 0; i < righe.Count(); ++i) {
+            const TipoRiga &riga = righe.At(i);
+            const QString &conto = riga.CampoDatiGetRef(S::JAccount);
+            if (riga.CampoDatiGetRef(CampoTipoDocumento).startsWith(codice) && !conto.isEmpty()
+                && !riga.CampoDatiGetRef(CampoFattura).isEmpty()
+                && riga.CampoDatiGetRef(CampoData) == m_parametri->csDataMovRichiamiEsistenti
+                && (!m_parametri->filtraSingoloCliente || conto == m_parametri->csSingoloCliente))
+                ristampa.AppendRiga(riga, false);
+        }
     }
 
     const KDTabDati *tabella = dati.TabellaFattureAperte(true, true);

@@ -47,10 +47,10 @@ void Richiami_Parametri::Inizializza()
 {
     ParametriDlgXML::Inizializza();
     const QString chiusura = QString::fromUtf8(kVerificate) + QString::fromUtf8(kIncrociato);
-    const QString sollecito = QString::fromUtf8(
-                                  "Malgrado i nostri solleciti, constatiamo che l'importo "
-                                  "menzionato di seguito è ancora scoperto. ")
-                              + chiusura;
+    const QString sollecito =
+        QString::fromUtf8("Malgrado i nostri solleciti, constatiamo che l'importo "
+                          "menzionato di seguito è ancora scoperto. ")
+        + chiusura;
     ccTesti.Svuota();
     ccTesti.SetValore(TestoTitolo1, QStringLiteral("Estratto conto"));
     ccTesti.SetValore(TestoCorpo1,

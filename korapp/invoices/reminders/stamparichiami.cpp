@@ -72,7 +72,7 @@ void Copia(TipoRiga &destinazione, const TipoRiga &sorgente, int ncd)
 
 // The journal the data service reads for a customers' record.
 QSharedPointer<JournalTransactions> JournalClienti(ContBase *applicazione,
-                                                  const ClientiFornitori_Parametri &clienti)
+                                                   const ClientiFornitori_Parametri &clienti)
 {
     JournalTransactionsParam param;
     param.includiAnnoPrecedente = clienti.journalParam.includiAnnoPrecedente;
@@ -235,7 +235,8 @@ void StampaRichiami::CreaRigheRichiami()
     // accounts in the document's journal (the data service's, cached).
     const QString codice = CodiceRichiamo();
     QHash<QString, QPair<QString, QString>> ultimi; // account + invoice: level, date
-    if (const QSharedPointer<JournalTransactions> journal = JournalClienti(m_applicazione, clienti)) {
+    if (const QSharedPointer<JournalTransactions> journal =
+            JournalClienti(m_applicazione, clienti)) {
         QHash<QString, bool> nelGruppo;
         const RigaList &righe = journal->GetRighe();
         for (int i = 0; i < righe.Count(); ++i) {
@@ -292,8 +293,8 @@ void StampaRichiami::CreaRigheRichiami()
         const TipoRiga &riga = aperte.At(i);
         if (ClientiFornitoriDati::LivelloTotale(riga) != 2)
             continue;
-        const QString chiave = riga.CampoDatiGetString(S::JAccount)
-                               + riga.CampoDatiGetString(CampoFattura);
+        const QString chiave =
+            riga.CampoDatiGetString(S::JAccount) + riga.CampoDatiGetString(CampoFattura);
         if (!indice.contains(chiave))
             indice.insert(chiave, i);
     }

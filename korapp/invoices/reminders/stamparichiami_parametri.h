@@ -25,7 +25,7 @@ public:
     void LeggiXml(const QDomNode &node) override;
     QDomElement ScriviXml() const override;
 
-    bool creaNuoviMovRichiami = true; // else reprint the reminders of csDataMovRichiamiEsistenti
+    bool creaNuoviMovRichiami = true;   // else reprint the reminders of csDataMovRichiamiEsistenti
     QString csDataNuoviMovRichiami;     // yyyymmdd
     QString csDataMovRichiamiEsistenti; // yyyymmdd
     int raggruppamentoRichiami = RaggruppaPerFattura;

@@ -126,9 +126,8 @@ TabRichiami::TabRichiami(ContBase *conta,
         griglia->addWidget(etichetta, r, 0);
         griglia->addWidget(spin, r, 1);
         griglia->addWidget(Nominato(new QLabel(riga.testo2, richiamiBox), riga.etichetta2), r, 2);
-        griglia->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum),
-                         r,
-                         3);
+        griglia->addItem(
+            new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), r, 3);
         *riga.campo = spin;
         ++r;
     }
@@ -137,8 +136,8 @@ TabRichiami::TabRichiami(ContBase *conta,
 
     auto *dopo = Nominato(new QGroupBox(tr("After printout"), this), "afterPrintoutGroupBox");
     auto *dopoLayout = Nominato(new QVBoxLayout(dopo), "verticalLayout_4");
-    reminderTransactionsCheckBox = Nominato(new QCheckBox(tr("&Create reminder transactions"), dopo),
-                                            "reminderTransactionsCheckBox");
+    reminderTransactionsCheckBox = Nominato(
+        new QCheckBox(tr("&Create reminder transactions"), dopo), "reminderTransactionsCheckBox");
     dopoLayout->addWidget(reminderTransactionsCheckBox);
     layout->addWidget(dopo);
     layout->addStretch(1);
@@ -182,7 +181,8 @@ void TabRichiami::CreaListaClienti()
     m_modello->korFillListaCc(m_listaClienti);
     singleCustomerComboBox->setModel(m_modello);
     singleCustomerComboBox->setModelColumn(1);
-    singleCustomerComboBox->setCurrentIndex(m_modello->korFindRowFromKey(m_clienti->csSingoloConto));
+    singleCustomerComboBox->setCurrentIndex(
+        m_modello->korFindRowFromKey(m_clienti->csSingoloConto));
 }
 
 void TabRichiami::AggiornaDatiDialog()

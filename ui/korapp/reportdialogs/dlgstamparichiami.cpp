@@ -197,7 +197,8 @@ DlgStampaRichiami::DlgStampaRichiami(ContBase *conta,
     addPage(m_pagina3);
 
     connect(this, &QWizard::currentIdChanged, this, &DlgStampaRichiami::AggiornaDati);
-    connect(this, &DlgStampaRichiami::updateOptions, m_pagina1, &TabStampaRichiami::AggiornaOpzioni);
+    connect(
+        this, &DlgStampaRichiami::updateOptions, m_pagina1, &TabStampaRichiami::AggiornaOpzioni);
     connect(m_pagina1,
             &TabStampaRichiami::updateRigaListRichiami,
             m_pagina2,

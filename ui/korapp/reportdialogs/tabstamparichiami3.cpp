@@ -66,7 +66,8 @@ TabStampaRichiami3::TabStampaRichiami3(ContBase *conta,
         Nominato(new QCheckBox(tr("&Paid invoices"), includi), "includePayedInvoiceCheckBox");
     includeOpeningBalanceCheckBox =
         Nominato(new QCheckBox(tr("Opening &balance"), includi), "includeOpeningBalanceCheckBox");
-    summaryCheckBox = Nominato(new QCheckBox(tr("Reminders' &summary"), includi), "summaryCheckBox");
+    summaryCheckBox =
+        Nominato(new QCheckBox(tr("Reminders' &summary"), includi), "summaryCheckBox");
     for (QCheckBox *box : {includeOpenInvoiceCheckBox,
                            includePayedInvoiceCheckBox,
                            includeOpeningBalanceCheckBox,
@@ -144,8 +145,9 @@ void TabStampaRichiami3::AggiornaDatiDialog()
         summaryCheckBox->setChecked(m_parametri->stampaSommario);
     }
     const int riga = groupStatementComboBox->currentIndex();
-    const QString chiave =
-        (m_modelloRaggruppamento && riga >= 0) ? m_modelloRaggruppamento->korGetKey(riga) : QString();
+    const QString chiave = (m_modelloRaggruppamento && riga >= 0)
+                               ? m_modelloRaggruppamento->korGetKey(riga)
+                               : QString();
     const bool perCliente = chiave.toInt() == StampaRichiami_Parametri::RaggruppaPerCliente;
     for (QCheckBox *box : {includeOpenInvoiceCheckBox,
                            includePayedInvoiceCheckBox,
@@ -161,9 +163,9 @@ void TabStampaRichiami3::LeggiControlli()
         return;
     m_modelli->LeggiScelta();
     const int riga = groupStatementComboBox->currentIndex();
-    m_parametri->raggruppamentoRichiami =
-        (m_modelloRaggruppamento && riga >= 0) ? m_modelloRaggruppamento->korGetKey(riga).toInt()
-                                               : 0;
+    m_parametri->raggruppamentoRichiami = (m_modelloRaggruppamento && riga >= 0)
+                                              ? m_modelloRaggruppamento->korGetKey(riga).toInt()
+                                              : 0;
     m_parametri->includiFattureAperte = includeOpenInvoiceCheckBox->isChecked();
     m_parametri->includiFatturePagate = includePayedInvoiceCheckBox->isChecked();
     m_parametri->includiAperture = includeOpeningBalanceCheckBox->isChecked();

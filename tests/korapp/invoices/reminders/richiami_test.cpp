@@ -1,12 +1,11 @@
 // The reminder records' XML and the reminder levels and dates of the data
 // builder.
-#include "korapp/invoices/reminders/richiami_parametri.h"
-#include "korapp/invoices/reminders/stamparichiami.h"
-#include "korapp/invoices/reminders/stamparichiami_parametri.h"
-
 #include "base/table/tiporiga.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/selection/journalbaseselection.h"
+#include "korapp/invoices/reminders/richiami_parametri.h"
+#include "korapp/invoices/reminders/stamparichiami.h"
+#include "korapp/invoices/reminders/stamparichiami_parametri.h"
 #include "tests/korapp/contbase/fatturetestsupport.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/support/xmltestsupport.h"

@@ -190,8 +190,8 @@ struct Tabella
         opzione.initFrom(vista);
         opzione.rect = vista->visualRect(indice);
         opzione.features |= QStyleOptionViewItem::HasCheckIndicator;
-        const QRect casella = vista->style()->subElementRect(
-            QStyle::SE_ItemViewItemCheckIndicator, &opzione, vista);
+        const QRect casella =
+            vista->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opzione, vista);
         QTest::mouseClick(vista->viewport(), Qt::LeftButton, Qt::NoModifier, casella.center());
     }
     void OrdinaPer(int colonna) const
@@ -225,7 +225,9 @@ protected:
             AddonsLibrary::SetCartella(tipo, cartellaApps);
         }
         ASSERT_TRUE(server.start());
-        risposte.richieste = [this] { return server.requests().size(); };
+        risposte.richieste = [this] {
+            return server.requests().size();
+        };
         impostazioniPrima = ToolMgr::GetImpostazioniBase();
         impostazioni.PortalSite = server.base();
         ToolMgr::SetImpostazioniBase(&impostazioni);
@@ -294,8 +296,8 @@ protected:
         clienti.csPrimoTermineRichiamoInGiorni = 30;
         clienti.csSecondoTermineRichiamoInGiorni = 30;
         clienti.csTerzoTermineRichiamoInGiorni = 30;
-        auto *w =
-            qobject_cast<ContaBaseWindow *>(SalvaEApri(nuovo, QStringLiteral("richiami.ac2"), true));
+        auto *w = qobject_cast<ContaBaseWindow *>(
+            SalvaEApri(nuovo, QStringLiteral("richiami.ac2"), true));
         if (w) {
             Conta()->Ricalcola();
             cartella->SetModificata(false);
@@ -303,8 +305,10 @@ protected:
         return w;
     }
     // A reminder transaction of level 1, without amount.
-    static void
-    AggiungiRichiamo(KorCartella *documento, const QString &data, const char *fattura, const char *conto)
+    static void AggiungiRichiamo(KorCartella *documento,
+                                 const QString &data,
+                                 const char *fattura,
+                                 const char *conto)
     {
         journaltest::AmbienteFile::Aggiungi(documento,
                                             ContBase::ID_TAB_MOVIMENTI,
@@ -558,7 +562,8 @@ TEST_F(RichiamiDialoghi, without_reminder_transactions_only_new_reminders_can_be
     bool esistentiAbilitato = true, nuovi = false, tutti = false;
     QString testoNuovi;
     ApriStampa(record, [&](QWidget *d) {
-        esistentiAbilitato = Figlio<QRadioButton>(d, "transactionsExistingRadioButton")->isEnabled();
+        esistentiAbilitato =
+            Figlio<QRadioButton>(d, "transactionsExistingRadioButton")->isEnabled();
         auto *nuoviPulsante = Figlio<QRadioButton>(d, "transactionsNewRadioButton");
         nuovi = nuoviPulsante->isChecked();
         testoNuovi = nuoviPulsante->text();
@@ -568,7 +573,8 @@ TEST_F(RichiamiDialoghi, without_reminder_transactions_only_new_reminders_can_be
     EXPECT_FALSE(esistentiAbilitato);
     EXPECT_TRUE(nuovi);
     EXPECT_TRUE(tutti);
-    EXPECT_EQ(testoNuovi, QStringLiteral("Create new payment reminders on ") + Mostrata(GiorniFa(0)));
+    EXPECT_EQ(testoNuovi,
+              QStringLiteral("Create new payment reminders on ") + Mostrata(GiorniFa(0)));
     EXPECT_TRUE(record.creaNuoviMovRichiami);
     EXPECT_TRUE(record.csDataMovRichiamiEsistenti.isEmpty());
     EXPECT_EQ(record.csDataNuoviMovRichiami, GiorniFa(0));
@@ -749,7 +755,8 @@ TEST_F(RichiamiDialoghi, grouping_per_invoice_disables_the_boxes_and_keeps_their
             Fine(d);
         }));
         EXPECT_EQ(mostrato, QLatin1String(caso.mostrato));
-        EXPECT_EQ(abilitate, QList<bool>({caso.abilitate, caso.abilitate, caso.abilitate, caso.abilitate}));
+        EXPECT_EQ(abilitate,
+                  QList<bool>({caso.abilitate, caso.abilitate, caso.abilitate, caso.abilitate}));
         EXPECT_EQ(record.raggruppamentoRichiami, caso.salvato);
         EXPECT_TRUE(record.includiFattureAperte);
         EXPECT_FALSE(record.includiFatturePagate);

@@ -22,7 +22,6 @@
 namespace {
 
 using S = JournalBaseSelection;
-using R = StampaRichiami;
 
 QDate Data(const QString &testo)
 {

@@ -5,7 +5,7 @@
 // with a monthly taxpayer: the Italian VAT journal, twelve monthly blocks of
 // registers, totals and settlement, and the annual settlement.
 // Counters: rows of table 160, nodes of the report body, seconds of the build,
-// and the progress steps seen at the level of the months.
+// and the months the progress reached.
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
 #include "base/reportstyle/cssstylesheet.h"
@@ -22,6 +22,8 @@
 #include "korapp/reportivaitalia/reportivaitalia_parametri.h"
 #include "korapp/reportivaitalia/reportivaitaliamsg.h"
 #include "report/documentnode.h"
+
+#include <QSet>
 
 #include <benchmark/benchmark.h>
 
@@ -56,13 +58,12 @@ void BM_RegistriIvaItaliaAnnuale(benchmark::State &state)
     ToolMgr::SetWaitTool(&attesa);
     const QString testoMesi =
         ReportIvaItaliaMsg(ReportIvaItaliaMsg::waitToolStampaRegistriAnnuale).GetTextProgramma();
-    int passiMesi = 0;
-    int ultimo = -1;
+    // The months the outermost level reached, a twelfth of the progress each
+    // (the tool's sum may fall a thousandth short of a boundary).
+    QSet<int> mesi;
     QObject::connect(&attesa, &WaitTool::stateChanged, [&](const QString &stato, int progresso) {
-        if (stato.contains(testoMesi) && progresso > ultimo) {
-            ultimo = progresso;
-            ++passiMesi;
-        }
+        if (stato.contains(testoMesi))
+            mesi.insert((progresso + 1) * 12 / 1000);
     });
 
     double secondi = 0;
@@ -87,8 +88,7 @@ void BM_RegistriIvaItaliaAnnuale(benchmark::State &state)
         RegistriIvaItalia registri(app, dati, &parametri);
         Report::DocumentNode documento;
         Report::CssStyleSheet stili;
-        ultimo = -1;
-        passiMesi = 0;
+        mesi.clear();
         state.ResumeTiming();
 
         const auto t0 = Orologio::now();
@@ -111,7 +111,10 @@ void BM_RegistriIvaItaliaAnnuale(benchmark::State &state)
     const double n = static_cast<double>(state.iterations());
     state.counters["vat_rows"] = righe;
     state.counters["nodes"] = nodi;
-    state.counters["month_steps"] = passiMesi;
+    int mesiRaggiunti = 0;
+    for (int mese = 1; mese <= 12; ++mese)
+        mesiRaggiunti += mesi.contains(mese) ? 1 : 0;
+    state.counters["months"] = mesiRaggiunti;
     state.counters["crea_s"] = secondi / n;
 }
 

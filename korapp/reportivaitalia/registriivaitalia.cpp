@@ -52,10 +52,9 @@ void ImpostaMesi(DatiSelezionaPeriodo &periodo, int anno, int primoMese, int mes
     int annoFine = 0;
     int meseFine = 0;
     MeseAssoluto(anno, primoMese + mesi - 1, annoFine, meseFine);
-    periodo.ImpostaPeriodo(CDate::ComponiData(annoInizio, meseInizio, 1),
-                           CDate::ComponiData(annoFine,
-                                              meseFine,
-                                              CDate::GetUltimoGiornoMese(annoFine, meseFine)));
+    periodo.ImpostaPeriodo(
+        CDate::ComponiData(annoInizio, meseInizio, 1),
+        CDate::ComponiData(annoFine, meseFine, CDate::GetUltimoGiornoMese(annoFine, meseFine)));
 }
 
 // One selection step over the rows: the filter's keys and period, then the
@@ -175,9 +174,8 @@ bool RegistriIvaItalia::Crea(Report::DocumentNode *documento,
             messaggio = ReportIvaItaliaMsg::waitToolStampaRegistriTrimestrale;
         }
         if (periodi > 0) {
-            WaitToolGuard attesa(ToolMgr::GetWaitTool(),
-                                 ReportIvaItaliaMsg(messaggio).GetTextProgramma(),
-                                 periodi);
+            WaitToolGuard attesa(
+                ToolMgr::GetWaitTool(), ReportIvaItaliaMsg(messaggio).GetTextProgramma(), periodi);
             for (int p = 0; p < periodi; ++p) {
                 ImpostaMesi(parametri->periodo, anno, primoMese + p * mesi, mesi);
                 if (StampaRegistri(documento))

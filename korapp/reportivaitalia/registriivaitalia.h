@@ -92,9 +92,8 @@ private:
         CDecimal imponibile;
         CDecimal iva;
     };
-    QuotaVentilazione CalcolaQuota(const TipoRiga &riga,
-                                   const CDecimal &daVentilare,
-                                   const CDecimal &acquisti) const;
+    QuotaVentilazione
+    CalcolaQuota(const TipoRiga &riga, const CDecimal &daVentilare, const CDecimal &acquisti) const;
     void ErroreGiornale(Report::DocumentNode *documento);
     void AggiungiRigaTitolo(Report::TableNode *tabella,
                             const QString &classeRiga,

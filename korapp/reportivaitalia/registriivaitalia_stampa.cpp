@@ -1,13 +1,12 @@
 // The tables of the VAT registers report: the registers, the settlement with
 // its register summaries, the ventilation of receipts, the period totals and
 // the user texts.
-#include "korapp/reportivaitalia/registriivaitalia.h"
-
 #include "base/table/kdtabdati.h"
 #include "base/table/tiporiga.h"
 #include "korapp/contbase/selection/datiselezionaperiodo.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "korapp/reportivaitalia/daticontribuente.h"
+#include "korapp/reportivaitalia/registriivaitalia.h"
 #include "korapp/reportivaitalia/registriivaitaliacampi.h"
 #include "korapp/reportivaitalia/reportivaitalia_parametri.h"
 #include "report/documentnode.h"
@@ -42,8 +41,10 @@ CellaParagrafo(Report::TableRowNode *riga, const QString &classi, int span, cons
     return cella;
 }
 
-Report::TableCellNode *
-CellaTesto(Report::TableRowNode *riga, const QString &testo, const QString &classi, const QString &test)
+Report::TableCellNode *CellaTesto(Report::TableRowNode *riga,
+                                  const QString &testo,
+                                  const QString &classi,
+                                  const QString &test)
 {
     Report::TableCellNode *cella = riga->AddCell(testo, classi);
     if (!test.isEmpty())
@@ -86,17 +87,38 @@ bool RegistriIvaItalia::StampaRegistroVenditeAcquisti(Report::DocumentNode *docu
     if (righeRegistro.Count() == 0)
         return false;
 
-    const QStringList didascalie =
-        vendite ? QStringList{"DT.REG.",    "N.PROT.",   "DT.DOC.",     "N.DOC.",
-                              "CLIENTE/DESCRIZIONE",     "COD.CLIENTE", "COMPONENTI DI REDDITO",
-                              "IMPONIBILE", "C.IVA",     "DES.C.IVA",   "IMPOSTA",
-                              QString(),    "TOTALE",    "CONTO",       "IMPORTO",
-                              "DESCRIZIONE"}
-                : QStringList{"DT.REG.",    "N.PROT.",   "DT.DOC.",     "N.DOC.",
-                              "FORNITORE/DESCRIZIONE",   "COD.FORN.",   "COMPONENTI DI REDDITO",
-                              "IMPONIBILE", "C.IVA",     "DES.C.IVA",   "IMPOSTA DETRAIBILE",
-                              "IVA INDETRAIBILE",        "TOTALE",      "CONTO",
-                              "IMPORTO",    "DESCRIZIONE"};
+    const QStringList didascalie = vendite ? QStringList{"DT.REG.",
+                                                         "N.PROT.",
+                                                         "DT.DOC.",
+                                                         "N.DOC.",
+                                                         "CLIENTE/DESCRIZIONE",
+                                                         "COD.CLIENTE",
+                                                         "COMPONENTI DI REDDITO",
+                                                         "IMPONIBILE",
+                                                         "C.IVA",
+                                                         "DES.C.IVA",
+                                                         "IMPOSTA",
+                                                         QString(),
+                                                         "TOTALE",
+                                                         "CONTO",
+                                                         "IMPORTO",
+                                                         "DESCRIZIONE"}
+                                           : QStringList{"DT.REG.",
+                                                         "N.PROT.",
+                                                         "DT.DOC.",
+                                                         "N.DOC.",
+                                                         "FORNITORE/DESCRIZIONE",
+                                                         "COD.FORN.",
+                                                         "COMPONENTI DI REDDITO",
+                                                         "IMPONIBILE",
+                                                         "C.IVA",
+                                                         "DES.C.IVA",
+                                                         "IMPOSTA DETRAIBILE",
+                                                         "IVA INDETRAIBILE",
+                                                         "TOTALE",
+                                                         "CONTO",
+                                                         "IMPORTO",
+                                                         "DESCRIZIONE"};
     auto importo = [vendite](const TipoRiga &riga, int ncd) {
         const QString testo = riga.CampoDatiGetString(ncd);
         return vendite ? Inverti(testo) : testo;
@@ -161,11 +183,11 @@ bool RegistriIvaItalia::StampaRegistroVenditeAcquisti(Report::DocumentNode *docu
                                                    : CD_MOV_DOC_PROT),
                        QStringLiteral("number"),
                        QStringLiteral("CD_MOV_DOC_PROT"));
-            CellaTesto(testa,
-                       CStringNumero::ConvSNumToDateLongYear(
-                           riga.CampoDatiGetString(CD_MOV_DATA_DOC)),
-                       QStringLiteral("date"),
-                       QStringLiteral("CD_MOV_DATA_DOC"));
+            CellaTesto(
+                testa,
+                CStringNumero::ConvSNumToDateLongYear(riga.CampoDatiGetString(CD_MOV_DATA_DOC)),
+                QStringLiteral("date"),
+                QStringLiteral("CD_MOV_DATA_DOC"));
             CellaTesto(testa,
                        riga.CampoDatiGetString(CD_MOV_DOC),
                        QStringLiteral("number"),
@@ -293,8 +315,9 @@ bool RegistriIvaItalia::StampaRegistroCorrispettivi(Report::DocumentNode *docume
     return true;
 }
 
-RegistriIvaItalia::QuotaVentilazione RegistriIvaItalia::CalcolaQuota(
-    const TipoRiga &riga, const CDecimal &daVentilare, const CDecimal &acquisti) const
+RegistriIvaItalia::QuotaVentilazione RegistriIvaItalia::CalcolaQuota(const TipoRiga &riga,
+                                                                     const CDecimal &daVentilare,
+                                                                     const CDecimal &acquisti) const
 {
     QuotaVentilazione q;
     if (!acquisti.IsZero()) {
@@ -650,7 +673,8 @@ bool RegistriIvaItalia::StampaLiquidazione(Report::DocumentNode *documento, bool
     if (zero < datiContribuente->liqPercProrata) {
         detraibile *= datiContribuente->liqPercProrata;
         detraibile /= CDecimal(100);
-        testoProrata = QStringLiteral("(Prorata: ") + datiContribuente->liqPercProrata.GetAsQString(false)
+        testoProrata = QStringLiteral("(Prorata: ")
+                       + datiContribuente->liqPercProrata.GetAsQString(false)
                        + QStringLiteral("%)");
     }
     if (annuale)
@@ -672,7 +696,9 @@ bool RegistriIvaItalia::StampaLiquidazione(Report::DocumentNode *documento, bool
     daVersare += interessi;
     daVersare -= acconto;
 
-    auto testo = [&arrotonda](const CDecimal &v) { return v.GetAsQString(arrotonda, false); };
+    auto testo = [&arrotonda](const CDecimal &v) {
+        return v.GetAsQString(arrotonda, false);
+    };
     Report::TableNode *tabella = NuovaTabella(QStringLiteral("tableRegistriLiquidazione2"), 3);
     AggiungiRigaTitolo(tabella, QStringLiteral("thead-row"), titolo, 3);
     struct Voce
@@ -763,7 +789,8 @@ bool RegistriIvaItalia::StampaLiquidazione(Report::DocumentNode *documento, bool
              variazioniNome,
              variazioniNome + QStringLiteral("COLONNA CREDITO"),
              QString());
-    const QString riportatoNome = QStringLiteral("DEBITO O CREDITO RIPORTATO DAL PERIODO PRECEDENTE");
+    const QString riportatoNome =
+        QStringLiteral("DEBITO O CREDITO RIPORTATO DAL PERIODO PRECEDENTE");
     perSegno(
         riportatoNome, creditoRiportato, true, riportatoNome, riportatoNome + credito, QString());
     const QString compensatoNome =
@@ -786,12 +813,8 @@ bool RegistriIvaItalia::StampaLiquidazione(Report::DocumentNode *documento, bool
          interessiNome + credito,
          QString());
     const QString versareNome = QStringLiteral("IMPORTO DA VERSARE O CREDITO DA RIPORTARE");
-    perSegno(versareNome,
-             daVersare,
-             false,
-             versareNome,
-             versareNome + credito,
-             QStringLiteral("total"));
+    perSegno(
+        versareNome, daVersare, false, versareNome, versareNome + credito, QStringLiteral("total"));
     documento->AddChild(tabella);
     return true;
 }
@@ -845,8 +868,7 @@ void RegistriIvaItalia::StampaTotaliAliquote(Report::DocumentNode *documento,
     documento->AddChild(tabella);
 }
 
-void RegistriIvaItalia::StampaTotaliCodici(Report::DocumentNode *documento,
-                                           const QString &registro)
+void RegistriIvaItalia::StampaTotaliCodici(Report::DocumentNode *documento, const QString &registro)
 {
     if (!documento || righeCodici.Count() == 0)
         return;
@@ -861,7 +883,8 @@ void RegistriIvaItalia::StampaTotaliCodici(Report::DocumentNode *documento,
                            + testoPeriodo,
                        colonne);
     Report::TableRowNode *testa = tabella->AddRow(QStringLiteral("thead-row"));
-    for (const char *didascalia : {"CODICE IVA", "DESCRIZIONE", "ALIQUOTA", "IMPONIBILE", "IMPOSTA"})
+    for (const char *didascalia :
+         {"CODICE IVA", "DESCRIZIONE", "ALIQUOTA", "IMPONIBILE", "IMPOSTA"})
         testa->AddCell(QString::fromLatin1(didascalia), QStringLiteral("thead-row"));
     if (acquisti)
         testa->AddCell(QStringLiteral("IMPOSTA INDETRAIBILE"), QStringLiteral("thead-row"));

@@ -29,6 +29,7 @@
 #include "tests/support/testenvironment.h"
 #include "tests/system/fixedinternationalsettings.h"
 
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -342,12 +343,15 @@ TEST_F(RegistriIvaItaliaTest, PeriodicAndAnnualSettlement)
     // registers precedes the settlement.
     const QStringList struttura = Struttura(*documento);
     ASSERT_EQ(struttura.size(), 3) << struttura.join('\n').toStdString();
-    EXPECT_TRUE(struttura.at(0).startsWith("table tableRegistriLiquidazione LIQUIDAZIONE PERIODICA IVA"));
+    EXPECT_TRUE(
+        struttura.at(0).startsWith("table tableRegistriLiquidazione LIQUIDAZIONE PERIODICA IVA"));
     EXPECT_EQ(struttura.at(1), QStringLiteral("p | "));
-    EXPECT_TRUE(struttura.at(2).startsWith("table tableRegistriLiquidazione2 LIQUIDAZIONE PERIODICA"));
+    EXPECT_TRUE(
+        struttura.at(2).startsWith("table tableRegistriLiquidazione2 LIQUIDAZIONE PERIODICA"));
 
     // The same in the PDF.
-    if (const QString mancante = korvel::StrumentoMancante({"pdftotext", "qpdf"}); !mancante.isEmpty())
+    if (const QString mancante = korvel::StrumentoMancante({"pdftotext", "qpdf"});
+        !mancante.isEmpty())
         GTEST_SKIP() << mancante.toStdString() << " is not installed";
     QTemporaryDir cartella(TestEnvironment::TempFolder() + QStringLiteral("/registri-XXXXXX"));
     ASSERT_TRUE(cartella.isValid());
@@ -367,9 +371,8 @@ TEST_F(RegistriIvaItaliaTest, PeriodicAndAnnualSettlement)
                                "60,60",
                                "Rossi Srl",
                                "pag. 2024 / 1"})
-        EXPECT_TRUE(testo.uscita.contains(QString::fromUtf8(atteso)))
-            << atteso << "\n"
-            << testo.uscita.toStdString();
+        EXPECT_TRUE(testo.uscita.contains(QString::fromUtf8(atteso))) << atteso << "\n"
+                                                                      << testo.uscita.toStdString();
     const korvel::EsitoProcesso controllo = korvel::Esegui("qpdf", {"--check", pdf});
     EXPECT_EQ(controllo.codice, 0) << controllo.uscita.toStdString();
 
@@ -434,22 +437,22 @@ INSTANTIATE_TEST_SUITE_P(
                          {{"IVA DETRAIBILE SU ACQUISTI", "100,00"},
                           {"IVA CHE SI DETRAE PER IL PERIODO COLONNA CREDITO", "80,00"},
                           {"IMPORTO DA VERSARE O CREDITO DA RIPORTARE COLONNA CREDITO", "80,00"}}},
-        CasoLiquidazione{"credit_periodic",
-                         {{"20240110", "CI", "1170", "1000", "100.00", "L-CI"},
-                          {"20240111", "CIA", "1170", "1000", "400.00", "L-CIA"}},
-                         "0",
-                         "0",
-                         false,
-                         {{"DEBITO O CREDITO RIPORTATO DAL PERIODO PRECEDENTE COLONNA CREDITO",
-                           "50,00"}}},
-        CasoLiquidazione{"credit_annual",
-                         {{"20240110", "CI", "1170", "1000", "100.00", "L-CI"},
-                          {"20240111", "CIA", "1170", "1000", "400.00", "L-CIA"}},
-                         "0",
-                         "0",
-                         true,
-                         {{"DEBITO O CREDITO RIPORTATO DAL PERIODO PRECEDENTE COLONNA CREDITO",
-                           "200,00"}}},
+        CasoLiquidazione{
+            "credit_periodic",
+            {{"20240110", "CI", "1170", "1000", "100.00", "L-CI"},
+             {"20240111", "CIA", "1170", "1000", "400.00", "L-CIA"}},
+            "0",
+            "0",
+            false,
+            {{"DEBITO O CREDITO RIPORTATO DAL PERIODO PRECEDENTE COLONNA CREDITO", "50,00"}}},
+        CasoLiquidazione{
+            "credit_annual",
+            {{"20240110", "CI", "1170", "1000", "100.00", "L-CI"},
+             {"20240111", "CIA", "1170", "1000", "400.00", "L-CIA"}},
+            "0",
+            "0",
+            true,
+            {{"DEBITO O CREDITO RIPORTATO DAL PERIODO PRECEDENTE COLONNA CREDITO", "200,00"}}},
         CasoLiquidazione{"advance_as_debit",
                          {{"20240110", "AC", "1170", "1000", "80.00", "-L-AC"}},
                          "0",
@@ -458,24 +461,24 @@ INSTANTIATE_TEST_SUITE_P(
                          {{"ACCONTO VERSATO COLONNA DEBITO", "40,00"},
                           {"ACCONTO VERSATO COLONNA CREDITO", "0,00"},
                           {"IMPORTO DA VERSARE O CREDITO DA RIPORTARE COLONNA DEBITO", "40,00"}}},
-        CasoLiquidazione{"interest",
-                         {{"20240110", "S", "1100", "3000", "5000.00", "VIVA"}},
-                         "0",
-                         "1",
-                         false,
-                         {{"IVA DOVUTA O A CREDITO PER IL PERIODO COLONNA DEBITO", "1.000,00"},
-                          {"INTERESSI DOVUTI PER LIQUIDAZIONI TRIMESTRALI COLONNA DEBITO", "10,00"},
-                          {"IMPORTO DA VERSARE O CREDITO DA RIPORTARE COLONNA DEBITO",
-                           "1.010,00"}}},
-        CasoLiquidazione{"credit_no_interest",
-                         {{"20240110", "P", "4000", "2010", "5000.00", "AIVA"}},
-                         "0",
-                         "1",
-                         false,
-                         {{"IVA DOVUTA O A CREDITO PER IL PERIODO COLONNA CREDITO", "1.000,00"},
-                          {"INTERESSI DOVUTI PER LIQUIDAZIONI TRIMESTRALI COLONNA DEBITO", "0,00"},
-                          {"INTERESSI DOVUTI PER LIQUIDAZIONI TRIMESTRALI COLONNA CREDITO",
-                           "0,00"}}},
+        CasoLiquidazione{
+            "interest",
+            {{"20240110", "S", "1100", "3000", "5000.00", "VIVA"}},
+            "0",
+            "1",
+            false,
+            {{"IVA DOVUTA O A CREDITO PER IL PERIODO COLONNA DEBITO", "1.000,00"},
+             {"INTERESSI DOVUTI PER LIQUIDAZIONI TRIMESTRALI COLONNA DEBITO", "10,00"},
+             {"IMPORTO DA VERSARE O CREDITO DA RIPORTARE COLONNA DEBITO", "1.010,00"}}},
+        CasoLiquidazione{
+            "credit_no_interest",
+            {{"20240110", "P", "4000", "2010", "5000.00", "AIVA"}},
+            "0",
+            "1",
+            false,
+            {{"IVA DOVUTA O A CREDITO PER IL PERIODO COLONNA CREDITO", "1.000,00"},
+             {"INTERESSI DOVUTI PER LIQUIDAZIONI TRIMESTRALI COLONNA DEBITO", "0,00"},
+             {"INTERESSI DOVUTI PER LIQUIDAZIONI TRIMESTRALI COLONNA CREDITO", "0,00"}}},
         CasoLiquidazione{"eu_x_is_sales",
                          {{"20240110", "S", "1100", "3000", "50.00", "VX"}},
                          "0",
@@ -489,13 +492,13 @@ INSTANTIATE_TEST_SUITE_P(
                          false,
                          {{"IVA DETRAIBILE SU ACQUISTI UE", "10,00"},
                           {"IVA DETRAIBILE SU ACQUISTI REVERSE CHARGE", "0,00"}}},
-        CasoLiquidazione{"lower_case_ignored",
-                         {{"20240110", "S", "1100", "3000", "50.00", "vim"}},
-                         "0",
-                         "0",
-                         false,
-                         {{"IVA SU VENDITE", "0,00"},
-                          {"IVA ESIGIBILE PER IL PERIODO COLONNA DEBITO", "0,00"}}}),
+        CasoLiquidazione{
+            "lower_case_ignored",
+            {{"20240110", "S", "1100", "3000", "50.00", "vim"}},
+            "0",
+            "0",
+            false,
+            {{"IVA SU VENDITE", "0,00"}, {"IVA ESIGIBILE PER IL PERIODO COLONNA DEBITO", "0,00"}}}),
     [](const ::testing::TestParamInfo<CasoLiquidazione> &info) {
         return std::string(info.param.nome);
     });
@@ -538,7 +541,8 @@ TEST_P(VentilazioneCasi, TableAndSettlementAgree)
     ASSERT_TRUE(Crea(conta));
     const Report::TableNode *ventilazione = nullptr;
     for (const Report::INode *n : documento->GetChildren()) {
-        if (n->GetText().startsWith(QStringLiteral("CALCOLO VENTILAZIONE CORRISPETTIVI (GR=C-VEN)")))
+        if (n->GetText().startsWith(
+                QStringLiteral("CALCOLO VENTILAZIONE CORRISPETTIVI (GR=C-VEN)")))
             ventilazione = dynamic_cast<const Report::TableNode *>(n);
     }
     ASSERT_NE(ventilazione, nullptr) << Struttura(*documento).join('\n').toStdString();
@@ -563,33 +567,33 @@ TEST_P(VentilazioneCasi, TableAndSettlementAgree)
               QString::fromLatin1(c.ivaCorrispettivi));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casi,
-    VentilazioneCasi,
-    ::testing::Values(
-        // Receipts of two ventilated codes, 610 each, are ventilated together.
-        CasoVentilazione{"two_rates",
-                         {{"20240115", "RA", "4000", "2010", "600.00", "RA"},
-                          {"20240116", "RB", "4000", "2010", "400.00", "RB"},
-                          {"20240210", "CF", "1000", "3000", "500.00", "CV1"},
-                          {"20240310", "C1", "1000", "3000", "610.00", "CV1"},
-                          {"20240311", "C2", "1000", "3000", "610.00", "CV2"}},
-                         {{"0,60", "732,00", "600,00", "132,00"},
-                          {"0,40", "488,00", "443,64", "44,36"},
-                          {"1,00", "1.220,00", "1.043,64", "176,36"}},
-                         "176,36"},
-        // A zero-rate code of the purchases for resale: taxable, no VAT.
-        CasoVentilazione{"zero_rate",
-                         {{"20240115", "RA", "4000", "2010", "600.00", "RA"},
-                          {"20240116", "RZ", "4000", "2010", "400.00", "RZ"},
-                          {"20240310", "C1", "1000", "3000", "1000.00", "CV1"}},
-                         {{"0,60", "600,00", "491,80", "108,20"},
-                          {"0,40", "400,00", "400,00", "0,00"},
-                          {"1,00", "1.000,00", "891,80", "108,20"}},
-                         "108,20"}),
-    [](const ::testing::TestParamInfo<CasoVentilazione> &info) {
-        return std::string(info.param.nome);
-    });
+INSTANTIATE_TEST_SUITE_P(Casi,
+                         VentilazioneCasi,
+                         ::testing::Values(
+                             // Receipts of two ventilated codes, 610 each, are ventilated together.
+                             CasoVentilazione{"two_rates",
+                                              {{"20240115", "RA", "4000", "2010", "600.00", "RA"},
+                                               {"20240116", "RB", "4000", "2010", "400.00", "RB"},
+                                               {"20240210", "CF", "1000", "3000", "500.00", "CV1"},
+                                               {"20240310", "C1", "1000", "3000", "610.00", "CV1"},
+                                               {"20240311", "C2", "1000", "3000", "610.00", "CV2"}},
+                                              {{"0,60", "732,00", "600,00", "132,00"},
+                                               {"0,40", "488,00", "443,64", "44,36"},
+                                               {"1,00", "1.220,00", "1.043,64", "176,36"}},
+                                              "176,36"},
+                             // A zero-rate code of the purchases for resale: taxable, no VAT.
+                             CasoVentilazione{
+                                 "zero_rate",
+                                 {{"20240115", "RA", "4000", "2010", "600.00", "RA"},
+                                  {"20240116", "RZ", "4000", "2010", "400.00", "RZ"},
+                                  {"20240310", "C1", "1000", "3000", "1000.00", "CV1"}},
+                                 {{"0,60", "600,00", "491,80", "108,20"},
+                                  {"0,40", "400,00", "400,00", "0,00"},
+                                  {"1,00", "1.000,00", "891,80", "108,20"}},
+                                 "108,20"}),
+                         [](const ::testing::TestParamInfo<CasoVentilazione> &info) {
+                             return std::string(info.param.nome);
+                         });
 
 // clang-format off
 // January: two codes at 22 % (one transaction with two VAT rows) and one at
@@ -679,7 +683,8 @@ TEST_F(RegistriIvaItaliaTest, RegisterTablesBandsAndTotals)
     EXPECT_EQ(Valori(corrispettivi, "CD_MOV_DATA"), (QStringList{"20/01/2024", "21/01/2024"}));
     const Report::INode *ultima = corrispettivi->GetChildren().last();
     EXPECT_TRUE(const_cast<Report::INode *>(ultima)->GetClasses().contains("total"));
-    EXPECT_EQ(Valore(documento.get(), "CD_MOV_JOURNALVAT_VATCODE_DESCRIPTION"), "Corrispettivi 10%");
+    EXPECT_EQ(Valore(documento.get(), "CD_MOV_JOURNALVAT_VATCODE_DESCRIPTION"),
+              "Corrispettivi 10%");
 }
 
 TEST_F(RegistriIvaItaliaTest, UserTexts)
@@ -701,7 +706,8 @@ TEST_F(RegistriIvaItaliaTest, UserTexts)
     ASSERT_TRUE(Crea(conta));
     struttura = Struttura(*documento);
     EXPECT_EQ(Conta(struttura, "userText"), 0);
-    EXPECT_TRUE(struttura.last().startsWith("table tableRegistriTotali")) << struttura.last().toStdString();
+    EXPECT_TRUE(struttura.last().startsWith("table tableRegistriTotali"))
+        << struttura.last().toStdString();
 }
 
 TEST_F(RegistriIvaItaliaTest, Titles)
@@ -811,7 +817,11 @@ INSTANTIATE_TEST_SUITE_P(
                       "20240229",
                       "1",
                       {A, "reset", C, "reset", LP}},
-        CasoStruttura{"all_three", "Registro IVA unico", "20240101", "20240229", "1",
+        CasoStruttura{"all_three",
+                      "Registro IVA unico",
+                      "20240101",
+                      "20240229",
+                      "1",
                       {V, "reset", A, "reset", C, "reset", LP}},
         // Months without sales add nothing; the annual settlement follows.
         CasoStruttura{"monthly_year_sales",
@@ -832,21 +842,11 @@ INSTANTIATE_TEST_SUITE_P(
                       "20240101",
                       "20241231",
                       "1",
-                      {V, "reset", LP, "break",
-                       A, "reset", C, "reset", LP, "break",
-                       LP, "break",
-                       V, "reset", LP, "break",
-                       LP, "break", LP, "break", LP, "break", LP, "break",
-                       LP, "break", LP, "break", LP, "break", LP, "break",
-                       LA}},
-        CasoStruttura{"other_periodicity", "Registro IVA unico", "20240101", "20241231", "2",
-                      {LA}},
-        CasoStruttura{"one_day_short",
-                      "Vendite",
-                      "20240101",
-                      "20241230",
-                      "1",
-                      {V}},
+                      {V,  "reset", LP, "break", A,  "reset", C,  "reset", LP, "break", LP, "break",
+                       V,  "reset", LP, "break", LP, "break", LP, "break", LP, "break", LP, "break",
+                       LP, "break", LP, "break", LP, "break", LP, "break", LA}},
+        CasoStruttura{"other_periodicity", "Registro IVA unico", "20240101", "20241231", "2", {LA}},
+        CasoStruttura{"one_day_short", "Vendite", "20240101", "20241230", "1", {V}},
         CasoStruttura{"unspecified_period", "Vendite", "", "", "1", {V}},
         CasoStruttura{"unknown_register", "Altro", "20240101", "20240131", "1", {}}),
     [](const ::testing::TestParamInfo<CasoStruttura> &info) {
@@ -859,8 +859,7 @@ TEST_F(RegistriIvaItaliaTest, UnspecifiedPeriodTakesEveryRowUnderTheAccountingPe
     ASSERT_NE(conta, nullptr);
     parametri.registroRichiesto = RegistriIvaItalia::Vendite();
     ASSERT_TRUE(Crea(conta));
-    EXPECT_EQ(Valori(documento.get(), "CD_MOV_DATA"),
-              (QStringList{"10/01/2024", "05/04/2024"}));
+    EXPECT_EQ(Valori(documento.get(), "CD_MOV_DATA"), (QStringList{"10/01/2024", "05/04/2024"}));
     RegistriIvaItalia r(conta, letti, &parametri);
     Periodo("20240101", "20241231");
     const QString anno = r.GetTitoloRegistro(RegistriIvaItalia::Vendite(), false);
@@ -914,19 +913,19 @@ TEST_F(RegistriIvaItaliaTest, ProgressOfAMonthlyYear)
         if (stati.isEmpty() || stati.last() != stato)
             stati.append(stato);
     });
-    int mesi = 0;
-    int ultimo = -1;
+    // The months the outermost level reached, a twelfth of the progress each
+    // (the tool's sum may fall a thousandth short of a boundary).
+    QSet<int> mesi;
     QObject::connect(&attesa, &WaitTool::stateChanged, [&](const QString &stato, int progresso) {
-        if (stato.contains(QStringLiteral("Stampa registro annuale")) && progresso > ultimo) {
-            ultimo = progresso;
-            ++mesi;
-        }
+        if (stato.contains(QStringLiteral("Stampa registro annuale")))
+            mesi.insert((progresso + 1) * 12 / 1000);
     });
     const bool creato = Crea(conta);
     ToolMgr::SetWaitTool(nullptr);
     WaitTool::SetInstance(nullptr);
     ASSERT_TRUE(creato);
-    EXPECT_GE(mesi, 12) << stati.join('\n').toStdString();
+    for (int mese = 1; mese <= 12; ++mese)
+        EXPECT_TRUE(mesi.contains(mese)) << mese << "\n" << stati.join('\n').toStdString();
     EXPECT_FALSE(stati.filter(QStringLiteral("Stampa registro liquidazione")).isEmpty())
         << stati.join('\n').toStdString();
 }

@@ -141,6 +141,7 @@ bool RegistriIvaItalia::Crea(Report::DocumentNode *documento,
 
     const DatiSelezionaPeriodo periodoOriginale = parametri->periodo;
     const DatiSelezionaPeriodo contabile = DatiSelezionaPeriodo::CreaDaDocumento(applicazione);
+    inizioContabile = contabile.GetDataInizio();
     bool annuale = false;
     if (parametri->periodo.periodoSpecificato) {
         annuale = parametri->periodo.csPeriodo_DataInizio == contabile.csPeriodo_DataInizio
@@ -202,6 +203,7 @@ bool RegistriIvaItalia::Crea(Report::DocumentNode *documento,
     }
 
     parametri->periodo = periodoOriginale;
+    inizioContabile.clear();
     return true;
 }
 
@@ -412,8 +414,11 @@ void RegistriIvaItalia::SelezionaRigheCorrispettivi()
     JournalSelectionFilter s3 = s1;
     s3.addKeyValue(GRIVA, QStringLiteral("C-VEN"));
     DatiSelezionaPeriodo daInizioAnno;
-    daInizioAnno.ImpostaPeriodo(DatiSelezionaPeriodo::CreaDaDocumento(applicazione).GetDataInizio(),
-                                parametri->periodo.GetDataFine());
+    daInizioAnno.ImpostaPeriodo(
+        !inizioContabile.isEmpty()
+            ? inizioContabile
+            : DatiSelezionaPeriodo::CreaDaDocumento(applicazione).GetDataInizio(),
+        parametri->periodo.GetDataFine());
     JournalSelectionFilter s4 = Filtro(daInizioAnno);
     s4.addKeyValue(REGISTRO, Acquisti());
     s4.addKeyValue(GRIVA, QStringLiteral("A-IM-RI"));

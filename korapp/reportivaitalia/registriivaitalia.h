@@ -105,6 +105,8 @@ private:
     RigaList righeCodici;
     RigaList righeVentilazione;
     RigaList righeAcquistiRivendita;
-    // Set while a build runs without a journal.
+    // Whether the last build made the Italian VAT journal.
     bool giornaleCalcolato = false;
+    // The start of the accounting period while a build runs, else empty.
+    QString inizioContabile;
 };

@@ -94,6 +94,8 @@ private:
     };
     QuotaVentilazione
     CalcolaQuota(const TipoRiga &riga, const CDecimal &daVentilare, const CDecimal &acquisti) const;
+    // The totals per rate, or per code.
+    void StampaTotali(Report::DocumentNode *documento, const QString &registro, bool perCodice);
     void ErroreGiornale(Report::DocumentNode *documento);
     void AggiungiRigaTitolo(Report::TableNode *tabella,
                             const QString &classeRiga,

@@ -822,95 +822,73 @@ bool RegistriIvaItalia::StampaLiquidazione(Report::DocumentNode *documento, bool
 void RegistriIvaItalia::StampaTotaliAliquote(Report::DocumentNode *documento,
                                              const QString &registro)
 {
-    if (!documento || righeAliquote.Count() == 0)
-        return;
-    const bool acquisti = registro == Acquisti();
-    const int colonne = acquisti ? 4 : 3;
-    Report::TableNode *tabella = NuovaTabella(QStringLiteral("tableRegistriTotali"), colonne);
-    tabella->SetTestSection(QStringLiteral("tableRegistriTotaliAliquoteIva") + registro);
-    const QString testoPeriodo = GetTestoPeriodo();
-    AggiungiRigaTitolo(tabella,
-                       QStringLiteral("thead-row"),
-                       QStringLiteral("TOTALI DI PERIODO PER ALIQUOTA - Registro ") + registro
-                           + testoPeriodo,
-                       colonne);
-    Report::TableRowNode *testa = tabella->AddRow();
-    for (const char *didascalia : {"DESCRIZIONE", "IMPONIBILE", "IMPOSTA"})
-        testa->AddCell(QString::fromLatin1(didascalia), QStringLiteral("thead-row"));
-    if (acquisti)
-        testa->AddCell(QStringLiteral("IMPOSTA INDETRAIBILE"), QStringLiteral("thead-row"));
-    for (int i = 0; i < righeAliquote.Count(); ++i) {
-        const TipoRiga &riga = righeAliquote.At(i);
-        const int livello = LivelloTotale(riga);
-        if (livello == 0 || livello >= 3)
-            continue;
-        Report::TableRowNode *linea = tabella->AddRow();
-        linea->SetTestSection(Indice(i) + testoPeriodo);
-        if (livello == 2) {
-            CellaTesto(linea,
-                       riga.CampoDatiGetString(CD_MOV_JOURNALVAT_VATCODE_DESCRIPTION),
-                       QStringLiteral("description"),
-                       QStringLiteral("CD_MOV_JOURNALVAT_VATCODE_DESCRIPTION"));
-        } else {
-            linea->AddClasses(QStringLiteral("total"));
-            linea->AddCell(QString(), QStringLiteral("description"));
-        }
-        const QString imponibile = riga.CampoDatiGetString(CD_MOV_JOURNALVAT_AMOUNT_TAXABLE);
-        const QString iva = riga.CampoDatiGetString(CD_MOV_IVA_IMP_CONTAB);
-        AggiungiCellaImporto(linea, acquisti ? imponibile : Inverti(imponibile))
-            ->SetTestNode(QStringLiteral("CD_MOV_JOURNALVAT_AMOUNT_TAXABLE"));
-        AggiungiCellaImporto(linea, acquisti ? iva : Inverti(iva))
-            ->SetTestNode(QStringLiteral("CD_MOV_IVA_IMP_CONTAB"));
-        if (acquisti)
-            AggiungiCellaImporto(linea, riga.CampoDatiGetString(CD_MOV_IVA_IMPORTO_NONDED))
-                ->SetTestNode(QStringLiteral("CD_MOV_IVA_IMPORTO_NONDED"));
-    }
-    documento->AddChild(tabella);
+    StampaTotali(documento, registro, false);
 }
 
 void RegistriIvaItalia::StampaTotaliCodici(Report::DocumentNode *documento, const QString &registro)
 {
-    if (!documento || righeCodici.Count() == 0)
+    StampaTotali(documento, registro, true);
+}
+
+void RegistriIvaItalia::StampaTotali(Report::DocumentNode *documento,
+                                     const QString &registro,
+                                     bool perCodice)
+{
+    const RigaList &righe = perCodice ? righeCodici : righeAliquote;
+    if (!documento || righe.Count() == 0)
         return;
     const bool acquisti = registro == Acquisti();
-    const int colonne = acquisti ? 6 : 5;
+    // Descriptive columns, then taxable, VAT and for purchases the
+    // non-deductible VAT.
+    const int descrittive = perCodice ? 3 : 1;
+    const int colonne = descrittive + (acquisti ? 3 : 2);
     Report::TableNode *tabella = NuovaTabella(QStringLiteral("tableRegistriTotali"), colonne);
-    tabella->SetTestSection(QStringLiteral("tableRegistriTotaliCodiciIva") + registro);
+    tabella->SetTestSection((perCodice ? QStringLiteral("tableRegistriTotaliCodiciIva")
+                                       : QStringLiteral("tableRegistriTotaliAliquoteIva"))
+                            + registro);
     const QString testoPeriodo = GetTestoPeriodo();
     AggiungiRigaTitolo(tabella,
-                       QStringLiteral("thead-firstrow"),
-                       QStringLiteral("TOTALI DI PERIODO PER CODICI - Registro ") + registro
-                           + testoPeriodo,
+                       perCodice ? QStringLiteral("thead-firstrow") : QStringLiteral("thead-row"),
+                       (perCodice ? QStringLiteral("TOTALI DI PERIODO PER CODICI - Registro ")
+                                  : QStringLiteral("TOTALI DI PERIODO PER ALIQUOTA - Registro "))
+                           + registro + testoPeriodo,
                        colonne);
-    Report::TableRowNode *testa = tabella->AddRow(QStringLiteral("thead-row"));
-    for (const char *didascalia :
-         {"CODICE IVA", "DESCRIZIONE", "ALIQUOTA", "IMPONIBILE", "IMPOSTA"})
-        testa->AddCell(QString::fromLatin1(didascalia), QStringLiteral("thead-row"));
+    Report::TableRowNode *testa =
+        tabella->AddRow(perCodice ? QStringLiteral("thead-row") : QString());
+    const QStringList didascalie =
+        perCodice ? QStringList{"CODICE IVA", "DESCRIZIONE", "ALIQUOTA", "IMPONIBILE", "IMPOSTA"}
+                  : QStringList{"DESCRIZIONE", "IMPONIBILE", "IMPOSTA"};
+    for (const QString &didascalia : didascalie)
+        testa->AddCell(didascalia, QStringLiteral("thead-row"));
     if (acquisti)
         testa->AddCell(QStringLiteral("IMPOSTA INDETRAIBILE"), QStringLiteral("thead-row"));
-    for (int i = 0; i < righeCodici.Count(); ++i) {
-        const TipoRiga &riga = righeCodici.At(i);
+    // The rate totals of the one, the code totals of the other.
+    const int livelloVoce = 2;
+    for (int i = 0; i < righe.Count(); ++i) {
+        const TipoRiga &riga = righe.At(i);
         const int livello = LivelloTotale(riga);
-        if (livello == 0 || livello >= 3)
+        if (livello == 0 || livello > livelloVoce)
             continue;
         Report::TableRowNode *linea = tabella->AddRow();
         linea->SetTestSection(Indice(i) + testoPeriodo);
-        if (livello == 2) {
-            CellaTesto(linea,
-                       riga.CampoDatiGetString(CD_MOV_JOURNALVAT_VATCODE_WITHOUTSIGN),
-                       QStringLiteral("description"),
-                       QStringLiteral("CD_MOV_JOURNALVAT_VATCODE_WITHOUTSIGN"));
+        if (livello == livelloVoce) {
+            if (perCodice)
+                CellaTesto(linea,
+                           riga.CampoDatiGetString(CD_MOV_JOURNALVAT_VATCODE_WITHOUTSIGN),
+                           QStringLiteral("description"),
+                           QStringLiteral("CD_MOV_JOURNALVAT_VATCODE_WITHOUTSIGN"));
             CellaTesto(linea,
                        riga.CampoDatiGetString(CD_MOV_JOURNALVAT_VATCODE_DESCRIPTION),
                        QStringLiteral("description"),
                        QStringLiteral("CD_MOV_JOURNALVAT_VATCODE_DESCRIPTION"));
-            CellaTesto(linea,
-                       riga.CampoDatiGetString(PERCIVAASSOLUTO),
-                       QStringLiteral("number"),
-                       QStringLiteral("COL_PERCIVAASSOLUTO"));
+            if (perCodice)
+                CellaTesto(linea,
+                           riga.CampoDatiGetString(PERCIVAASSOLUTO),
+                           QStringLiteral("number"),
+                           QStringLiteral("COL_PERCIVAASSOLUTO"));
         } else {
             linea->AddClasses(QStringLiteral("total"));
-            for (int c = 0; c < 3; ++c)
+            for (int c = 0; c < descrittive; ++c)
                 linea->AddCell(QString(), QStringLiteral("description"));
         }
         const QString imponibile = riga.CampoDatiGetString(CD_MOV_JOURNALVAT_AMOUNT_TAXABLE);

@@ -36,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -401,6 +402,11 @@ struct CasoLiquidazione
     std::vector<std::pair<const char *, const char *>> attesi;
 };
 
+void PrintTo(const CasoLiquidazione &caso, std::ostream *os)
+{
+    *os << caso.nome;
+}
+
 class LiquidazioneCasi : public RegistriIvaItaliaTest,
                          public ::testing::WithParamInterface<CasoLiquidazione>
 {};
@@ -526,6 +532,11 @@ struct CasoVentilazione
     std::vector<std::vector<const char *>> righe;
     const char *ivaCorrispettivi;
 };
+
+void PrintTo(const CasoVentilazione &caso, std::ostream *os)
+{
+    *os << caso.nome;
+}
 
 class VentilazioneCasi : public RegistriIvaItaliaTest,
                          public ::testing::WithParamInterface<CasoVentilazione>
@@ -761,6 +772,11 @@ const std::vector<Movimento> kAnno = {
     {"20240405", "S2", "1100", "3000", "122.00", "V22"},
 };
 // clang-format on
+
+void PrintTo(const CasoStruttura &caso, std::ostream *os)
+{
+    *os << caso.nome;
+}
 
 class StrutturaCasi : public RegistriIvaItaliaTest,
                       public ::testing::WithParamInterface<CasoStruttura>

@@ -390,6 +390,21 @@ TEST_F(RegistriIvaItaliaTest, PeriodicAndAnnualSettlement)
     EXPECT_TRUE(Struttura(*documento).last().contains("LIQUIDAZIONE ANNUALE IVA"));
 }
 
+TEST_F(RegistriIvaItaliaTest, SettlementOfAPeriodWithoutRows)
+{
+    ContDoppia *conta = Apri(kLiquidazione);
+    ASSERT_NE(conta, nullptr);
+    Periodo("20240301", "20240331");
+    ASSERT_TRUE(Crea(conta));
+    const QStringList struttura = Struttura(*documento);
+    ASSERT_EQ(struttura.size(), 1) << struttura.join('\n').toStdString();
+    EXPECT_TRUE(struttura.first().startsWith("table tableRegistriLiquidazione2 "));
+    const QStringList importi =
+        Valori(documento.get(), "IMPORTO DA VERSARE O CREDITO DA RIPORTARE COLONNA DEBITO");
+    EXPECT_EQ(importi, QStringList{"0,00"});
+    EXPECT_EQ(Valore(documento.get(), "IVA SU VENDITE"), "0,00");
+}
+
 // One settlement case: transactions, taxpayer settings, annual or not, and
 // the values expected under their markers.
 struct CasoLiquidazione
@@ -576,6 +591,8 @@ TEST_P(VentilazioneCasi, TableAndSettlementAgree)
               QString::fromLatin1(c.ivaCorrispettivi));
     EXPECT_EQ(Valore(documento.get(), "VENTILAZIONE CORRISPETTIVI IMPOSTA"),
               QString::fromLatin1(c.ivaCorrispettivi));
+    // Every receipt is ventilated: no totals per rate or per code.
+    EXPECT_EQ(Conta(Struttura(*documento), QStringLiteral("table tableRegistriTotali ")), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi,

@@ -12,7 +12,6 @@
 class TipoRiga;
 
 namespace Report {
-class BaseNode;
 class TableNode;
 } // namespace Report
 
@@ -33,9 +32,11 @@ public:
                       const QSharedPointer<DatiContribuente> &datiContribuente,
                       ReportIvaItalia_Parametri *parametri);
 
-    // False only without taxpayer data. When the Italian VAT journal cannot
-    // be built the report holds one error paragraph and no register. The
-    // parameters' period is the same afterwards.
+    // False only without taxpayer data. A period equal to the accounting
+    // period is printed by its months or quarters, from its first month,
+    // then settled for the year. When the Italian VAT journal cannot be built
+    // the report holds one error paragraph and no register. The parameters'
+    // period is the same afterwards.
     bool Crea(Report::DocumentNode *documento,
               Report::CssStyleSheet *stili,
               const QMarginsF &marginiStampante) override;

@@ -212,11 +212,13 @@ void DatiSelezionaPeriodo::SetDateDaPeriodoNumero(const QString &data, int frequ
         csPeriodID = QString::number(i);
         intFrequency = frequenza;
         cursore = PeriodoDaCursore(cursore, frequenza, csPeriodo_DataInizio, csPeriodo_DataFine);
-        // Past the calendar every further period is empty too.
+        // Past the calendar every further period is empty too: no period is
+        // left, and the walk stops there.
         if (cursore.isEmpty() && i < numero) {
             csPeriodID = QString::number(numero);
             csPeriodo_DataInizio.clear();
             csPeriodo_DataFine.clear();
+            periodoSpecificato = false;
             break;
         }
     }

@@ -3,8 +3,10 @@
 #include "testunit/base/smartfill_test.h"
 #include "testunit/base/strurigheestrai_test.h"
 #include "testunit/korapp/contbase/cb_calciva_test.h"
+#include "testunit/korapp/contbase/cb_mov_test.h"
 #include "testunit/korapp/contbase/cb_report_test.h"
 #include "testunit/korapp/contbase/datiselezionaperiodo_test.h"
+#include "testunit/korapp/rubrica/fassets_test.h"
 #include "testunit/selftestcatalogue.h"
 
 void RegistraTestProgramma()
@@ -21,4 +23,8 @@ void RegistraTestProgramma()
         QStringLiteral("TestTipoCalcIva"), suite, [] { return new TestTipoCalcIva; });
     SelfTestCatalogue::Register(
         QStringLiteral("TestSmartFillBase"), suite, [] { return new TestSmartFillBase; });
+    SelfTestCatalogue::Register(
+        QStringLiteral("TestTipoConPartiInfo"), suite, [] { return new TestTipoConPartiInfo; });
+    SelfTestCatalogue::Register(
+        QStringLiteral("TestFAssets"), suite, [] { return new TestFAssets; });
 }

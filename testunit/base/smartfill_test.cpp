@@ -31,17 +31,13 @@ void Cerca(const RigaList &righe,
 RigaList TestSmartFillBase::creaListaConti()
 {
     static const char *const conti[][2] = {
-        {"1001", "Banca Reiffeisen"}, {"1000", "Cassa"},
-        {"1002", "Banca UBS"},        {"1101", "Clienti"},
-        {"1200", "Disable account"},  {"2000", "Creditori"},
-        {".CC1", "Conto cc1"},        {".CC1-2", "Conto cc1-2"},
-        {",CC2", "Conto cc2"},        {",CC2-2", "Conto cc2-2"},
-        {";CC3", "Conto cc2"},        {";CC3-2", "Conto cc3-2"},
-        {":", "Titolo segmento 1"},   {":S11", "Segmento 1-1"},
-        {":S12", "Segmento 1-2"},     {"::", "Titolo segmento 2"},
-        {"::S21", "Segmento 2-1 "},   {"::S22", "Segmento 2-2"},
-        {":::", "Titolo segmento 3"}, {":::S31", "Segmento 3-1"},
-        {":::S32", "Segmento 3-2"},
+        {"1001", "Banca Reiffeisen"}, {"1000", "Cassa"},           {"1002", "Banca UBS"},
+        {"1101", "Clienti"},          {"1200", "Disable account"}, {"2000", "Creditori"},
+        {".CC1", "Conto cc1"},        {".CC1-2", "Conto cc1-2"},   {",CC2", "Conto cc2"},
+        {",CC2-2", "Conto cc2-2"},    {";CC3", "Conto cc2"},       {";CC3-2", "Conto cc3-2"},
+        {":", "Titolo segmento 1"},   {":S11", "Segmento 1-1"},    {":S12", "Segmento 1-2"},
+        {"::", "Titolo segmento 2"},  {"::S21", "Segmento 2-1 "},  {"::S22", "Segmento 2-2"},
+        {":::", "Titolo segmento 3"}, {":::S31", "Segmento 3-1"},  {":::S32", "Segmento 3-2"},
     };
     RigaList lista;
     TipoRiga riga;

@@ -57,13 +57,12 @@ void Verifica(StruRigheEstrai &s, std::initializer_list<Gruppo> gruppi)
 // lower case first, letters before case.
 void VerificaCollazione()
 {
-    QVERIFY2(CStringTesto::compareStringAlphaNumeric(QStringLiteral("kor"), QStringLiteral("Kor"))
-                     < 0
-                 && CStringTesto::compareStringAlphaNumeric(QStringLiteral("aa"),
-                                                            QStringLiteral("Kor"))
-                        < 0,
-             "the en_US collation is not in force: \"kor\" < \"Kor\" and \"aa\" < \"Kor\" "
-             "do not hold, so the order answers cannot be checked");
+    QVERIFY2(
+        CStringTesto::compareStringAlphaNumeric(QStringLiteral("kor"), QStringLiteral("Kor")) < 0
+            && CStringTesto::compareStringAlphaNumeric(QStringLiteral("aa"), QStringLiteral("Kor"))
+                   < 0,
+        "the en_US collation is not in force: \"kor\" < \"Kor\" and \"aa\" < \"Kor\" "
+        "do not hold, so the order answers cannot be checked");
 }
 
 constexpr bool T = true;
@@ -107,15 +106,16 @@ void TestStruRigheEstrai::testConfrontoNumerico()
     StruRigheEstrai estraiTestoNumerico;
     estraiTestoNumerico.confrontoNumerico = true;
     // Series A: empty comparison text, then "0.0"; the empty value is zero.
-    VERIFICA(estraiTestoNumerico,
-             {{nullptr, S, 9, {{"-12", F}, {"", T}, {"0", T}, {"0.00", T}, {"0.01", F}, {"10", F}}},
-              {nullptr, S, 10, {{"-12", T}, {"", F}, {"0", F}, {"0.00", F}, {"0.01", T}, {"10", T}}},
-              {"0.0", S, 1, {{"-12", F}, {"", T}, {"0", T}, {"0.00", T}, {"0.01", F}, {"10", F}}},
-              {"0.0", S, 2, {{"-12", T}, {"", F}, {"0", F}, {"0.00", F}, {"0.01", T}, {"10", T}}},
-              {"0.0", S, 3, {{"-12", F}, {"", F}, {"0", F}, {"0.00", F}, {"0.01", T}, {"10", T}}},
-              {"0.0", S, 4, {{"-12", T}, {"", F}, {"0", F}, {"0.00", F}, {"0.01", F}, {"10", F}}},
-              {"0.0", S, 5, {{"-12", F}, {"", T}, {"0", T}, {"0.00", T}, {"0.01", T}, {"10", T}}},
-              {"0.0", S, 6, {{"-12", T}, {"", T}, {"0", T}, {"0.00", T}, {"0.01", F}, {"10", F}}}});
+    VERIFICA(
+        estraiTestoNumerico,
+        {{nullptr, S, 9, {{"-12", F}, {"", T}, {"0", T}, {"0.00", T}, {"0.01", F}, {"10", F}}},
+         {nullptr, S, 10, {{"-12", T}, {"", F}, {"0", F}, {"0.00", F}, {"0.01", T}, {"10", T}}},
+         {"0.0", S, 1, {{"-12", F}, {"", T}, {"0", T}, {"0.00", T}, {"0.01", F}, {"10", F}}},
+         {"0.0", S, 2, {{"-12", T}, {"", F}, {"0", F}, {"0.00", F}, {"0.01", T}, {"10", T}}},
+         {"0.0", S, 3, {{"-12", F}, {"", F}, {"0", F}, {"0.00", F}, {"0.01", T}, {"10", T}}},
+         {"0.0", S, 4, {{"-12", T}, {"", F}, {"0", F}, {"0.00", F}, {"0.01", F}, {"10", F}}},
+         {"0.0", S, 5, {{"-12", F}, {"", T}, {"0", T}, {"0.00", T}, {"0.01", T}, {"10", T}}},
+         {"0.0", S, 6, {{"-12", T}, {"", T}, {"0", T}, {"0.00", T}, {"0.01", F}, {"10", F}}}});
     // Series B: against "12", by value, not as text.
     VERIFICA(estraiTestoNumerico,
              {{"12", S, 1, {{"-12", F}, {"", F}, {"12", T}, {"14", F}}},
@@ -137,72 +137,86 @@ void TestStruRigheEstrai::testConfrontoNumerico()
 void TestStruRigheEstrai::testConfrontoTestoUguale()
 {
     StruRigheEstrai estraiTesto;
-    VERIFICA(estraiTesto,
-             {{"", S, 1, {{"", T}, {" ", F}, {"kor ", F}}},
-              {"", I, 1, {{"", T}, {" ", F}, {"kor ", F}}},
-              {"Kor",
-               S,
-               1,
-               {{"Kor", T},
-                {"kor", F},
-                {"ko", F},
-                {"Ko", F},
-                {"xxKorxx", F},
-                {"xxkorxx", F},
-                {"korv", F},
-                {"Korv", F},
-                {"", F}}},
-              {"Kor",
-               I,
-               1,
-               {{"Kor", T}, {"kor", T}, {"ko", F}, {"Ko", F}, {"xxKorxx", F}, {"xxkorxx", F}, {"", F}}},
-              {"kor",
-               S,
-               1,
-               {{"Kor", F}, {"kor", T}, {"ko", F}, {"Ko", F}, {"xxKorxx", F}, {"xxkorxx", F}, {"", F}}},
-              {"kor",
-               I,
-               1,
-               {{"Kor", T}, {"kor", T}, {"ko", F}, {"Ko", F}, {"xxKorxx", F}, {"xxkorxx", F}, {"", F}}}});
+    VERIFICA(
+        estraiTesto,
+        {{"", S, 1, {{"", T}, {" ", F}, {"kor ", F}}},
+         {"", I, 1, {{"", T}, {" ", F}, {"kor ", F}}},
+         {"Kor",
+          S,
+          1,
+          {{"Kor", T},
+           {"kor", F},
+           {"ko", F},
+           {"Ko", F},
+           {"xxKorxx", F},
+           {"xxkorxx", F},
+           {"korv", F},
+           {"Korv", F},
+           {"", F}}},
+         {"Kor",
+          I,
+          1,
+          {{"Kor", T}, {"kor", T}, {"ko", F}, {"Ko", F}, {"xxKorxx", F}, {"xxkorxx", F}, {"", F}}},
+         {"kor",
+          S,
+          1,
+          {{"Kor", F}, {"kor", T}, {"ko", F}, {"Ko", F}, {"xxKorxx", F}, {"xxkorxx", F}, {"", F}}},
+         {"kor",
+          I,
+          1,
+          {{"Kor", T},
+           {"kor", T},
+           {"ko", F},
+           {"Ko", F},
+           {"xxKorxx", F},
+           {"xxkorxx", F},
+           {"", F}}}});
 }
 
 void TestStruRigheEstrai::testConfrontoTestoDiverso()
 {
     StruRigheEstrai estraiTesto;
-    VERIFICA(estraiTesto,
-             {{"", S, 2, {{"", F}, {" ", T}, {"kor ", T}}},
-              {"", I, 2, {{"", F}, {" ", T}, {"kor ", T}}},
-              {"Kor",
-               S,
-               2,
-               {{"Kor", F},
-                {"kor", T},
-                {"ko", T},
-                {"Ko", T},
-                {"xxKorxx", T},
-                {"xxkorxx", T},
-                {"korv", T},
-                {"Korv", T},
-                {"", T}}},
-              {"Kor",
-               I,
-               2,
-               {{"Kor", F},
-                {"kor", F},
-                {"ko", T},
-                {"Ko", T},
-                {"xxKorxx", T},
-                {"xxkorxx", T},
-                {"", T},
-                {"xxx", T}}},
-              {"kor",
-               S,
-               2,
-               {{"Kor", T}, {"kor", F}, {"ko", T}, {"Ko", T}, {"xxKorxx", T}, {"xxkorxx", T}, {"", T}}},
-              {"kor",
-               I,
-               2,
-               {{"Kor", F}, {"kor", F}, {"ko", T}, {"Ko", T}, {"xxKorxx", T}, {"xxkorxx", T}, {"", T}}}});
+    VERIFICA(
+        estraiTesto,
+        {{"", S, 2, {{"", F}, {" ", T}, {"kor ", T}}},
+         {"", I, 2, {{"", F}, {" ", T}, {"kor ", T}}},
+         {"Kor",
+          S,
+          2,
+          {{"Kor", F},
+           {"kor", T},
+           {"ko", T},
+           {"Ko", T},
+           {"xxKorxx", T},
+           {"xxkorxx", T},
+           {"korv", T},
+           {"Korv", T},
+           {"", T}}},
+         {"Kor",
+          I,
+          2,
+          {{"Kor", F},
+           {"kor", F},
+           {"ko", T},
+           {"Ko", T},
+           {"xxKorxx", T},
+           {"xxkorxx", T},
+           {"", T},
+           {"xxx", T}}},
+         {"kor",
+          S,
+          2,
+          {{"Kor", T}, {"kor", F}, {"ko", T}, {"Ko", T}, {"xxKorxx", T}, {"xxkorxx", T}, {"", T}}},
+         {"kor",
+          I,
+          2,
+          {{"Kor", F},
+           {"kor", F},
+           {"ko", T},
+           {"Ko", T},
+           {"xxKorxx", T},
+           {"xxkorxx", T},
+           {"", T}}}});
 }
 
 void TestStruRigheEstrai::testConfrontoTestoMinore()
@@ -540,12 +554,10 @@ void TestStruRigheEstrai::testConfrontoTestoContieneParola()
 void TestStruRigheEstrai::testConfrontoTestoIniziaCon()
 {
     StruRigheEstrai estraiTestoParola;
-    VERIFICA(estraiTestoParola,
-             {{"kOr", S, 11, {{"xxkOrxx", F}, {"kOr xx", T}, {"kOrx", T}, {"kOr", T}}},
-              {"kOr",
-               I,
-               11,
-               {{"xxkOrxx", F}, {"kOr xx", T}, {"KOr xx", T}, {"kOr", T}, {"KOr", T}}}});
+    VERIFICA(
+        estraiTestoParola,
+        {{"kOr", S, 11, {{"xxkOrxx", F}, {"kOr xx", T}, {"kOrx", T}, {"kOr", T}}},
+         {"kOr", I, 11, {{"xxkOrxx", F}, {"kOr xx", T}, {"KOr xx", T}, {"kOr", T}, {"KOr", T}}}});
 }
 
 void TestStruRigheEstrai::testConfrontoTestoFinisceCon()

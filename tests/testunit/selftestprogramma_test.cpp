@@ -75,15 +75,17 @@ TEST_F(SelfTestProgrammaLocaleC, the_order_checks_name_the_missing_collation)
     opzioni.testName = QStringLiteral("testConfrontoTestoMinore");
     opzioni.outputFolder = cartella.filePath(QStringLiteral("uscita"));
     SelfTestRunner runner(opzioni);
-    ASSERT_TRUE(runner.Run()) << runner.GetErrorText();
+    ASSERT_TRUE(runner.Run()) << runner.GetErrorText().toStdString();
     EXPECT_EQ(runner.GetFailed(), 1);
     QFile risultato(opzioni.outputFolder
                     + QStringLiteral("/UNITTEST/TestStruRigheEstrai/TestStruRigheEstrai.txt"));
     ASSERT_TRUE(risultato.open(QIODevice::ReadOnly));
     const QString testo = QString::fromUtf8(risultato.readAll());
-    EXPECT_TRUE(testo.contains(QStringLiteral("the en_US collation is not in force"))) << testo;
+    EXPECT_TRUE(testo.contains(QStringLiteral("the en_US collation is not in force")))
+        << testo.toStdString();
     // The one failure is the collation check, not a table row.
-    EXPECT_FALSE(testo.contains(QStringLiteral("Compared values are not the same"))) << testo;
+    EXPECT_FALSE(testo.contains(QStringLiteral("Compared values are not the same")))
+        << testo.toStdString();
 }
 
 } // namespace

@@ -33,6 +33,26 @@ ClientiFornitoriDati::ClientiFornitoriDati(ContBase *applicazione,
     , giornale(applicazione)
 {}
 
+ClientiFornitoriDati::ClientiFornitoriDati(const ClientiFornitoriDati &altro)
+    : applicazione(altro.applicazione)
+    , parametri(altro.parametri)
+    , giornale(altro.applicazione)
+{
+    giornale.SetDataRiferimento(altro.giornale.GetDataRiferimento());
+}
+
+ClientiFornitoriDati &ClientiFornitoriDati::operator=(const ClientiFornitoriDati &altro)
+{
+    if (this == &altro)
+        return *this;
+    applicazione = altro.applicazione;
+    parametri = altro.parametri;
+    giornale.RilasciaJournal();
+    giornale.SetApplicazione(altro.applicazione);
+    giornale.SetDataRiferimento(altro.giornale.GetDataRiferimento());
+    return *this;
+}
+
 ClientiFornitoriDati::~ClientiFornitoriDati()
 {
     giornale.RilasciaJournal();
@@ -80,10 +100,10 @@ RigaList ClientiFornitoriDati::RighePerFattura(bool filtriSingoli) const
     // Invoice numbers repeat across accounts (two suppliers' invoice 1): a
     // list of several accounts groups by account first, so that each
     // invoice's running balance is its own.
-    RigaList gruppi = Raggruppa(righe,
-                                JournalSelectionFilter(),
-                                filtriSingoli ? QList<int>{kFattura}
-                                              : QList<int>{J::J_ACCOUNT, kFattura});
+    RigaList gruppi =
+        Raggruppa(righe,
+                  JournalSelectionFilter(),
+                  filtriSingoli ? QList<int>{kFattura} : QList<int>{J::J_ACCOUNT, kFattura});
     TogliFatturaDaiTotali(gruppi);
     return gruppi;
 }

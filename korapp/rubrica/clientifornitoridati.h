@@ -26,8 +26,9 @@ public:
     ClientiFornitoriDati(ContBase *applicazione, ClientiFornitori_Parametri *parametri);
     // Drops the journal object's journal.
     ~ClientiFornitoriDati();
-    ClientiFornitoriDati(const ClientiFornitoriDati &) = delete;
-    ClientiFornitoriDati &operator=(const ClientiFornitoriDati &) = delete;
+    // A copy computes on a journal of its own, with the same reference date.
+    ClientiFornitoriDati(const ClientiFornitoriDati &altro);
+    ClientiFornitoriDati &operator=(const ClientiFornitoriDati &altro);
 
     // The open-invoice journal loaded anew and computed for the record; false
     // without application or record.

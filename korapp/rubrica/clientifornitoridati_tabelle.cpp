@@ -126,7 +126,8 @@ KDTabDati *ClientiFornitoriDati::TabellaVuota(int caption)
     return tabella;
 }
 
-KDTabDati *ClientiFornitoriDati::TabellaRiempita(int caption, const RigaList &gruppi, bool perScadenza)
+KDTabDati *
+ClientiFornitoriDati::TabellaRiempita(int caption, const RigaList &gruppi, bool perScadenza)
 {
     KDTabDati *tabella = TabellaVuota(caption);
     if (tabella == nullptr)

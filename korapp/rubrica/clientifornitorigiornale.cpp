@@ -102,14 +102,14 @@ QString Testo(const CDecimal &valore, const CArrotonda &arrotonda)
 // program's language.
 QString CodiceTipoDocumento(int id)
 {
-    return ContaText(static_cast<ContaText::Id>(id)).GetTextProgramma().section(QLatin1Char(';'), 0, 0);
+    return ContaText(static_cast<ContaText::Id>(id))
+        .GetTextProgramma()
+        .section(QLatin1Char(';'), 0, 0);
 }
 
 // A copy of the row that takes it back: opposite amounts, debit and credit
 // swapped.
-TipoRiga RigaAnnullamento(const TipoRiga &origine,
-                          const QString &stato,
-                          const QString &descrizione)
+TipoRiga RigaAnnullamento(const TipoRiga &origine, const QString &stato, const QString &descrizione)
 {
     TipoRiga riga = origine;
     riga.CampoDatiSetInt(J::J_OPERATION_TYPE, kOperazioneAggiunta);
@@ -134,7 +134,8 @@ TipoRiga RigaAnnullamento(const TipoRiga &origine,
     for (int ncd : {int(J::J_AMOUNT),
                     int(J::J_AMOUNT_ACCOUNT_CURRENCY),
                     int(J::J_AMOUNT_TRANSACTION_CURRENCY)})
-        ImpostaOTogli(riga, ncd, CStringNumero::ImportoInvertiSegno(origine.CampoDatiGetString(ncd)));
+        ImpostaOTogli(
+            riga, ncd, CStringNumero::ImportoInvertiSegno(origine.CampoDatiGetString(ncd)));
     return riga;
 }
 
@@ -189,17 +190,20 @@ CArrotonda ClientiFornitoriGiornale::Arrotonda() const
     return cartella ? cartella->GetParametri().arrotonda : CArrotonda(2, CArrotonda::ARROT_HALF_UP);
 }
 
-QHash<QString, int> ClientiFornitoriGiornale::IndiceConti() const
+QHash<QString, const TipoRiga *> ClientiFornitoriGiornale::IndiceConti() const
 {
-    QHash<QString, int> indice;
+    QHash<QString, const TipoRiga *> indice;
     if (!journal)
         return indice;
-    const RigaList &conti = journal->GetRigheConti();
-    indice.reserve(conti.Count());
-    for (int i = 0; i < conti.Count(); ++i) {
-        const QString &conto = conti.At(i).CampoDatiGetRef(CampiConti::Account);
-        if (!conto.isEmpty() && !indice.contains(conto))
-            indice.insert(conto, i);
+    // The categories of an income and expense accounting name customers too.
+    for (const RigaList *righe : {&journal->GetRigheConti(), &journal->GetRigheCategorie()}) {
+        indice.reserve(indice.size() + righe->Count());
+        for (int i = 0; i < righe->Count(); ++i) {
+            const TipoRiga &riga = righe->At(i);
+            const QString &conto = riga.CampoDatiGetRef(CampiConti::Account);
+            if (!conto.isEmpty() && !indice.contains(conto))
+                indice.insert(conto, &riga);
+        }
     }
     return indice;
 }
@@ -312,8 +316,8 @@ RigaList ClientiFornitoriGiornale::SelezionaRighe(const ClientiFornitori_Paramet
     if (!journal)
         return scelte;
     const int lato = parametri.GetLato();
-    const bool perConto = filtriSingoli && parametri.filtraSingoloConto
-                          && !parametri.csSingoloConto.isEmpty();
+    const bool perConto =
+        filtriSingoli && parametri.filtraSingoloConto && !parametri.csSingoloConto.isEmpty();
     const bool perFattura = filtriSingoli && parametri.filtraSingoloDocumento
                             && !parametri.csSingoloDocumento.isEmpty();
     const RigaList &righe = journal->GetRighe();
@@ -698,14 +702,14 @@ void ClientiFornitoriGiornale::ImpostaScadenze(const ClientiFornitori_Parametri 
     int colonnaTermine = -1;
     if (const KDTabDati *conti = applicazione->GetTabellaConti(ContBase::ID_TAB_CONTI))
         colonnaTermine = conti->TrovaNcdDaNomeXml(QStringLiteral("PaymentTermInDays"));
-    const QHash<QString, int> indiceConti = colonnaTermine > 0 ? IndiceConti() : QHash<QString, int>();
-    const RigaList &righeConti = journal->GetRigheConti();
+    const QHash<QString, const TipoRiga *> indiceConti =
+        colonnaTermine > 0 ? IndiceConti() : QHash<QString, const TipoRiga *>();
     const auto giorniTermine = [&](const QString &conto) {
         if (colonnaTermine > 0) {
             const auto trovato = indiceConti.constFind(conto);
             if (trovato != indiceConti.cend()) {
-                const int giorni = CStringNumero::ConvToi(
-                    righeConti.At(trovato.value()).CampoDatiGetRef(colonnaTermine));
+                const int giorni =
+                    CStringNumero::ConvToi(trovato.value()->CampoDatiGetRef(colonnaTermine));
                 if (giorni > 0)
                     return giorni;
             }
@@ -774,7 +778,8 @@ void ClientiFornitoriGiornale::ImpostaScadenze(const ClientiFornitori_Parametri 
             }
         }
         const QString &documento = riga.CampoDatiGetRef(kDataDocumento);
-        const QString &emissione = documento.isEmpty() ? riga.CampoDatiGetRef(J::J_DATE) : documento;
+        const QString &emissione =
+            documento.isEmpty() ? riga.CampoDatiGetRef(J::J_DATE) : documento;
         if (!emissione.isEmpty()) {
             auto prima = emissioni.find(chiaveRaccolta);
             if (prima == emissioni.end())
@@ -889,8 +894,7 @@ void ClientiFornitoriGiornale::ControllaSaldiConti(const ClientiFornitori_Parame
     if (somme.empty())
         return;
     const CArrotonda arrotonda = Arrotonda();
-    const QHash<QString, int> indiceConti = IndiceConti();
-    const RigaList &righeConti = journal->GetRigheConti();
+    const QHash<QString, const TipoRiga *> indiceConti = IndiceConti();
     const bool multiDivisa = applicazione->datiBaseConta.conMultiDivisa;
     // Amounts compared by value: an empty balance is a zero one.
     const auto diversi = [&arrotonda](const CDecimal &somma, const QString &saldo) {
@@ -901,9 +905,10 @@ void ClientiFornitoriGiornale::ControllaSaldiConti(const ClientiFornitori_Parame
         // Nothing to compare with.
         if (trovato == indiceConti.cend())
             continue;
-        const TipoRiga &rigaConto = righeConti.At(trovato.value());
+        const TipoRiga &rigaConto = *trovato.value();
         int differenze = 0;
-        if (multiDivisa && diversi(somma.first, rigaConto.CampoDatiGetRef(CampiConti::BalanceCurrency)))
+        if (multiDivisa
+            && diversi(somma.first, rigaConto.CampoDatiGetRef(CampiConti::BalanceCurrency)))
             ++differenze;
         if (diversi(somma.second, rigaConto.CampoDatiGetRef(CampiConti::Balance)))
             ++differenze;

@@ -80,6 +80,12 @@ public:
     void ControllaSaldiConti(const ClientiFornitori_Parametri &parametri);
 
     ContBase *GetApplicazione() const { return applicazione; }
+    // The journal is dropped with the application it belonged to.
+    void SetApplicazione(ContBase *nuova)
+    {
+        applicazione = nuova;
+        journal.reset();
+    }
     QSharedPointer<JournalTransactions> GetJournal() const { return journal; }
     void SetJournal(const QSharedPointer<JournalTransactions> &nuovo) { journal = nuovo; }
     void RilasciaJournal() { journal.reset(); }
@@ -97,8 +103,9 @@ private:
     void CopiaJournal(const JournalTransactionsParam &param);
     // The rows' amount rounding: the document's.
     CArrotonda Arrotonda() const;
-    // The first row of each account id among the journal's account rows.
-    QHash<QString, int> IndiceConti() const;
+    // The first row of each id among the journal's account rows, then among
+    // its category rows.
+    QHash<QString, const TipoRiga *> IndiceConti() const;
 
     ContBase *applicazione;
     QSharedPointer<JournalTransactions> journal;

@@ -503,10 +503,13 @@ TEST(ContiScriptTabelle, the_customer_journal_has_the_invoice_and_vat_columns_on
             " due = r.value('JInvoiceDueDate') + ' ' + r.value('JInvoiceIssueDate'); } }"
             " var cc = d.journalCustomersSuppliers(0, d.ACCOUNTTYPE_CC).rowCount;"
             " return [t.name, n, due, vat > 0, cc].join('|');");
-        // Both sales without invoice number are one invoice of 1100, issued
-        // 10 May 2017, due 30 days later.
+        // The settings take the previous year (prev.ac2) by default: the
+        // sales of both years, without invoice number, are one invoice of
+        // 1100, issued 10 May 2016 and due 30 days later; one cost-centre row
+        // a year.
         for (int motore = 0; motore < 2; ++motore)
-            EXPECT_EQ(motori.Valuta(motore, script), QStringLiteral("Journal|2|20170609 20170510|true|1"))
+            EXPECT_EQ(motori.Valuta(motore, script),
+                      QStringLiteral("Journal|4|2016-06-09 2016-05-10|true|2"))
                 << (motore == 0 ? "QtScript" : "JavaScript");
     }
     // The VAT columns stay asked for on both sides.

@@ -115,10 +115,10 @@ TEST_F(ClientiFornitoriDatiTest, two_suppliers_invoice_with_one_number_keep_thei
 {
     doc.Aggiungi(ContBase::ID_TAB_CONTI,
                  {{1011, "2001"}, {1012, "Supplier B"}, {1013, "2"}, {1014, "SUPP"}});
-    doc.Movimento({{1010, "20240107"}, {1031, "S1"}, {1350, "4000"}, {1351, "2001"},
-                   {1352, "25.00"}});
-    doc.Movimento({{1010, "20240108"}, {1031, "S1"}, {1350, "2000"}, {1351, "1000"},
-                   {1352, "40.00"}});
+    doc.Movimento(
+        {{1010, "20240107"}, {1031, "S1"}, {1350, "4000"}, {1351, "2001"}, {1352, "25.00"}});
+    doc.Movimento(
+        {{1010, "20240108"}, {1031, "S1"}, {1350, "2000"}, {1351, "1000"}, {1352, "40.00"}});
     doc.app->Ricalcola();
     const Mappa mappa = ClientiFornitoriDati(doc.app, &fornitori).MappaFattureAperte();
     EXPECT_EQ(mappa.value(U("2000S1")).second, QString());
@@ -132,8 +132,7 @@ TEST_F(ClientiFornitoriDatiTest, totals_give_the_open_invoices_and_their_account
     // invoice 2 drops out.
     EXPECT_EQ(Colonna(totali, 2015), QStringList({U("1100"), U("1100"), U("1101"), U("1101")}));
     EXPECT_EQ(Colonna(totali, kFattura), QStringList({U("1"), QString(), U("3"), QString()}));
-    EXPECT_EQ(Colonna(totali, 2034),
-              QStringList({U("90.00"), U("90.00"), U("10.00"), U("10.00")}));
+    EXPECT_EQ(Colonna(totali, 2034), QStringList({U("90.00"), U("90.00"), U("10.00"), U("10.00")}));
     EXPECT_EQ(Colonna(totali, 2030),
               QStringList({U("120.00"), U("120.00"), U("10.00"), U("10.00")}));
     EXPECT_EQ(Colonna(totali, 2031), QStringList({U("30.00"), U("30.00"), QString(), QString()}));
@@ -200,8 +199,14 @@ TEST(LivelloTotale, the_level_between_L_and_the_next_underscore)
         const char *gruppo;
         int livello;
     } casi[] = {
-        {"_L2_x", 2},       {"_L12_1100_L2_5", 12}, {"_Lx_y", 0},  {"_L_x", -1},
-        {"_L2", -1},        {"L2_x", -1},          {"_l2_x", -1}, {"", -1},
+        {"_L2_x", 2},
+        {"_L12_1100_L2_5", 12},
+        {"_Lx_y", 0},
+        {"_L_x", -1},
+        {"_L2", -1},
+        {"L2_x", -1},
+        {"_l2_x", -1},
+        {"", -1},
     };
     for (const auto &c : casi) {
         TipoRiga riga;
@@ -238,11 +243,20 @@ protected:
         clienti.csGruppo = U("CUST");
     }
     ~TabelleFatture() override { CClock::Reset(); }
-    void Vendita(const char *data, const char *fattura, const char *conto, const char *importo,
-                 const char *descrizione = "", const char *scadenza = "")
+    void Vendita(const char *data,
+                 const char *fattura,
+                 const char *conto,
+                 const char *importo,
+                 const char *descrizione = "",
+                 const char *scadenza = "")
     {
-        doc.Movimento({{1010, data}, {1016, scadenza}, {1031, fattura}, {1012, descrizione},
-                       {1350, conto}, {1351, "3000"}, {1352, importo}});
+        doc.Movimento({{1010, data},
+                       {1016, scadenza},
+                       {1031, fattura},
+                       {1012, descrizione},
+                       {1350, conto},
+                       {1351, "3000"},
+                       {1352, importo}});
     }
     DocFatture doc;
     Clienti_Parametri clienti;
@@ -257,7 +271,9 @@ TEST_F(TabelleFatture, one_customer_invoices_by_issue_date_and_no_overall_total)
     const KDTabDati *tabella = dati.TabellaFattureAperte(false, false);
     ASSERT_NE(tabella, nullptr);
     EXPECT_EQ(Righe(tabella),
-              (QStringList{U("Customer A|||B"), U("Sale B|B|20.00|"), U("Sale A|A|10.00|"),
+              (QStringList{U("Customer A|||B"),
+                           U("Sale B|B|20.00|"),
+                           U("Sale A|A|10.00|"),
                            U("Total Customer A||30.00|B")}))
         << Testo(Righe(tabella));
     EXPECT_EQ(tabella->GetProprieta(17), U("CUST"));
@@ -271,9 +287,14 @@ TEST_F(TabelleFatture, two_customers_give_two_blocks_and_the_overall_total)
     doc.app->Ricalcola();
     ClientiFornitoriDati dati(doc.app, &clienti);
     EXPECT_EQ(Righe(dati.TabellaFattureAperte(false, false)),
-              (QStringList{U("Customer A|||B"), U("Sale A|A|10.00|"),
-                           U("Total Customer A||10.00|B"), U("|||"), U("Customer B|||B"),
-                           U("Sale B|B|20.00|"), U("Total Customer B||20.00|B"), U("|||"),
+              (QStringList{U("Customer A|||B"),
+                           U("Sale A|A|10.00|"),
+                           U("Total Customer A||10.00|B"),
+                           U("|||"),
+                           U("Customer B|||B"),
+                           U("Sale B|B|20.00|"),
+                           U("Total Customer B||20.00|B"),
+                           U("|||"),
                            U("Overall total||30.00|B")}));
 }
 
@@ -284,9 +305,9 @@ TEST_F(TabelleFatture, overdue_only_leaves_out_what_is_not_yet_due)
     Vendita("20240415", "C", "1100", "30.00", "Due later", "20240601");
     doc.app->Ricalcola();
     ClientiFornitoriDati dati(doc.app, &clienti);
-    EXPECT_EQ(Righe(dati.TabellaFattureAperte(false, true)),
-              (QStringList{U("Customer A|||B"), U("Overdue|A|10.00|"),
-                           U("Total Customer A||10.00|B")}));
+    EXPECT_EQ(
+        Righe(dati.TabellaFattureAperte(false, true)),
+        (QStringList{U("Customer A|||B"), U("Overdue|A|10.00|"), U("Total Customer A||10.00|B")}));
 }
 
 TEST_F(TabelleFatture, by_due_date_one_period_header_rows_its_total_and_the_overall_total)
@@ -299,8 +320,12 @@ TEST_F(TabelleFatture, by_due_date_one_period_header_rows_its_total_and_the_over
     const KDTabDati *tabella = dati.TabellaFattureApertePerScadenza();
     ASSERT_NE(tabella, nullptr);
     EXPECT_EQ(Righe(tabella),
-              (QStringList{U("31-60|||B"), U("Sale A|A|10.00|"), U("Sale B|B|20.00|"),
-                           U("Total 31-60||30.00|B"), U("|||"), U("Overall total||30.00|B")}))
+              (QStringList{U("31-60|||B"),
+                           U("Sale A|A|10.00|"),
+                           U("Sale B|B|20.00|"),
+                           U("Total 31-60||30.00|B"),
+                           U("|||"),
+                           U("Overall total||30.00|B")}))
         << Testo(Righe(tabella));
     // The period's total shows no due date; the invoices theirs.
     EXPECT_EQ(tabella->GetRighe().At(3).CampoDatiGetString(2051), QString());
@@ -315,7 +340,9 @@ TEST_F(TabelleFatture, the_vat_prefix_and_the_empty_invoice_key_are_not_shown)
     ClientiFornitoriDati dati(doc.app, &clienti);
     const QStringList righe = Righe(dati.TabellaFattureAperte(false, false));
     EXPECT_EQ(righe,
-              (QStringList{U("Customer A|||B"), U("Sale A|A|10.00|"), U("No number||5.00|"),
+              (QStringList{U("Customer A|||B"),
+                           U("Sale A|A|10.00|"),
+                           U("No number||5.00|"),
                            U("Total Customer A||15.00|B")}))
         << Testo(righe);
 }
@@ -329,8 +356,9 @@ TEST_F(TabelleFatture, the_statement_without_grouping_lists_every_invoice_by_num
     KDTabDati *tabella = dati.TabellaDettaglioFatture();
     ASSERT_NE(tabella, nullptr);
     dati.RimuoviRaggruppamentoConti(tabella);
-    EXPECT_EQ(Righe(tabella),
-              (QStringList{U("Sale A|A|20.00|"), U("Sale B|B|10.00|"), U("Overall total||30.00|B")}));
+    EXPECT_EQ(
+        Righe(tabella),
+        (QStringList{U("Sale A|A|20.00|"), U("Sale B|B|10.00|"), U("Overall total||30.00|B")}));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "korapp/contbase/contbase.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "korapp/doppiaba/journal/journaltransactions.h"
+#include "korapp/doppiaba/journal/journaltransactionsparam.h"
 #include "korapp/invoices/clientifornitori_parametri.h"
 #include "system/clock.h"
 #include "tests/korapp/contbase/fatturetestsupport.h"
@@ -62,7 +63,9 @@ QString U(const char *testo)
 // The journal of the record computed on a freshly loaded copy.
 struct Calcolo
 {
-    Calcolo(ContBase *app, const ClientiFornitori_Parametri &parametri, const char *riferimento = "")
+    Calcolo(ContBase *app,
+            const ClientiFornitori_Parametri &parametri,
+            const char *riferimento = "")
         : giornale(app)
     {
         giornale.SetDataRiferimento(U(riferimento));
@@ -166,6 +169,39 @@ TEST(MarcaLato, the_suppliers_run_marks_its_rows_with_side_2)
     EXPECT_TRUE(calcolo.Campi({J::J_ACCOUNT}, 1).isEmpty());
 }
 
+TEST(Giornale, the_documents_journal_is_left_as_it_was)
+{
+    contdoppiatest::StrumentiProva strumenti;
+    DocFatture doc;
+    doc.Aggiungi(ContBase::ID_TAB_CONTI,
+                 {{1011, "1102"}, {1012, "C"}, {1013, "1"}, {1014, "CUST"}, {kApertura, "10.00"}});
+    doc.Movimento({{kFattura, "F"}, {1350, "1100"}, {1351, "3000"}, {1352, "10.00"}});
+    doc.Movimento({{kFattura, "A"}, {1350, "1000"}, {1351, "1102"}, {1352, "10.00"}});
+    doc.app->Ricalcola();
+    Clienti_Parametri clienti;
+    clienti.csGruppo = U("CUST");
+    Calcolo calcolo(doc.app, clienti);
+    JournalTransactionsParam param = clienti.journalParam;
+    param.addAccountInfo = true;
+    param.addOpeningAmounts = true;
+    param.addTransactions = true;
+    param.addSeparateLineForCostCenters = true;
+    param.includiAnnoPrecedenteDaConti = false;
+    const QSharedPointer<JournalTransactions> documento = doc.app->GetJournal(param);
+    ASSERT_TRUE(documento);
+    ASSERT_NE(documento.data(), calcolo.giornale.GetJournal().data());
+    // The copy got the settlement rows and the invoice columns; the
+    // document's journal none of them.
+    EXPECT_GT(calcolo.Righe().Count(), documento->GetRighe().Count());
+    for (int i = 0; i < documento->GetRighe().Count(); ++i) {
+        const TipoRiga &r = documento->GetRighe().At(i);
+        EXPECT_TRUE(r.CampoDatiGetRef(kLato).isEmpty());
+        EXPECT_TRUE(r.CampoDatiGetRef(kStato).isEmpty());
+        EXPECT_NE(r.CampoDatiGetInt(J::J_OPERATION_TYPE), 21);
+    }
+    EXPECT_EQ(documento->GetDatiRighe().size(), size_t(documento->GetRighe().Count()));
+}
+
 // Paid invoices and their payment date.
 
 struct CasoPagamento
@@ -224,10 +260,9 @@ const CasoPagamento kPagamenti[] = {
        {1352, "100.00"}}},
      "paidInvoice|20240330;paidInvoice|20240330"},
 };
-INSTANTIATE_TEST_SUITE_P(Casi,
-                         SaldiFatture,
-                         ::testing::ValuesIn(kPagamenti),
-                         [](const auto &info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Casi, SaldiFatture, ::testing::ValuesIn(kPagamenti), [](const auto &info) {
+    return std::string(info.param.nome);
+});
 
 // Opening balances settled against old invoices paid this year.
 
@@ -236,8 +271,12 @@ class Aperture : public ::testing::Test
 protected:
     Aperture()
     {
-        doc.Aggiungi(ContBase::ID_TAB_CONTI, {{1011, "1102"}, {1012, "Customer C"}, {1013, "1"},
-                                              {1014, "CUST"}, {kApertura, "300.00"}});
+        doc.Aggiungi(ContBase::ID_TAB_CONTI,
+                     {{1011, "1102"},
+                      {1012, "Customer C"},
+                      {1013, "1"},
+                      {1014, "CUST"},
+                      {kApertura, "300.00"}});
         clienti.csGruppo = U("CUST");
     }
     void Pagamento(const char *data, const char *fattura, const char *importo)
@@ -260,20 +299,27 @@ TEST_F(Aperture, payments_making_up_the_opening_settle_it_and_are_cancelled_at_t
     Pagamento("20240210", "A-2", "200.00");
     doc.app->Ricalcola();
     Calcolo calcolo(doc.app, clienti);
-    const std::vector<int> campi = {J::J_OPERATION_TYPE, kFattura, kStato, kData, kDescrizione,
-                                    J::J_AMOUNT,         J::J_DEBIT_AMOUNT, J::J_CREDIT_AMOUNT};
+    const std::vector<int> campi = {J::J_OPERATION_TYPE,
+                                    kFattura,
+                                    kStato,
+                                    kData,
+                                    kDescrizione,
+                                    J::J_AMOUNT,
+                                    J::J_DEBIT_AMOUNT,
+                                    J::J_CREDIT_AMOUNT};
     const QStringList righe = calcolo.Campi(campi);
     // The opening cancelled by a row of its own, no carry forward; the
     // payments settled, each taken back on the opening date.
-    EXPECT_EQ(righe,
-              (QStringList{
-                  U("1|openBalance|canceledRow|20240101|Opening amount|300.00|300.00|"),
-                  U("3|A-1|paidOpening|20240115|Payment|-100.00||100.00"),
-                  U("3|A-2|paidOpening|20240210|Payment|-200.00||200.00"),
-                  U("21|openBalance|canceledRow|20240101|Opening amount cancellation|-300.00||300.00"),
-                  U("21|A-1|paidOpening|20240101|Automatic settlement|100.00|100.00|"),
-                  U("21|A-2|paidOpening|20240101|Automatic settlement|200.00|200.00|"),
-              }))
+    EXPECT_EQ(
+        righe,
+        (QStringList{
+            U("1|openBalance|canceledRow|20240101|Opening amount|300.00|300.00|"),
+            U("3|A-1|paidOpening|20240115|Payment|-100.00||100.00"),
+            U("3|A-2|paidOpening|20240210|Payment|-200.00||200.00"),
+            U("21|openBalance|canceledRow|20240101|Opening amount cancellation|-300.00||300.00"),
+            U("21|A-1|paidOpening|20240101|Automatic settlement|100.00|100.00|"),
+            U("21|A-2|paidOpening|20240101|Automatic settlement|200.00|200.00|"),
+        }))
         << Testo(righe);
     EXPECT_TRUE(strumenti.Messaggi().isEmpty()) << Testo(strumenti.Messaggi());
 }
@@ -291,8 +337,8 @@ TEST_F(Aperture, a_later_invoice_does_not_block_the_payments_of_the_opening)
 {
     // The first walk takes the new invoice and misses; the second takes only
     // what goes against the opening.
-    doc.Movimento({{kData, "20240105"}, {kFattura, "N-1"}, {1350, "1102"}, {1351, "3000"},
-                   {1352, "50.00"}});
+    doc.Movimento(
+        {{kData, "20240105"}, {kFattura, "N-1"}, {1350, "1102"}, {1351, "3000"}, {1352, "50.00"}});
     Pagamento("20240115", "A-1", "100.00");
     Pagamento("20240210", "A-2", "200.00");
     doc.app->Ricalcola();
@@ -356,8 +402,7 @@ TEST(ApertureAnni, with_two_previous_files_the_oldest_opening_stays_and_the_othe
         clienti.journalParam.includiAnnoPrecedente = false;
         {
             Calcolo calcolo(app, clienti);
-            EXPECT_EQ(calcolo.Campi({J::J_ORIGIN_FILE, kStato}),
-                      QStringList{U("C|openBalance")});
+            EXPECT_EQ(calcolo.Campi({J::J_ORIGIN_FILE, kStato}), QStringList{U("C|openBalance")});
         }
         amb.mgr.RilasciaCartella(doc, false);
     }
@@ -380,10 +425,13 @@ TEST_P(Richiami, the_highest_reminder_level_and_its_date)
 {
     const CasoRichiamo &c = GetParam();
     DocFatture doc;
-    doc.Movimento({{kData, "20240201"}, {kFattura, "F"}, {1350, "1100"}, {1351, "3000"},
-                   {1352, "100.00"}});
+    doc.Movimento(
+        {{kData, "20240201"}, {kFattura, "F"}, {1350, "1100"}, {1351, "3000"}, {1352, "100.00"}});
     for (const auto &r : c.richiami)
-        doc.Movimento({{kData, r.first}, {kFattura, "F"}, {kTipoDoc, r.second}, {1350, "1100"},
+        doc.Movimento({{kData, r.first},
+                       {kFattura, "F"},
+                       {kTipoDoc, r.second},
+                       {1350, "1100"},
                        {1351, "3000"}});
     doc.app->Ricalcola();
     Clienti_Parametri clienti;
@@ -434,8 +482,8 @@ TEST_P(Scadenze, due_date_days_past_due_and_bucket_from_the_reference_date)
     const CasoScadenza &c = GetParam();
     DocFatture doc;
     KDTabDati *conti = doc.Tabella(ContBase::ID_TAB_CONTI);
-    conti->AggiungiCampo(
-        TipoColonna(QStringLiteral("PaymentTermInDays"), kTermine, TipoDefCampo(TipoDefCampo::NUMERO)));
+    conti->AggiungiCampo(TipoColonna(
+        QStringLiteral("PaymentTermInDays"), kTermine, TipoDefCampo(TipoDefCampo::NUMERO)));
     int riga = -1;
     ASSERT_TRUE(conti->TrovaRiga(1011, QStringLiteral("1100"), riga));
     conti->GetRigaList(RigaList::IdListaBase).CampoDatiSet(riga, kTermine, U(c.termine));
@@ -454,14 +502,33 @@ TEST_P(Scadenze, due_date_days_past_due_and_bucket_from_the_reference_date)
 const CasoScadenza kScadenze[] = {
     {"settings_term_30_from_the_document_date",
      {{kData, "20240305"}, {kDataDocumento, "20240301"}},
-     "0", 30, "20240331", "31", "2_31-60"},
+     "0",
+     30,
+     "20240331",
+     "31",
+     "2_31-60"},
     {"the_accounts_term_first", {{kData, "20240301"}}, "10", 30, "20240311", "51", "2_31-60"},
     {"no_term_due_on_the_issue_date", {{kData, "20240301"}}, "", 0, "20240301", "61", "1_61-90"},
-    {"expiration_given", {{kData, "20240101"}, {kScadenza, "20240430"}}, "", 30, "20240430", "1",
+    {"expiration_given",
+     {{kData, "20240101"}, {kScadenza, "20240430"}},
+     "",
+     30,
+     "20240430",
+     "1",
      "3_1-30"},
-    {"due_on_the_reference_date", {{kData, "20240101"}, {kScadenza, "20240501"}}, "", 30,
-     "20240501", "", "4_Current"},
-    {"due_later", {{kData, "20240101"}, {kScadenza, "20240601"}}, "", 30, "20240601", "",
+    {"due_on_the_reference_date",
+     {{kData, "20240101"}, {kScadenza, "20240501"}},
+     "",
+     30,
+     "20240501",
+     "",
+     "4_Current"},
+    {"due_later",
+     {{kData, "20240101"}, {kScadenza, "20240601"}},
+     "",
+     30,
+     "20240601",
+     "",
      "4_Current"},
     {"n_30", {{kData, "20240101"}, {kScadenza, "20240401"}}, "", 30, "20240401", "30", "3_1-30"},
     {"n_60", {{kData, "20240101"}, {kScadenza, "20240302"}}, "", 30, "20240302", "60", "2_31-60"},
@@ -476,8 +543,12 @@ TEST(Scadenze, a_reference_date_that_is_no_date_counts_from_today)
 {
     CClock::SetFixed(QDate(2024, 5, 1));
     DocFatture doc;
-    doc.Movimento({{kData, "20240101"}, {kScadenza, "20240331"}, {kFattura, "F"}, {1350, "1100"},
-                   {1351, "3000"}, {1352, "100.00"}});
+    doc.Movimento({{kData, "20240101"},
+                   {kScadenza, "20240331"},
+                   {kFattura, "F"},
+                   {1350, "1100"},
+                   {1351, "3000"},
+                   {1352, "100.00"}});
     doc.app->Ricalcola();
     Clienti_Parametri clienti;
     clienti.csGruppo = U("CUST");
@@ -489,16 +560,24 @@ TEST(Scadenze, a_reference_date_that_is_no_date_counts_from_today)
 TEST(Scadenze, the_payment_and_the_revenue_row_get_the_invoices_dates_and_aging)
 {
     DocFatture doc;
-    doc.Movimento({{kData, "20240301"}, {kFattura, "F"}, {kTipoDoc, "10"}, {1350, "1100"},
-                   {1351, "3000"}, {1352, "100.00"}});
-    doc.Movimento({{kData, "20240310"}, {kFattura, "F"}, {kTipoDoc, "11"}, {1350, "1000"},
-                   {1351, "1100"}, {1352, "40.00"}});
+    doc.Movimento({{kData, "20240301"},
+                   {kFattura, "F"},
+                   {kTipoDoc, "10"},
+                   {1350, "1100"},
+                   {1351, "3000"},
+                   {1352, "100.00"}});
+    doc.Movimento({{kData, "20240310"},
+                   {kFattura, "F"},
+                   {kTipoDoc, "11"},
+                   {1350, "1000"},
+                   {1351, "1100"},
+                   {1352, "40.00"}});
     doc.app->Ricalcola();
     Clienti_Parametri clienti;
     clienti.csGruppo = U("CUST");
     Calcolo calcolo(doc.app, clienti, "20240501");
-    const std::vector<int> campi = {J::J_ACCOUNT, kDataScadenza, kGiorni, kPeriodo,
-                                    kEmissione,   kContoFattura, 2060};
+    const std::vector<int> campi = {
+        J::J_ACCOUNT, kDataScadenza, kGiorni, kPeriodo, kEmissione, kContoFattura, 2060};
     const auto testo = [&](const TipoRiga &r) {
         QStringList v;
         for (int n : campi)

@@ -192,6 +192,16 @@ TEST_F(ClientiFornitoriDatiTest, without_group_application_or_record_there_are_n
               nullptr);
 }
 
+TEST_F(ClientiFornitoriDatiTest, an_opening_transaction_counts_as_the_accounts_opening)
+{
+    DocFatture vuoto;
+    vuoto.Movimento({{1031, "A"}, {1030, "01"}, {1350, "1100"}, {1351, "3000"}, {1352, "5.00"}});
+    vuoto.app->Ricalcola();
+    const Mappa mappa = ClientiFornitoriDati(vuoto.app, &clienti).MappaFattureAperte();
+    EXPECT_EQ(mappa.keys(), QStringList({U("1100openBalance")}));
+    EXPECT_EQ(mappa.value(U("1100openBalance")).second, U("5.00"));
+}
+
 TEST(LivelloTotale, the_level_between_L_and_the_next_underscore)
 {
     const struct

@@ -5,6 +5,13 @@
 // built, and 1,000 TrovaContoFattura over the loaded invoice keys (most rows
 // are not on the customer and fall back to the journal).
 // Counters: open invoices, seconds of each step.
+//
+// BM_FattureAperte, on the same document: the customers' open-invoice journal
+// (the copy of the document's journal, built beforehand and not measured, and
+// the seven steps) and the table of open invoices by customer, which computes
+// the journal anew. Counters: journal rows, the side's rows, table rows, the
+// seconds of the document's journal, of the journal copy with its steps, and of
+// the whole table, and the machine's load.
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
 #include "base/table/kdtabdati.h"
@@ -12,8 +19,12 @@
 #include "base/table/tiporiga.h"
 #include "bench/benchsupport.h"
 #include "bench/docdoppiabench.h"
-#include "korapp/doppiaba/journal/journaltransactionsparam.h"
 #include "korapp/doppiaba/contdoppia.h"
+#include "korapp/doppiaba/journal/journaltransactions.h"
+#include "korapp/doppiaba/journal/journaltransactionsparam.h"
+#include "korapp/invoices/clientifornitori_parametri.h"
+#include "korapp/rubrica/clientifornitoridati.h"
+#include "korapp/rubrica/clientifornitorigiornale.h"
 
 #include <QDir>
 
@@ -99,6 +110,79 @@ void BM_ListaFatture(benchmark::State &state)
 }
 
 BENCHMARK(BM_ListaFatture)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_FattureAperte(benchmark::State &state)
+{
+    const int transazioni = static_cast<int>(state.range(0));
+    korvelbench::StrumentiBench strumenti;
+    const QString percorso = korvelbench::FileDoppiaBench(state, transazioni);
+    if (percorso.isEmpty())
+        return;
+    double documento = 0;
+    double calcolo = 0;
+    double tabella = 0;
+    int righeJournal = 0;
+    int righeLato = 0;
+    int righeTabella = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        KorCartella *cartella = korvelbench::ApriFileDoppiaBench(strumenti.mgr, percorso);
+        if (cartella == nullptr) {
+            state.SkipWithError("the document does not open");
+            break;
+        }
+        auto *app = qobject_cast<ContDoppia *>(cartella->GetApplicazione());
+        KDTabDati *movimenti = cartella->GetDataUnit(ContBase::ID_TAB_MOVIMENTI);
+        RigaList &righe = movimenti->GetRigaList(RigaList::IdListaBase);
+        for (int i = 0; i < righe.Count(); ++i)
+            righe.At(i).CampoDatiSetString(1031, QString::number(i % 5000));
+        app->Ricalcola();
+        int primo = 0;
+        while (primo < righe.Count() - 1 && righe.At(primo).CampoDatiGetRef(1350).isEmpty())
+            ++primo;
+        ClientiFornitori_Parametri &clienti = app->datiBaseConta.parametriClienti;
+        clienti.csGruppo = righe.At(primo).CampoDatiGetString(1350);
+        app->SvuotaCacheCalcolate();
+        state.ResumeTiming();
+
+        // The document's journal for the customers, cached for what follows.
+        const auto t0 = Orologio::now();
+        {
+            ClientiFornitoriGiornale giornale(app);
+            giornale.CaricaGiornale(clienti);
+        }
+        const auto t1 = Orologio::now();
+        {
+            ClientiFornitoriGiornale giornale(app);
+            giornale.CaricaECalcola(clienti, true);
+            state.PauseTiming();
+            righeJournal = giornale.GetJournal()->GetRighe().Count();
+            righeLato = giornale.SelezionaRighe(clienti, false).Count();
+            state.ResumeTiming();
+        }
+        const auto t2 = Orologio::now();
+        KDTabDati *fatture = ClientiFornitoriDati(app, &clienti).TabellaFattureAperte(false, false);
+        const auto t3 = Orologio::now();
+
+        state.PauseTiming();
+        righeTabella = fatture ? fatture->GetNumeroRighe() : -1;
+        documento += Secondi(t1 - t0);
+        calcolo += Secondi(t2 - t1);
+        tabella += Secondi(t3 - t2);
+        strumenti.mgr.RilasciaCartella(cartella, false);
+        state.ResumeTiming();
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["journal_rows"] = righeJournal;
+    state.counters["side_rows"] = righeLato;
+    state.counters["table_rows"] = righeTabella;
+    state.counters["document_journal_s"] = documento / n;
+    state.counters["copy_and_steps_s"] = calcolo / n;
+    state.counters["open_invoices_table_s"] = tabella / n;
+    state.counters["load"] = CaricoMacchina();
+}
+
+BENCHMARK(BM_FattureAperte)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

@@ -316,10 +316,11 @@ QJSValue JsDocContBaseObject::journal(int originType, int accountType)
 
 QJSValue JsDocContBaseObject::journalCustomersSuppliers(int originType, int accountType)
 {
-    // Needs the journal of the customer and supplier accounts, not built yet.
-    Q_UNUSED(originType)
-    Q_UNUSED(accountType)
-    return QJSValue();
+    QSharedPointer<JournalTransactions> journal;
+    RigaList righe;
+    if (!m_conta.JournalClientiFornitori(originType, accountType, journal, righe))
+        return QJSValue();
+    return TabellaPropria(QStringLiteral("Journal"), journal, righe);
 }
 
 QJSValue JsDocContBaseObject::invoicesCustomers()

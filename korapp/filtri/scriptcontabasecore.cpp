@@ -19,6 +19,7 @@
 #include "korapp/doppiaba/contdoppia.h"
 #include "korapp/doppiaba/journal/journaltransactions.h"
 #include "korapp/doppiaba/journal/journaltransactionsparam.h"
+#include "korapp/rubrica/clientifornitorigiornale.h"
 #include "system/carrotonda.h"
 #include "system/cdate.h"
 #include "system/cdecimal.h"
@@ -353,6 +354,23 @@ KorCartella *ScriptContaBaseCore::AnnoPrecedente(int anni) const
     return cartella;
 }
 
+namespace {
+
+void FiltraJournal(const RigaList &tutte, int origine, int tipoConto, RigaList &righe)
+{
+    for (int i = 0; i < tutte.Count(); ++i) {
+        const TipoRiga &riga = tutte.At(i);
+        if (origine != 0 && riga.CampoDatiGetInt(JournalTransactions::J_ORIGIN_TYPE) != origine)
+            continue;
+        if (tipoConto != 0
+            && (riga.CampoDatiGetInt(JournalTransactions::J_ACCOUNT_TYPE) & tipoConto) == 0)
+            continue;
+        righe.AppendRiga(riga, false);
+    }
+}
+
+} // namespace
+
 bool ScriptContaBaseCore::Journal(int origine,
                                   int tipoConto,
                                   QSharedPointer<JournalTransactions> &journal,
@@ -363,16 +381,27 @@ bool ScriptContaBaseCore::Journal(int origine,
     journal = GetJournal();
     if (!journal)
         return false;
-    const RigaList &tutte = journal->GetRighe();
-    for (int i = 0; i < tutte.Count(); ++i) {
-        const TipoRiga &riga = tutte.At(i);
-        if (origine != 0 && riga.CampoDatiGetInt(JournalTransactions::J_ORIGIN_TYPE) != origine)
-            continue;
-        if (tipoConto != 0
-            && (riga.CampoDatiGetInt(JournalTransactions::J_ACCOUNT_TYPE) & tipoConto) == 0)
-            continue;
-        righe.AppendRiga(riga, false);
-    }
+    FiltraJournal(journal->GetRighe(), origine, tipoConto, righe);
+    return true;
+}
+
+bool ScriptContaBaseCore::JournalClientiFornitori(int origine,
+                                                  int tipoConto,
+                                                  QSharedPointer<JournalTransactions> &journal,
+                                                  RigaList &righe) const
+{
+    ContBase *conta = Aperta();
+    if (!conta)
+        return false;
+    conta->datiBaseConta.parametriClienti.journalParam.addVatInfo = true;
+    conta->datiBaseConta.parametriFornitori.journalParam.addVatInfo = true;
+    ClientiFornitoriGiornale giornale(conta);
+    if (!giornale.CaricaGiornaleClientiFornitori())
+        return false;
+    journal = giornale.GetJournal();
+    if (!journal || !journal->IsCompleto())
+        return false;
+    FiltraJournal(journal->GetRighe(), origine, tipoConto, righe);
     return true;
 }
 

@@ -89,6 +89,12 @@ public:
                  int tipoConto,
                  QSharedPointer<JournalTransactions> &journal,
                  RigaList &righe) const;
+    // The same over the open-invoice journal of both sides, which gets the
+    // VAT columns: the flag stays on in both settings records.
+    bool JournalClientiFornitori(int origine,
+                                 int tipoConto,
+                                 QSharedPointer<JournalTransactions> &journal,
+                                 RigaList &righe) const;
     QVariantMap ImportiIva(const QString &codice,
                            const QString &importo,
                            const QString &percNonDeducibile) const;

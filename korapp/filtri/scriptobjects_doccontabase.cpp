@@ -311,10 +311,11 @@ QScriptValue DocContaBase::journal(int originType, int accountType)
 
 QScriptValue DocContaBase::journalCustomersSuppliers(int originType, int accountType)
 {
-    // Needs the journal of the customer and supplier accounts, not built yet.
-    Q_UNUSED(originType)
-    Q_UNUSED(accountType)
-    return QScriptValue();
+    QSharedPointer<JournalTransactions> journal;
+    RigaList righe;
+    if (!m_conta.JournalClientiFornitori(originType, accountType, journal, righe))
+        return QScriptValue();
+    return TabellaPropria(QStringLiteral("Journal"), journal, righe);
 }
 
 QScriptValue DocContaBase::invoicesCustomers()

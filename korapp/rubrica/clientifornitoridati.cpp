@@ -1,162 +1,163 @@
 #include "korapp/rubrica/clientifornitoridati.h"
 
 #include "base/table/tiporiga.h"
-#include "korapp/invoices/clientifornitori_parametri.h"
 #include "korapp/contbase/contbase.h"
+#include "korapp/contbase/selection/journalbaseselection.h"
 #include "korapp/doppiaba/journal/journaltransactions.h"
-#include "korapp/doppiaba/journal/journaltransactionsparam.h"
-#include "system/cdecimal.h"
-
-#include <QHash>
-#include <QSharedPointer>
-
-#include <map>
-#include <utility>
+#include "korapp/invoices/clientifornitori_parametri.h"
 
 namespace {
 
 using J = JournalTransactions;
+using S = JournalBaseSelection;
 
 constexpr int kDescrizione = 1012;
 constexpr int kFattura = 1031;
-constexpr int kDataEmissione = 2055;
-constexpr int kLatoRiga = 2058;
-// Rows carried forward from the previous year's open items.
-constexpr int kOperazioneRiporto = 21;
 
-bool IsOperazioneFattura(int operazione)
+const QString kVuoto = QStringLiteral("_void_");
+
+void TogliFatturaDaiTotali(RigaList &righe)
 {
-    return operazione == J::OPERAZIONE_APERTURA || operazione == J::OPERAZIONE_MOVIMENTO
-           || operazione == kOperazioneRiporto;
+    for (int i = 0; i < righe.Count(); ++i) {
+        if (!righe.At(i).CampoDatiGetRef(J::J_GROUP).isEmpty())
+            righe.At(i).CampoDatiRemove(kFattura);
+    }
 }
 
 } // namespace
-
-struct ClientiFornitoriDati::Fattura
-{
-    QString conto;
-    QString fattura;
-    QString data;
-    QString descrizioneConto;
-    QString descrizione;
-    QString divisa;
-    CDecimal saldo;
-    CDecimal dare;
-    CDecimal avere;
-    CDecimal saldoDivisa;
-};
 
 ClientiFornitoriDati::ClientiFornitoriDati(ContBase *applicazione,
                                            ClientiFornitori_Parametri *parametri)
     : applicazione(applicazione)
     , parametri(parametri)
+    , giornale(applicazione)
 {}
 
-QSharedPointer<JournalTransactions> ClientiFornitoriDati::JournalFatture() const
+ClientiFornitoriDati::ClientiFornitoriDati(const ClientiFornitoriDati &altro)
+    : applicazione(altro.applicazione)
+    , parametri(altro.parametri)
+    , giornale(altro.applicazione)
 {
-    JournalTransactionsParam param;
-    param.includiAnnoPrecedente = parametri->journalParam.includiAnnoPrecedente;
-    param.maxNrAnniPrecedenti = parametri->journalParam.maxNrAnniPrecedenti;
-    param.addAccountInfo = true;
-    param.addOpeningAmounts = true;
-    param.addTransactions = true;
-    param.addSeparateLineForCostCenters = true;
-    // A previous year without its file has no invoices to give.
-    param.includiAnnoPrecedenteDaConti = false;
-    return applicazione->GetJournal(param);
+    giornale.SetDataRiferimento(altro.giornale.GetDataRiferimento());
 }
 
-QList<ClientiFornitoriDati::Fattura> ClientiFornitoriDati::CalcolaFatture() const
+ClientiFornitoriDati &ClientiFornitoriDati::operator=(const ClientiFornitoriDati &altro)
 {
-    QList<Fattura> fatture;
-    if (applicazione == nullptr || parametri == nullptr || parametri->csGruppo.isEmpty())
-        return fatture;
+    if (this == &altro)
+        return *this;
+    applicazione = altro.applicazione;
+    parametri = altro.parametri;
+    giornale.RilasciaJournal();
+    giornale.SetApplicazione(altro.applicazione);
+    giornale.SetDataRiferimento(altro.giornale.GetDataRiferimento());
+    return *this;
+}
 
-    const QSharedPointer<JournalTransactions> journal = JournalFatture();
-    if (!journal)
-        return fatture;
+ClientiFornitoriDati::~ClientiFornitoriDati()
+{
+    giornale.RilasciaJournal();
+}
 
-    // Account and invoice in that order; the value indexes fatture.
-    std::map<std::pair<QString, QString>, int> indice;
-    QHash<QString, bool> nelGruppo;
-    const RigaList &righe = journal->GetRighe();
-    for (int i = 0; i < righe.Count(); ++i) {
-        const TipoRiga &riga = righe.At(i);
-        const QString &numero = riga.CampoDatiGetRef(kFattura);
-        const QString &conto = riga.CampoDatiGetRef(J::J_ACCOUNT);
-        if (numero.isEmpty() || conto.isEmpty()
-            || riga.CampoDatiGetInt(J::J_ORIGIN_TYPE) != J::ORIGINE_MOVIMENTI
-            || !IsOperazioneFattura(riga.CampoDatiGetInt(J::J_OPERATION_TYPE)))
-            continue;
-        auto membro = nelGruppo.find(conto);
-        if (membro == nelGruppo.end())
-            membro =
-                nelGruppo.insert(conto, applicazione->IsContoInGruppo(conto, parametri->csGruppo));
-        if (!membro.value())
-            continue;
+bool ClientiFornitoriDati::CalcolaGiornale() const
+{
+    if (applicazione == nullptr || parametri == nullptr)
+        return false;
+    return giornale.CaricaECalcola(*parametri, true);
+}
 
-        const auto chiave = std::make_pair(conto, numero);
-        auto trovata = indice.find(chiave);
-        if (trovata == indice.end()) {
-            Fattura nuova;
-            nuova.conto = conto;
-            nuova.fattura = numero;
-            nuova.data = riga.CampoDatiGetString(J::J_DATE);
-            nuova.descrizioneConto = riga.CampoDatiGetString(J::J_ACCOUNT_DESCRIPTION);
-            nuova.divisa = riga.CampoDatiGetString(J::J_ACCOUNT_CURRENCY);
-            fatture.append(nuova);
-            trovata = indice.emplace(chiave, fatture.size() - 1).first;
-        }
-        Fattura &fattura = fatture[trovata->second];
-        if (fattura.descrizione.isEmpty())
-            fattura.descrizione = riga.CampoDatiGetString(kDescrizione);
-        fattura.saldo += riga.CampoDatiGetDecimal(J::J_AMOUNT);
-        fattura.dare += riga.CampoDatiGetDecimal(J::J_DEBIT_AMOUNT);
-        fattura.avere += riga.CampoDatiGetDecimal(J::J_CREDIT_AMOUNT);
-        fattura.saldoDivisa += riga.CampoDatiGetDecimal(J::J_AMOUNT_ACCOUNT_CURRENCY);
-    }
+int ClientiFornitoriDati::LivelloTotale(const TipoRiga &riga)
+{
+    return ClientiFornitoriGiornale::LivelloTotale(riga);
+}
 
-    QList<Fattura> ordinate;
-    ordinate.reserve(fatture.size());
-    for (const auto &voce : indice)
-        ordinate.append(fatture.at(voce.second));
-    return ordinate;
+RigaList ClientiFornitoriDati::SelezionaRighe(bool filtriSingoli)
+{
+    if (!CalcolaGiornale())
+        return RigaList();
+    return giornale.SelezionaRighe(*parametri, filtriSingoli);
+}
+
+RigaList ClientiFornitoriDati::Raggruppa(const RigaList &righe,
+                                         const JournalSelectionFilter &filtro,
+                                         const QList<int> &campi) const
+{
+    if (righe.Count() == 0)
+        return RigaList();
+    JournalBaseSelection selezione = giornale.CreaSelezione();
+    selezione.selectPeriod(righe, filtro, true);
+    JournalGroupingParam raggruppamento;
+    for (int campo : campi)
+        raggruppamento.addGroupField(campo, QString());
+    selezione.groupRows(raggruppamento);
+    return selezione.getSelectedRows();
+}
+
+RigaList ClientiFornitoriDati::RighePerFattura(bool filtriSingoli) const
+{
+    if (!CalcolaGiornale())
+        return RigaList();
+    const RigaList righe = giornale.SelezionaRighe(*parametri, filtriSingoli);
+    // Invoice numbers repeat across accounts (two suppliers' invoice 1): a
+    // list of several accounts groups by account first, so that each
+    // invoice's running balance is its own.
+    RigaList gruppi =
+        Raggruppa(righe,
+                  JournalSelectionFilter(),
+                  filtriSingoli ? QList<int>{kFattura} : QList<int>{J::J_ACCOUNT, kFattura});
+    TogliFatturaDaiTotali(gruppi);
+    return gruppi;
 }
 
 QMap<QString, QPair<QString, QString>> ClientiFornitoriDati::MappaFattureAperte() const
 {
     QMap<QString, QPair<QString, QString>> mappa;
-    for (const Fattura &fattura : CalcolaFatture())
-        mappa.insert(fattura.conto + fattura.fattura,
-                     qMakePair(fattura.data, applicazione->ImportoToString(fattura.saldo)));
+    const RigaList righe = RighePerFattura(false);
+    for (int i = 0; i < righe.Count(); ++i) {
+        const TipoRiga &riga = righe.At(i);
+        const QString &numero = riga.CampoDatiGetRef(kFattura);
+        const QString &conto = riga.CampoDatiGetRef(J::J_ACCOUNT);
+        if (numero.isEmpty() || conto.isEmpty())
+            continue;
+        mappa.insert(conto + numero,
+                     qMakePair(riga.CampoDatiGetString(S::JInvoiceIssueDate),
+                               riga.CampoDatiGetString(J::J_BALANCE)));
+    }
     return mappa;
+}
+
+RigaList ClientiFornitoriDati::RigheSchedaFattura()
+{
+    return RighePerFattura(true);
 }
 
 RigaList ClientiFornitoriDati::ListaTotaliFatture() const
 {
-    RigaList lista;
-    const int lato = parametri != nullptr ? parametri->GetLato() : 0;
-    for (const Fattura &fattura : CalcolaFatture()) {
-        if (fattura.saldo.IsZero())
+    RigaList totali;
+    if (!CalcolaGiornale())
+        return totali;
+    const RigaList righe = giornale.SelezionaRighe(*parametri, false);
+    if (righe.Count() == 0)
+        return totali;
+    JournalSelectionFilter filtro;
+    filtro.addKeyValue(S::JInvoiceStatus, QString());
+    const RigaList gruppi = Raggruppa(righe, filtro, {J::J_ACCOUNT, kFattura});
+    QString descrizione;
+    for (int i = 0; i < gruppi.Count(); ++i) {
+        const TipoRiga &riga = gruppi.At(i);
+        if (riga.CampoDatiGetRef(J::J_GROUP).isEmpty()) {
+            if (descrizione.isEmpty())
+                descrizione = riga.CampoDatiGetString(kDescrizione);
             continue;
-        TipoRiga riga;
-        riga.CampoDatiSetString(J::J_ACCOUNT, fattura.conto);
-        riga.CampoDatiSetString(kFattura, fattura.fattura);
-        riga.CampoDatiSetString(J::J_DATE, fattura.data);
-        riga.CampoDatiSetString(kDataEmissione, fattura.data);
-        riga.CampoDatiSetString(J::J_ACCOUNT_DESCRIPTION, fattura.descrizioneConto);
-        riga.CampoDatiSetString(kDescrizione, fattura.descrizione);
-        riga.CampoDatiSetString(J::J_ACCOUNT_CURRENCY, fattura.divisa);
-        const QString saldo = applicazione->ImportoToString(fattura.saldo);
-        const QString saldoDivisa = applicazione->ImportoDivisaToString(fattura.saldoDivisa);
-        riga.CampoDatiSetString(J::J_AMOUNT, saldo);
-        riga.CampoDatiSetString(J::J_BALANCE, saldo);
-        riga.CampoDatiSetString(J::J_DEBIT_AMOUNT, applicazione->ImportoToString(fattura.dare));
-        riga.CampoDatiSetString(J::J_CREDIT_AMOUNT, applicazione->ImportoToString(fattura.avere));
-        riga.CampoDatiSetString(J::J_AMOUNT_ACCOUNT_CURRENCY, saldoDivisa);
-        riga.CampoDatiSetString(J::J_BALANCE_ACCOUNT_CURRENCY, saldoDivisa);
-        riga.CampoDatiSetInt(kLatoRiga, lato);
-        lista.AppendRiga(riga, true);
+        }
+        TipoRiga totale = riga;
+        if (descrizione.isEmpty())
+            totale.CampoDatiRemove(kDescrizione);
+        else
+            totale.CampoDatiSetString(kDescrizione, descrizione);
+        descrizione.clear();
+        if (totale.CampoDatiGetRef(kFattura).contains(kVuoto))
+            totale.CampoDatiRemove(kFattura);
+        totali.AppendRiga(totale, true);
     }
-    return lista;
+    return totali;
 }

@@ -1,5 +1,4 @@
-// The side's invoice rows, the invoice card and the invoices table of the
-// customers and suppliers.
+// The invoices tables of the customers and suppliers.
 #include "base/document/korcartella.h"
 #include "base/table/columntexts.h"
 #include "base/table/kdtabdati.h"
@@ -8,7 +7,6 @@
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/selection/journalbaseselection.h"
 #include "korapp/doppiaba/journal/journaltransactions.h"
-#include "korapp/doppiaba/journal/journaltransactionsparam.h"
 #include "korapp/invoices/clientifornitori_parametri.h"
 #include "korapp/invoices/clientifornitoritext.h"
 #include "korapp/rubrica/clientifornitoridati.h"
@@ -16,9 +14,8 @@
 #include "system/cdecimal.h"
 #include "system/struccampichiavisort.h"
 
-#include <QCoreApplication>
-#include <QDate>
 #include <QHash>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -29,37 +26,21 @@ using S = JournalBaseSelection;
 
 constexpr int kDoc = 1011;
 constexpr int kDescrizione = 1012;
-constexpr int kScadenzaMovimento = 1016;
-constexpr int kPagamentoMovimento = 1017;
 constexpr int kDocOriginale = 1024;
 constexpr int kFattura = 1031;
 constexpr int kFatturaStampata = 1033;
-constexpr int kLatoRiga = 2058;
-constexpr int kOperazioneRiporto = 21;
 constexpr int kProprietaGruppo = 17;
 constexpr int kStileGrassetto = 1024;
 
 const QString kApertura = QStringLiteral("openBalance");
 const QString kVuoto = QStringLiteral("_void_");
-const QString kPagata = QStringLiteral("paidInvoice");
 
-bool IsOperazioneFattura(int operazione)
+// The statuses of rows still open.
+const QStringList &StatiAperti()
 {
-    return operazione == J::OPERAZIONE_APERTURA || operazione == J::OPERAZIONE_MOVIMENTO
-           || operazione == kOperazioneRiporto;
-}
-
-QString PeriodoScadenza(int giorni)
-{
-    if (giorni > 90)
-        return QStringLiteral("0_>90");
-    if (giorni > 60)
-        return QStringLiteral("1_61-90");
-    if (giorni > 30)
-        return QStringLiteral("2_31-60");
-    if (giorni > 0)
-        return QStringLiteral("3_1-30");
-    return QStringLiteral("4_") + QCoreApplication::translate("ClientiFornitoriDati", "Current");
+    static const QStringList stati{
+        QString(), QStringLiteral("carryForward"), QStringLiteral("exchangeRate"), kApertura};
+    return stati;
 }
 
 QString SenzaPrefisso(const QString &periodo)
@@ -105,131 +86,37 @@ RigaList Rinumerate(const RigaList &righe)
 
 } // namespace
 
-int ClientiFornitoriDati::LivelloTotale(const TipoRiga &riga)
+RigaList ClientiFornitoriDati::RaggruppaAperte(const RigaList &righe, bool soloScadute) const
 {
-    const QString &gruppo = riga.CampoDatiGetRef(J::J_GROUP);
-    if (gruppo.size() <= 2 || !gruppo.startsWith(QLatin1String("_L")))
-        return -1;
-    const int fine = gruppo.indexOf(QLatin1Char('_'), 2);
-    if (fine < 3)
-        return -1;
-    return gruppo.mid(2, fine - 2).toInt();
-}
-
-RigaList ClientiFornitoriDati::SelezionaRighe(bool filtriSingoli)
-{
-    RigaList scelte;
-    journal.reset();
-    if (applicazione == nullptr || parametri == nullptr || parametri->csGruppo.isEmpty())
-        return scelte;
-    journal = JournalFatture();
-    if (!journal)
-        return scelte;
-
-    struct DatiFattura
-    {
-        QString emissione;
-        QString scadenza;
-        CDecimal saldo;
-    };
-    QHash<QString, DatiFattura> fatture;
-    QHash<QString, bool> nelGruppo;
-    const int lato = parametri->GetLato();
-    const RigaList &righe = journal->GetRighe();
-    for (int i = 0; i < righe.Count(); ++i) {
-        const TipoRiga &riga = righe.At(i);
-        const QString &conto = riga.CampoDatiGetRef(J::J_ACCOUNT);
-        const int operazione = riga.CampoDatiGetInt(J::J_OPERATION_TYPE);
-        if (conto.isEmpty() || riga.CampoDatiGetInt(J::J_ORIGIN_TYPE) != J::ORIGINE_MOVIMENTI
-            || !IsOperazioneFattura(operazione))
-            continue;
-        auto membro = nelGruppo.find(conto);
-        if (membro == nelGruppo.end())
-            membro =
-                nelGruppo.insert(conto, applicazione->IsContoInGruppo(conto, parametri->csGruppo));
-        if (!membro.value())
-            continue;
-        TipoRiga copia = riga;
-        if (operazione == J::OPERAZIONE_APERTURA && copia.CampoDatiGetRef(kFattura).isEmpty())
-            copia.CampoDatiSetString(kFattura, kApertura);
-        copia.CampoDatiSetInt(kLatoRiga, lato);
-        DatiFattura &dati = fatture[conto + copia.CampoDatiGetRef(kFattura)];
-        const QString &data = copia.CampoDatiGetRef(J::J_DATE);
-        if (!data.isEmpty() && (dati.emissione.isEmpty() || data < dati.emissione))
-            dati.emissione = data;
-        const QString &scadenza = copia.CampoDatiGetRef(kScadenzaMovimento);
-        if (scadenza > dati.scadenza)
-            dati.scadenza = scadenza;
-        dati.saldo += copia.CampoDatiGetDecimal(J::J_AMOUNT);
-        scelte.AppendRiga(copia, true);
-    }
-
-    const QDate oggi = QDate::currentDate();
-    const int termine = parametri->csScadenzaFattureInGiorni;
-    RigaList risultato;
-    for (int i = 0; i < scelte.Count(); ++i) {
-        TipoRiga &riga = scelte.At(i);
-        const QString &numero = riga.CampoDatiGetRef(kFattura);
-        const QString conto = riga.CampoDatiGetString(J::J_ACCOUNT);
-        if (filtriSingoli) {
-            if (parametri->filtraSingoloConto && !parametri->csSingoloConto.isEmpty()
-                && conto != parametri->csSingoloConto)
-                continue;
-            if (parametri->filtraSingoloDocumento && !parametri->csSingoloDocumento.isEmpty()
-                && numero != parametri->csSingoloDocumento)
-                continue;
-        }
-        const DatiFattura &dati = fatture[conto + numero];
-        QString scadenza = dati.scadenza;
-        // CDate's conversions: QDate's format parser costs a time-zone lookup a call.
-        if (scadenza.isEmpty() && !dati.emissione.isEmpty() && termine > 0)
-            scadenza = CDate::FromQDate(CDate::ToQDate(dati.emissione).addDays(termine));
-        ImpostaOTogli(riga, S::JInvoiceIssueDate, dati.emissione);
-        ImpostaOTogli(riga, S::JInvoiceDueDate, scadenza);
-        ImpostaOTogli(riga, S::JInvoicePaymentDate, riga.CampoDatiGetString(kPagamentoMovimento));
-        if (!numero.isEmpty() && numero != kApertura && dati.saldo.IsZero())
-            riga.CampoDatiSetString(S::JInvoiceStatus, kPagata);
-        const QDate data = CDate::ToQDate(scadenza);
-        const int giorni = data.isValid() ? static_cast<int>(data.daysTo(oggi)) : 0;
-        if (giorni > 0)
-            riga.CampoDatiSetInt(S::JInvoiceDaysPastDue, giorni);
-        riga.CampoDatiSetString(S::JInvoiceDuePeriod, PeriodoScadenza(giorni));
-        risultato.AppendRiga(riga, true);
-    }
-    return risultato;
-}
-
-RigaList ClientiFornitoriDati::Raggruppa(const RigaList &righe,
-                                         const QMap<int, QStringList> &chiavi,
-                                         const QList<int> &campi)
-{
-    if (righe.Count() == 0 || !journal)
+    if (righe.Count() == 0)
         return RigaList();
-    JournalBaseSelection selezione(journal);
     JournalSelectionFilter filtro;
-    filtro.conditions = chiavi;
-    selezione.selectPeriod(righe, filtro, true);
-    JournalGroupingParam raggruppamento;
-    for (int campo : campi)
-        raggruppamento.addGroupField(campo, QString());
-    selezione.groupRows(raggruppamento);
-    return selezione.getSelectedRows();
+    for (const QString &stato : StatiAperti())
+        filtro.addKeyValue(S::JInvoiceStatus, stato);
+    if (soloScadute)
+        filtro.addKeyValue(S::JInvoiceDaysPastDue, QStringLiteral("1"));
+    return Raggruppa(righe, filtro, {J::J_ACCOUNT, kFattura});
 }
 
-RigaList ClientiFornitoriDati::RigheSchedaFattura()
+RigaList ClientiFornitoriDati::RaggruppaTutte(const RigaList &righe) const
 {
-    RigaList righe = Raggruppa(SelezionaRighe(true), {}, {kFattura});
-    for (int i = 0; i < righe.Count(); ++i) {
-        if (!righe.At(i).CampoDatiGetRef(J::J_GROUP).isEmpty())
-            righe.At(i).CampoDatiRemove(kFattura);
-    }
-    return righe;
+    return Raggruppa(righe, JournalSelectionFilter(), {J::J_ACCOUNT, kFattura});
+}
+
+RigaList ClientiFornitoriDati::RaggruppaPerScadenza(const RigaList &righe) const
+{
+    if (righe.Count() == 0)
+        return RigaList();
+    JournalSelectionFilter filtro;
+    for (const QString &stato : StatiAperti())
+        filtro.addKeyValue(S::JInvoiceStatus, stato);
+    return Raggruppa(righe, filtro, {S::JInvoiceDuePeriod, J::J_ACCOUNT, kFattura});
 }
 
 KDTabDati *ClientiFornitoriDati::TabellaVuota(int caption)
 {
     KorCartella *cartella = applicazione != nullptr ? applicazione->GetCartella() : nullptr;
-    if (cartella == nullptr || parametri == nullptr)
+    if (cartella == nullptr || parametri == nullptr || cartella->GetLangModule() == nullptr)
         return nullptr;
     KDTabDati *tabella = applicazione->CreaTabFatture();
     if (tabella == nullptr)
@@ -240,24 +127,8 @@ KDTabDati *ClientiFornitoriDati::TabellaVuota(int caption)
     return tabella;
 }
 
-void ClientiFornitoriDati::Concludi(KDTabDati *tabella)
-{
-    tabella->SetProprieta(kProprietaGruppo, parametri->csGruppo);
-}
-
-namespace {
-
-const QMap<int, QStringList> &ChiaviAperte()
-{
-    static const QMap<int, QStringList> chiavi{
-        {S::JInvoiceStatus,
-         {QString(), QStringLiteral("carryForward"), QStringLiteral("exchangeRate"), kApertura}}};
-    return chiavi;
-}
-
-} // namespace
-
-KDTabDati *ClientiFornitoriDati::TabellaTotali(int caption, const RigaList &gruppi, bool perScadenza)
+KDTabDati *
+ClientiFornitoriDati::TabellaRiempita(int caption, const RigaList &gruppi, bool perScadenza)
 {
     KDTabDati *tabella = TabellaVuota(caption);
     if (tabella == nullptr)
@@ -266,31 +137,33 @@ KDTabDati *ClientiFornitoriDati::TabellaTotali(int caption, const RigaList &grup
         RiempiTabellaPerScadenza(tabella, gruppi, true);
     else
         RiempiTabellaPerConto(tabella, gruppi, true);
-    Concludi(tabella);
+    tabella->SetProprieta(kProprietaGruppo, parametri->csGruppo);
     return tabella;
 }
 
 KDTabDati *ClientiFornitoriDati::TabellaFattureAperte(bool filtriSingoli, bool soloScadute)
 {
-    const RigaList righe = SelezionaRighe(filtriSingoli);
-    QMap<int, QStringList> chiavi = ChiaviAperte();
-    if (soloScadute)
-        chiavi.insert(S::JInvoiceDaysPastDue, {QStringLiteral("1")});
-    const RigaList gruppi = Raggruppa(righe, chiavi, {J::J_ACCOUNT, kFattura});
-    return TabellaTotali(ClientiFornitoriText::CAPTION_CUSTOMERSOPENINVOICES, gruppi, false);
+    if (!CalcolaGiornale())
+        return nullptr;
+    const RigaList gruppi =
+        RaggruppaAperte(giornale.SelezionaRighe(*parametri, filtriSingoli), soloScadute);
+    return TabellaRiempita(ClientiFornitoriText::CAPTION_CUSTOMERSOPENINVOICES, gruppi, false);
 }
 
 KDTabDati *ClientiFornitoriDati::TabellaDettaglioFatture()
 {
-    const RigaList gruppi = Raggruppa(SelezionaRighe(true), {}, {J::J_ACCOUNT, kFattura});
-    return TabellaTotali(ClientiFornitoriText::CAPTION_CUSTOMERSBALANCEDETAIL, gruppi, false);
+    if (!CalcolaGiornale())
+        return nullptr;
+    const RigaList gruppi = RaggruppaTutte(giornale.SelezionaRighe(*parametri, true));
+    return TabellaRiempita(ClientiFornitoriText::CAPTION_CUSTOMERSBALANCEDETAIL, gruppi, false);
 }
 
 KDTabDati *ClientiFornitoriDati::TabellaFattureApertePerScadenza()
 {
-    const RigaList gruppi = Raggruppa(
-        SelezionaRighe(false), ChiaviAperte(), {S::JInvoiceDuePeriod, J::J_ACCOUNT, kFattura});
-    return TabellaTotali(ClientiFornitoriText::CAPTION_CUSTOMERSOPENINVOICESBYDATE, gruppi, true);
+    if (!CalcolaGiornale())
+        return nullptr;
+    const RigaList gruppi = RaggruppaPerScadenza(giornale.SelezionaRighe(*parametri, false));
+    return TabellaRiempita(ClientiFornitoriText::CAPTION_CUSTOMERSOPENINVOICESBYDATE, gruppi, true);
 }
 
 namespace {
@@ -364,8 +237,9 @@ void Pulisci(RigaList &righe)
     }
 }
 
-// Each run of invoice totals in order of issue.
-void OrdinaFatturePerEmissione(RigaList &righe)
+} // namespace
+
+void ClientiFornitoriDati::OrdinaFatturePerEmissione(RigaList &righe)
 {
     RigaList risultato;
     RigaList corsa;
@@ -376,7 +250,7 @@ void OrdinaFatturePerEmissione(RigaList &righe)
         corsa.ClearRighe();
     };
     for (int i = 0; i < righe.Count(); ++i) {
-        if (ClientiFornitoriDati::LivelloTotale(righe.At(i)) == 2) {
+        if (LivelloTotale(righe.At(i)) == 2) {
             corsa.AppendRiga(righe.At(i), false);
             continue;
         }
@@ -387,7 +261,26 @@ void OrdinaFatturePerEmissione(RigaList &righe)
     righe = risultato;
 }
 
-} // namespace
+void ClientiFornitoriDati::AggiungiRigheApertura(RigaList &tabella,
+                                                 const RigaList &righe,
+                                                 bool soloTotali,
+                                                 const QString &conto)
+{
+    if (conto.isEmpty())
+        return;
+    for (int j = 0; j < righe.Count(); ++j) {
+        const TipoRiga &apertura = righe.At(j);
+        if (apertura.CampoDatiGetRef(J::J_ACCOUNT) != conto
+            || !apertura.CampoDatiGetRef(kFattura).contains(kApertura))
+            continue;
+        const bool totale = !apertura.CampoDatiGetRef(J::J_GROUP).isEmpty();
+        if (soloTotali && !totale)
+            continue;
+        TipoRiga copia = apertura;
+        copia.stile = (!soloTotali && totale) ? kStileGrassetto : 0;
+        tabella.AppendRiga(copia, false);
+    }
+}
 
 void ClientiFornitoriDati::RiempiTabellaPerConto(KDTabDati *tabella,
                                                  const RigaList &gruppi,
@@ -438,19 +331,7 @@ void ClientiFornitoriDati::RiempiTabellaPerConto(KDTabDati *tabella,
             intestazione.CampoDatiSetString(J::J_ACCOUNT_DESCRIPTION, descrizione);
             intestazione.CampoDatiSetString(J::J_ACCOUNT, conto);
             uscita.AppendRiga(intestazione, false);
-            // The account's opening totals.
-            for (int j = 0; j < lavoro.Count(); ++j) {
-                const TipoRiga &apertura = lavoro.At(j);
-                if (apertura.CampoDatiGetRef(J::J_ACCOUNT) != conto
-                    || !apertura.CampoDatiGetRef(kFattura).contains(kApertura))
-                    continue;
-                const bool totaleApertura = !apertura.CampoDatiGetRef(J::J_GROUP).isEmpty();
-                if (soloTotali && !totaleApertura)
-                    continue;
-                TipoRiga copia = apertura;
-                copia.stile = (!soloTotali && totaleApertura) ? kStileGrassetto : 0;
-                uscita.AppendRiga(copia, false);
-            }
+            AggiungiRigheApertura(uscita, lavoro, soloTotali, conto);
             ++blocchi;
         }
         contoPrecedente = conto;

@@ -91,9 +91,12 @@ void ContBase::CaricaListaFatture()
           static_cast<ClientiFornitori_Parametri *>(&datiBaseConta.parametriFornitori)}) {
         if (parametri->csGruppo.isEmpty())
             continue;
+        // The invoice totals; the account totals carry no invoice number.
         const RigaList righe = ClientiFornitoriDati(this, parametri).ListaTotaliFatture();
-        for (int i = 0; i < righe.Count(); ++i)
-            righeFattureAperte.AppendRiga(righe.At(i), true);
+        for (int i = 0; i < righe.Count(); ++i) {
+            if (!righe.At(i).CampoDatiGetRef(kFattura).isEmpty())
+                righeFattureAperte.AppendRiga(righe.At(i), true);
+        }
     }
     for (int i = 0; i < righeFattureAperte.Count(); ++i) {
         TipoRiga &riga = righeFattureAperte.At(i);

@@ -135,6 +135,45 @@ JournalTransactions::~JournalTransactions()
     righe.LiberaRighe();
 }
 
+JournalTransactions &JournalTransactions::operator=(const JournalTransactions &altro)
+{
+    if (this == &altro)
+        return *this;
+    applicazione = altro.applicazione;
+    param = altro.param;
+    maxLivelloSegmento = altro.maxLivelloSegmento;
+    righe = altro.righe;
+    colonne = altro.colonne;
+    righeBudget = altro.righeBudget;
+    righeConti = altro.righeConti;
+    righeCategorie = altro.righeCategorie;
+    contiNoti = altro.contiNoti;
+    infoConti = altro.infoConti;
+    infoGruppi = altro.infoGruppi;
+    infoGruppiCategorie = altro.infoGruppiCategorie;
+    infoFile = altro.infoFile;
+    posizioniConto = altro.posizioniConto;
+    datiRighe = altro.datiRighe;
+    testiDati = altro.testiDati;
+    indiceTesti = altro.indiceTesti;
+    // Pointers into the other journal's texts, kept only while building.
+    infoPerConto.clear();
+    infoInCostruzione = false;
+    righeConInfo = altro.righeConInfo;
+    completo = altro.completo;
+    soloRegistrazioni = altro.soloRegistrazioni;
+    registrazioni = altro.registrazioni;
+    posizioneRegistrazioni = altro.posizioneRegistrazioni;
+    return *this;
+}
+
+RigaList &JournalTransactions::GetRigheModificabili()
+{
+    datiRighe.clear();
+    posizioniConto.clear();
+    return righe;
+}
+
 void JournalTransactions::Svuota()
 {
     righe.Clear();

@@ -162,7 +162,9 @@ public:
     explicit JournalTransactions(ContBase *applicazione);
     virtual ~JournalTransactions();
     JournalTransactions(const JournalTransactions &) = delete;
-    JournalTransactions &operator=(const JournalTransactions &) = delete;
+    // Every row list, file, account text and index and the parameters, so
+    // that a copy can be changed without touching the journal it came from.
+    JournalTransactions &operator=(const JournalTransactions &altro);
 
     // Builds the journal from param; called once, on a new object. A cancel
     // through the progress tool ends it with the rows added so far.
@@ -194,6 +196,9 @@ public:
 
     ContBase *GetApplicazione() const { return applicazione; }
     const RigaList &GetRighe() const { return righe; }
+    // The rows to change in place: the row values and the account index are
+    // dropped, as they no longer describe the rows.
+    RigaList &GetRigheModificabili();
     const Vista &GetColonne() const { return colonne; }
     const RigaList &GetRigheBudget() const { return righeBudget; }
     const RigaList &GetRigheConti() const { return righeConti; }

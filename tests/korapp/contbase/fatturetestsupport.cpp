@@ -6,7 +6,8 @@
 
 namespace fatturetest {
 
-DocFatture::DocFatture()
+DocFatture::DocFatture(const TipoFileApp &tipo)
+    : DocDoppia(tipo)
 {
     Aggiungi(ContBase::ID_TAB_CONTI, {{1011, "1000"}, {1012, "Bank"}, {1013, "1"}});
     Aggiungi(ContBase::ID_TAB_CONTI,

@@ -10,7 +10,7 @@ namespace fatturetest {
 // Neither customers' nor suppliers' group is set.
 struct DocFatture : journaltest::DocDoppia
 {
-    DocFatture();
+    explicit DocFatture(const TipoFileApp &tipo = contbasetest::T(100, 100));
     // Sets the customers' and the suppliers' groups; the caches are dropped.
     void Gruppi(const QString &clienti, const QString &fornitori);
     // A transaction dated in 2024 with the fields, completed and posted as

@@ -430,10 +430,13 @@ const CasoScript kCasi[] = {
      " + (both.rowCount == normal.rowCount + 1) + '|' + d.journal(d.ORIGINTYPE_BUDGET, "
      "d.ACCOUNTTYPE_CC).rowCount;",
      "1|.P1|true|0"},
-    {"customer_and_supplier_journals_are_not_available",
+    {"customer_and_supplier_journal_without_groups_marks_no_row",
      "conti.ac2",
-     "return [typeof d.journalCustomersSuppliers(), typeof d.invoicesCustomers()].join('|');",
-     "undefined|undefined"},
+     "var t = d.journalCustomersSuppliers(); var n = 0;"
+     " for (var i = 0; i < t.rowCount; i++) if (t.row(i).value('JInvoiceRowCustomerSupplier')) n++;"
+     " return [t.name, t.rowCount == d.journal().rowCount, n, typeof d.invoicesCustomers()]"
+     ".join('|');",
+     "Journal|true|0|undefined"},
     {"vat_amounts_of_a_transaction",
      "conti.ac2",
      "var v = d.vatAmountsCalc('V8', '108.00');"
@@ -481,6 +484,39 @@ INSTANTIATE_TEST_SUITE_P(Casi,
                          ContiScript,
                          ::testing::ValuesIn(kCasi),
                          korvel::NomiCasi(&CasoScript::nome));
+
+TEST(ContiScriptTabelle, the_customer_journal_has_the_invoice_and_vat_columns_on_both_engines)
+{
+    Fixture fixture;
+    KorCartella *cartella = fixture.amb.Apri(QStringLiteral("conti.ac2"));
+    ASSERT_NE(cartella, nullptr);
+    ContDoppia *app = AmbienteFile::App(cartella);
+    // Customers: group 11, which holds 1100 with the two sales.
+    app->datiBaseConta.parametriClienti.csGruppo = QStringLiteral("11");
+    {
+        Motori motori(cartella);
+        const QString script = QStringLiteral(
+            "var t = d.journalCustomersSuppliers(); var n = 0, due = '', vat = 0;"
+            " for (var i = 0; i < t.rowCount; i++) { var r = t.row(i);"
+            " if (r.value('JVatIsVatOperation')) vat++;"
+            " if (r.value('JInvoiceRowCustomerSupplier') == '1') { n++;"
+            " due = r.value('JInvoiceDueDate') + ' ' + r.value('JInvoiceIssueDate'); } }"
+            " var cc = d.journalCustomersSuppliers(0, d.ACCOUNTTYPE_CC).rowCount;"
+            " return [t.name, n, due, vat > 0, cc].join('|');");
+        // The settings take the previous year (prev.ac2) by default: the
+        // sales of both years, without invoice number, are one invoice of
+        // 1100, issued 10 May 2016 and due 30 days later; one cost-centre row
+        // a year.
+        for (int motore = 0; motore < 2; ++motore)
+            EXPECT_EQ(motori.Valuta(motore, script),
+                      QStringLiteral("Journal|4|2016-06-09 2016-05-10|true|2"))
+                << (motore == 0 ? "QtScript" : "JavaScript");
+    }
+    // The VAT columns stay asked for on both sides.
+    EXPECT_TRUE(app->datiBaseConta.parametriClienti.journalParam.addVatInfo);
+    EXPECT_TRUE(app->datiBaseConta.parametriFornitori.journalParam.addVatInfo);
+    fixture.amb.mgr.RilasciaCartella(cartella, false);
+}
 
 TEST(ContiScriptTabelle, the_suppliers_table_names_differ_by_engine)
 {

@@ -3,7 +3,10 @@
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
 #include "base/document/parametrinuovacartella.h"
+#include "base/httpserver/httpguibridge.h"
+#include "base/httpserver/httplistener.h"
 #include "base/services/httpserver.h"
+#include "base/services/posizionecella.h"
 #include "base/services/msgmgr.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/rigalist.h"
@@ -11,9 +14,11 @@
 #include "korapp/contbase/selection/accountingcalc.h"
 #include "korapp/contbase/selection/accountingcalcparam.h"
 #include "korapp/doppiaba/journal/journaltransactions.h"
+#include "korapp/httpserver/httprequestmapper.h"
 #include "korapp/httpserver/httprequestmapperv1.h"
 #include "korapp/rubrica/fgeneral.h"
 #include "system/contcampo.h"
+#include "tests/base/httpserver/clientiprova.h"
 #include "tests/korapp/doppiaba/journal/journaltestsupport.h"
 #include "tests/korapp/httpserver/libromastroweb.h"
 #include "tests/korapp/rubrica/flextestsupport.h"
@@ -28,6 +33,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -1007,6 +1018,78 @@ TEST_F(HttpLibroMastro, journal_messages_and_previous_years)
     }
     EXPECT_EQ(mapper.service(Richiesta(QStringLiteral("/v1/doc/none.ac2/korvelapiv1.js"))).body,
               "404 File not found: 'none.ac2'");
+}
+
+
+// Requests through the listener while the GUI thread edits and recalculates
+// the ledger: every reply is the value before or after an edit.
+TEST_F(HttpLibroMastro, requests_during_edits_answer_the_value_before_or_after)
+{
+    QTemporaryDir cartella;
+    QSettings impostazioni(cartella.filePath(QStringLiteral("httpconfig.ini")), QSettings::IniFormat);
+    impostazioni.setValue(QStringLiteral("host"), QStringLiteral("127.0.0.1"));
+    impostazioni.setValue(QStringLiteral("port"), 0);
+    impostazioni.setValue(QStringLiteral("minThreads"), 1);
+    impostazioni.setValue(QStringLiteral("maxThreads"), 8);
+    auto *gestore = new HttpRequestMapper;
+    HttpListener listener(&impostazioni, gestore);
+    gestore->setParent(&listener);
+    ASSERT_TRUE(listener.isListening() || listener.listen());
+    HttpGuiBridge::Apri();
+    const quint16 porta = listener.serverPort();
+
+    KDTabDati *movimenti = ledger->GetDataUnit(ContBase::ID_TAB_MOVIMENTI);
+    auto *app = AmbienteFile::App(ledger);
+    const QString importi[2] = {QStringLiteral("102000.25"), QStringLiteral("2000.25")};
+    auto imposta = [&](int i) {
+        movimenti->CampoDatiSet(0, 1352, importi[i]);
+        app->RicalcolaMovimento(true, PosizioneCella(ContBase::ID_TAB_MOVIMENTI, RigaList::IdListaBase, 0, -1, 0));
+    };
+    const QByteArray percorsi[3] = {"/v1/doc/ledger.ac2/balance/1000/balance",
+                                    "/v1/doc/ledger.ac2/table/Transactions/row/1/column/Amount",
+                                    "/v1/doc/ledger.ac2/vatbalance/V80/taxable"};
+    QSet<QByteArray> ammessi[3];
+    for (int i : {1, 0}) {
+        imposta(i);
+        for (int p = 0; p < 3; ++p)
+            ammessi[p].insert(mapper.service(Richiesta(QString::fromUtf8(percorsi[p]))).body);
+    }
+    ASSERT_EQ(ammessi[0].size(), 2);
+
+    constexpr int kClienti = 4;
+    constexpr int kRichieste = 30;
+    std::atomic<int> finiti{0};
+    std::vector<std::vector<std::pair<int, QByteArray>>> risposte(kClienti);
+    std::vector<std::thread> clienti;
+    for (int c = 0; c < kClienti; ++c) {
+        clienti.emplace_back([&, c] {
+            for (int i = 0; i < kRichieste; ++i) {
+                const int p = (i + c) % 3;
+                const int fd = ClientiProva::Connetti(porta);
+                ClientiProva::Invia(fd, "GET " + percorsi[p]
+                                            + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+                const QByteArray risposta = ClientiProva::Ricevi(fd, 20000);
+                ::close(fd);
+                risposte[size_t(c)].push_back({p, risposta.mid(risposta.indexOf("\r\n\r\n") + 4)});
+            }
+            ++finiti;
+        });
+    }
+    int modifiche = 0;
+    while (finiti < kClienti) {
+        imposta(++modifiche % 2);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+    }
+    for (std::thread &t : clienti)
+        t.join();
+    listener.close();
+    EXPECT_GT(modifiche, 1);
+    for (const auto &elenco : risposte) {
+        ASSERT_EQ(elenco.size(), size_t(kRichieste));
+        for (const auto &r : elenco)
+            EXPECT_TRUE(ammessi[r.first].contains(r.second))
+                << percorsi[r.first].toStdString() << ": " << r.second.toStdString();
+    }
 }
 
 } // namespace

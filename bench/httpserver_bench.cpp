@@ -279,8 +279,9 @@ BENCHMARK(BM_ServerWeb)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecon
 
 // The journal of a small document (about 1,000 journal rows) as JSON from 8
 // keep-alive clients, 1,000 requests, every 64th of them a 10 MB file of the
-// user's web folder instead; the latencies per kind, the failures and the
-// growth of the resident memory over the run.
+// user's web folder instead; the latencies per kind, the failures, the
+// resident memory's rise to its peak and its change from the first quarter of
+// the requests to the end (flat when nothing piles up per request).
 void BM_ServerWebGiornaleFile(benchmark::State &state)
 {
     korvelbench::DocumentoBench documento(state, int(state.range(0)));
@@ -340,6 +341,8 @@ void BM_ServerWebGiornaleFile(benchmark::State &state)
     std::atomic<int> finiti{0};
     double rssPrima = 0;
     double rssMassimo = 0;
+    double rssQuarto = 0;
+    double rssFine = 0;
     for (auto _ : state) {
         rssPrima = RssMb();
         std::vector<std::thread> clienti;
@@ -369,10 +372,14 @@ void BM_ServerWebGiornaleFile(benchmark::State &state)
         }
         while (finiti < kClienti) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            rssMassimo = std::max(rssMassimo, RssMb());
+            const double rss = RssMb();
+            rssMassimo = std::max(rssMassimo, rss);
+            if (rssQuarto == 0 && prossima >= kRichieste / 4)
+                rssQuarto = rss;
         }
         for (std::thread &t : clienti)
             t.join();
+        rssFine = RssMb();
     }
     listener.close();
     QFile::remove(www + nomeGrande);
@@ -385,7 +392,8 @@ void BM_ServerWebGiornaleFile(benchmark::State &state)
     }
     state.counters["failures"] = fallite.load();
     state.counters["journal_rows"] = journal->GetRighe().Count();
-    state.counters["rss_growth_mb"] = rssMassimo - rssPrima;
+    state.counters["rss_peak_rise_mb"] = rssMassimo - rssPrima;
+    state.counters["rss_quarter_to_end_mb"] = rssFine - rssQuarto;
     state.counters["load"] = CaricoMacchina();
 }
 

@@ -191,11 +191,13 @@ QString HttpRequestMapperV1::apiScriptBlock(const QString &nomeDocumento)
     QString blocco = QStringLiteral("// ***** Korvel API Predefined Variables *****\n"
                                     "\n"
                                     "var _KORVEL = {};\n");
-    blocco += QStringLiteral("_KORVEL['SERVER_API_VERSION'] = '%1';\n").arg(QLatin1String(ApiVersion));
+    blocco +=
+        QStringLiteral("_KORVEL['SERVER_API_VERSION'] = '%1';\n").arg(QLatin1String(ApiVersion));
     blocco += QStringLiteral("_KORVEL['APPLICATION_VERSION'] = %1;\n")
                   .arg(jsText(CProgrVersion::GetProgramVersionNum().GetVersionString()));
     if (!nomeDocumento.isEmpty())
-        blocco += QStringLiteral("_KORVEL['DOCUMENT_FILE_NAME'] = %1;\n").arg(jsText(nomeDocumento));
+        blocco +=
+            QStringLiteral("_KORVEL['DOCUMENT_FILE_NAME'] = %1;\n").arg(jsText(nomeDocumento));
     blocco += QStringLiteral("\n// ***** Korvel API Predefined Objects *****\n\n");
     return blocco;
 }
@@ -229,8 +231,10 @@ HttpRispostaV1 HttpRequestMapperV1::applicationInfo(const HttpRichiestaV1 &reque
                  + QStringLiteral("</td><td>") + escapeHtml(TestoValore(info.value(k)))
                  + QStringLiteral("</td></tr>");
     corpo += QStringLiteral("</table>");
-    risposta.setTesto(
-        200, "ok", HttpContentType::Html, htmlPage(QStringLiteral("Application Info"), corpo, true));
+    risposta.setTesto(200,
+                      "ok",
+                      HttpContentType::Html,
+                      htmlPage(QStringLiteral("Application Info"), corpo, true));
     return risposta;
 }
 
@@ -289,11 +293,12 @@ HttpRispostaV1 HttpRequestMapperV1::journalPage(const HttpRichiestaV1 &request)
                  + formatNavigation(url);
     if (!vista.GetColonne().isEmpty())
         corpo += htmlTableElement(tableViewToHtml(cartella, nomeXml, vista, righe, colonne));
-    risposta.setTesto(
-        200,
-        "ok",
-        HttpContentType::Html,
-        htmlPage(QStringLiteral("Document: %1 - Journal").arg(documento.fileName()), corpo, navigazione));
+    risposta.setTesto(200,
+                      "ok",
+                      HttpContentType::Html,
+                      htmlPage(QStringLiteral("Document: %1 - Journal").arg(documento.fileName()),
+                               corpo,
+                               navigazione));
     return risposta;
 }
 
@@ -358,8 +363,8 @@ HttpRispostaV1 HttpRequestMapperV1::messages(const HttpRichiestaV1 &request)
     if (navigazione) {
         corpo += contentNavigation(cartella, QStringLiteral("messages"), urlKeepPath3(url, false))
                  + recheckNavigation(cartella, ricalcola, url) + formatNavigation(url);
-        const QString conteggio = urlRemoveQueryItem(urlSetPathItem(url, 3, QStringLiteral("count")),
-                                                     QStringLiteral("navigation"));
+        const QString conteggio = urlRemoveQueryItem(
+            urlSetPathItem(url, 3, QStringLiteral("count")), QStringLiteral("navigation"));
         corpo += QStringLiteral("<p>Message count: %1</p>")
                      .arg(link(conteggio, QString::number(testi.size())));
     }
@@ -450,9 +455,9 @@ HttpRispostaV1 HttpRequestMapperV1::previousYears(const HttpRichiestaV1 &request
     }
     const QString url = requestUrl(request);
     const HttpDocumentRef documento = findDocument(nome);
-    QString corpo =
-        contentNavigation(documento.cartella(), QStringLiteral("previous"), urlKeepPath3(url, false))
-        + formatNavigation(url);
+    QString corpo = contentNavigation(
+                        documento.cartella(), QStringLiteral("previous"), urlKeepPath3(url, false))
+                    + formatNavigation(url);
     corpo += QStringLiteral("<table><tr><th>Period</th><th>File name</th><th>Link</th></tr>");
     for (const Voce &v : qAsConst(voci))
         corpo += QStringLiteral("<tr><td>") + escapeHtml(v.inizio + QStringLiteral(" / ") + v.fine)
@@ -493,11 +498,10 @@ HttpRispostaV1 HttpRequestMapperV1::appData(const HttpRichiestaV1 &request)
     HttpRispostaV1 risposta;
     const QString chiave = pathItem(request, 2);
     if (chiave.isEmpty()) {
-        risposta.setTesto(
-            200,
-            "ok",
-            HttpContentType::Html,
-            htmlPage(QStringLiteral("Web application data"), appDataTable(), true));
+        risposta.setTesto(200,
+                          "ok",
+                          HttpContentType::Html,
+                          htmlPage(QStringLiteral("Web application data"), appDataTable(), true));
         return risposta;
     }
     if (!IdValido(chiave)) {
@@ -526,7 +530,8 @@ HttpRispostaV1 HttpRequestMapperV1::appDataForm(const HttpRichiestaV1 &request)
     const bool elimina = HaParametro(request, "delete");
     const bool salva = HaParametro(request, "save");
     if ((elimina || salva) && id.isEmpty()) {
-        risposta.setTesto(400, "bad request", QByteArray(), QStringLiteral("400 Application id is empty"));
+        risposta.setTesto(
+            400, "bad request", QByteArray(), QStringLiteral("400 Application id is empty"));
         return risposta;
     }
     if (!id.isEmpty() && !IdValido(id)) {
@@ -544,8 +549,7 @@ HttpRispostaV1 HttpRequestMapperV1::appDataForm(const HttpRichiestaV1 &request)
                 m_appDataSettings->setValue(id, dati);
         }
         if (!elimina)
-            destinazione +=
-                QLatin1Char('#') + QString::fromLatin1(QUrl::toPercentEncoding(id));
+            destinazione += QLatin1Char('#') + QString::fromLatin1(QUrl::toPercentEncoding(id));
         risposta.setStatus(303, "see other");
         risposta.setHeader("Location", destinazione.toUtf8());
         return risposta;
@@ -559,17 +563,20 @@ HttpRispostaV1 HttpRequestMapperV1::appDataForm(const HttpRichiestaV1 &request)
     const QString idUrl = escapeHtml(QString::fromLatin1(QUrl::toPercentEncoding(id)));
     QString corpo = QStringLiteral("<form id=\"%1/appdataform\" method=\"post\">").arg(versione);
     corpo += QStringLiteral("Application's id:<br />");
-    corpo += QStringLiteral("<input type=\"text\" name=\"appid\"\" size=\"80\" value=\"%1\"><br /><br />")
+    corpo += QStringLiteral(
+                 "<input type=\"text\" name=\"appid\"\" size=\"80\" value=\"%1\"><br /><br />")
                  .arg(idHtml);
     corpo += QStringLiteral("Application's data:<br />");
     corpo += QStringLiteral("<textarea name=\"appdata\"\" rows=\"4\" cols=\"80\"\">")
              + escapeHtml(attuale) + QStringLiteral("</textarea><br />");
     corpo += QStringLiteral("<br />");
-    corpo += QStringLiteral("<input type=\"submit\" formaction=\"#%1\" name=\"save\", value=\"Save\">")
-                 .arg(idUrl);
+    corpo +=
+        QStringLiteral("<input type=\"submit\" formaction=\"#%1\" name=\"save\", value=\"Save\">")
+            .arg(idUrl);
     corpo += QStringLiteral("<input type=\"submit\" name=\"delete\", value=\"Delete\">");
-    corpo += QStringLiteral("<input type=\"submit\" formaction=\"/%1/appdata#%2\", value=\"Cancel\">")
-                 .arg(versione, idUrl);
+    corpo +=
+        QStringLiteral("<input type=\"submit\" formaction=\"/%1/appdata#%2\", value=\"Cancel\">")
+            .arg(versione, idUrl);
     corpo += QStringLiteral("</form>");
     risposta.setTesto(200,
                       "ok",
@@ -638,7 +645,8 @@ HttpRispostaV1 HttpRequestMapperV1::runScript(const HttpRichiestaV1 &request)
         corpo += QStringLiteral("<form action=\"/%1/script\" id=\"scriptfileform\" method=\"get\">")
                      .arg(QLatin1String(ApiVersion));
         corpo += QStringLiteral("Script file:<br />");
-        corpo += QStringLiteral("<input type=\"text\" name=\"scriptfile\"\" size=\"80\"><br /><br />");
+        corpo +=
+            QStringLiteral("<input type=\"text\" name=\"scriptfile\"\" size=\"80\"><br /><br />");
         corpo += QStringLiteral("Ac2 file:<br />");
         corpo += QStringLiteral("<input type=\"text\" name=\"ac2file\"\" size=\"80\"><br /><br />");
         corpo += QStringLiteral("Input data:<br />");
@@ -661,10 +669,10 @@ HttpRispostaV1 HttpRequestMapperV1::runScript(const HttpRichiestaV1 &request)
                     .arg(suffisso));
         return risposta;
     }
-    const QString fuori = QStringLiteral(
-                              "403 Forbidden path '%1'. The script have to reside under the user "
-                              "document directory '%2'.")
-                              .arg(percorso, cartella);
+    const QString fuori =
+        QStringLiteral("403 Forbidden path '%1'. The script have to reside under the user "
+                       "document directory '%2'.")
+            .arg(percorso, cartella);
     if (!DentroTesto(cartella, percorso)) {
         Vietato(risposta, fuori);
         return risposta;
@@ -677,8 +685,10 @@ HttpRispostaV1 HttpRequestMapperV1::runScript(const HttpRichiestaV1 &request)
         return risposta;
     }
     if (!QFileInfo::exists(percorso)) {
-        risposta.setTesto(
-            404, "not found", QByteArray(), QStringLiteral("404 File not found: '%1'.").arg(percorso));
+        risposta.setTesto(404,
+                          "not found",
+                          QByteArray(),
+                          QStringLiteral("404 File not found: '%1'.").arg(percorso));
         return risposta;
     }
     // Links are followed: the script itself must lie inside the folder.
@@ -706,9 +716,10 @@ HttpRispostaV1 HttpRequestMapperV1::helpRedirect(const HttpRichiestaV1 &)
 {
     HttpRispostaV1 risposta;
     risposta.setStatus(301, "permanent redirect");
-    risposta.setHeader(
-        "Location",
-        KorvelPortal::topicUrl(QStringLiteral("webserver"), QString()).toString(QUrl::FullyEncoded).toUtf8());
+    risposta.setHeader("Location",
+                       KorvelPortal::topicUrl(QStringLiteral("webserver"), QString())
+                           .toString(QUrl::FullyEncoded)
+                           .toUtf8());
     return risposta;
 }
 
@@ -719,7 +730,8 @@ HttpRispostaV1 HttpRequestMapperV1::settingsPage(const HttpRichiestaV1 &)
     QFile file(impostazioni);
     if (file.open(QIODevice::ReadOnly))
         contenuto = QString::fromUtf8(file.readAll());
-    QString corpo = QStringLiteral("<p>Api version: <p><pre>%1</pre>").arg(QLatin1String(ApiVersion));
+    QString corpo =
+        QStringLiteral("<p>Api version: <p><pre>%1</pre>").arg(QLatin1String(ApiVersion));
     corpo += QStringLiteral("<p>Settings file: <p><pre>") + escapeHtml(impostazioni)
              + QStringLiteral("</pre>");
     corpo += QStringLiteral("<p>Settings content:</p> <pre>") + escapeHtml(contenuto)
@@ -729,6 +741,7 @@ HttpRispostaV1 HttpRequestMapperV1::settingsPage(const HttpRichiestaV1 &)
     corpo += QStringLiteral("Local path: ") + escapeHtml(Cartella(Pr2App::PATH_WWW_UTENTE))
              + QStringLiteral("{filename}</pre>");
     HttpRispostaV1 risposta;
-    risposta.setTesto(200, "ok", HttpContentType::Html, htmlPage(QStringLiteral("Settings"), corpo, true));
+    risposta.setTesto(
+        200, "ok", HttpContentType::Html, htmlPage(QStringLiteral("Settings"), corpo, true));
     return risposta;
 }

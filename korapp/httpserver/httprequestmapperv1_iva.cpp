@@ -71,7 +71,8 @@ QString Json(const QJsonObject &oggetto)
 // The VAT codes form over the current URL with its fourth segment as the code.
 QString ModuloCodici(KorCartella *cartella, const QString &codice, const QString &url)
 {
-    return M::vatCodesNavigation(cartella, codice, M::urlReplacePathItem3(url, QStringLiteral("$1")));
+    return M::vatCodesNavigation(
+        cartella, codice, M::urlReplacePathItem3(url, QStringLiteral("$1")));
 }
 
 } // namespace
@@ -96,7 +97,9 @@ QJsonObject HttpRequestMapperV1::vatValuesToJson(const ContCampo &valori)
     return oggetto;
 }
 
-void HttpRequestMapperV1::vatValuesToHtml(QString &corpo, const ContCampo &valori, const QString &url)
+void HttpRequestMapperV1::vatValuesToHtml(QString &corpo,
+                                          const ContCampo &valori,
+                                          const QString &url)
 {
     const QString base = urlRemoveQueryItem(url, QStringLiteral("navigation"));
     corpo += QStringLiteral("<table><tr><th>Description</td><th>Value</td></tr>");
@@ -334,7 +337,8 @@ HttpRispostaV1 HttpRequestMapperV1::vatDescription(const HttpRichiestaV1 &reques
     const QString url = requestUrl(request);
     QString corpo =
         contentNavigation(cartella, QStringLiteral("vatdescription"), urlKeepPath3(url, false));
-    corpo += ModuloCodici(cartella, QString(), urlRemoveQueryItem(url, QStringLiteral("navigation")));
+    corpo +=
+        ModuloCodici(cartella, QString(), urlRemoveQueryItem(url, QStringLiteral("navigation")));
     risposta.setTesto(200,
                       "ok",
                       HttpContentType::Html,
@@ -373,8 +377,9 @@ HttpRispostaV1 HttpRequestMapperV1::vatReport(const HttpRichiestaV1 &request)
         risposta.setTesto(200,
                           "ok",
                           HttpContentType::Json,
-                          riassunto ? tableToJson(riassunto, columnsParam(request, riassunto), false)
-                                    : QString());
+                          riassunto
+                              ? tableToJson(riassunto, columnsParam(request, riassunto), false)
+                              : QString());
         return risposta;
     }
     QString corpo;
@@ -391,7 +396,8 @@ HttpRispostaV1 HttpRequestMapperV1::vatReport(const HttpRichiestaV1 &request)
         200,
         "ok",
         HttpContentType::Html,
-        htmlPage(QStringLiteral("Document: %1 - Vat Report").arg(documento.fileName()), corpo, true));
+        htmlPage(
+            QStringLiteral("Document: %1 - Vat Report").arg(documento.fileName()), corpo, true));
     return risposta;
 }
 
@@ -461,11 +467,11 @@ HttpRispostaV1 HttpRequestMapperV1::info(const HttpRichiestaV1 &request)
         corpo += contentNavigation(cartella, QStringLiteral("info"), urlKeepPath3(url, true));
     if (tabella) {
         if (navigazione) {
-            corpo += htmlLinkList(
-                QStringLiteral("Formats"),
-                {QStringLiteral("html"),
-                 link(QStringLiteral("/doc/%1/%2").arg(documento.fileName(), QStringLiteral("infos")),
-                      QStringLiteral("json"))});
+            corpo += htmlLinkList(QStringLiteral("Formats"),
+                                  {QStringLiteral("html"),
+                                   link(QStringLiteral("/doc/%1/%2")
+                                            .arg(documento.fileName(), QStringLiteral("infos")),
+                                        QStringLiteral("json"))});
             corpo += viewsNavigation(tabella, Parametro(request, "view"), url);
             corpo += formatNavigation(url);
             corpo += QStringLiteral("<p><b>Example for direct links to values:</b><br />")
@@ -475,11 +481,12 @@ HttpRispostaV1 HttpRequestMapperV1::info(const HttpRichiestaV1 &request)
         }
         corpo += htmlTableElement(tableToHtml(tabella, columnsParam(request, tabella)));
     }
-    risposta.setTesto(
-        200,
-        "ok",
-        HttpContentType::Html,
-        htmlPage(QStringLiteral("Document: %1 - Info").arg(documento.fileName()), corpo, navigazione));
+    risposta.setTesto(200,
+                      "ok",
+                      HttpContentType::Html,
+                      htmlPage(QStringLiteral("Document: %1 - Info").arg(documento.fileName()),
+                               corpo,
+                               navigazione));
     return risposta;
 }
 
@@ -539,7 +546,8 @@ HttpRispostaV1 HttpRequestMapperV1::accReport(const HttpRichiestaV1 &request)
         if (!periodo.inizio.isEmpty() || !periodo.fine.isEmpty())
             param.paramContiPeriodo.periodo.ImpostaPeriodo(periodo.inizio, periodo.fine);
         if (!suddivisione.isEmpty()) {
-            param.paramContiPeriodo.tipoSuddivisione = CreaListaSerie_Parametri::SuddivisionePeriodi;
+            param.paramContiPeriodo.tipoSuddivisione =
+                CreaListaSerie_Parametri::SuddivisionePeriodi;
             const int mesi = suddivisione == QLatin1String("M")   ? 1
                              : suddivisione == QLatin1String("Q") ? 3
                              : suddivisione == QLatin1String("S") ? 6
@@ -570,12 +578,12 @@ HttpRispostaV1 HttpRequestMapperV1::accReport(const HttpRichiestaV1 &request)
                      + formatNavigation(url);
         corpo += htmlTableElement(tableToHtml(tabella, columnsParam(request, tabella)));
     }
-    risposta.setTesto(200,
-                      "ok",
-                      HttpContentType::Html,
-                      htmlPage(QStringLiteral("Document: %1 - Accounting Report")
-                                   .arg(documento.fileName()),
-                               corpo,
-                               navigazione));
+    risposta.setTesto(
+        200,
+        "ok",
+        HttpContentType::Html,
+        htmlPage(QStringLiteral("Document: %1 - Accounting Report").arg(documento.fileName()),
+                 corpo,
+                 navigazione));
     return risposta;
 }

@@ -13,10 +13,10 @@
 #include "tests/support/strumentiesterni.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QFileInfo>
 #include <QSettings>
 #include <QTcpServer>
 #include <QThread>
@@ -239,7 +239,6 @@ TEST_F(ProgrammaServerWeb, headless_program_serves_tables_balances_and_cards_of_
                       << programma->readAllStandardError().left(4000).toStdString();
 }
 
-
 // A page of the user's web folder, a script of the home folder and the API
 // routes of the VAT balance and the journal, on the running program.
 TEST_F(ProgrammaServerWeb, headless_program_serves_web_apps_scripts_vat_and_journal)
@@ -290,11 +289,10 @@ TEST_F(ProgrammaServerWeb, headless_program_serves_web_apps_scripts_vat_and_jour
 
     const QString base = QStringLiteral("http://127.0.0.1:%1/v1").arg(porta);
     auto curl = [](const QStringList &argomenti) {
-        return korvel::Esegui(QStringLiteral("curl"),
-                              QStringList{QStringLiteral("-s"),
-                                          QStringLiteral("--max-time"),
-                                          QStringLiteral("20")}
-                                  + argomenti);
+        return korvel::Esegui(
+            QStringLiteral("curl"),
+            QStringList{QStringLiteral("-s"), QStringLiteral("--max-time"), QStringLiteral("20")}
+                + argomenti);
     };
     korvel::EsitoProcesso docs;
     QElapsedTimer attesa;
@@ -308,31 +306,39 @@ TEST_F(ProgrammaServerWeb, headless_program_serves_web_apps_scripts_vat_and_jour
     ASSERT_EQ(docs.uscita, QStringLiteral("[\"ledger.ac2\"]")) << docs.errori.toStdString();
 
     // The script of the home folder on the document, with its input.
-    const korvel::EsitoProcesso script =
-        curl({QStringLiteral("-G"),
-              base + QStringLiteral("/script"),
-              QStringLiteral("--data-urlencode"),
-              QStringLiteral("scriptfile=scripts/report.js"),
-              QStringLiteral("--data-urlencode"),
-              QStringLiteral("ac2file=ledger.ac2"),
-              QStringLiteral("--data-urlencode"),
-              QStringLiteral("indata=ciao è")});
+    const korvel::EsitoProcesso script = curl({QStringLiteral("-G"),
+                                               base + QStringLiteral("/script"),
+                                               QStringLiteral("--data-urlencode"),
+                                               QStringLiteral("scriptfile=scripts/report.js"),
+                                               QStringLiteral("--data-urlencode"),
+                                               QStringLiteral("ac2file=ledger.ac2"),
+                                               QStringLiteral("--data-urlencode"),
+                                               QStringLiteral("indata=ciao è")});
     EXPECT_EQ(script.uscita, QStringLiteral("ciao è:144:Cash")) << script.errori.toStdString();
     // Cross-site callers and names out of the folders are refused.
     auto stato = [&](const QStringList &argomenti) {
-        return curl(QStringList{QStringLiteral("-o"), QStringLiteral("/dev/null"),
-                                QStringLiteral("-w"), QStringLiteral("%{http_code}")}
+        return curl(QStringList{QStringLiteral("-o"),
+                                QStringLiteral("/dev/null"),
+                                QStringLiteral("-w"),
+                                QStringLiteral("%{http_code}")}
                     + argomenti)
             .uscita;
     };
     const QString estraneo = QStringLiteral("Origin: http://evil.example");
-    EXPECT_EQ(stato({QStringLiteral("-H"), estraneo,
+    EXPECT_EQ(stato({QStringLiteral("-H"),
+                     estraneo,
                      base + QStringLiteral("/script?scriptfile=scripts/report.js")}),
               QStringLiteral("403"));
-    EXPECT_EQ(stato({QStringLiteral("-H"), estraneo, QStringLiteral("-X"), QStringLiteral("PUT"),
-                     QStringLiteral("--data"), QStringLiteral("x"), base + QStringLiteral("/appdata/k")}),
+    EXPECT_EQ(stato({QStringLiteral("-H"),
+                     estraneo,
+                     QStringLiteral("-X"),
+                     QStringLiteral("PUT"),
+                     QStringLiteral("--data"),
+                     QStringLiteral("x"),
+                     base + QStringLiteral("/appdata/k")}),
               QStringLiteral("403"));
-    EXPECT_EQ(stato({QStringLiteral("--path-as-is"), base + QStringLiteral("/files/%2e%2e%2fhttpconfig.ini")}),
+    EXPECT_EQ(stato({QStringLiteral("--path-as-is"),
+                     base + QStringLiteral("/files/%2e%2e%2fhttpconfig.ini")}),
               QStringLiteral("403"));
     EXPECT_EQ(stato({base + QStringLiteral("/files/out.ac2")}), QStringLiteral("403"));
     EXPECT_EQ(stato({base + QStringLiteral("/script?scriptfile=%2e%2e%2fledger.js")}),
@@ -340,18 +346,24 @@ TEST_F(ProgrammaServerWeb, headless_program_serves_web_apps_scripts_vat_and_jour
 
     // The page in a headless browser: the DOM holds what the API answers.
     const QString profilo = Cartella("chromium");
-    const korvel::EsitoProcesso pagina = korvel::Esegui(
-        QStringLiteral("chromium"),
-        {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
-         QStringLiteral("--user-data-dir=") + profilo, QStringLiteral("--dump-dom"),
-         base + QStringLiteral("/files/app.html")});
+    const korvel::EsitoProcesso pagina =
+        korvel::Esegui(QStringLiteral("chromium"),
+                       {QStringLiteral("--headless"),
+                        QStringLiteral("--no-sandbox"),
+                        QStringLiteral("--disable-gpu"),
+                        QStringLiteral("--user-data-dir=") + profilo,
+                        QStringLiteral("--dump-dom"),
+                        base + QStringLiteral("/files/app.html")});
     const QString saldo =
-        curl({base + QStringLiteral("/doc/ledger.ac2/balance/1000/balance?period=2014-01-01/2014-03-31")})
+        curl(
+            {base
+             + QStringLiteral("/doc/ledger.ac2/balance/1000/balance?period=2014-01-01/2014-03-31")})
             .uscita;
     EXPECT_EQ(saldo, QStringLiteral("101040.25"));
-    const QJsonArray conti = QJsonDocument::fromJson(
-                                 curl({base + QStringLiteral("/doc/ledger.ac2/accounts")}).uscita.toUtf8())
-                                 .array();
+    const QJsonArray conti =
+        QJsonDocument::fromJson(
+            curl({base + QStringLiteral("/doc/ledger.ac2/accounts")}).uscita.toUtf8())
+            .array();
     ASSERT_GT(conti.size(), 3);
     const QString atteso = QStringLiteral("<div id=\"out\">accounts=%1;%2,%3,%4;balance=%5;</div>")
                                .arg(conti.size())
@@ -377,9 +389,10 @@ TEST_F(ProgrammaServerWeb, headless_program_serves_web_apps_scripts_vat_and_jour
         "sale = [r for r in rows if r.get('Description') == 'Big sale']\n"
         "print(s, t, len(sale), sorted(set(r['Date'] for r in sale)), "
         "sorted(r.get('JAccount') for r in sale))\n");
-    EXPECT_EQ(korvel::Python(controllo, {QString::number(porta)}),
-              QStringLiteral("200 application/json; charset=utf-8 -100.00 -8.00 True 1\n"
-                             "200 application/json; charset=utf-8 2 ['2014-01-15'] ['1000', '3400']\n"));
+    EXPECT_EQ(
+        korvel::Python(controllo, {QString::number(porta)}),
+        QStringLiteral("200 application/json; charset=utf-8 -100.00 -8.00 True 1\n"
+                       "200 application/json; charset=utf-8 2 ['2014-01-15'] ['1000', '3400']\n"));
 
     programma->kill();
     programma->waitForFinished(10000);

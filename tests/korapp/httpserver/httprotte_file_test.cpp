@@ -111,9 +111,11 @@ TEST_F(HttpFile, files_are_checked_by_name_then_by_their_real_place)
     ASSERT_TRUE(Scrivi(casa.path() + QStringLiteral("/secret.txt"), "secret"));
     // A sibling of the web folder whose name only begins like it.
     ASSERT_TRUE(Scrivi(www + QStringLiteral("2/t/near.txt"), "near"));
-    ASSERT_TRUE(QFile::link(casa.path() + QStringLiteral("/secret.txt"), t + QStringLiteral("/out.txt")));
+    ASSERT_TRUE(
+        QFile::link(casa.path() + QStringLiteral("/secret.txt"), t + QStringLiteral("/out.txt")));
     ASSERT_TRUE(QFile::link(casa.path(), t + QStringLiteral("/outdir")));
-    ASSERT_TRUE(QFile::link(t + QStringLiteral("/sub/page.html"), t + QStringLiteral("/inner.html")));
+    ASSERT_TRUE(
+        QFile::link(t + QStringLiteral("/sub/page.html"), t + QStringLiteral("/inner.html")));
 
     const QString vietato = QStringLiteral("403 Forbidden path '%1'.");
     const Caso casi[] = {
@@ -121,7 +123,9 @@ TEST_F(HttpFile, files_are_checked_by_name_then_by_their_real_place)
         {"/files/", 400, QStringLiteral("400 Requested filename is empty")},
         {"/files/a/../b", 403, QStringLiteral("403 Relative paths are forbidden.")},
         {"/files/../WWW2/t/near.txt", 403, QStringLiteral("403 Relative paths are forbidden.")},
-        {"/files/t/missing.txt", 404, QStringLiteral("404 File not found: '%1'").arg(t + "/missing.txt")},
+        {"/files/t/missing.txt",
+         404,
+         QStringLiteral("404 File not found: '%1'").arg(t + "/missing.txt")},
         {"/files//etc/hostname", 403, vietato.arg(QStringLiteral("/etc/hostname"))},
         {"/files/t/sub", 403, vietato.arg(t + QStringLiteral("/sub"))},
         {"/files/t/out.txt", 403, vietato.arg(t + QStringLiteral("/out.txt"))},
@@ -181,19 +185,21 @@ TEST_F(HttpFile, a_file_goes_out_in_pieces_of_1024_bytes_then_an_empty_last)
 
 TEST_F(HttpFile, scripts_run_from_the_home_folder_only)
 {
-    const QByteArray script = "// @id = web.test\n"
-                              "// @api = 1.0\n"
-                              "// @task = export.file\n"
-                              "function exec(inData) {\n"
-                              "  return 'got ' + inData + ' on ' + (Korvel.document ? 'doc' : 'none');\n"
-                              "}\n";
+    const QByteArray script =
+        "// @id = web.test\n"
+        "// @api = 1.0\n"
+        "// @task = export.file\n"
+        "function exec(inData) {\n"
+        "  return 'got ' + inData + ' on ' + (Korvel.document ? 'doc' : 'none');\n"
+        "}\n";
     ASSERT_TRUE(Scrivi(home + QStringLiteral("/s/ok.js"), script));
     ASSERT_TRUE(Scrivi(home + QStringLiteral("/s/bad.js"),
                        "// @id = web.bad\n// @api = 1.0\nfunction exec(i) { throw 'broken'; }\n"));
     ASSERT_TRUE(Scrivi(home + QStringLiteral("2/x.js"), script));
     ASSERT_TRUE(Scrivi(casa.path() + QStringLiteral("/HOME/x.js"), script));
     ASSERT_TRUE(Scrivi(casa.path() + QStringLiteral("/fuori.js"), script));
-    ASSERT_TRUE(QFile::link(casa.path() + QStringLiteral("/fuori.js"), home + QStringLiteral("/link.js")));
+    ASSERT_TRUE(
+        QFile::link(casa.path() + QStringLiteral("/fuori.js"), home + QStringLiteral("/link.js")));
 
     const QString fuori = QStringLiteral("403 Forbidden path '%1'. The script have to reside under "
                                          "the user document directory '%2'.");
@@ -222,11 +228,14 @@ TEST_F(HttpFile, scripts_run_from_the_home_folder_only)
          QStringLiteral("missing.ac2"),
          404,
          QStringLiteral("404 File not found: 'missing.ac2'.")},
-        {QStringLiteral("a.js"), QString(), 404, QStringLiteral("404 File not found: '%1'.").arg(home + "/a.js")},
+        {QStringLiteral("a.js"),
+         QString(),
+         404,
+         QStringLiteral("404 File not found: '%1'.").arg(home + "/a.js")},
     };
     for (const CasoScript &c : casi) {
         std::vector<std::pair<QString, QString>> parametri = {{"scriptfile", c.file},
-                                                               {"indata", "in"}};
+                                                              {"indata", "in"}};
         if (!c.ac2.isEmpty())
             parametri.push_back({"ac2file", c.ac2});
         const HttpRispostaV1 r = Get(QStringLiteral("/script"), parametri);
@@ -240,13 +249,15 @@ TEST_F(HttpFile, scripts_run_from_the_home_folder_only)
 
     const HttpRispostaV1 modulo = Get(QStringLiteral("/script"));
     EXPECT_EQ(modulo.status, 200);
-    EXPECT_TRUE(modulo.body.contains("<form action=\"/v1/script\" id=\"scriptfileform\"")) << modulo.body.toStdString();
+    EXPECT_TRUE(modulo.body.contains("<form action=\"/v1/script\" id=\"scriptfileform\""))
+        << modulo.body.toStdString();
 }
 
 TEST_F(HttpFile, web_app_data_round_trips_and_is_shown_escaped)
 {
     const QByteArray testo = QStringLiteral("Grüße € \"x\"\n").toUtf8();
-    HttpRispostaV1 r = mapper.service(Richiesta(QStringLiteral("/v1/appdata/k1"), {}, "PUT", testo));
+    HttpRispostaV1 r =
+        mapper.service(Richiesta(QStringLiteral("/v1/appdata/k1"), {}, "PUT", testo));
     EXPECT_EQ(r.body, testo);
     EXPECT_EQ(Get(QStringLiteral("/appdata/k1")).body, testo);
     EXPECT_EQ(Get(QStringLiteral("/appdata/k1/ignored")).body, testo);
@@ -264,11 +275,20 @@ TEST_F(HttpFile, web_app_data_round_trips_and_is_shown_escaped)
     mapper.GetAppDataSettings()->setValue(QStringLiteral("a"), QStringLiteral("old"));
     const CasoModulo casi[] = {
         {{{"save", ""}, {"appid", "a"}, {"appdata", ""}}, 303, "/v1/appdata#a", ""},
-        {{{"save", ""}, {"appid", "x y&z#"}, {"appdata", "v"}}, 303, "/v1/appdata#x%20y%26z%23", ""},
+        {{{"save", ""}, {"appid", "x y&z#"}, {"appdata", "v"}},
+         303,
+         "/v1/appdata#x%20y%26z%23",
+         ""},
         {{{"delete", ""}, {"appid", "x y&z#"}}, 303, "/v1/appdata", ""},
         {{{"save", ""}, {"appid", ""}, {"appdata", "v"}}, 400, "", "400 Application id is empty"},
-        {{{"save", ""}, {"appid", "g/k"}, {"appdata", "v"}}, 400, "", "400 Application id is not valid: 'g/k'"},
-        {{{"save", ""}, {"appid", "g\\k"}, {"appdata", "v"}}, 400, "", "400 Application id is not valid: 'g\\k'"},
+        {{{"save", ""}, {"appid", "g/k"}, {"appdata", "v"}},
+         400,
+         "",
+         "400 Application id is not valid: 'g/k'"},
+        {{{"save", ""}, {"appid", "g\\k"}, {"appdata", "v"}},
+         400,
+         "",
+         "400 Application id is not valid: 'g\\k'"},
     };
     for (const CasoModulo &c : casi) {
         r = Get(QStringLiteral("/appdataform"), c.parametri);
@@ -285,11 +305,14 @@ TEST_F(HttpFile, web_app_data_round_trips_and_is_shown_escaped)
 
     // A stored script shows as text in the form and the overview.
     const QString id = QStringLiteral("<b>\"i\"");
-    mapper.GetAppDataSettings()->setValue(id, QStringLiteral("</textarea><script>alert(1)</script>"));
-    const QString modulo = QString::fromUtf8(Get(QStringLiteral("/appdataform"), {{"appid", id}}).body);
-    EXPECT_TRUE(modulo.contains(QStringLiteral(
-        "<textarea name=\"appdata\"\" rows=\"4\" cols=\"80\"\">&lt;/textarea&gt;&lt;script&gt;alert(1)"
-        "&lt;/script&gt;</textarea>")))
+    mapper.GetAppDataSettings()->setValue(id,
+                                          QStringLiteral("</textarea><script>alert(1)</script>"));
+    const QString modulo =
+        QString::fromUtf8(Get(QStringLiteral("/appdataform"), {{"appid", id}}).body);
+    EXPECT_TRUE(
+        modulo.contains(QStringLiteral("<textarea name=\"appdata\"\" rows=\"4\" "
+                                       "cols=\"80\"\">&lt;/textarea&gt;&lt;script&gt;alert(1)"
+                                       "&lt;/script&gt;</textarea>")))
         << qPrintable(modulo);
     EXPECT_TRUE(modulo.contains(QStringLiteral("value=\"&lt;b&gt;&quot;i&quot;\"")));
     const QString elenco = QString::fromUtf8(Get(QStringLiteral("/appdata")).body);
@@ -304,10 +327,17 @@ TEST_F(HttpFile, web_app_data_round_trips_and_is_shown_escaped)
 
 TEST_F(HttpFile, application_information_by_key_and_format)
 {
-    const QJsonObject info = QJsonDocument::fromJson(Get(QStringLiteral("/application")).body).object();
+    const QJsonObject info =
+        QJsonDocument::fromJson(Get(QStringLiteral("/application")).body).object();
     EXPECT_EQ(info.keys(),
-              (QStringList{"isbeta", "isexperimental", "name", "osdetails", "osname", "qtversion",
-                           "serial", "version"}));
+              (QStringList{"isbeta",
+                           "isexperimental",
+                           "name",
+                           "osdetails",
+                           "osname",
+                           "qtversion",
+                           "serial",
+                           "version"}));
     EXPECT_EQ(info.value("serial").toString(), CProgrVersion::GetProgramBuild());
     EXPECT_FALSE(info.value("osname").toString().isEmpty());
     const Caso casi[] = {
@@ -322,17 +352,20 @@ TEST_F(HttpFile, application_information_by_key_and_format)
         EXPECT_EQ(QString::fromUtf8(r.body), c.corpo) << c.percorso;
     }
     const HttpRispostaV1 pagina = Get(QStringLiteral("/application"), {{"navigation", "true"}});
-    EXPECT_TRUE(pagina.body.contains("<a href=\"/v1/application/isbeta\">isbeta</a></td><td>false</td>"))
+    EXPECT_TRUE(
+        pagina.body.contains("<a href=\"/v1/application/isbeta\">isbeta</a></td><td>false</td>"))
         << pagina.body.toStdString();
-    EXPECT_EQ(QJsonDocument::fromJson(
-                  Get(QStringLiteral("/application"), {{"navigation", "true"}, {"format", "json"}}).body)
-                  .object(),
-              info);
+    EXPECT_EQ(
+        QJsonDocument::fromJson(
+            Get(QStringLiteral("/application"), {{"navigation", "true"}, {"format", "json"}}).body)
+            .object(),
+        info);
 
     const HttpRispostaV1 aiuto = Get(QStringLiteral("/help"));
     EXPECT_EQ(aiuto.status, 301);
     EXPECT_EQ(aiuto.reason, "permanent redirect");
-    EXPECT_TRUE(aiuto.header("Location").startsWith("http")) << aiuto.header("Location").toStdString();
+    EXPECT_TRUE(aiuto.header("Location").startsWith("http"))
+        << aiuto.header("Location").toStdString();
 }
 
 TEST_F(HttpFile, settings_page_names_the_port_of_the_server)
@@ -357,7 +390,8 @@ TEST(HttpTestoJs, document_names_stay_inside_their_literal)
         {QStringLiteral("a.ac2"), QStringLiteral("'a.ac2'")},
         {QStringLiteral("o'b\\c"), QStringLiteral("'o\\'b\\\\c'")},
         {QStringLiteral("x\ny\r\t"), QStringLiteral("'x\\ny\\r\\t'")},
-        {QString(QChar(0x2028)) + QChar(0x2029) + QChar(1), QStringLiteral("'\\u2028\\u2029\\u0001'")},
+        {QString(QChar(0x2028)) + QChar(0x2029) + QChar(1),
+         QStringLiteral("'\\u2028\\u2029\\u0001'")},
         {QStringLiteral("</script>"), QStringLiteral("'<\\/script>'")},
     };
     for (const auto &c : casi)
@@ -380,8 +414,9 @@ TEST(HttpTestoJs, api_file_objects_request_their_routes)
     const QByteArray api = file.readAll();
     const QString nome = QStringLiteral("l%0A';\n</script>\u2028x.ac2");
     const QByteArray blocco = M::apiScriptBlock(nome).toUtf8();
-    EXPECT_TRUE(blocco.startsWith("// ***** Korvel API Predefined Variables *****\n\nvar _KORVEL = {};\n"
-                                  "_KORVEL['SERVER_API_VERSION'] = 'v1';\n"));
+    EXPECT_TRUE(
+        blocco.startsWith("// ***** Korvel API Predefined Variables *****\n\nvar _KORVEL = {};\n"
+                          "_KORVEL['SERVER_API_VERSION'] = 'v1';\n"));
     EXPECT_TRUE(blocco.endsWith("';\n\n// ***** Korvel API Predefined Objects *****\n\n"));
 
     QTemporaryDir cartella;

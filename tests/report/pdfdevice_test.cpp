@@ -397,7 +397,11 @@ TEST_F(PdfDeviceTest, SystemFontFoldersAreSearchedWithSubFolders)
     EXPECT_FALSE(manager.GetSystemFontFolders().isEmpty());
     manager.SetSystemFontFolders({QStringLiteral("/usr/share/fonts")});
     const FontFileInfo found = manager.FindFont(QStringLiteral("Liberation Sans"), false, false);
-    EXPECT_EQ(found.path, kLiberationRegular);
+    // Either release of the family may be installed beside the other (a
+    // browser package brings the first): any regular file of a sub-folder.
+    EXPECT_EQ(QFileInfo(found.path).fileName(), QFileInfo(kLiberationRegular).fileName());
+    EXPECT_TRUE(found.path.startsWith(QStringLiteral("/usr/share/fonts/truetype/")))
+        << qPrintable(found.path);
 }
 
 TEST_F(PdfDeviceTest, UpperCaseExtensionIsListedButNotLoaded)

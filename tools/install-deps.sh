@@ -16,6 +16,7 @@ packages=(
     e2fsprogs
     libqt5xmlpatterns5-dev nodejs
     curl openssl
+    chromium
 )
 
 missing=()

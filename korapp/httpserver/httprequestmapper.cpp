@@ -6,6 +6,8 @@
 #include "base/services/httpserver.h"
 #include "korapp/httpserver/httprequestmapperv1.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 HttpRequestMapper::HttpRequestMapper(QObject *parent)
@@ -90,8 +92,31 @@ HttpRichiestaV1 HttpRequestMapper::Richiesta(const HttpRequest &request)
 
 void HttpRequestMapper::Scrivi(const HttpRispostaV1 &risposta, HttpResponse &response)
 {
+    QFile file(risposta.file);
+    if (!risposta.file.isEmpty() && !file.open(QIODevice::ReadOnly)) {
+        // Gone since the handler checked it.
+        response.setStatus(403, "forbidden");
+        response.write(QByteArrayLiteral("403 Forbidden path '")
+                           + QFileInfo(risposta.file).fileName().toUtf8() + "'.",
+                       true);
+        return;
+    }
     response.setStatus(risposta.status, risposta.reason);
     for (const auto &intestazione : risposta.headers)
         response.setHeader(intestazione.first, intestazione.second);
-    response.write(risposta.body, true);
+    if (risposta.file.isEmpty()) {
+        response.write(risposta.body, true);
+        return;
+    }
+    if (!risposta.body.isEmpty())
+        response.write(risposta.body, false);
+    // Piece by piece, as read; never the whole file in memory.
+    QByteArray pezzo(HttpRispostaV1::kPezzoFile, Qt::Uninitialized);
+    for (;;) {
+        const qint64 letti = file.read(pezzo.data(), pezzo.size());
+        if (letti <= 0 || !response.isConnected())
+            break;
+        response.write(letti == pezzo.size() ? pezzo : pezzo.left(int(letti)), false);
+    }
+    response.write(QByteArray(), true);
 }

@@ -14,6 +14,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonValue>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSettings>
@@ -171,10 +172,18 @@ void HttpRispostaV1::setTesto(int codice,
     body = testo.toUtf8();
 }
 
+// The resources of a static library are registered by hand, outside any namespace.
+static void RegistraRisorseHttp()
+{
+    Q_INIT_RESOURCE(httpserver);
+}
+
 HttpRequestMapperV1::HttpRequestMapperV1(QObject *parent)
     : QObject(parent)
     , m_signalMapper(new QSignalMapper(this))
+    , m_appDataMutex(new QMutex)
 {
+    RegistraRisorseHttp();
     connect(
         m_signalMapper, &QSignalMapper::mappedObject, this, &HttpRequestMapperV1::cartellaChanged);
     const QString file = Pr2App::GetPath(Pr2App::PATH_CONFIG_UTENTE)
@@ -185,13 +194,62 @@ HttpRequestMapperV1::HttpRequestMapperV1(QObject *parent)
 HttpRequestMapperV1::~HttpRequestMapperV1()
 {
     m_infoCache.clear();
+    delete m_appDataMutex;
 }
 
 HttpRispostaV1 HttpRequestMapperV1::service(const HttpRichiestaV1 &request)
 {
-    switch (route(apiPath(request))) {
+    const QString percorso = apiPath(request);
+    // The API file without a document, right under the version.
+    if (percorso == QLatin1Char('/') + QLatin1String(JsApiFile))
+        return apiScript(request);
+    switch (route(percorso)) {
     case RottaIndice:
         return indexPage(request);
+    case RottaApplicazione:
+        return applicationInfo(request);
+    case RottaJsApi:
+        return documentApiScript(request);
+    case RottaAccReport:
+        return accReport(request);
+    case RottaInfos:
+        return infos(request);
+    case RottaInfo:
+        return info(request);
+    case RottaSchedaIva:
+        return vatCard(request);
+    case RottaSaldoIva:
+        return vatBalance(request, 1);
+    case RottaBudgetIva:
+        return vatBalance(request, 2);
+    case RottaProiezioneIva:
+        return vatBalance(request, 3);
+    case RottaDescrizioneIva:
+        return vatDescription(request);
+    case RottaReportIva:
+        return vatReport(request);
+    case RottaJournal:
+        return journalPage(request);
+    case RottaApps:
+        return apps(request);
+    case RottaNumeroMessaggi:
+        return messagesCount(request);
+    case RottaMessaggi:
+        return messages(request);
+    case RottaPrecedenti:
+        return previousYears(request);
+    case RottaAppData:
+        return appData(request);
+    case RottaAppDataForm:
+        return appDataForm(request);
+    case RottaScript:
+        return runScript(request);
+    case RottaFiles:
+        return files(request);
+    case RottaHelp:
+        return helpRedirect(request);
+    case RottaSettings:
+        return settingsPage(request);
     case RottaDocumenti:
         return docsList(request);
     case RottaConti:

@@ -19,6 +19,7 @@ class JournalTransactions;
 class KDTabDati;
 class KorCartella;
 class ListaInfo;
+class QMutex;
 class QSettings;
 class RigaList;
 class QSignalMapper;
@@ -280,6 +281,29 @@ public:
     static QJsonObject balanceToJson(const ContCampo &valori);
     static void balanceToHtml(QString &corpo, const ContCampo &valori, const QString &url);
 
+    // The VAT values by name ("taxable" ... "rowcount"); false for any other name.
+    static bool vatValue(const ContCampo &valori, const QString &nome, QString &valore);
+    static QJsonObject vatValuesToJson(const ContCampo &valori);
+    static void vatValuesToHtml(QString &corpo, const ContCampo &valori, const QString &url);
+
+    // The text that goes before the JavaScript API file: the predefined
+    // variables, with the document's name when it is not empty.
+    static QString apiScriptBlock(const QString &nomeDocumento);
+    // A text as a single-quoted JavaScript string literal, quotes included,
+    // safe inside an HTML script element.
+    static QString jsText(const QString &testo);
+
+    // The reply of one file of a folder (the user's or the program's web
+    // folder): checked here, its bytes read where the reply is written.
+    static HttpRispostaV1 serveFile(const QString &cartella, const QString &nome);
+    // A path inside a folder by their canonical paths (links resolved),
+    // compared case-sensitively; the folder itself is not inside.
+    static bool isInside(const QString &cartella, const QString &percorso);
+    // The folder of /script: the user's home, cleaned.
+    static QString scriptFolder();
+    // The port the web server listens on, else its "port" setting, else 8081.
+    static int serverPort();
+
     // The body of the web-app data page.
     QString appDataTable() const;
     QSettings *GetAppDataSettings() const { return m_appDataSettings; }
@@ -317,6 +341,39 @@ protected:
     HttpRispostaV1 interest(const HttpRichiestaV1 &request, int modo);
     HttpRispostaV1 accountDescription(const HttpRichiestaV1 &request);
 
+    // VAT cards, balances (modo as above), descriptions and the VAT report.
+    HttpRispostaV1 vatCard(const HttpRichiestaV1 &request);
+    HttpRispostaV1 vatBalance(const HttpRichiestaV1 &request, int modo);
+    HttpRispostaV1 vatDescription(const HttpRichiestaV1 &request);
+    HttpRispostaV1 vatReport(const HttpRichiestaV1 &request);
+
+    // Document information and the accounting report.
+    HttpRispostaV1 info(const HttpRichiestaV1 &request);
+    HttpRispostaV1 infos(const HttpRichiestaV1 &request);
+    HttpRispostaV1 accReport(const HttpRichiestaV1 &request);
+
+    // Application information and the JavaScript API file.
+    static HttpRispostaV1 applicationInfo(const HttpRichiestaV1 &request);
+    static HttpRispostaV1 apiScript(const HttpRichiestaV1 &request);
+    HttpRispostaV1 documentApiScript(const HttpRichiestaV1 &request);
+
+    // Journal, document web apps, messages and previous years.
+    HttpRispostaV1 journalPage(const HttpRichiestaV1 &request);
+    HttpRispostaV1 apps(const HttpRichiestaV1 &request);
+    HttpRispostaV1 messages(const HttpRichiestaV1 &request);
+    HttpRispostaV1 messagesCount(const HttpRichiestaV1 &request);
+    HttpRispostaV1 previousYears(const HttpRichiestaV1 &request);
+
+    // The web-app data store.
+    HttpRispostaV1 appData(const HttpRichiestaV1 &request);
+    HttpRispostaV1 appDataForm(const HttpRichiestaV1 &request);
+
+    // Files, scripts, help and settings.
+    static HttpRispostaV1 files(const HttpRichiestaV1 &request);
+    HttpRispostaV1 runScript(const HttpRichiestaV1 &request);
+    static HttpRispostaV1 helpRedirect(const HttpRichiestaV1 &request);
+    static HttpRispostaV1 settingsPage(const HttpRichiestaV1 &request);
+
 protected slots:
     void cartellaChanged(QObject *oggetto);
 
@@ -328,4 +385,6 @@ private:
     QSignalMapper *m_signalMapper = nullptr;
     QHash<KorCartella *, QSharedPointer<ListaInfo>> m_infoCache;
     QSettings *m_appDataSettings = nullptr;
+    // Held for every use of m_appDataSettings.
+    QMutex *m_appDataMutex = nullptr;
 };

@@ -14,6 +14,7 @@
 #include "system/cstringtesto.h"
 
 #include <QJsonDocument>
+#include <QMutex>
 #include <QSettings>
 #include <QUrl>
 #include <QUrlQuery>
@@ -678,6 +679,7 @@ QString HttpRequestMapperV1::formatNavigation(const QString &url)
 
 QString HttpRequestMapperV1::appDataTable() const
 {
+    const QMutexLocker blocco(m_appDataMutex);
     QString testo = QStringLiteral("<p><b>Database file: </b>")
                     + escapeHtml(m_appDataSettings->fileName()) + QStringLiteral("</p>");
     testo += QStringLiteral("<table width=\"100%\"><tr><th>Id</td><th>Data</td><th></td></tr>");
@@ -693,8 +695,9 @@ QString HttpRequestMapperV1::appDataTable() const
             if (errore.error == QJsonParseError::NoError)
                 dati = QString::fromUtf8(json.toJson(QJsonDocument::Indented));
         }
-        const QString &chiaveUrl = chiave;
-        const QString &seguenteUrl = seguente;
+        // Ids travel percent-encoded in paths and queries.
+        const QString chiaveUrl = QString::fromLatin1(QUrl::toPercentEncoding(chiave));
+        const QString seguenteUrl = QString::fromLatin1(QUrl::toPercentEncoding(seguente));
         testo +=
             QStringLiteral("<tr><td>") + anchorLink(QStringLiteral("/appdata/") + chiaveUrl, chiave)
             + QStringLiteral("</td><td><pre>") + escapeHtml(dati)

@@ -32,6 +32,11 @@ struct HttpRispostaV1
     QByteArray reason = "ok";
     QList<QPair<QByteArray, QByteArray>> headers;
     QByteArray body;
+    // A file whose bytes follow the body, read where the reply is written in
+    // pieces of kPezzoFile bytes and never whole; the body then goes out as a
+    // first part and an empty last part ends the reply.
+    QString file;
+    static constexpr int kPezzoFile = 1024;
 
     void setStatus(int codice, const QByteArray &motivo)
     {

@@ -13,6 +13,10 @@
 #include "tests/support/strumentiesterni.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSettings>
 #include <QTcpServer>
 #include <QThread>
@@ -227,6 +231,168 @@ TEST_F(ProgrammaServerWeb, headless_program_serves_tables_balances_and_cards_of_
         EXPECT_EQ(pagina.uscita.count(QStringLiteral("<html")), 1) << percorso;
         EXPECT_TRUE(pagina.uscita.contains(QStringLiteral("<table>"))) << percorso;
     }
+
+    programma->kill();
+    programma->waitForFinished(10000);
+    if (HasFailure())
+        ADD_FAILURE() << "program's output: "
+                      << programma->readAllStandardError().left(4000).toStdString();
+}
+
+// A page of the user's web folder, a script of the home folder and the API
+// routes of the VAT balance and the journal, on the running program.
+TEST_F(ProgrammaServerWeb, headless_program_serves_web_apps_scripts_vat_and_journal)
+{
+    const QString mancante = korvel::StrumentoMancante(
+        {QStringLiteral("curl"), QStringLiteral("python3"), QStringLiteral("chromium")});
+    if (!mancante.isEmpty())
+        GTEST_SKIP() << mancante.toStdString() << " is installed by tools/install-deps.sh";
+    const int porta = PortaLibera();
+    ASSERT_GT(porta, 0);
+    const QString documento = ScriviLibroMastro(true);
+    Impostazioni(porta);
+
+    // The page writes the accounts and a balance of the document into itself.
+    const QString www = Cartella("data") + QLatin1Char('/') + CProgrVersion::GetOrganizationName()
+                        + QLatin1Char('/') + CProgrVersion::GetProgramBaseName() + QLatin1Char('/')
+                        + CProgrVersion::GetProgramVersionShort() + QStringLiteral("/WWW");
+    QDir().mkpath(www);
+    auto scrivi = [](const QString &percorso, const QByteArray &testo) {
+        QDir().mkpath(QFileInfo(percorso).absolutePath());
+        QFile file(percorso);
+        return file.open(QIODevice::WriteOnly) && file.write(testo) == testo.size();
+    };
+    ASSERT_TRUE(scrivi(www + QStringLiteral("/app.html"),
+                       "<html><head><script src=\"/v1/doc/ledger.ac2/korvelapiv1.js\"></script>"
+                       "</head><body><div id=\"out\"></div><script>\n"
+                       "var d = Korvel.document;\n"
+                       "var ids = d.accounts().map(function (a) { return a.id; });\n"
+                       "var b = d.currentBalance('1000', '2014-01-01', '2014-03-31');\n"
+                       "document.getElementById('out').textContent = 'accounts=' + ids.length + ';'"
+                       " + ids.slice(0, 3).join(',') + ';balance=' + b.balance + ';';\n"
+                       "</script></body></html>\n"));
+    ASSERT_TRUE(QFile::link(cartella.filePath(QStringLiteral("ledger.ac2")),
+                            www + QStringLiteral("/out.ac2")));
+    const QString casa = Cartella("home");
+    ASSERT_TRUE(scrivi(casa + QStringLiteral("/scripts/report.js"),
+                       "// @id = web.report\n// @api = 1.0\n// @task = export.file\n"
+                       "function exec(inData) {\n"
+                       "  var t = Korvel.document.table('Accounts');\n"
+                       "  return inData + ':' + t.rowCount + ':' + t.row(0).value('Description');\n"
+                       "}\n"));
+
+    QProcessEnvironment ambiente;
+    ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    ambiente.insert(QStringLiteral("HOME"), casa);
+    std::unique_ptr<QProcess> programma = AvviaInFondo(KORVEL_EXE, {documento}, {}, ambiente);
+    ASSERT_TRUE(programma->waitForStarted(10000));
+
+    const QString base = QStringLiteral("http://127.0.0.1:%1/v1").arg(porta);
+    auto curl = [](const QStringList &argomenti) {
+        return korvel::Esegui(
+            QStringLiteral("curl"),
+            QStringList{QStringLiteral("-s"), QStringLiteral("--max-time"), QStringLiteral("20")}
+                + argomenti);
+    };
+    korvel::EsitoProcesso docs;
+    QElapsedTimer attesa;
+    attesa.start();
+    while (attesa.elapsed() < 60000 && programma->state() == QProcess::Running) {
+        docs = curl({base + QStringLiteral("/docs")});
+        if (docs.codice == 0 && docs.uscita.contains(QStringLiteral("ledger.ac2")))
+            break;
+        QThread::msleep(200);
+    }
+    ASSERT_EQ(docs.uscita, QStringLiteral("[\"ledger.ac2\"]")) << docs.errori.toStdString();
+
+    // The script of the home folder on the document, with its input.
+    const korvel::EsitoProcesso script = curl({QStringLiteral("-G"),
+                                               base + QStringLiteral("/script"),
+                                               QStringLiteral("--data-urlencode"),
+                                               QStringLiteral("scriptfile=scripts/report.js"),
+                                               QStringLiteral("--data-urlencode"),
+                                               QStringLiteral("ac2file=ledger.ac2"),
+                                               QStringLiteral("--data-urlencode"),
+                                               QStringLiteral("indata=ciao è")});
+    EXPECT_EQ(script.uscita, QStringLiteral("ciao è:144:Cash")) << script.errori.toStdString();
+    // Cross-site callers and names out of the folders are refused.
+    auto stato = [&](const QStringList &argomenti) {
+        return curl(QStringList{QStringLiteral("-o"),
+                                QStringLiteral("/dev/null"),
+                                QStringLiteral("-w"),
+                                QStringLiteral("%{http_code}")}
+                    + argomenti)
+            .uscita;
+    };
+    const QString estraneo = QStringLiteral("Origin: http://evil.example");
+    EXPECT_EQ(stato({QStringLiteral("-H"),
+                     estraneo,
+                     base + QStringLiteral("/script?scriptfile=scripts/report.js")}),
+              QStringLiteral("403"));
+    EXPECT_EQ(stato({QStringLiteral("-H"),
+                     estraneo,
+                     QStringLiteral("-X"),
+                     QStringLiteral("PUT"),
+                     QStringLiteral("--data"),
+                     QStringLiteral("x"),
+                     base + QStringLiteral("/appdata/k")}),
+              QStringLiteral("403"));
+    EXPECT_EQ(stato({QStringLiteral("--path-as-is"),
+                     base + QStringLiteral("/files/%2e%2e%2fhttpconfig.ini")}),
+              QStringLiteral("403"));
+    EXPECT_EQ(stato({base + QStringLiteral("/files/out.ac2")}), QStringLiteral("403"));
+    EXPECT_EQ(stato({base + QStringLiteral("/script?scriptfile=%2e%2e%2fledger.js")}),
+              QStringLiteral("403"));
+
+    // The page in a headless browser: the DOM holds what the API answers.
+    const QString profilo = Cartella("chromium");
+    const korvel::EsitoProcesso pagina =
+        korvel::Esegui(QStringLiteral("chromium"),
+                       {QStringLiteral("--headless"),
+                        QStringLiteral("--no-sandbox"),
+                        QStringLiteral("--disable-gpu"),
+                        QStringLiteral("--user-data-dir=") + profilo,
+                        QStringLiteral("--dump-dom"),
+                        base + QStringLiteral("/files/app.html")});
+    const QString saldo =
+        curl(
+            {base
+             + QStringLiteral("/doc/ledger.ac2/balance/1000/balance?period=2014-01-01/2014-03-31")})
+            .uscita;
+    EXPECT_EQ(saldo, QStringLiteral("101040.25"));
+    const QJsonArray conti =
+        QJsonDocument::fromJson(
+            curl({base + QStringLiteral("/doc/ledger.ac2/accounts")}).uscita.toUtf8())
+            .array();
+    ASSERT_GT(conti.size(), 3);
+    const QString atteso = QStringLiteral("<div id=\"out\">accounts=%1;%2,%3,%4;balance=%5;</div>")
+                               .arg(conti.size())
+                               .arg(conti.at(0).toObject().value("id").toString(),
+                                    conti.at(1).toObject().value("id").toString(),
+                                    conti.at(2).toObject().value("id").toString(),
+                                    saldo);
+    EXPECT_TRUE(pagina.uscita.contains(atteso))
+        << pagina.uscita.left(2000).toStdString() << pagina.errori.right(2000).toStdString();
+
+    const QString controllo = QStringLiteral(
+        "import http.client, json, sys\n"
+        "c = http.client.HTTPConnection('127.0.0.1', int(sys.argv[1]), timeout=20)\n"
+        "def get(path):\n"
+        "    c.request('GET', '/v1/doc/ledger.ac2' + path)\n"
+        "    r = c.getresponse()\n"
+        "    return r.status, r.getheader('Content-Type'), r.read().decode('utf-8')\n"
+        "s, t, b = get('/vatbalance/V80?format=json')\n"
+        "v = json.loads(b)\n"
+        "print(s, t, v['taxable'], v['amount'], v['notdeductible'] == '', v['rowcount'])\n"
+        "s, t, b = get('/journal?format=json')\n"
+        "rows = json.loads(b)\n"
+        "sale = [r for r in rows if r.get('Description') == 'Big sale']\n"
+        "print(s, t, len(sale), sorted(set(r['Date'] for r in sale)), "
+        "sorted(r.get('JAccount') for r in sale))\n");
+    EXPECT_EQ(
+        korvel::Python(controllo, {QString::number(porta)}),
+        QStringLiteral("200 application/json; charset=utf-8 -100.00 -8.00 True 1\n"
+                       "200 application/json; charset=utf-8 2 ['2014-01-15'] ['1000', '3400']\n"));
 
     programma->kill();
     programma->waitForFinished(10000);

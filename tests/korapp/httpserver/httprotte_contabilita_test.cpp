@@ -3,16 +3,22 @@
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
 #include "base/document/parametrinuovacartella.h"
+#include "base/httpserver/httpguibridge.h"
+#include "base/httpserver/httplistener.h"
+#include "base/services/httpserver.h"
 #include "base/services/msgmgr.h"
+#include "base/services/posizionecella.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/rigalist.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/selection/accountingcalc.h"
 #include "korapp/contbase/selection/accountingcalcparam.h"
 #include "korapp/doppiaba/journal/journaltransactions.h"
+#include "korapp/httpserver/httprequestmapper.h"
 #include "korapp/httpserver/httprequestmapperv1.h"
 #include "korapp/rubrica/fgeneral.h"
 #include "system/contcampo.h"
+#include "tests/base/httpserver/clientiprova.h"
 #include "tests/korapp/doppiaba/journal/journaltestsupport.h"
 #include "tests/korapp/httpserver/libromastroweb.h"
 #include "tests/korapp/rubrica/flextestsupport.h"
@@ -21,12 +27,20 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QSet>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -572,11 +586,25 @@ TEST_F(HttpLibroMastro, filters_read_the_document_and_change_nothing)
 
 TEST_F(HttpLibroMastro, endless_filter_ends_with_the_time_out)
 {
+    // A server whose settings give a short limit; the run must reach it and
+    // end well before the default limit would.
+    constexpr int kLimite = 300;
+    delete HttpServer::Esistente();
+    {
+        QSettings impostazioni(HttpServer::PercorsoFileImpostazioni(), QSettings::IniFormat);
+        impostazioni.setValue(QStringLiteral("filterTimeout"), kLimite);
+    }
+    HttpServer::Instance();
+    ASSERT_EQ(M::filterTimeout(), kLimite);
     QElapsedTimer tempo;
     tempo.start();
     const HttpRispostaV1 r =
         Get(QStringLiteral("/accountcard/1000"), {{"format", "json"}, {"filter", "while(true){}"}});
-    EXPECT_LT(tempo.elapsed(), 6000);
+    const qint64 durata = tempo.elapsed();
+    delete HttpServer::Esistente();
+    QFile::remove(HttpServer::PercorsoFileImpostazioni());
+    EXPECT_GE(durata, kLimite);
+    EXPECT_LT(durata, kLimite + 4000);
     EXPECT_EQ(r.status, 400);
     EXPECT_EQ(r.body, "400 Filter error: 'Script timeout'");
 }
@@ -642,6 +670,8 @@ TEST(HttpSenzaContabilita, accounting_routes_answer_empty)
         {"/segments", 200, "[]"},
         {"/groups", 200, "[]"},
         {"/vatcodes", 200, "[]"},
+        {"/vatbalance/V80", 200, ""},
+        {"/messages/count", 200, ""},
     };
     for (const Caso &c : casi) {
         const HttpRispostaV1 r = mapper.service(
@@ -652,6 +682,11 @@ TEST(HttpSenzaContabilita, accounting_routes_answer_empty)
     const HttpRispostaV1 scheda = mapper.service(
         Richiesta(QStringLiteral("/v1/doc/simple.ac2/accountcard/1000"), {{"format", "json"}}));
     EXPECT_EQ(scheda.body, "[]");
+    for (const char *percorso : {"/vatcard/V80", "/messages", "/journal"}) {
+        const HttpRispostaV1 r = mapper.service(Richiesta(
+            QStringLiteral("/v1/doc/simple.ac2") + QLatin1String(percorso), {{"format", "json"}}));
+        EXPECT_EQ(r.body, "[]") << percorso;
+    }
 }
 
 // Accounts and categories of an income and expense accounting.
@@ -684,6 +719,412 @@ TEST_F(HttpLibroMastro, an_id_in_accounts_and_categories_is_listed_once_groups_t
               QStringLiteral("Group of accounts"));
     EXPECT_EQ(gruppi.at(1).toObject().value(QStringLiteral("id")), QStringLiteral("G"));
     amb.mgr.RilasciaCartella(cassa, false);
+}
+
+// VAT rows of January and May beside the fixture's July row.
+class HttpIva : public HttpLibroMastro
+{
+protected:
+    void SetUp() override
+    {
+        HttpLibroMastro::SetUp();
+        if (HasFatalFailure())
+            return;
+        auto *app = AmbienteFile::App(ledger);
+        const int movimenti = ContBase::ID_TAB_MOVIMENTI;
+        for (const libromastroweb::Campi &campi : {libromastroweb::Campi{{1010, "20140120"},
+                                                                         {1012, "Sale of January"},
+                                                                         {1350, "1000"},
+                                                                         {1351, "3400"},
+                                                                         {1352, "54.00"},
+                                                                         {1111, "V80"}},
+                                                   libromastroweb::Campi{{1010, "20140510"},
+                                                                         {1012, "Sale of May"},
+                                                                         {1350, "1000"},
+                                                                         {1351, "3400"},
+                                                                         {1352, "216.00"},
+                                                                         {1111, "V80"}}}) {
+            const int riga = libromastroweb::Aggiungi(ledger, movimenti, campi);
+            app->RicalcolaMovimento(true,
+                                    PosizioneCella(movimenti, RigaList::IdListaBase, riga, -1, 0));
+        }
+    }
+
+    // The VAT values AccountingCalc gives straight from the journal.
+    ContCampo Iva(int modo, const QString &inizio, const QString &fine, const QString &proiezione)
+    {
+        const AccountingCalc calcolo(M::journal(conta));
+        AccountingCalcParam param;
+        param.originType = modo;
+        param.filter = QStringLiteral("V80");
+        param.setPeriod(inizio, fine);
+        param.projectionStart = proiezione;
+        QVector<int> righe;
+        calcolo.selectVatRows(param, righe);
+        return calcolo.vatBalance(param, righe);
+    }
+};
+
+TEST_F(HttpIva, vat_values_by_name_period_filter_and_mode_equal_accounting_calc)
+{
+    const ContCampo maggio = Iva(1, "20140501", "20140531", QString());
+    const ContCampo anno = Iva(1, QString(), QString(), QString());
+    ASSERT_FALSE(maggio.GetValore(AccountingCalc::VatTaxable).isEmpty());
+    ASSERT_NE(maggio.GetValore(AccountingCalc::VatTaxable),
+              anno.GetValore(AccountingCalc::VatTaxable));
+    struct CasoIva
+    {
+        const char *percorso;
+        std::vector<std::pair<QString, QString>> parametri;
+        int status;
+        QString corpo;
+    };
+    const CasoIva casi[] = {
+        {"/vatbalance/V80/notdeductible", {}, 200, QString()},
+        {"/vatbalance/V80/taxable", {}, 200, anno.GetValore(AccountingCalc::VatTaxable)},
+        {"/vatbalance/V80/taxable",
+         {{"period", "M5"}},
+         200,
+         maggio.GetValore(AccountingCalc::VatTaxable)},
+        {"/vatbalance/V80/taxable",
+         {{"filter", "row.value('Date')==='2014-05-10'"}},
+         200,
+         maggio.GetValore(AccountingCalc::VatTaxable)},
+        {"/vatbalance/V80/rowcount", {{"period", "M5"}}, 200, QStringLiteral("1")},
+        {"/vatbalance/V99/amount", {}, 200, QString()},
+        {"/vatbalance/V80/xyz", {}, 404, QStringLiteral("404 Vat value not found: 'xyz'")},
+        {"/vatbalance/V80/xyz",
+         {{"period", "[M1,M2]"}},
+         404,
+         QStringLiteral("404 Value not found: 'xyz'")},
+        {"/vatprojection/V80/amount",
+         {{"projectionstart", "M2"}},
+         200,
+         Iva(3, QString(), QString(), "20140201").GetValore(AccountingCalc::VatAmount)},
+    };
+    for (const CasoIva &c : casi) {
+        const HttpRispostaV1 r = Get(QLatin1String(c.percorso), c.parametri);
+        EXPECT_EQ(r.status, c.status) << c.percorso;
+        EXPECT_EQ(QString::fromUtf8(r.body), c.corpo) << c.percorso;
+    }
+
+    const QJsonObject json =
+        Json(Get(QStringLiteral("/vatbalance/V80"), {{"format", "json"}})).object();
+    EXPECT_EQ(json.keys(),
+              (QStringList{"amount", "notdeductible", "posted", "rowcount", "taxable"}));
+    EXPECT_EQ(json.value("notdeductible"), QString());
+    EXPECT_EQ(json.value("amount").toString(), anno.GetValore(AccountingCalc::VatAmount));
+    // A projection from October over May is the balance of May.
+    EXPECT_EQ(Json(Get(QStringLiteral("/vatprojection/V80"),
+                       {{"format", "json"}, {"period", "M5"}, {"projectionstart", "M10"}}))
+                  .object(),
+              Json(Get(QStringLiteral("/vatbalance/V80"), {{"format", "json"}, {"period", "M5"}}))
+                  .object());
+
+    const QJsonObject serie =
+        Json(Get(QStringLiteral("/vatbalance/V80/taxable"), {{"period", "[M1, M2]"}})).object();
+    EXPECT_EQ(serie.keys(), (QStringList{"M1", "M2"}));
+    const QJsonObject gennaio = serie.value("M1").toObject();
+    EXPECT_EQ(gennaio.keys(), (QStringList{"enddate", "periodstring", "startdate", "taxable"}));
+    EXPECT_EQ(gennaio.value("startdate"), QStringLiteral("20140101"));
+    EXPECT_EQ(gennaio.value("taxable").toString(),
+              Iva(1, "20140101", "20140131", QString()).GetValore(AccountingCalc::VatTaxable));
+    EXPECT_EQ(serie.value("M2").toObject().value("taxable"), QString());
+
+    // A broken filter: the one error line, for the card as well.
+    for (const char *percorso : {"/vatbalance/V80", "/vatbalance/V80/taxable", "/vatcard/V80"}) {
+        const HttpRispostaV1 r = Get(QLatin1String(percorso), {{"filter", "row.value("}});
+        EXPECT_EQ(r.status, 400) << percorso;
+        EXPECT_EQ(r.reason, "Bad Request");
+        EXPECT_TRUE(r.body.startsWith("400 Filter error: '")) << r.body.toStdString();
+        EXPECT_EQ(r.body.count('\n'), 0) << r.body.toStdString();
+    }
+    // Pages: with an empty code only the content and code forms.
+    const QString vuota = QString::fromUtf8(Get(QStringLiteral("/vatbalance")).body);
+    EXPECT_TRUE(vuota.contains(QStringLiteral("<strong>Vat codes: </strong>")))
+        << qPrintable(vuota);
+    EXPECT_FALSE(vuota.contains(QStringLiteral("<strong>Format:"))) << qPrintable(vuota);
+    EXPECT_TRUE(Get(QStringLiteral("/vatprojection")).body.contains("<strong>Format:"));
+    const QString pagina = QString::fromUtf8(Get(QStringLiteral("/vatbalance/V80")).body);
+    EXPECT_TRUE(
+        pagina.contains(QStringLiteral("<a href=\"/v1/doc/ledger.ac2/vatbalance/V80/rowcount\">Row "
+                                       "Count</a></td><td>3</td></tr>")))
+        << qPrintable(pagina);
+}
+
+TEST_F(HttpIva, vat_card_of_may_skips_the_rows_of_january)
+{
+    const QJsonArray righe = Json(Get(QStringLiteral("/vatcard/V80"),
+                                      {{"format", "json"},
+                                       {"period", "M5"},
+                                       {"columns", "Description,JDate,JDescription,JVatTaxable"}}))
+                                 .array();
+    ASSERT_EQ(righe.size(), 2) << QJsonDocument(righe).toJson().toStdString();
+    EXPECT_EQ(righe.at(0).toObject().value("Description"), QStringLiteral("Sale of May"));
+    const QJsonObject totale = righe.at(1).toObject();
+    EXPECT_EQ(totale.value("JDescription"), QStringLiteral("Total transactions"));
+    EXPECT_EQ(totale.value("JDate"), QStringLiteral("2014-05-31"));
+    EXPECT_EQ(totale.value("JVatTaxable").toString(),
+              Iva(1, "20140501", "20140531", QString()).GetValore(AccountingCalc::VatTaxable));
+    // Without a period every row, January first.
+    const QJsonArray tutte =
+        Json(Get(QStringLiteral("/vatcard/V80"), {{"format", "json"}, {"columns", "Description"}}))
+            .array();
+    ASSERT_EQ(tutte.size(), 4);
+    EXPECT_EQ(tutte.at(0).toObject().value("Description"), QStringLiteral("Sale of January"));
+    EXPECT_EQ(Get(QStringLiteral("/vatcard"), {{"format", "json"}}).body, "[]");
+    const HttpRispostaV1 pagina = Get(QStringLiteral("/vatcard/V80"), {{"navigation", "true"}});
+    EXPECT_TRUE(pagina.body.contains("Sale of May")) << pagina.body.left(300).toStdString();
+    EXPECT_EQ(mapper.service(Richiesta(QStringLiteral("/v1/doc/none.ac2/vatcard/V80"))).reason,
+              "404 not found");
+}
+
+TEST_F(HttpIva, vat_description_and_report)
+{
+    KDTabDati *codici = ledger->GetDataUnit(ContBase::ID_TAB_CODICIIVA);
+    const int gr1 = codici->TrovaNcdDaNomeXml(QStringLiteral("Gr1"));
+    ASSERT_GE(gr1, 0);
+    codici->GetRigaList(RigaList::IdListaBase)
+        .At(0)
+        .CampoDatiSetString(gr1, QStringLiteral("S<1>"));
+    const Caso casi[] = {
+        {"/vatdescription/V80", 200, "Sales 8%"},
+        {"/vatdescription/V80/Gr1", 200, "S<1>"},
+        {"/vatdescription/V80/Nothing", 200, ""},
+        {"/vatdescription/V99", 200, ""},
+    };
+    for (const Caso &c : casi) {
+        const HttpRispostaV1 r = Get(QLatin1String(c.percorso));
+        EXPECT_EQ(r.status, c.status) << c.percorso;
+        EXPECT_EQ(r.body, QByteArray(c.corpo)) << c.percorso;
+    }
+    EXPECT_TRUE(
+        Get(QStringLiteral("/vatdescription")).body.contains("<strong>Vat codes: </strong>"));
+
+    const QJsonArray riassunto =
+        Json(Get(QStringLiteral("/vatreport"), {{"format", "json"}})).array();
+    ASSERT_FALSE(riassunto.isEmpty());
+    EXPECT_TRUE(QJsonDocument(riassunto).toJson().contains("V80"));
+    const HttpRispostaV1 pagina = Get(QStringLiteral("/vatreport"), {{"navigation", "true"}});
+    EXPECT_TRUE(pagina.body.contains("<table>")) << pagina.body.left(300).toStdString();
+    const HttpRispostaV1 nessuno =
+        mapper.service(Richiesta(QStringLiteral("/v1/doc/none.ac2/vatreport")));
+    EXPECT_EQ(nessuno.body, "404 File not found: 'none.ac2'.");
+}
+
+TEST_F(HttpLibroMastro, information_values_lists_and_accounting_report)
+{
+    AmbienteFile::App(ledger)->datiBaseConta.divisaBase = QStringLiteral("CHF");
+    ledger->GetParametri().Intestazione1 = QStringLiteral("Shop \"A\"");
+    const Caso casi[] = {
+        {"/info/AccountingDataBase/BasicCurrency", 200, "CHF"},
+        {"/info/AccountingDataBase/OpeningDate", 200, "2014-01-01"},
+        {"/info/AccountingDataBase/xyz",
+         404,
+         "404 Section 'AccountingDataBase' or id 'xyz' not found"},
+        {"/info/xyz/OpeningDate", 404, "404 Section 'xyz' or id 'OpeningDate' not found"},
+    };
+    for (const Caso &c : casi) {
+        const HttpRispostaV1 r = Get(QLatin1String(c.percorso));
+        EXPECT_EQ(r.status, c.status) << c.percorso;
+        EXPECT_EQ(r.body, QByteArray(c.corpo)) << c.percorso;
+    }
+    const QJsonArray voci = Json(Get(QStringLiteral("/infos"))).array();
+    ASSERT_FALSE(voci.isEmpty());
+    bool intestazione = false;
+    for (const QJsonValue &voce : voci) {
+        const QJsonObject o = voce.toObject();
+        EXPECT_EQ(o.keys(), (QStringList{"id", "section", "value"}));
+        EXPECT_FALSE(o.value("section").toString().isEmpty());
+        EXPECT_FALSE(o.value("id").toString().isEmpty());
+        intestazione = intestazione || o.value("value") == QStringLiteral("Shop \"A\"");
+    }
+    EXPECT_TRUE(intestazione);
+    const QJsonArray righe = Json(Get(QStringLiteral("/info"), {{"format", "json"}})).array();
+    EXPECT_GT(righe.size(), voci.size());
+    const HttpRispostaV1 pagina = Get(QStringLiteral("/info"), {{"navigation", "true"}});
+    EXPECT_TRUE(pagina.body.contains("/v1/doc/ledger.ac2/info/AccountingDataBase/BasicCurrency"))
+        << pagina.body.left(400).toStdString();
+    EXPECT_TRUE(pagina.body.contains("<table>"));
+
+    const QJsonArray report = Json(Get(QStringLiteral("/accreport"), {{"format", "json"}})).array();
+    ASSERT_FALSE(report.isEmpty());
+    bool cassa = false;
+    for (const QJsonValue &riga : report)
+        cassa = cassa || riga.toObject().value("Account") == QStringLiteral("1000");
+    EXPECT_TRUE(cassa);
+    // Quarters add period columns, the lower-case code too.
+    const QByteArray trimestri =
+        Get(QStringLiteral("/accreport"), {{"format", "json"}, {"subdivision", "Q"}}).body;
+    const QByteArray minuscolo =
+        Get(QStringLiteral("/accreport"), {{"format", "json"}, {"subdivision", "q"}}).body;
+    EXPECT_GT(trimestri.size(), QJsonDocument(report).toJson().size());
+    EXPECT_EQ(minuscolo, trimestri);
+    EXPECT_NE(Get(QStringLiteral("/accreport"), {{"format", "json"}, {"subdivision", "M"}}).body,
+              trimestri);
+
+    ParametriNuovaCartella parametri(contbasetest::T(110, 100));
+    parametri.lingua = QLocale(QLocale::English, QLocale::UnitedStates);
+    KorCartella *cassaDoc = amb.mgr.CreaNuovaCartellaDialogo(parametri, false);
+    ASSERT_NE(cassaDoc, nullptr);
+    ASSERT_TRUE(amb.Salva(cassaDoc, QStringLiteral("cash.ac2")));
+    const HttpRispostaV1 vuoto = mapper.service(
+        Richiesta(QStringLiteral("/v1/doc/cash.ac2/accreport"), {{"format", "json"}}));
+    EXPECT_EQ(vuoto.status, 200);
+    EXPECT_TRUE(vuoto.body.isEmpty());
+    amb.mgr.RilasciaCartella(cassaDoc, false);
+}
+
+TEST_F(HttpLibroMastro, journal_messages_and_previous_years)
+{
+    const QJsonArray giornale = Json(Get(QStringLiteral("/journal"), {{"format", "json"}})).array();
+    EXPECT_EQ(giornale.size(), M::journal(conta)->GetRighe().Count());
+    const QJsonArray colonne =
+        Json(Get(QStringLiteral("/journal"), {{"format", "json"}, {"columns", "Date,Description"}}))
+            .array();
+    ASSERT_EQ(colonne.size(), giornale.size());
+    for (const QJsonValue &riga : colonne)
+        for (const QString &chiave : riga.toObject().keys())
+            EXPECT_TRUE(chiave == "Date" || chiave == "Description") << qPrintable(chiave);
+    EXPECT_TRUE(
+        Get(QStringLiteral("/journal"), {{"navigation", "true"}}).body.contains("Big sale"));
+
+    amb.msgMgr.ClearList();
+    EXPECT_EQ(Get(QStringLiteral("/messages"), {{"format", "json"}}).body, "[]");
+    EXPECT_EQ(Get(QStringLiteral("/messages/count")).body, "0");
+    amb.msgMgr.AggiungiMsgTesto(QStringLiteral("Quote \" and <b>\\\tend"), ledger);
+    EXPECT_EQ(Get(QStringLiteral("/messages/count")).body, "1");
+    const QJsonArray messaggi =
+        Json(Get(QStringLiteral("/messages"), {{"format", "json"}})).array();
+    ASSERT_EQ(messaggi.size(), 1);
+    EXPECT_TRUE(messaggi.at(0)
+                    .toObject()
+                    .value("text_formatted")
+                    .toString()
+                    .contains(QStringLiteral("Quote \" and <b>\\\tend")));
+    const QString pagina =
+        QString::fromUtf8(Get(QStringLiteral("/messages"), {{"navigation", "true"}}).body);
+    EXPECT_TRUE(pagina.contains(QStringLiteral("Quote &quot; and &lt;b&gt;")))
+        << qPrintable(pagina);
+    EXPECT_TRUE(pagina.contains(
+        QStringLiteral("Message count: <a href=\"/v1/doc/ledger.ac2/messages/count\">1</a>")))
+        << qPrintable(pagina);
+    EXPECT_EQ(Get(QStringLiteral("/messages/count"), {{"recheck", "true"}}).status, 200);
+    amb.msgMgr.ClearList();
+
+    // ledger -> p1 -> ledger: the walk stops before repeating the ledger.
+    KorCartella *p1 = amb.Apri(QStringLiteral("p1.ac2"));
+    ASSERT_NE(p1, nullptr);
+    AmbienteFile::App(p1)->datiBaseConta.nomeFileAnnoPrecedente = QStringLiteral("ledger.ac2");
+    ASSERT_TRUE(amb.Salva(p1, QStringLiteral("p1.ac2")));
+    amb.mgr.RilasciaCartella(p1, false);
+    for (const auto &parametri :
+         {std::vector<std::pair<QString, QString>>{},
+          std::vector<std::pair<QString, QString>>{{"navigation", "true"}, {"format", "json"}}}) {
+        const HttpRispostaV1 r = Get(QStringLiteral("/previous"), parametri);
+        EXPECT_EQ(r.header("Content-Type"), QByteArray(HttpContentType::Json));
+        const QJsonArray anni = Json(r).array();
+        ASSERT_EQ(anni.size(), 1) << r.body.toStdString();
+        const QJsonObject anno = anni.at(0).toObject();
+        EXPECT_EQ(anno.value("previousCode"), QStringLiteral("p1"));
+        EXPECT_EQ(anno.value("periodStart"), QStringLiteral("20130101"));
+        EXPECT_EQ(anno.value("periodEnd"), QStringLiteral("20131231"));
+        EXPECT_EQ(anno.value("urlDocLink"), QStringLiteral("/v1/doc/ledger.ac2_p1"));
+        EXPECT_TRUE(anno.value("fileName").toString().endsWith(QStringLiteral("p1.ac2")));
+    }
+    const HttpRispostaV1 html = Get(QStringLiteral("/previous"), {{"navigation", "true"}});
+    EXPECT_TRUE(html.body.contains("<a href=\"/v1/doc/ledger.ac2_p1\">p1</a>"))
+        << html.body.toStdString();
+    // Only the ledger is held once the request ended.
+    EXPECT_EQ(amb.mgr.TrovaCartella(QStringLiteral("p1.ac2"), true), nullptr);
+
+    // The API file of a previous-year name names it as written.
+    const HttpRispostaV1 api = Get(QStringLiteral("_p1/korvelapiv1.js"));
+    EXPECT_EQ(api.status, 200);
+    EXPECT_TRUE(api.body.contains("_KORVEL['DOCUMENT_FILE_NAME'] = 'ledger.ac2_p1';\n"));
+    for (const char *percorso : {"/apps/korvelapiv1.js", "/apps/x/korvelapiv1.js"}) {
+        const HttpRispostaV1 app = Get(QLatin1String(percorso));
+        EXPECT_EQ(app.status, 200) << percorso;
+        EXPECT_TRUE(app.body.contains("_KORVEL['DOCUMENT_FILE_NAME'] = 'ledger.ac2';\n"))
+            << percorso;
+    }
+    EXPECT_EQ(mapper.service(Richiesta(QStringLiteral("/v1/doc/none.ac2/korvelapiv1.js"))).body,
+              "404 File not found: 'none.ac2'");
+}
+
+// Requests through the listener while the GUI thread edits and recalculates
+// the ledger: every reply is the value before or after an edit.
+TEST_F(HttpLibroMastro, requests_during_edits_answer_the_value_before_or_after)
+{
+    QTemporaryDir cartella;
+    QSettings impostazioni(cartella.filePath(QStringLiteral("httpconfig.ini")),
+                           QSettings::IniFormat);
+    impostazioni.setValue(QStringLiteral("host"), QStringLiteral("127.0.0.1"));
+    impostazioni.setValue(QStringLiteral("port"), 0);
+    impostazioni.setValue(QStringLiteral("minThreads"), 1);
+    impostazioni.setValue(QStringLiteral("maxThreads"), 8);
+    auto *gestore = new HttpRequestMapper;
+    HttpListener listener(&impostazioni, gestore);
+    gestore->setParent(&listener);
+    ASSERT_TRUE(listener.isListening() || listener.listen());
+    HttpGuiBridge::Apri();
+    const quint16 porta = listener.serverPort();
+
+    KDTabDati *movimenti = ledger->GetDataUnit(ContBase::ID_TAB_MOVIMENTI);
+    auto *app = AmbienteFile::App(ledger);
+    const QString importi[2] = {QStringLiteral("102000.25"), QStringLiteral("2000.25")};
+    auto imposta = [&](int i) {
+        movimenti->CampoDatiSet(0, 1352, importi[i]);
+        app->RicalcolaMovimento(
+            true, PosizioneCella(ContBase::ID_TAB_MOVIMENTI, RigaList::IdListaBase, 0, -1, 0));
+    };
+    const QByteArray percorsi[3] = {"/v1/doc/ledger.ac2/balance/1000/balance",
+                                    "/v1/doc/ledger.ac2/table/Transactions/row/1/column/Amount",
+                                    "/v1/doc/ledger.ac2/vatbalance/V80/taxable"};
+    QSet<QByteArray> ammessi[3];
+    for (int i : {1, 0}) {
+        imposta(i);
+        for (int p = 0; p < 3; ++p)
+            ammessi[p].insert(mapper.service(Richiesta(QString::fromUtf8(percorsi[p]))).body);
+    }
+    ASSERT_EQ(ammessi[0].size(), 2);
+
+    constexpr int kClienti = 4;
+    constexpr int kRichieste = 30;
+    std::atomic<int> finiti{0};
+    std::vector<std::vector<std::pair<int, QByteArray>>> risposte(kClienti);
+    std::vector<std::thread> clienti;
+    for (int c = 0; c < kClienti; ++c) {
+        clienti.emplace_back([&, c] {
+            for (int i = 0; i < kRichieste; ++i) {
+                const int p = (i + c) % 3;
+                const int fd = ClientiProva::Connetti(porta);
+                ClientiProva::Invia(
+                    fd,
+                    "GET " + percorsi[p]
+                        + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+                const QByteArray risposta = ClientiProva::Ricevi(fd, 20000);
+                ::close(fd);
+                risposte[size_t(c)].push_back({p, risposta.mid(risposta.indexOf("\r\n\r\n") + 4)});
+            }
+            ++finiti;
+        });
+    }
+    int modifiche = 0;
+    while (finiti < kClienti) {
+        imposta(++modifiche % 2);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+    }
+    for (std::thread &t : clienti)
+        t.join();
+    listener.close();
+    EXPECT_GT(modifiche, 1);
+    for (const auto &elenco : risposte) {
+        ASSERT_EQ(elenco.size(), size_t(kRichieste));
+        for (const auto &r : elenco)
+            EXPECT_TRUE(ammessi[r.first].contains(r.second))
+                << percorsi[r.first].toStdString() << ": " << r.second.toStdString();
+    }
 }
 
 } // namespace

@@ -95,7 +95,7 @@ protected slots:
     void OnAddonClicked(const QString &nameAddon) override;
 
 protected:
-    KorDataWindow *GetFinestra() const { return m_finestra.data(); }
+    KorDataWindow *GetFinestra() const;
 
 private:
     QString m_percorso;

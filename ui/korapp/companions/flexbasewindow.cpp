@@ -102,6 +102,8 @@ void FlexBaseWindow::CreaMenu()
         m_azioneVisualizzaArchivio->setText(tr("&Show archived data..."));
     if (m_azioneOrdinaContatti)
         m_azioneOrdinaContatti->setText(tr("&Sort contacts by name"));
+    if (m_menuEtichette)
+        m_menuEtichette->retranslateUi();
 }
 
 bool FlexBaseWindow::Archivia_DatiTabella()

@@ -180,6 +180,8 @@ void InvoicesBaseWindow::CreaMenu()
     m_azioneEsporta->setText(tr("Export invoice..."));
     m_azioneTemplates->setText(tr("Invoices templates"));
     m_azioneArchivio->setText(tr("Invoices archive"));
+    if (m_menuEtichette)
+        m_menuEtichette->retranslateUi();
 }
 
 void InvoicesBaseWindow::AggiornaViewActions()

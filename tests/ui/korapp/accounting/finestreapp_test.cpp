@@ -675,6 +675,9 @@ TEST_F(FinestreApp, the_invoice_actions_follow_the_table_shown)
                            "Invoice template simple",
                            "--",
                            "Recalculate all"}));
+    // The labels menu follows the invoices menu.
+    ASSERT_EQ(finestra->ListaMenu().size(), 2);
+    EXPECT_EQ(finestra->ListaMenu().at(1)->title(), QStringLiteral("Labels"));
     const QList<QAction *> azioni = {Azione(menu, QStringLiteral("Open invoice...")),
                                      Azione(menu, QStringLiteral("Print invoice...")),
                                      Azione(menu, QStringLiteral("Export invoice..."))};

@@ -6,6 +6,7 @@
 #include "base/document/ipreferiti.h"
 #include "base/document/korcartella.h"
 #include "base/model/kortablemodel.h"
+#include "base/services/msgmgr.h"
 #include "base/services/koraction.h"
 #include "base/table/kdtabdati.h"
 #include "korapp/contbase/campiconta.h"
@@ -20,9 +21,12 @@
 #include "ui/korapp/accounting/idialoghiconta.h"
 #include "ui/korapp/reportpages/dlgrubricaformatietichette.h"
 #include "ui/korapp/reportpages/tabpagesettingslabel.h"
+#include "ui/korvelplugins/kortableview.h"
+#include "ui/preview/dlgprintpreview2.h"
 #include "ui/tablepage/tabdatiview.h"
 #include "ui_tabpagesettingslabel.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -323,6 +327,57 @@ TEST_F(MenuIntegrati, label_formats_are_edited_in_their_dialog_and_stored_with_u
     Annulla(kdw, ContBase::ID_TAB_MOVIMENTI);
     ASSERT_TRUE(Formati(cartella).LeggiPreferito(QStringLiteral("Labels 3x7"), letto));
     EXPECT_EQ(letto.nrLabelOriz, 3);
+}
+
+// "Print..." of the Labels menu in an accounting window: a selection of two
+// separate areas gives the message and no dialog; one area opens "Print
+// labels" and, on OK, the print preview of the labels.
+TEST_F(MenuIntegrati, print_labels_of_an_accounting_page)
+{
+    KorDataWindow *kdw =
+        Apri(contbasetest::T(100, 100), QStringLiteral("stampa.ac2"), [](KorCartella *doc) {
+            for (const char *conto : {"1000", "1010", "1020"})
+                AmbienteFile::Aggiungi(doc, ContBase::ID_TAB_CONTI, {{K::Account, conto}});
+        });
+    ASSERT_NE(kdw, nullptr);
+    TabDatiView *pagina = kdw->ShowKorDataUnit(ContBase::ID_TAB_CONTI);
+    ASSERT_NE(pagina, nullptr);
+    QAbstractItemView *vista = pagina->GetTableView();
+    QAbstractItemModel *modello = vista->model();
+    const auto stampa = [&] { return Azione(Sottomenu(QStringLiteral("Labels")), "Print..."); };
+
+    vista->selectionModel()->select(modello->index(0, 1), QItemSelectionModel::ClearAndSelect);
+    vista->selectionModel()->select(modello->index(2, 3), QItemSelectionModel::Select);
+    MsgMgr &messaggi = amb.msgMgr;
+    const int prima = messaggi.GetListaMessaggi().size();
+    {
+        dlgtest::GuidaDifferita guida({korvel::GuidaModale::Rifiuta()});
+        stampa()->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(guida.Eseguiti(), 0);
+    }
+    ASSERT_EQ(messaggi.GetListaMessaggi().size(), prima + 1);
+    EXPECT_TRUE(messaggi.GetMessaggio(messaggi.GetListaMessaggi().last())
+                    .GetTestoCompleto(false, false)
+                    .endsWith(QStringLiteral("That command cannot be used on multiple selections")));
+    EXPECT_EQ(DlgPrintPreview2::previewWindow(), nullptr);
+
+    vista->selectionModel()->select(modello->index(0, 1), QItemSelectionModel::ClearAndSelect);
+    QString titolo;
+    {
+        dlgtest::GuidaDifferita guida({[&](QWidget *w) {
+            titolo = w->windowTitle();
+            auto *box = w->findChild<QDialogButtonBox *>();
+            ASSERT_NE(box, nullptr);
+            QTest::mouseClick(box->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        }});
+        stampa()->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(guida.Eseguiti(), 1);
+    }
+    EXPECT_TRUE(titolo.contains(QStringLiteral("Print labels"))) << titolo.toStdString();
+    EXPECT_NE(DlgPrintPreview2::previewWindow(), nullptr);
+    DlgPrintPreview2::closePreview();
 }
 
 // The DATEV columns command: on a file without them it adds both columns to

@@ -6,8 +6,8 @@
 #include "base/document/ipreferiti.h"
 #include "base/document/korcartella.h"
 #include "base/model/kortablemodel.h"
-#include "base/services/msgmgr.h"
 #include "base/services/koraction.h"
+#include "base/services/msgmgr.h"
 #include "base/table/kdtabdati.h"
 #include "korapp/contbase/campiconta.h"
 #include "korapp/contbase/contbase.h"
@@ -344,7 +344,9 @@ TEST_F(MenuIntegrati, print_labels_of_an_accounting_page)
     ASSERT_NE(pagina, nullptr);
     QAbstractItemView *vista = pagina->GetTableView();
     QAbstractItemModel *modello = vista->model();
-    const auto stampa = [&] { return Azione(Sottomenu(QStringLiteral("Labels")), "Print..."); };
+    const auto stampa = [&] {
+        return Azione(Sottomenu(QStringLiteral("Labels")), "Print...");
+    };
 
     vista->selectionModel()->select(modello->index(0, 1), QItemSelectionModel::ClearAndSelect);
     vista->selectionModel()->select(modello->index(2, 3), QItemSelectionModel::Select);
@@ -357,9 +359,10 @@ TEST_F(MenuIntegrati, print_labels_of_an_accounting_page)
         EXPECT_EQ(guida.Eseguiti(), 0);
     }
     ASSERT_EQ(messaggi.GetListaMessaggi().size(), prima + 1);
-    EXPECT_TRUE(messaggi.GetMessaggio(messaggi.GetListaMessaggi().last())
-                    .GetTestoCompleto(false, false)
-                    .endsWith(QStringLiteral("That command cannot be used on multiple selections")));
+    EXPECT_TRUE(
+        messaggi.GetMessaggio(messaggi.GetListaMessaggi().last())
+            .GetTestoCompleto(false, false)
+            .endsWith(QStringLiteral("That command cannot be used on multiple selections")));
     EXPECT_EQ(DlgPrintPreview2::previewWindow(), nullptr);
 
     vista->selectionModel()->select(modello->index(0, 1), QItemSelectionModel::ClearAndSelect);

@@ -31,10 +31,15 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
+#include <QResource>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -381,6 +386,57 @@ TEST_F(MenuIntegrati, print_labels_of_an_accounting_page)
     EXPECT_TRUE(titolo.contains(QStringLiteral("Print labels"))) << titolo.toStdString();
     EXPECT_NE(DlgPrintPreview2::previewWindow(), nullptr);
     DlgPrintPreview2::closePreview();
+}
+
+// The Datev menu lists the apps compiled under its resource folder by
+// description, before the columns command, and runs the chosen one on the
+// window: here a stand-in import app registered at run time.
+TEST_F(MenuIntegrati, the_datev_menu_lists_and_runs_the_apps_of_its_resource_folder)
+{
+    QTemporaryDir sorgenti;
+    const auto scrivi = [&](const QString &nome, const QByteArray &testo) {
+        QFile file(sorgenti.filePath(nome));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(testo);
+    };
+    scrivi(QStringLiteral("zz_prova.js"),
+           "// @id = test.datev.import\n"
+           "// @description = ZZ Datev stand-in\n"
+           "// @task = import.rows\n"
+           "// @doctype = 100.*\n"
+           "// @inputdatasource = none\n"
+           "function exec(inData) {\n"
+           "  return 'Description\\nFrom the Datev menu\\n';\n"
+           "}\n");
+    scrivi(QStringLiteral("p.qrc"),
+           "<!DOCTYPE RCC><RCC version=\"1.0\"><qresource prefix=\"/korvel/korapp/datev\">"
+           "<file>zz_prova.js</file></qresource></RCC>\n");
+    const QString pacchetto = sorgenti.filePath(QStringLiteral("p.rcc"));
+    QProcess rcc;
+    rcc.start(QLibraryInfo::location(QLibraryInfo::BinariesPath) + QStringLiteral("/rcc"),
+              {QStringLiteral("-binary"),
+               sorgenti.filePath(QStringLiteral("p.qrc")),
+               QStringLiteral("-o"),
+               pacchetto});
+    ASSERT_TRUE(rcc.waitForFinished(30000));
+    ASSERT_EQ(rcc.exitCode(), 0) << rcc.readAllStandardError().toStdString();
+    ASSERT_TRUE(QResource::registerResource(pacchetto));
+    const auto togli = qScopeGuard([&] { QResource::unregisterResource(pacchetto); });
+
+    KorDataWindow *kdw = Apri(contbasetest::T(100, 100), QStringLiteral("datevapp.ac2"));
+    ASSERT_NE(kdw, nullptr);
+    QMenu *datev = Sottomenu(QStringLiteral("Datev"));
+    ASSERT_NE(datev, nullptr);
+    const QStringList voci = Testi(datev);
+    const int app = voci.indexOf(QStringLiteral("ZZ Datev stand-in"));
+    ASSERT_GE(app, 0) << voci.join('|').toStdString();
+    EXPECT_EQ(voci.last(), kDatevColonne);
+    Azione(datev, QStringLiteral("ZZ Datev stand-in"))->trigger();
+    QCoreApplication::processEvents();
+    const QStringList descrizioni =
+        Descrizioni(kdw->GetCartella()->GetDataUnit(ContBase::ID_TAB_MOVIMENTI));
+    EXPECT_TRUE(descrizioni.contains(QStringLiteral("From the Datev menu")))
+        << descrizioni.join('|').toStdString();
 }
 
 // The DATEV columns command: on a file without them it adds both columns to

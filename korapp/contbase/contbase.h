@@ -189,6 +189,9 @@ public:
     // The structure command: nothing (the present state) when the flag is set
     // and both columns exist, else one undo step around CreaColonneDatev.
     int AggiungiColonneDatev();
+    // The structure command ran on this open document and left both columns
+    // (not stored: a reopened file starts without it).
+    bool IsColonneDatevAggiunte() const { return m_colonneDatevAggiunte; }
     // The fields 1350 to 1499 leave the row.
     static void AzzeraCampiCalcolati(TipoRiga &riga);
     // Section (4) of an Accounts or Categories table: a row following a
@@ -743,6 +746,7 @@ protected:
     KDTabDati *tabSchedaConto = nullptr;
     KDTabDati *tabRiassuntoIva = nullptr;
     KDTabDati *tabTotali = nullptr;
+    bool m_colonneDatevAggiunte = false;
 
     // Built from the customers' and suppliers' invoices on first use; dropped
     // by SvuotaCacheCalcolate. The open invoices, and whether they are built:

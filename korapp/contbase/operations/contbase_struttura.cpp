@@ -129,11 +129,14 @@ int ContBase::AggiungiColonneDatev()
 {
     if (!tabConti)
         return 0;
-    if (datiBaseConta.conColonneDatev && HasColonneDatev())
+    if (datiBaseConta.conColonneDatev && HasColonneDatev()) {
+        m_colonneDatevAggiunte = true;
         return 1;
+    }
     std::unique_ptr<ListaOperazioniUndo> passo = CreaUndoStruttura({tabConti, tabCodiciIva}, true);
     const int risultato = CreaColonneDatev();
     AggiungiUndo(std::move(passo));
+    m_colonneDatevAggiunte = risultato == 1;
     return risultato;
 }
 

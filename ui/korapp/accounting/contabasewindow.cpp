@@ -32,9 +32,12 @@
 #include "ui/dialog/iparametrieditor.h"
 #include "ui/korapp/accounting/contaeditori.h"
 #include "korapp/contbase/selection/singleentryjournal_param.h"
-#include "korapp/contbase/selection/singleentryjournalbuilder.h"
 #include "ui/korapp/accounting/idialoghiconta.h"
 #include "korapp/filtri/addonslibrary.h"
+#include "ui/korapp/apps/menuaddonsdatev.h"
+#include "ui/korapp/apps/menuaddonsetichette.h"
+#include "ui/korapp/apps/menuaddonsitalia.h"
+#include "ui/korapp/companions/formatietichetteeditor.h"
 #include "ui/preview/dlgprintpreview2.h"
 #include "ui/tablepage/tabdatiview.h"
 
@@ -51,6 +54,11 @@ const QString kSchedaConto = QStringLiteral("SchedaConto");
 const QString kRiassuntoIva = QStringLiteral("RiassuntoIva");
 const QString kChiaveControllo = QStringLiteral("CONTROLLACONTA");
 const QString kIvaSvizzera = QStringLiteral(":/vatswitzerland");
+const QString kGruppoEtichette = QStringLiteral(":/labels");
+const QString kGruppoItalia = QStringLiteral(":/korvel/korapp/reportivaitalia");
+const QString kGruppoDatev = QStringLiteral(":/korvel/korapp/datev");
+const QString kStampaEtichette = QStringLiteral("RubricaStampaEtichette");
+const QString kFormatiEtichette = QStringLiteral("RubricaFormatiEtichette");
 
 bool Occupato()
 {
@@ -227,6 +235,10 @@ void ContaBaseWindow::CreaMenu()
     m_menuIvaSvizzera->setTitle(tr("&Swiss VAT reports"));
     m_menuLinks->setTitle(tr("&Links"));
     m_menuBlocco->setTitle(tr("L&ock transactions"));
+    if (m_menuAddonsEtichette)
+        m_menuAddonsEtichette->retranslateUi();
+    if (m_menuAddonsItalia)
+        m_menuAddonsItalia->retranslateUi();
     m_azioneSchedaConto->setText(conta && conta->IsContCassa() ? tr("Account/Category &cards...")
                                                                : tr("Account &cards..."));
     m_azioneGiornale->setText(tr("&Journal by period..."));
@@ -393,9 +405,32 @@ void ContaBaseWindow::mobileActionHandling(QAction *mittente)
 
 void ContaBaseWindow::CreateAppsMenuItems()
 {
-    // The Labels, Italy and Datev apps menus come with the apps system: no
-    // catalogue entry can enable them yet.
     m_listaMenuApps.clear();
+    delete m_menuAddonsEtichette;
+    m_menuAddonsEtichette = nullptr;
+    delete m_menuAddonsItalia;
+    m_menuAddonsItalia = nullptr;
+    delete m_menuAddonsDatev;
+    m_menuAddonsDatev = nullptr;
+    const SystemAddonsLibrary catalogo;
+    const QMap<QString, SystemAddonsLibrary::AppGroup> gruppi = catalogo.GetGroups();
+    const auto abilitato = [&gruppi](const QString &chiave) {
+        return gruppi.contains(chiave) && gruppi.value(chiave).enabled;
+    };
+    if (abilitato(kGruppoEtichette)) {
+        m_menuAddonsEtichette = new MenuAddonsEtichette(this, this);
+        m_listaMenuApps.append(m_menuAddonsEtichette);
+    }
+    if (abilitato(kGruppoItalia)) {
+        m_menuAddonsItalia = new MenuAddonsItalia(this, this);
+        if (m_menuAddonsItalia->IsDisponibile())
+            m_listaMenuApps.append(m_menuAddonsItalia);
+    }
+    if (abilitato(kGruppoDatev)) {
+        m_menuAddonsDatev = new MenuAddonsDatev(this, this);
+        if (m_menuAddonsDatev->IsDisponibile())
+            m_listaMenuApps.append(m_menuAddonsDatev);
+    }
 }
 
 QList<QAction *> ContaBaseWindow::AzioniConta() const
@@ -594,8 +629,8 @@ IParametriEditor *ContaBaseWindow::PreferitiGetEditor(const QString &id)
         return new ContaBaseCovertToXmlEditor(conta, m_cartella);
     if (id == SingleEntryJournal_Param::IdPreferiti())
         return new SingleEntryJournalEditor(conta);
-    // The label creator comes with its report; until then the base answers
-    // for its ids.
+    if (id == kStampaEtichette || id == kFormatiEtichette)
+        return NuovoEditorEtichette(this, id);
     return KorDataWindow::PreferitiGetEditor(id);
 }
 
@@ -608,7 +643,7 @@ bool ContaBaseWindow::PreferitiVisualizza(const QString &id, const QString &nome
     if (id == kSchedaConto)
         return SchedaContoVisualizza(nome, flag);
     if (id == SingleEntryJournal_Param::IdPreferiti())
-        return SingleEntryJournalVisualizza(nome, flag);
+        return m_menuAddonsItalia && m_menuAddonsItalia->ReportIvaItaliaLibroGiornale(nome, flag);
     if (id == QLatin1String("CurtomersOpenInvoices")) {
         Clienti_FattureAperte();
         return true;
@@ -633,45 +668,16 @@ bool ContaBaseWindow::PreferitiVisualizza(const QString &id, const QString &nome
         Fornitori_Estratto(flag);
         return true;
     }
-    // Labels need the Labels apps menu, which this window does not have yet.
-    if (id == QLatin1String("RubricaStampaEtichette")
-        || id == QLatin1String("RubricaFormatiEtichette"))
-        return m_menuAddonsEtichette != nullptr;
-    return KorDataWindow::PreferitiVisualizza(id, nome, flag);
-}
-
-// The single-entry journal of a double-entry file into its table 160; flag 1
-// opens the settings first, 2 restores the page's position.
-bool ContaBaseWindow::SingleEntryJournalVisualizza(const QString &nomePreferito, int flag)
-{
-    ContBase *conta = GetContBase();
-    if (!m_cartella || !conta || !conta->IsContDoppia())
-        return false;
-    IPreferiti preferiti;
-    conta->GetPreferitoSingleEntryJournal(preferiti);
-    QString nome = nomePreferito;
-    if (flag & 1) {
-        SingleEntryJournalEditor editor(conta);
-        ModificheApplicateConnector connettore(&preferiti, &editor, this);
-        if (!editor.ModificaParametriConNome(preferiti, nome, this))
+    if (id == kStampaEtichette || id == kFormatiEtichette) {
+        if (!m_menuAddonsEtichette)
             return false;
-    } else {
-        if (preferiti.EsistePreferitoNome(nome))
-            preferiti.SetUltimoSelezionato(nome);
-        preferiti.Salva(false);
-    }
-    SingleEntryJournal_Param parametri;
-    preferiti.LeggiPreferito(nome, parametri);
-    SingleEntryJournalBuilder costruttore(conta, &parametri);
-    KDTabDati *tabella = costruttore.CreaTabella();
-    if (!tabella)
+        if (id == kStampaEtichette)
+            m_menuAddonsEtichette->AnteprimaEtichetta(nome, flag);
+        else
+            m_menuAddonsEtichette->FormatiEtichetta(nome, flag);
         return true;
-    PreparaTabellaRisultato(tabella, preferiti.GetId(), nome);
-    if (TabDatiView *pagina = ShowKorDataUnit(tabella, -1, 0)) {
-        if (flag & 2)
-            pagina->RipristinaPosizione();
     }
-    return true;
+    return KorDataWindow::PreferitiVisualizza(id, nome, flag);
 }
 
 // Shared steps of the double-entry and cash-book windows.

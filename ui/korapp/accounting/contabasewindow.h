@@ -8,6 +8,9 @@ class ActionPreferiti;
 class ClientiFornitori_Parametri;
 class ContBase;
 class IReportCreator;
+class MenuAddonsDatev;
+class MenuAddonsEtichette;
+class MenuAddonsItalia;
 class ProspettoEditorBase;
 class TipoFileApp;
 class QAction;
@@ -172,7 +175,6 @@ protected:
     // table prepared and shown, the pages of both result tables given their
     // composition's views. False, with a beep, without a result table.
     bool ResocontoCon(ProspettoEditorBase &editor, const QString &nomePreferito, int flag);
-    bool SingleEntryJournalVisualizza(const QString &nomePreferito, int flag);
     // A balance or statement report of the composition id: the composition
     // (its dialog first with flag bit 1, false when cancelled), then the
     // shared print preview on the creator.
@@ -216,9 +218,11 @@ protected:
     QAction *m_separatore = nullptr;
     QMenu *m_menuClienti = nullptr;
     QMenu *m_menuFornitori = nullptr;
-    QMenu *m_menuAddonsItalia = nullptr;    // the apps menus come with the apps
-    QMenu *m_menuAddonsEtichette = nullptr; // system; they stay null until then
-    QMenu *m_menuAddonsDatev = nullptr;
+    // The built-in apps menus of the enabled groups, made again at each
+    // showing of the Apps menu; null when not listed.
+    MenuAddonsItalia *m_menuAddonsItalia = nullptr;
+    MenuAddonsEtichette *m_menuAddonsEtichette = nullptr;
+    MenuAddonsDatev *m_menuAddonsDatev = nullptr;
     QAction *m_azioneClientiAperte = nullptr;
     QAction *m_azioneClientiScadenza = nullptr;
     QAction *m_azioneClientiEstratto = nullptr;

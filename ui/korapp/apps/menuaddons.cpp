@@ -228,6 +228,11 @@ MenuAddonsResource::MenuAddonsResource(const QString &titolo,
     , m_finestra(finestra)
 {}
 
+KorDataWindow *MenuAddonsResource::GetFinestra() const
+{
+    return m_finestra.data();
+}
+
 void MenuAddonsResource::AggiornaMenu()
 {
     clear();

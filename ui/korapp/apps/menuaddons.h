@@ -94,6 +94,9 @@ protected slots:
     void AggiornaMenu() override;
     void OnAddonClicked(const QString &nameAddon) override;
 
+protected:
+    KorDataWindow *GetFinestra() const;
+
 private:
     QString m_percorso;
     QPointer<KorDataWindow> m_finestra;

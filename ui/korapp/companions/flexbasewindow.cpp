@@ -28,6 +28,7 @@
 #include "ui/korapp/companions/idialoghiapplicazioni.h"
 #include "ui/korapp/companions/etichettecreator.h"
 #include "ui/korapp/companions/formatietichetteeditor.h"
+#include "ui/korapp/apps/menuaddonsetichette.h"
 #include "ui/preview/dlgprintpreview2.h"
 #include "base/reportstyle/cssstylesheet.h"
 #include "report/documentnode.h"
@@ -101,6 +102,8 @@ void FlexBaseWindow::CreaMenu()
         m_azioneVisualizzaArchivio->setText(tr("&Show archived data..."));
     if (m_azioneOrdinaContatti)
         m_azioneOrdinaContatti->setText(tr("&Sort contacts by name"));
+    if (m_menuEtichette)
+        m_menuEtichette->retranslateUi();
 }
 
 bool FlexBaseWindow::Archivia_DatiTabella()
@@ -163,81 +166,31 @@ IParametriEditor *FlexBaseWindow::PreferitiGetEditor(const QString &id)
 {
     if (!m_cartella)
         return nullptr;
-    if (id == QLatin1String("RubricaStampaEtichette")) {
-        TabDatiView *pagina = currentTabDatiView();
-        if (!pagina || !m_cartella->GetApplicazione())
-            return nullptr;
-        return new EtichetteCreator(
-            m_cartella->GetApplicazione(), pagina->GetDataUnit(), pagina->GetAreaSelezione());
-    }
-    if (id == QLatin1String("RubricaFormatiEtichette"))
-        return new FormatiEtichetteEditor;
+    if (id == QLatin1String("RubricaStampaEtichette")
+        || id == QLatin1String("RubricaFormatiEtichette"))
+        return NuovoEditorEtichette(this, id);
     return KorDataWindow::PreferitiGetEditor(id);
 }
 
 bool FlexBaseWindow::PreferitiVisualizza(const QString &id, const QString &nome, int flag)
 {
-    if (id == QLatin1String("RubricaStampaEtichette"))
-        return AnteprimaEtichetta(nome, flag);
-    if (id == QLatin1String("RubricaFormatiEtichette"))
-        return FormatiEtichetta(nome);
+    const bool stampa = id == QLatin1String("RubricaStampaEtichette");
+    if (stampa || id == QLatin1String("RubricaFormatiEtichette")) {
+        if (!m_menuEtichette)
+            return false;
+        if (stampa)
+            m_menuEtichette->AnteprimaEtichetta(nome, flag);
+        else
+            m_menuEtichette->FormatiEtichetta(nome, flag);
+        return true;
+    }
     return KorDataWindow::PreferitiVisualizza(id, nome, flag);
 }
 
-bool FlexBaseWindow::AnteprimaEtichetta(const QString &nome, int flag)
-{
-    KorAction *applicazione = m_cartella ? m_cartella->GetApplicazione() : nullptr;
-    TabDatiView *pagina = currentTabDatiView();
-    if (!applicazione || !pagina || !pagina->GetTabDati())
-        return false;
-    const SelezioneTabella selezione = pagina->GetSelezione();
-    if (!selezione.IsVuota() && !selezione.IsRettangolare()) {
-        if (MsgMgr *messaggi = ToolMgr::GetMsgMgr())
-            messaggi->AggiungiMsgCartella(AppMsg(AppMsg::ERR_SELEZIONENONCONTIGUA), m_cartella);
-        return false;
-    }
-    auto preferiti = QSharedPointer<IPreferiti>::create();
-    applicazione->InitPreferitiStampaEtichette(*preferiti);
-    auto creator = QSharedPointer<EtichetteCreator>::create(
-        applicazione, pagina->GetDataUnit(), pagina->GetAreaSelezione());
-    QString nomeUsato = nome;
-    creator->CaricaParametri(*preferiti, nomeUsato);
-    if (flag & 1) {
-        if (!creator->ModificaParametriConNome(*preferiti, nomeUsato, this))
-            return false;
-        preferiti->Salva(true);
-    }
-    DlgPrintPreview2::showPreview(creator, preferiti, m_cartella->GetCartellaFile());
-    return true;
-}
-
-bool FlexBaseWindow::FormatiEtichetta(const QString &nome)
-{
-    KorAction *applicazione = m_cartella ? m_cartella->GetApplicazione() : nullptr;
-    if (!applicazione)
-        return false;
-    IPreferiti preferiti;
-    applicazione->InitPreferitiFormatiEtichette(preferiti);
-    FormatiEtichetteEditor editor;
-    QString nomeUsato = nome.isEmpty() ? preferiti.GetNomeInUso() : nome;
-    if (!editor.ModificaParametriConNome(preferiti, nomeUsato, this))
-        return false;
-    preferiti.Salva(true);
-    return true;
-}
-
-QMenu *FlexBaseWindow::NuovoMenuEtichette()
+MenuAddonsEtichette *FlexBaseWindow::NuovoMenuEtichette()
 {
     delete m_menuEtichette;
-    m_menuEtichette = new QMenu(tr("Labels"), this);
-    auto *stampa =
-        new ActionPreferiti(this, QStringLiteral("RubricaStampaEtichette"), m_menuEtichette);
-    stampa->setText(tr("Print..."));
-    m_menuEtichette->addAction(stampa);
-    auto *formati =
-        new ActionPreferiti(this, QStringLiteral("RubricaFormatiEtichette"), m_menuEtichette);
-    formati->setText(tr("Formats"));
-    m_menuEtichette->addAction(formati);
+    m_menuEtichette = new MenuAddonsEtichette(this, this);
     m_listaMenu.append(m_menuEtichette);
     return m_menuEtichette;
 }
@@ -310,6 +263,7 @@ void FGeneralBaseWindow::CreaMenuUtilita()
     QMenu *menu = NuovoMenuUtilita();
     menu->addAction(m_azioneRicalcolo);
     NuovoMenuArchivio(menu);
+    NuovoMenuEtichette();
 }
 
 // FContactsBaseWindow
@@ -484,6 +438,7 @@ void FBiblioBaseWindow::CreaMenuUtilita()
     menu->addAction(m_azioneNonRestituiti);
     menu->addSeparator();
     NuovoMenuArchivio(menu);
+    NuovoMenuEtichette();
 }
 
 // FImportExportWindow
@@ -503,6 +458,7 @@ void FImportExportWindow::CreaMenuUtilita()
     menu->addAction(m_azioneRicalcolo);
     menu->addAction(m_azioneImporta);
     menu->addAction(m_azioneEsporta);
+    NuovoMenuEtichette();
 }
 
 // FCsvEditorBaseWindow
@@ -635,6 +591,7 @@ void FFileListingBaseWindow::CreaMenuUtilita()
     menu->addAction(m_azioneRicalcolo);
     menu->addAction(m_azioneLeggi);
     menu->addAction(m_azioneHash);
+    NuovoMenuEtichette();
 }
 
 // FTimesheetWindow
@@ -795,4 +752,5 @@ void FAssetsBaseWindow::CreaMenuFinestra()
     m_menuArchivio = new QMenu(this);
     m_menuArchivio->addAction(m_azioneArchiviaDati);
     m_menuArchivio->addAction(m_azioneVisualizzaArchivio);
+    NuovoMenuEtichette();
 }

@@ -11,6 +11,7 @@ class FGeneral;
 class FInventory;
 class FTimesheet;
 class Flex;
+class MenuAddonsEtichette;
 class QAction;
 class QMenu;
 
@@ -43,13 +44,12 @@ public slots:
     void CreaMenu() override;
     bool OpenHelp() override;
     // "RubricaStampaEtichette": a label creator on the current table page;
-    // shown, it opens the print preview of the labels (flag 1: the settings
-    // dialog first). "RubricaFormatiEtichette": the editor of stored label
-    // formats; shown, it edits one and saves the store.
+    // "RubricaFormatiEtichette": the editor of stored label formats. Shown,
+    // both go to the label menu (false in windows without it).
     IParametriEditor *PreferitiGetEditor(const QString &id) override;
     bool PreferitiVisualizza(const QString &id, const QString &nome, int flag) override;
     // The label menu ("Print..." and "Formats"); null in windows without it.
-    QMenu *GetMenuEtichette() const { return m_menuEtichette; }
+    MenuAddonsEtichette *GetMenuEtichette() const { return m_menuEtichette; }
 
 protected:
     void CreaActions() override {}
@@ -63,13 +63,11 @@ protected:
     QMenu *NuovoMenuUtilita();
     QMenu *NuovoMenuArchivio(QMenu *dentro);
     // The label menu, added to ListaMenu.
-    QMenu *NuovoMenuEtichette();
-    bool AnteprimaEtichetta(const QString &nome, int flag);
-    bool FormatiEtichetta(const QString &nome);
+    MenuAddonsEtichette *NuovoMenuEtichette();
 
     QMenu *m_menuUtilita = nullptr;
     QMenu *m_menuArchivio = nullptr;
-    QMenu *m_menuEtichette = nullptr;
+    MenuAddonsEtichette *m_menuEtichette = nullptr;
     QAction *m_azioneRicalcolo = nullptr;
     QAction *m_azioneArchiviaDati = nullptr;
     QAction *m_azioneArchiviaDatiTabella = nullptr;

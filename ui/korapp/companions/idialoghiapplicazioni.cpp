@@ -31,7 +31,7 @@ bool IDialoghiApplicazioni::CopiaEmail(QString &, bool &, QWidget *)
     return false;
 }
 
-bool IDialoghiApplicazioni::FormatiEtichette(FormatoEtichette &, QWidget *)
+bool IDialoghiApplicazioni::FormatiEtichette(FormatoEtichette &, IPreferiti *, QString &, QWidget *)
 {
     return false;
 }
@@ -86,13 +86,20 @@ bool DialoghiApplicazioniFinestra::CopiaEmail(QString &separatore,
     return dialogo.exec() == QDialog::Accepted;
 }
 
-bool DialoghiApplicazioniFinestra::FormatiEtichette(FormatoEtichette &formato, QWidget *genitore)
+bool DialoghiApplicazioniFinestra::FormatiEtichette(FormatoEtichette &formato,
+                                                    IPreferiti *preferiti,
+                                                    QString &nome,
+                                                    QWidget *genitore)
 {
     FormatoEtichette copia(formato);
     DlgRubricaFormatiEtichette dialogo(&copia, genitore);
+    if (preferiti)
+        dialogo.AggiungiTabPreferito(preferiti, nome, &copia);
     if (dialogo.exec() != QDialog::Accepted)
         return false;
     formato = copia;
+    if (preferiti)
+        nome = dialogo.NomePreferito();
     return true;
 }
 

@@ -27,7 +27,12 @@ public:
     // selected-rows-only flag changed as the user left them.
     virtual bool CopiaEmail(QString &separatore, bool &soloSelezionate, QWidget *genitore);
     // The label formats on the record; true on OK, with the edited record.
-    virtual bool FormatiEtichette(FormatoEtichette &formato, QWidget *genitore);
+    // With preferiti, the composition page of the store on nome, the
+    // composition stored there on OK and nome the one left chosen.
+    virtual bool FormatiEtichette(FormatoEtichette &formato,
+                                  IPreferiti *preferiti,
+                                  QString &nome,
+                                  QWidget *genitore);
     // "Print labels" on the record, showing the fields of listaCampi; idTabella
     // is the command's table. With preferiti, the composition page on nome,
     // the dialog's Apply relayed as the editor's ModificheApplicate. pagina
@@ -62,7 +67,10 @@ class DialoghiApplicazioniFinestra : public IDialoghiApplicazioni
 public:
     void RitornoLibri(FBiblio *applicazione, QWidget *genitore) override;
     bool CopiaEmail(QString &separatore, bool &soloSelezionate, QWidget *genitore) override;
-    bool FormatiEtichette(FormatoEtichette &formato, QWidget *genitore) override;
+    bool FormatiEtichette(FormatoEtichette &formato,
+                          IPreferiti *preferiti,
+                          QString &nome,
+                          QWidget *genitore) override;
     bool StampaEtichette(KorAction *applicazione,
                          StruStampaEtichette &parametri,
                          const Vista &listaCampi,

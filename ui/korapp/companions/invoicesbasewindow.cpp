@@ -14,6 +14,8 @@
 #include "korapp/invoices/invoices.h"
 #include "system/appmsg.h"
 #include "ui/docwindow/finestreapp.h"
+#include "ui/korapp/apps/menuaddonsetichette.h"
+#include "ui/korapp/companions/formatietichetteeditor.h"
 #include "ui/korapp/companions/mostratestoviewer.h"
 #include "ui/tablepage/tabdatiview.h"
 
@@ -178,6 +180,8 @@ void InvoicesBaseWindow::CreaMenu()
     m_azioneEsporta->setText(tr("Export invoice..."));
     m_azioneTemplates->setText(tr("Invoices templates"));
     m_azioneArchivio->setText(tr("Invoices archive"));
+    if (m_menuEtichette)
+        m_menuEtichette->retranslateUi();
 }
 
 void InvoicesBaseWindow::AggiornaViewActions()
@@ -244,6 +248,29 @@ void InvoicesBaseWindow::CreaMenuFatture()
     m_menuFatture->addSeparator();
     m_menuFatture->addAction(m_azioneRicalcola);
     m_listaMenu.append(m_menuFatture);
+    m_menuEtichette = new MenuAddonsEtichette(this, this);
+    m_listaMenu.append(m_menuEtichette);
+}
+
+IParametriEditor *InvoicesBaseWindow::PreferitiGetEditor(const QString &id)
+{
+    if (id == QLatin1String("RubricaStampaEtichette")
+        || id == QLatin1String("RubricaFormatiEtichette"))
+        return NuovoEditorEtichette(this, id);
+    return KorDataWindow::PreferitiGetEditor(id);
+}
+
+bool InvoicesBaseWindow::PreferitiVisualizza(const QString &id, const QString &nome, int flag)
+{
+    const bool stampa = id == QLatin1String("RubricaStampaEtichette");
+    if (stampa || id == QLatin1String("RubricaFormatiEtichette")) {
+        if (stampa)
+            m_menuEtichette->AnteprimaEtichetta(nome, flag);
+        else
+            m_menuEtichette->FormatiEtichetta(nome, flag);
+        return true;
+    }
+    return KorDataWindow::PreferitiVisualizza(id, nome, flag);
 }
 
 // PayrollBaseWindow

@@ -3,6 +3,7 @@
 #include "ui/docwindow/kordatawindow.h"
 
 class Invoices;
+class MenuAddonsEtichette;
 class Payroll;
 class QAction;
 class QActionGroup;
@@ -20,6 +21,9 @@ public:
                        Qt::WindowFlags flags = {});
     Invoices *GetInvoices() const;
     const QString &GetNomeTemplate() const { return m_nomeTemplate; }
+    MenuAddonsEtichette *GetMenuEtichette() const { return m_menuEtichette; }
+
+    using KorDataWindow::PreferitiVisualizza;
 
 public slots:
     virtual void RicalcolaTutto();
@@ -38,6 +42,9 @@ public slots:
     void CreaMenu() override;
     void AggiornaViewActions() override;
     bool OpenHelp() override;
+    // The label compositions, as in the table applications' windows.
+    IParametriEditor *PreferitiGetEditor(const QString &id) override;
+    bool PreferitiVisualizza(const QString &id, const QString &nome, int flag) override;
 
 protected:
     void CreaActions() override;
@@ -50,7 +57,7 @@ private:
     void PreparaScriptFattura(const QString &suffisso);
 
     QMenu *m_menuFatture = nullptr;
-    QMenu *m_menuEtichette = nullptr; // stays null until the label printing exists
+    MenuAddonsEtichette *m_menuEtichette = nullptr;
     QAction *m_azioneRicalcola = nullptr;
     QAction *m_azioneApri = nullptr;
     QAction *m_azioneStampa = nullptr;

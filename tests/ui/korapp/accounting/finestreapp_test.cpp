@@ -513,10 +513,11 @@ TEST_F(FinestreApp, the_utility_menus_list_their_commands_in_order)
         SCOPED_TRACE(caso.nome);
         KorDataWindow *finestra = Finestra(caso.crea);
         ASSERT_NE(finestra, nullptr);
-        // The address book adds its labels menu after the utilities.
-        const bool rubrica = QLatin1String(caso.nome) == QLatin1String("contacts");
-        ASSERT_EQ(finestra->ListaMenu().size(), rubrica ? 2 : 1);
-        if (rubrica)
+        // The table applications add their labels menu after the utilities;
+        // the timesheet has none.
+        const bool etichette = QLatin1String(caso.nome) != QLatin1String("timesheet");
+        ASSERT_EQ(finestra->ListaMenu().size(), etichette ? 2 : 1);
+        if (etichette)
             EXPECT_EQ(finestra->ListaMenu().at(1)->title(), QStringLiteral("Labels"));
         QMenu *menu = PrimoMenu(finestra);
         EXPECT_EQ(menu->title(), QStringLiteral("Utilities&1"));
@@ -619,13 +620,21 @@ TEST_F(FinestreApp, the_archived_rows_of_the_chosen_table_open_on_a_new_tab)
 
 TEST_F(FinestreApp, label_compositions_give_the_label_creator_and_the_format_editor)
 {
-    auto *finestra = qobject_cast<FlexBaseWindow *>(Finestra(Crea<Prova<FTimesheet>>()));
-    ASSERT_NE(finestra, nullptr);
-    // The format dialog cancelled: nothing to save.
-    dlgtest::GuidaDifferita guida({korvel::GuidaModale::Rifiuta()});
+    // A window without the labels menu does not show the compositions.
+    auto *orari = qobject_cast<FlexBaseWindow *>(Finestra(Crea<Prova<FTimesheet>>()));
+    ASSERT_NE(orari, nullptr);
     EXPECT_FALSE(
+        orari->PreferitiVisualizza(QStringLiteral("RubricaFormatiEtichette"), QString(), 2));
+    auto *finestra = qobject_cast<FlexBaseWindow *>(Finestra(Crea<Prova<FGeneral>>()));
+    ASSERT_NE(finestra, nullptr);
+    ASSERT_NE(finestra->GetMenuEtichette(), nullptr);
+    // The format dialog cancelled: nothing saved.
+    const bool modificato = finestra->GetCartella()->IsModificata();
+    dlgtest::GuidaDifferita guida({korvel::GuidaModale::Rifiuta()});
+    EXPECT_TRUE(
         finestra->PreferitiVisualizza(QStringLiteral("RubricaFormatiEtichette"), QString(), 2));
     EXPECT_EQ(guida.Eseguiti(), 1);
+    EXPECT_EQ(finestra->GetCartella()->IsModificata(), modificato);
     std::unique_ptr<IParametriEditor> editor(
         finestra->PreferitiGetEditor(QStringLiteral("RubricaStampaEtichette")));
     if (finestra->currentTabDatiView())
@@ -666,6 +675,9 @@ TEST_F(FinestreApp, the_invoice_actions_follow_the_table_shown)
                            "Invoice template simple",
                            "--",
                            "Recalculate all"}));
+    // The labels menu follows the invoices menu.
+    ASSERT_EQ(finestra->ListaMenu().size(), 2);
+    EXPECT_EQ(finestra->ListaMenu().at(1)->title(), QStringLiteral("Labels"));
     const QList<QAction *> azioni = {Azione(menu, QStringLiteral("Open invoice...")),
                                      Azione(menu, QStringLiteral("Print invoice...")),
                                      Azione(menu, QStringLiteral("Export invoice..."))};

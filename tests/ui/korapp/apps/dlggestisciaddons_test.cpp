@@ -522,6 +522,38 @@ TEST_F(GestisciApps, cancel_keeps_the_catalogue_and_ok_writes_it)
     EXPECT_FALSE(voci.contains(QStringLiteral("The app"))) << voci.join('|').toStdString();
 }
 
+// The Datev group switched off in the system modules: the Apps menu of a
+// double-entry file loses its Datev menu at its next opening, and gets it
+// back when switched on.
+TEST_F(GestisciApps, a_disabled_datev_group_leaves_the_apps_menu)
+{
+    ASSERT_NE(Apri(contbasetest::T(100, 100), QStringLiteral("Datev.ac2")), nullptr);
+    ASSERT_TRUE(Voci().contains(QStringLiteral("Datev")));
+    const auto cambia = [&](Qt::CheckState atteso) {
+        return [&, atteso](DlgGestisciAddons *dlg) {
+            auto *tipo = Figlio<QComboBox>(dlg, "appTypeComboBox");
+            tipo->setFocus();
+            QTest::keyClick(tipo, Qt::Key_Down);
+            ASSERT_EQ(tipo->currentText(), QStringLiteral("System modules"));
+            Seleziona(dlg, QStringLiteral("Datev"));
+            QListWidgetItem *riga = Riga(dlg, QStringLiteral("Datev"));
+            ASSERT_NE(riga->checkState(), atteso);
+            QTest::keyClick(Figlio<QListWidget>(dlg, "filtersListWidget"), Qt::Key_Space);
+            ASSERT_EQ(riga->checkState(), atteso);
+            Ok(dlg);
+        };
+    };
+    ASSERT_TRUE(Gestisci(cambia(Qt::Unchecked)));
+    EXPECT_FALSE(SystemAddonsLibrary().IsGroupEnabled(QStringLiteral(":/korvel/korapp/datev")));
+    const QStringList voci = Voci();
+    EXPECT_FALSE(voci.contains(QStringLiteral("Datev"))) << voci.join('|').toStdString();
+    EXPECT_TRUE(voci.contains(QStringLiteral("Labels")));
+    EXPECT_TRUE(voci.contains(QStringLiteral("Italy")));
+
+    ASSERT_TRUE(Gestisci(cambia(Qt::Checked)));
+    EXPECT_TRUE(Voci().contains(QStringLiteral("Datev")));
+}
+
 // The logger of Test is null in an app run from the menu.
 TEST_F(GestisciApps, the_test_logger_is_null_in_a_menu_run)
 {

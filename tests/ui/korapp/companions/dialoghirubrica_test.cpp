@@ -498,9 +498,11 @@ TEST_F(DialoghiRubrica, label_formats_change_the_record_only_on_ok)
                                        dlg->Pagina()->GetUi()->pageLeftMarginSpinBox->setValue(0.75);
                                        dlg->accept();
                                    }});
-    EXPECT_FALSE(IDialoghiApplicazioni::Get()->FormatiEtichette(formato, nullptr));
+    QString nome = QStringLiteral("A");
+    EXPECT_FALSE(IDialoghiApplicazioni::Get()->FormatiEtichette(formato, nullptr, nome, nullptr));
     EXPECT_EQ(formato.nrLabelOriz, 3);
-    EXPECT_TRUE(IDialoghiApplicazioni::Get()->FormatiEtichette(formato, nullptr));
+    EXPECT_TRUE(IDialoghiApplicazioni::Get()->FormatiEtichette(formato, nullptr, nome, nullptr));
+    EXPECT_EQ(nome, QStringLiteral("A"));
     EXPECT_EQ(guida.Eseguiti(), 2);
     EXPECT_EQ(titolo, QStringLiteral("Label Formats"));
     EXPECT_EQ(formato.nrLabelOriz, 4);

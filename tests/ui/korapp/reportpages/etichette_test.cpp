@@ -26,6 +26,7 @@
 #include "tests/ui/dialoghitestsupport.h"
 #include "ui/docwindow/kdwindowmangager.h"
 #include "ui/korapp/accounting/finestreapplicazioni.h"
+#include "ui/korapp/apps/menuaddonsetichette.h"
 #include "ui/korapp/companions/etichettecreator.h"
 #include "ui/korapp/companions/flexbasewindow.h"
 #include "ui/korapp/companions/idialoghiapplicazioni.h"
@@ -237,11 +238,14 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    // Formats "Labels 3x8" (3 across, 8 down) and "Single" (1 by 1) in the store.
+    // Formats "Labels 3x8" (3 across, 8 down) and "Single" (1 by 1) in the
+    // store, in place of the predefined ones the labels menu made.
     void SalvaFormati()
     {
         IPreferiti formati;
         applicazione->InitPreferitiFormatiEtichette(formati);
+        for (const QString &nome : formati.GetListaNomi())
+            formati.EliminaPreferito(nome);
         FormatoEtichette tre;
         formati.SalvaPreferito(QStringLiteral("Labels 3x8"), tre);
         FormatoEtichette uno;
@@ -661,6 +665,7 @@ TEST_F(Etichette, a_record_naming_a_deleted_table_shows_the_last_fields_and_stor
 TEST_F(Etichette,
        print_from_the_labels_menu_gives_every_address_in_the_template_order_on_three_columns)
 {
+    SalvaFormati();
     QMenu *menu = finestra->GetMenuEtichette();
     ASSERT_TRUE(menu);
     QAction *stampa = nullptr;

@@ -1,0 +1,110 @@
+#include "ui/korapp/apps/menuaddonsitalia.h"
+
+#include "base/document/ipreferiti.h"
+#include "base/table/kdtabdati.h"
+#include "base/table/rigalist.h"
+#include "korapp/contbase/contbase.h"
+#include "korapp/contbase/selection/singleentryjournal_param.h"
+#include "korapp/contbase/selection/singleentryjournalbuilder.h"
+#include "ui/dialog/actionpreferiti.h"
+#include "ui/dialog/iparametrieditor.h"
+#include "ui/tablepage/tabdatiview.h"
+
+#include <memory>
+
+MenuAddonsItalia::MenuAddonsItalia(KorDataWindow *finestra, QWidget *parent)
+    : MenuAddonsResource(
+        tr("Italy"), QStringLiteral(":/korvel/korapp/reportivaitalia"), finestra, parent)
+{}
+
+void MenuAddonsItalia::retranslateUi()
+{
+    setTitle(tr("Italy"));
+}
+
+ContBase *MenuAddonsItalia::ContaDoppia() const
+{
+    KorDataWindow *finestra = GetFinestra();
+    auto *conta = finestra ? qobject_cast<ContBase *>(finestra->GetApplicazione()) : nullptr;
+    return conta && conta->IsContDoppia() ? conta : nullptr;
+}
+
+bool MenuAddonsItalia::IsDisponibile() const
+{
+    return ContaDoppia() != nullptr;
+}
+
+void MenuAddonsItalia::AggiornaMenu()
+{
+    for (QAction *azione : actions())
+        removeAction(azione);
+    KorDataWindow *finestra = GetFinestra();
+    if (!finestra || !qobject_cast<ContBase *>(finestra->GetApplicazione()))
+        return;
+    if (!m_azioneGiornale)
+        m_azioneGiornale =
+            new ActionPreferiti(finestra, SingleEntryJournal_Param::IdPreferiti(), this);
+    m_azioneGiornale->setText(QStringLiteral("&Libro giornale..."));
+    addAction(m_azioneGiornale);
+}
+
+bool MenuAddonsItalia::ReportIvaItaliaCFTotali()
+{
+    return false;
+}
+
+bool MenuAddonsItalia::ReportIvaItaliaCFDettaglio()
+{
+    return false;
+}
+
+bool MenuAddonsItalia::ReportIvaItaliaDatiContribuente()
+{
+    return false;
+}
+
+bool MenuAddonsItalia::ReportIvaItaliaRegistriIva()
+{
+    return false;
+}
+
+bool MenuAddonsItalia::ReportIvaItaliaLibroGiornale(const QString &nomePreferito,
+                                                    VisualizzaFlags flag)
+{
+    ContBase *conta = ContaDoppia();
+    if (!conta)
+        return false;
+    KorDataWindow *finestra = GetFinestra();
+    IPreferiti preferiti;
+    conta->GetPreferitoSingleEntryJournal(preferiti);
+    QString nome = nomePreferito;
+    if (flag & 1) {
+        const std::unique_ptr<IParametriEditor> editor(
+            finestra->PreferitiGetEditor(SingleEntryJournal_Param::IdPreferiti()));
+        if (!editor)
+            return false;
+        ModificheApplicateConnector connettore(&preferiti, editor.get(), finestra);
+        if (!editor->ModificaParametriConNome(preferiti, nome, this))
+            return false;
+    } else {
+        if (preferiti.EsistePreferitoNome(nome))
+            preferiti.SetUltimoSelezionato(nome);
+        preferiti.Salva(false);
+    }
+    SingleEntryJournal_Param parametri;
+    preferiti.LeggiPreferito(nome, parametri);
+    SingleEntryJournalBuilder costruttore(conta, &parametri);
+    KDTabDati *tabella = costruttore.CreaTabella();
+    if (!tabella)
+        return true;
+    tabella->SetPreferitoCorrente(preferiti.GetId(), nome);
+    tabella->SetSolaLettura(true);
+    RigaList &righe = tabella->GetRigaList(RigaList::IdListaBase);
+    for (int i = 0; i < righe.Count(); ++i)
+        righe.At(i).protezione = 1;
+    if (TabDatiView *pagina = finestra->ShowKorDataUnit(tabella, -1, 0)) {
+        if (flag & 2)
+            pagina->RipristinaPosizione();
+    }
+    return true;
+}

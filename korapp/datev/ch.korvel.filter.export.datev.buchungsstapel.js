@@ -138,9 +138,13 @@ function defaultSettings()
 
 var dialog = Korvel.Ui.createUi(FORM_FILE);
 
+// The form's widgets by object name: its own children and those of its
+// group box.
 function widget(name)
 {
-    return dialog ? dialog.findChild(name) : null;
+    if (!dialog)
+        return null;
+    return dialog[name] || dialog.zeitraumGroupBox[name] || null;
 }
 
 function updateEnabled()

@@ -499,6 +499,23 @@ TEST_F(Export, without_the_datev_account_column_nothing_is_saved)
                                          "beendet.")});
 }
 
+// Without settings and without a form to ask them (no display), nothing is
+// exported; the document's stored settings stay as they were.
+TEST_F(Export, without_settings_or_form_nothing_is_exported)
+{
+    for (const QString &app : {DatevApps::AppMovimenti(), DatevApps::AppConti()}) {
+        ScriptFilter filtro(app);
+        FilterContext contesto;
+        contesto.document = doc;
+        EXPECT_TRUE(filtro.Esegui(contesto)) << qPrintable(filtro.GetErrorMsg());
+        EXPECT_EQ(contesto.outData, QStringLiteral("@Cancel")) << qPrintable(app);
+        contesto.document = nullptr;
+        EXPECT_TRUE(filtro.Esegui(contesto)) << qPrintable(filtro.GetErrorMsg());
+        EXPECT_EQ(contesto.outData, QStringLiteral("@Cancel")) << qPrintable(app);
+    }
+    EXPECT_FALSE(doc->IsModificata());
+}
+
 // The master data: the groups' accounts in the account ranges.
 struct CasoConti
 {

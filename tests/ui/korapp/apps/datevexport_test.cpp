@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 
@@ -57,6 +58,14 @@ public:
     QString destinazione;
     QString proposto;
     int aperture = 0;
+};
+
+// The real script dialogs; the help asked for is recorded.
+class DialoghiScriptAiuto : public DialoghiScript
+{
+public:
+    void ShowHelp(const QString &nome) override { aiuti << nome; }
+    QStringList aiuti;
 };
 
 constexpr char kLunga[] = "Eine sehr lange Beschreibung, die mehr als sechzig Zeichen hat";
@@ -87,6 +96,18 @@ void Prepara(KorCartella *c)
                            {{1011, "1210"}, {1012, "Bank USD"}, {1013, "1"}, {1050, "USD"}});
     AmbienteFile::Aggiungi(
         c, ContBase::ID_TAB_CONTI, {{1011, "4400"}, {1012, "Revenue"}, {1013, "4"}, {1050, "EUR"}});
+    const char *clienti[][3] = {
+        {"10001", "Kunde A", "DEB"}, {"25000", "Kunde B", "DEB"}, {"70001", "Lieferant", "KRED"}};
+    for (const auto &cliente : clienti)
+        AmbienteFile::Aggiungi(c,
+                               ContBase::ID_TAB_CONTI,
+                               {{1011, cliente[0]},
+                                {1012, cliente[1]},
+                                {1013, "1"},
+                                {1014, cliente[2]},
+                                {1050, "EUR"}});
+    AmbienteFile::Aggiungi(c, ContBase::ID_TAB_CONTI, {{1010, "DEB"}, {1012, "Debitoren"}});
+    AmbienteFile::Aggiungi(c, ContBase::ID_TAB_CONTI, {{1010, "KRED"}, {1012, "Kreditoren"}});
     app->CreaColonneDatev();
     Imposta(c, 2, "DatevAccount", "8400");
     c->GetDataUnit(ContBase::ID_TAB_CAMBI)->GetRigaList(RigaList::IdListaBase).ClearRighe();
@@ -224,7 +245,7 @@ protected:
     QStringList avvisiMostrati;
     appstest::RisposteSi risposte;
     Salvataggio salvataggio;
-    DialoghiScript dialoghiScript;
+    DialoghiScriptAiuto dialoghiScript;
 };
 
 TEST_F(DatevExport, posting_batch_from_the_form_with_its_settings_kept_in_the_document)
@@ -335,6 +356,71 @@ TEST_F(DatevExport, a_long_text_is_cut_with_a_message)
     EXPECT_EQ(csv.righe.at(4).at(13), QString::fromLatin1(kLunga).left(60));
     EXPECT_EQ(Messaggi().filter(QStringLiteral("Maximale Länge 60 Zeichen")).size(), 1)
         << qPrintable(Messaggi().join('\n'));
+}
+
+// The master data form: its own checks, the range box, the groups typed in
+// lower case, the help of the form.
+TEST_F(DatevExport, master_data_from_the_form)
+{
+    KorDataWindow *kdw = ApriNuovo(
+        contbasetest::T(100, 130), documenti.filePath(QStringLiteral("Konten.ac2")), Prepara);
+    ASSERT_NE(kdw, nullptr);
+    QStringList errori;
+    bool abilitatiPrima = true;
+    bool abilitatiDopo = false;
+    AlModulo([&](QDialog *modulo) {
+        Premi(modulo, QDialogButtonBox::Ok);
+        for (const char *nome : {"mandantenLabelError",
+                                 "beraterLabelError",
+                                 "debitorengruppeLabelError",
+                                 "kreditorengruppeLabelError"})
+            errori << Etichetta(modulo, nome);
+        Premi(modulo, QDialogButtonBox::Help);
+        Scrivi(modulo, "mandantenLineEdit", QStringLiteral("1"));
+        Scrivi(modulo, "beraterLineEdit", QStringLiteral("1001"));
+        Scrivi(modulo, "debitorengruppeLineEdit", QStringLiteral("deb"));
+        Scrivi(modulo, "kreditorengruppeLineEdit", QStringLiteral("kred"));
+        auto *da = modulo->findChild<QSpinBox *>(QStringLiteral("debitorenkontoVonSpinBox"));
+        auto *a = modulo->findChild<QSpinBox *>(QStringLiteral("debitorenkontoBisSpinBox"));
+        abilitatiPrima = da->isEnabled() || a->isEnabled();
+        QTest::mouseClick(modulo->findChild<QCheckBox *>(QStringLiteral("debitorenkontoCheckBox")),
+                          Qt::LeftButton,
+                          Qt::NoModifier,
+                          QPoint(5, 5));
+        abilitatiDopo = da->isEnabled() && a->isEnabled();
+        for (const auto &valore : {std::make_pair(da, "20000"), std::make_pair(a, "30000")}) {
+            valore.first->setFocus();
+            QTest::keyClick(valore.first, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(valore.first, QString::fromLatin1(valore.second));
+        }
+        Premi(modulo, QDialogButtonBox::Ok);
+    });
+    EseguiDatev(kdw, QStringLiteral("DATEV Export / Kontendaten von Kunden und Lieferanten"));
+
+    EXPECT_EQ(errori,
+              (QStringList{"Das Feld Mandantennummer hat keinen Inhalt",
+                           "Das Feld Beraternummer hat keinen Inhalt",
+                           "Das Feld Debitorengruppe hat keinen Inhalt",
+                           "Das Feld Kreditorengruppe hat keinen Inhalt"}));
+    EXPECT_EQ(
+        dialoghiScript.aiuti,
+        QStringList{QStringLiteral("ch.korvel.filter.export.datev.debitorenkreditoren.dialog.ui")});
+    EXPECT_FALSE(abilitatiPrima);
+    EXPECT_TRUE(abilitatiDopo);
+    EXPECT_TRUE(salvataggio.proposto.startsWith(QStringLiteral("EXTF_GP_Stamm_")))
+        << qPrintable(salvataggio.proposto);
+    const datevtest::FileCsv csv = datevtest::LeggiCsv(salvataggio.destinazione);
+    ASSERT_TRUE(csv.errore.isEmpty()) << qPrintable(csv.errore);
+    QStringList conti;
+    for (const QStringList &record : csv.righe.mid(2)) {
+        EXPECT_EQ(record.size(), 220);
+        conti << record.value(0);
+    }
+    EXPECT_EQ(conti, (QStringList{"25000", "70001"}));
+    ASSERT_FALSE(csv.righe.isEmpty());
+    EXPECT_EQ(csv.righe.at(0).mid(0, 4),
+              (QStringList{"EXTF", "300", "16", "Debitoren/Kreditoren"}));
+    EXPECT_EQ(avvisiMostrati, QStringList());
 }
 
 } // namespace

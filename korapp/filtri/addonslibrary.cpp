@@ -5,6 +5,7 @@
 #include "base/portal/addonsupdater.h"
 #include "base/portal/korvelportal.h"
 #include "base/services/pr2app.h"
+#include "korapp/datev/datevapps.h"
 #include "korapp/filtri/scriptfilter.h"
 
 #include <QCoreApplication>
@@ -462,6 +463,8 @@ ResourceAddonsLibrary::ResourceAddonsLibrary(const QString &folder)
 
 void ResourceAddonsLibrary::Load()
 {
+    // The built-in apps' resources live in a static library.
+    DatevApps::InizializzaRisorse();
     Clear();
     ScanFolder(m_folder);
 }

@@ -335,6 +335,27 @@ QByteArray ScriptFilter::Codifica(const QString &testo)
     return bytes;
 }
 
+int ScriptFilter::PrimoNonCodificabile(const QString &testo) const
+{
+    QTextCodec *codec = Codec(GetOutputEncoding());
+    if (!codec || testo.isEmpty())
+        return -1;
+    QTextCodec::ConverterState stato(QTextCodec::IgnoreHeader);
+    codec->fromUnicode(testo.constData(), testo.size(), &stato);
+    if (stato.invalidChars == 0)
+        return -1;
+    for (int i = 0; i < testo.size(); ++i) {
+        const int lunghezza = testo.at(i).isHighSurrogate() && i + 1 < testo.size()
+                                      && testo.at(i + 1).isLowSurrogate()
+                                  ? 2
+                                  : 1;
+        if (!codec->canEncode(testo.mid(i, lunghezza)))
+            return i;
+        i += lunghezza - 1;
+    }
+    return -1;
+}
+
 QString ScriptFilter::Decodifica(const QByteArray *bytes)
 {
     if (!bytes || bytes->isNull())

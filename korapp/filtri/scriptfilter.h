@@ -50,6 +50,9 @@ public:
     bool Esegui(FilterContext &context) override;
 
     QByteArray Codifica(const QString &testo) override;
+    // The index in testo of the first character the output encoding cannot
+    // write (Codifica replaces it), or -1.
+    int PrimoNonCodificabile(const QString &testo) const;
     QString Decodifica(const QByteArray *bytes) override;
 
     bool HasAttributo(const QString &nome) const override;

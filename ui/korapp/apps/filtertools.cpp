@@ -19,6 +19,7 @@
 #include "korapp/filtri/scriptfilter.h"
 #include "system/appmsg.h"
 #include "system/apptext.h"
+#include "system/textdef.h"
 #include "ui/boxes/korshell.h"
 #include "ui/docwindow/kordatawindow.h"
 #include "ui/tablepage/tabdatiview.h"
@@ -138,6 +139,33 @@ void ImportaConta(const ScriptFilter *filtro, KorCartella *cartella, const QStri
     }
 }
 
+// A character the app's encoding cannot write was replaced in the file: the
+// first one and its row (from 1) in the message pane.
+void AvvisaSostituzione(ScriptFilter *filtro, const FilterContext &contesto)
+{
+    const QString &testo = contesto.outData;
+    const int pos = filtro->PrimoNonCodificabile(testo);
+    MsgMgr *messaggi = ToolMgr::GetMsgMgr();
+    if (pos < 0 || !messaggi)
+        return;
+    const int lunghezza = testo.at(pos).isHighSurrogate() ? 2 : 1;
+    const int riga = testo.leftRef(pos).count(QLatin1Char('\n')) + 1;
+    TextMsgBase avviso;
+    avviso.SetContext("FilterTools");
+    avviso.SetSource(QT_TRANSLATE_NOOP(
+        "FilterTools",
+        "The character '%1' (U+%2) in row %3 cannot be written in the encoding %4 and was "
+        "replaced"));
+    avviso.SetKey("WARNING_CHARACTER_REPLACED");
+    avviso.Arg(testo.mid(pos, lunghezza))
+        .Arg(QStringLiteral("%1")
+                 .arg(testo.mid(pos, lunghezza).toUcs4().value(0), 4, 16, QLatin1Char('0'))
+                 .toUpper())
+        .ArgNumber(riga)
+        .Arg(filtro->GetOutputEncoding());
+    messaggi->AggiungiMsgCartellaTipo2(avviso, contesto.document);
+}
+
 } // namespace
 
 void FilterTools::ImpostaContesto(FilterContext &contesto, KorDataWindow *finestra)
@@ -233,6 +261,7 @@ bool FilterTools::EseguiEsportazione(ScriptFilter *filtro, KorDataWindow *finest
                                + QStringLiteral("\n") + QDir::toNativeSeparators(nome));
         return false;
     }
+    AvvisaSostituzione(filtro, contesto);
     // Only a file of a safe kind is handed to the desktop.
     if (visualizza)
         KorShell::openWrittenFile(nome, contesto.document);

@@ -394,6 +394,19 @@ void HttpRequestMapperV1::passoPrecedente(HttpDocumentRef &corrente)
     corrente.reset(conta->GetCartellaAnnoPrecedente(false, false));
 }
 
+HttpDocumentRef HttpRequestMapperV1::requestDocument(const HttpRichiestaV1 &request,
+                                                     HttpRispostaV1 &risposta,
+                                                     const QByteArray &motivo)
+{
+    HttpDocumentRef documento = findDocument(docName(request));
+    if (!documento)
+        risposta.setTesto(404,
+                          motivo,
+                          QByteArray(),
+                          QStringLiteral("404 File not found: '%1'").arg(documento.fileName()));
+    return documento;
+}
+
 HttpDocumentRef HttpRequestMapperV1::findDocument(const QString &nome)
 {
     HttpDocumentRef risultato(nome);

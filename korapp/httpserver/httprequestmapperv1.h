@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 class AccountingCalc;
 class AccountingCalcParam;
 class ContBase;
@@ -113,6 +115,11 @@ public:
 
     // Document operations (GUI thread).
     HttpDocumentRef findDocument(const QString &nome);
+    // The document the request names; when none is open under that name the
+    // reply becomes 404 "404 File not found: '<name>'" with the reason given.
+    HttpDocumentRef requestDocument(const HttpRichiestaV1 &request,
+                                    HttpRispostaV1 &risposta,
+                                    const QByteArray &motivo = "404 not found");
     QSharedPointer<ListaInfo> infoFile(KorCartella *cartella);
     static QSharedPointer<JournalTransactions> journal(ContBase *contabilita);
     static ContBase *contabilita(const KorCartella *cartella);
@@ -143,6 +150,17 @@ public:
                                         const ContBase *contabilita);
     static QStringList columnsParam(const HttpRichiestaV1 &request, const KDTabDati *tabella);
     static QString periodDisplayText(const Periodo &periodo);
+    // The values of each period in one JSON reply keyed by the period's text,
+    // each with its dates and display text; with a value name that value
+    // alone, 404 when a period lacks it. A calculation that fails has set
+    // the reply itself.
+    static void
+    periodsValues(HttpRispostaV1 &risposta,
+                  const QVector<Periodo> &periodi,
+                  const QString &nome,
+                  const std::function<bool(const Periodo &, ContCampo &)> &calcola,
+                  const std::function<bool(const ContCampo &, const QString &, QString &)> &valore,
+                  const std::function<QJsonObject(const ContCampo &)> &inJson);
 
     // Table writers (the script API's table object).
     static QString tableToHtml(KDTabDati *tabella, const QStringList &colonne);

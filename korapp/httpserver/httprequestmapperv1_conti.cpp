@@ -319,11 +319,9 @@ void HttpRequestMapperV1::balanceToHtml(QString &corpo, const ContCampo &valori,
 HttpRispostaV1 HttpRequestMapperV1::documentPage(const HttpRichiestaV1 &request)
 {
     HttpRispostaV1 risposta;
-    const HttpDocumentRef documento = findDocument(docName(request));
-    if (!documento) {
-        NonTrovato(risposta, "404 not found", documento.fileName());
+    const HttpDocumentRef documento = requestDocument(request, risposta);
+    if (!documento)
         return risposta;
-    }
     const QString corpo = contentNavigation(
         documento.cartella(), QString(), urlKeepPath3(requestUrl(request), false));
     risposta.setTesto(
@@ -376,11 +374,9 @@ HttpRispostaV1 HttpRequestMapperV1::segmentList(const HttpRichiestaV1 &request)
 HttpRispostaV1 HttpRequestMapperV1::groupList(const HttpRichiestaV1 &request)
 {
     HttpRispostaV1 risposta;
-    const HttpDocumentRef documento = findDocument(docName(request));
-    if (!documento) {
-        NonTrovato(risposta, "not found", documento.fileName());
+    const HttpDocumentRef documento = requestDocument(request, risposta, "not found");
+    if (!documento)
         return risposta;
-    }
     ListaContCampo voci;
     if (ContBase *conta = contabilita(documento.cartella())) {
         // Each table on its own list, so that a group in both is listed twice.
@@ -400,11 +396,9 @@ HttpRispostaV1 HttpRequestMapperV1::groupList(const HttpRichiestaV1 &request)
 HttpRispostaV1 HttpRequestMapperV1::vatCodeList(const HttpRichiestaV1 &request)
 {
     HttpRispostaV1 risposta;
-    const HttpDocumentRef documento = findDocument(docName(request));
-    if (!documento) {
-        NonTrovato(risposta, "not found", documento.fileName());
+    const HttpDocumentRef documento = requestDocument(request, risposta, "not found");
+    if (!documento)
         return risposta;
-    }
     ListaCodiciTabella lista;
     KDTabDati *codici = contabilita(documento.cartella())
                             ? documento.cartella()->GetDataUnit(ContBase::ID_TAB_CODICIIVA)
@@ -422,11 +416,9 @@ HttpRispostaV1 HttpRequestMapperV1::vatCodeList(const HttpRichiestaV1 &request)
 HttpRispostaV1 HttpRequestMapperV1::periodDates(const HttpRichiestaV1 &request)
 {
     HttpRispostaV1 risposta;
-    const HttpDocumentRef documento = findDocument(docName(request));
-    if (!documento) {
-        NonTrovato(risposta, "not found", documento.fileName());
+    const HttpDocumentRef documento = requestDocument(request, risposta, "not found");
+    if (!documento)
         return risposta;
-    }
     ContBase *conta = contabilita(documento.cartella());
     if (!conta) {
         risposta.setTesto(200, "ok", QByteArray(), QString());
@@ -481,11 +473,9 @@ HttpRispostaV1 HttpRequestMapperV1::card(const HttpRichiestaV1 &request, int mod
     const size_t indice = size_t(qBound(1, modo, 3) - 1);
 
     HttpRispostaV1 risposta;
-    const HttpDocumentRef documento = findDocument(docName(request));
-    if (!documento) {
-        NonTrovato(risposta, "404 not found", documento.fileName());
+    const HttpDocumentRef documento = requestDocument(request, risposta);
+    if (!documento)
         return risposta;
-    }
     KorCartella *cartella = documento.cartella();
     const QString conto = pathItem4(request);
     const QString url = requestUrl(request);
@@ -583,11 +573,9 @@ HttpRispostaV1 HttpRequestMapperV1::balance(const HttpRichiestaV1 &request, int 
     const size_t indice = size_t(qBound(1, modo, 3) - 1);
 
     HttpRispostaV1 risposta;
-    const HttpDocumentRef documento = findDocument(docName(request));
-    if (!documento) {
-        NonTrovato(risposta, "404 not found", documento.fileName());
+    const HttpDocumentRef documento = requestDocument(request, risposta);
+    if (!documento)
         return risposta;
-    }
     KorCartella *cartella = documento.cartella();
     ContBase *conta = contabilita(cartella);
     if (!conta) {
@@ -664,52 +652,31 @@ HttpRispostaV1 HttpRequestMapperV1::balance(const HttpRichiestaV1 &request, int 
         return risposta;
     }
 
-    QJsonObject esterno;
-    for (const Periodo &periodo : periodi) {
-        ContCampo valori;
+    const auto calcola = [&](const Periodo &periodo, ContCampo &valori) {
         QString errore;
-        if (!calcBalance(valori,
-                         conta,
-                         modo,
-                         conto,
-                         periodo.inizio,
-                         periodo.fine,
-                         inizioProiezione,
-                         filtro,
-                         errore)) {
-            ErroreFiltro(risposta, errore);
-            return risposta;
-        }
-        QJsonObject oggetto;
-        if (!chiave.isEmpty()) {
-            QString valore;
-            if (!balanceValue(valori, chiave, valore)) {
-                risposta.setTesto(404,
-                                  "404 not found",
-                                  QByteArray(),
-                                  QStringLiteral("404 Value not found: '%1'").arg(chiave));
-                return risposta;
-            }
-            oggetto.insert(chiave, valore);
-        } else {
-            oggetto = balanceToJson(valori);
-        }
-        aggiungiPeriodo(oggetto, periodo);
-        esterno.insert(periodo.testo, oggetto);
-    }
-    risposta.setTesto(
-        200, "ok", HttpContentType::Json, QString::fromUtf8(QJsonDocument(esterno).toJson()));
+        if (calcBalance(valori,
+                        conta,
+                        modo,
+                        conto,
+                        periodo.inizio,
+                        periodo.fine,
+                        inizioProiezione,
+                        filtro,
+                        errore))
+            return true;
+        ErroreFiltro(risposta, errore);
+        return false;
+    };
+    periodsValues(risposta, periodi, chiave, calcola, balanceValue, balanceToJson);
     return risposta;
 }
 
 HttpRispostaV1 HttpRequestMapperV1::interest(const HttpRichiestaV1 &request, int modo)
 {
     HttpRispostaV1 risposta;
-    const HttpDocumentRef documento = findDocument(docName(request));
-    if (!documento) {
-        NonTrovato(risposta, "404 not found", documento.fileName());
+    const HttpDocumentRef documento = requestDocument(request, risposta);
+    if (!documento)
         return risposta;
-    }
     KorCartella *cartella = documento.cartella();
     ContBase *conta = contabilita(cartella);
     if (!conta) {
@@ -760,11 +727,9 @@ HttpRispostaV1 HttpRequestMapperV1::interest(const HttpRichiestaV1 &request, int
 HttpRispostaV1 HttpRequestMapperV1::accountDescription(const HttpRichiestaV1 &request)
 {
     HttpRispostaV1 risposta;
-    const HttpDocumentRef documento = findDocument(docName(request));
-    if (!documento) {
-        NonTrovato(risposta, "not found", documento.fileName());
+    const HttpDocumentRef documento = requestDocument(request, risposta, "not found");
+    if (!documento)
         return risposta;
-    }
     KorCartella *cartella = documento.cartella();
     ContBase *conta = contabilita(cartella);
     if (!conta) {

@@ -259,11 +259,9 @@ HttpRispostaV1 HttpRequestMapperV1::documentApiScript(const HttpRichiestaV1 &req
 HttpRispostaV1 HttpRequestMapperV1::journalPage(const HttpRichiestaV1 &request)
 {
     HttpRispostaV1 risposta;
-    const HttpDocumentRef documento = findDocument(docName(request));
-    if (!documento) {
-        NonTrovato(risposta, documento.fileName());
+    const HttpDocumentRef documento = requestDocument(request, risposta, "not found");
+    if (!documento)
         return risposta;
-    }
     KorCartella *cartella = documento.cartella();
     Vista vista;
     RigaList righe;
@@ -332,11 +330,9 @@ QList<qulonglong> Messaggi(KorCartella *cartella, bool ricalcola, bool &conta)
 HttpRispostaV1 HttpRequestMapperV1::messages(const HttpRichiestaV1 &request)
 {
     HttpRispostaV1 risposta;
-    const HttpDocumentRef documento = findDocument(docName(request));
-    if (!documento) {
-        NonTrovato(risposta, documento.fileName());
+    const HttpDocumentRef documento = requestDocument(request, risposta, "not found");
+    if (!documento)
         return risposta;
-    }
     KorCartella *cartella = documento.cartella();
     const bool ricalcola = recheckParam(request);
     bool conta = false;
@@ -384,11 +380,9 @@ HttpRispostaV1 HttpRequestMapperV1::messages(const HttpRichiestaV1 &request)
 HttpRispostaV1 HttpRequestMapperV1::messagesCount(const HttpRichiestaV1 &request)
 {
     HttpRispostaV1 risposta;
-    const HttpDocumentRef documento = findDocument(docName(request));
-    if (!documento) {
-        NonTrovato(risposta, documento.fileName());
+    const HttpDocumentRef documento = requestDocument(request, risposta, "not found");
+    if (!documento)
         return risposta;
-    }
     bool conta = false;
     const QList<qulonglong> ids = Messaggi(documento.cartella(), recheckParam(request), conta);
     risposta.setTesto(

@@ -122,11 +122,9 @@ HttpRispostaV1 HttpRequestMapperV1::vatBalance(const HttpRichiestaV1 &request, i
     const size_t indice = size_t(qBound(1, modo, 3) - 1);
 
     HttpRispostaV1 risposta;
-    const HttpDocumentRef documento = findDocument(docName(request));
-    if (!documento) {
-        NonTrovato(risposta, "404 not found", documento.fileName());
+    const HttpDocumentRef documento = requestDocument(request, risposta);
+    if (!documento)
         return risposta;
-    }
     KorCartella *cartella = documento.cartella();
     ContBase *conta = contabilita(cartella);
     if (!conta) {
@@ -205,42 +203,16 @@ HttpRispostaV1 HttpRequestMapperV1::vatBalance(const HttpRichiestaV1 &request, i
         return risposta;
     }
 
-    QJsonObject esterno;
-    for (const Periodo &periodo : periodi) {
-        ContCampo valori;
-        if (!calcola(periodo, valori))
-            return risposta;
-        QJsonObject oggetto;
-        if (!nome.isEmpty()) {
-            QString valore;
-            if (!vatValue(valori, nome, valore)) {
-                risposta.setTesto(404,
-                                  "404 not found",
-                                  QByteArray(),
-                                  QStringLiteral("404 Value not found: '%1'").arg(nome));
-                return risposta;
-            }
-            oggetto.insert(nome, valore);
-        } else {
-            oggetto = vatValuesToJson(valori);
-        }
-        oggetto.insert(QStringLiteral("startdate"), periodo.inizio);
-        oggetto.insert(QStringLiteral("enddate"), periodo.fine);
-        oggetto.insert(QStringLiteral("periodstring"), periodDisplayText(periodo));
-        esterno.insert(periodo.testo, oggetto);
-    }
-    risposta.setTesto(200, "ok", HttpContentType::Json, Json(esterno));
+    periodsValues(risposta, periodi, nome, calcola, vatValue, vatValuesToJson);
     return risposta;
 }
 
 HttpRispostaV1 HttpRequestMapperV1::vatCard(const HttpRichiestaV1 &request)
 {
     HttpRispostaV1 risposta;
-    const HttpDocumentRef documento = findDocument(docName(request));
-    if (!documento) {
-        NonTrovato(risposta, "404 not found", documento.fileName());
+    const HttpDocumentRef documento = requestDocument(request, risposta);
+    if (!documento)
         return risposta;
-    }
     KorCartella *cartella = documento.cartella();
     ContBase *conta = contabilita(cartella);
     const QString codice = pathItem4(request);
@@ -310,11 +282,9 @@ HttpRispostaV1 HttpRequestMapperV1::vatCard(const HttpRichiestaV1 &request)
 HttpRispostaV1 HttpRequestMapperV1::vatDescription(const HttpRichiestaV1 &request)
 {
     HttpRispostaV1 risposta;
-    const HttpDocumentRef documento = findDocument(docName(request));
-    if (!documento) {
-        NonTrovato(risposta, "not found", documento.fileName());
+    const HttpDocumentRef documento = requestDocument(request, risposta, "not found");
+    if (!documento)
         return risposta;
-    }
     KorCartella *cartella = documento.cartella();
     const QString codice = pathItem4(request);
     if (!codice.isEmpty()) {
@@ -418,11 +388,9 @@ KDTabDati *TabellaInfo(KorCartella *cartella, const QSharedPointer<ListaInfo> &i
 HttpRispostaV1 HttpRequestMapperV1::info(const HttpRichiestaV1 &request)
 {
     HttpRispostaV1 risposta;
-    const HttpDocumentRef documento = findDocument(docName(request));
-    if (!documento) {
-        NonTrovato(risposta, "not found", documento.fileName());
+    const HttpDocumentRef documento = requestDocument(request, risposta, "not found");
+    if (!documento)
         return risposta;
-    }
     KorCartella *cartella = documento.cartella();
     const QString sezione = pathItem(request, 4);
     const QString id = pathItem(request, 5);
@@ -493,11 +461,9 @@ HttpRispostaV1 HttpRequestMapperV1::info(const HttpRichiestaV1 &request)
 HttpRispostaV1 HttpRequestMapperV1::infos(const HttpRichiestaV1 &request)
 {
     HttpRispostaV1 risposta;
-    const HttpDocumentRef documento = findDocument(docName(request));
-    if (!documento) {
-        NonTrovato(risposta, "not found", documento.fileName());
+    const HttpDocumentRef documento = requestDocument(request, risposta, "not found");
+    if (!documento)
         return risposta;
-    }
     const QSharedPointer<ListaInfo> lista = infoFile(documento.cartella());
     QStringList voci;
     if (lista) {
@@ -525,11 +491,9 @@ HttpRispostaV1 HttpRequestMapperV1::infos(const HttpRichiestaV1 &request)
 HttpRispostaV1 HttpRequestMapperV1::accReport(const HttpRichiestaV1 &request)
 {
     HttpRispostaV1 risposta;
-    const HttpDocumentRef documento = findDocument(docName(request));
-    if (!documento) {
-        NonTrovato(risposta, "404 not found", documento.fileName());
+    const HttpDocumentRef documento = requestDocument(request, risposta);
+    if (!documento)
         return risposta;
-    }
     KorCartella *cartella = documento.cartella();
     ContBase *conta = contabilita(cartella);
     const QString suddivisione = Parametro(request, "subdivision");

@@ -9,6 +9,7 @@
 #include "system/cdate.h"
 #include "system/cperiod.h"
 
+#include <QJsonDocument>
 #include <QScriptEngine>
 
 #include <array>
@@ -141,6 +142,42 @@ QStringList HttpRequestMapperV1::columnsParam(const HttpRichiestaV1 &request,
     for (const TipoColonna &colonna : tabella->GetListaViste().GetCampi().GetColonne())
         nomi.append(colonna.GetNomeCampoXML());
     return nomi;
+}
+
+void HttpRequestMapperV1::periodsValues(
+    HttpRispostaV1 &risposta,
+    const QVector<Periodo> &periodi,
+    const QString &nome,
+    const std::function<bool(const Periodo &, ContCampo &)> &calcola,
+    const std::function<bool(const ContCampo &, const QString &, QString &)> &valore,
+    const std::function<QJsonObject(const ContCampo &)> &inJson)
+{
+    QJsonObject esterno;
+    for (const Periodo &periodo : periodi) {
+        ContCampo valori;
+        if (!calcola(periodo, valori))
+            return;
+        QJsonObject oggetto;
+        if (!nome.isEmpty()) {
+            QString testo;
+            if (!valore(valori, nome, testo)) {
+                risposta.setTesto(404,
+                                  "404 not found",
+                                  QByteArray(),
+                                  QStringLiteral("404 Value not found: '%1'").arg(nome));
+                return;
+            }
+            oggetto.insert(nome, testo);
+        } else {
+            oggetto = inJson(valori);
+        }
+        oggetto.insert(QStringLiteral("startdate"), periodo.inizio);
+        oggetto.insert(QStringLiteral("enddate"), periodo.fine);
+        oggetto.insert(QStringLiteral("periodstring"), periodDisplayText(periodo));
+        esterno.insert(periodo.testo, oggetto);
+    }
+    risposta.setTesto(
+        200, "ok", HttpContentType::Json, QString::fromUtf8(QJsonDocument(esterno).toJson()));
 }
 
 QString HttpRequestMapperV1::periodDisplayText(const Periodo &periodo)

@@ -164,11 +164,9 @@ int HttpRequestMapperV1::findRowListRow(KDTabDati *tabella,
 HttpRispostaV1 HttpRequestMapperV1::tableNames(const HttpRichiestaV1 &request)
 {
     HttpRispostaV1 risposta;
-    const HttpDocumentRef documento = findDocument(docName(request));
-    if (!documento) {
-        NonTrovato(risposta, QStringLiteral("404 File not found: '%1'").arg(documento.fileName()));
+    const HttpDocumentRef documento = requestDocument(request, risposta, "not found");
+    if (!documento)
         return risposta;
-    }
     QStringList nomi;
     for (KDTabDati *tabella : documento.cartella()->GetListaDataUnit(false, false)) {
         if (tabella->IsVisibile())

@@ -591,8 +591,9 @@ public:
     // The kept text of that content; a null text when the limit is reached.
     static QString Prendi(const QChar *caratteri, int n)
     {
-        static TestiPermanenti testi;
-        return testi.Trova(caratteri, n);
+        // Never destroyed, as the texts it hands out are never released.
+        static TestiPermanenti *const testi = new TestiPermanenti;
+        return testi->Trova(caratteri, n);
     }
 
     static constexpr size_t kByteMassimi = size_t(256) * 1024;

@@ -9,6 +9,8 @@
 #include <QDomDocument>
 #include <QDomElement>
 #include <QDomNode>
+#include <QMutex>
+#include <QSet>
 #include <QtMath>
 
 #include <algorithm>
@@ -574,9 +576,73 @@ std::unique_ptr<ushort[]> ContCampo::ToUShortArray(int &nUnits) const
 }
 
 namespace {
+// Texts a file repeats in row after row (a currency, a rate of 1, the same
+// account) are copied and released many times per row by the checks of a
+// recalculation, and on several threads at once: every copy writes the one
+// shared count and moves its cache line between the processors. Once a text
+// has come back often enough it is kept for the program's life with Qt's
+// static mark, as a string literal is: copies and releases then only read
+// the count. Kept once per content, in blocks that are only written while a
+// text is added, and never more than kByteMassimi in all, so that the
+// texts kept cannot grow with the documents read.
+class TestiPermanenti
+{
+public:
+    // The kept text of that content; a null text when the limit is reached.
+    static QString Prendi(const QChar *caratteri, int n)
+    {
+        // Never destroyed, as the texts it hands out are never released.
+        static TestiPermanenti *const testi = new TestiPermanenti;
+        return testi->Trova(caratteri, n);
+    }
+
+    static constexpr size_t kByteMassimi = size_t(256) * 1024;
+
+private:
+    static constexpr size_t kByteBlocco = size_t(16) * 1024;
+
+    QString Trova(const QChar *caratteri, int n)
+    {
+        const QString cercato = QString::fromRawData(caratteri, n);
+        const QMutexLocker blocca(&m_mutex);
+        const auto trovato = m_testi.constFind(cercato);
+        if (trovato != m_testi.cend())
+            return *trovato;
+        const size_t byte =
+            (sizeof(QStringData) + (size_t(n) + 1) * sizeof(ushort) + 7) & ~size_t(7);
+        if (m_libero + byte > m_fineBlocco) {
+            if (m_totale + kByteBlocco > kByteMassimi)
+                return QString();
+            // Never freed: the kept texts live as long as the program.
+            m_libero = static_cast<char *>(::operator new(kByteBlocco));
+            m_fineBlocco = m_libero + kByteBlocco;
+            m_totale += kByteBlocco;
+        }
+        auto *dati = reinterpret_cast<QStringData *>(m_libero);
+        m_libero += byte;
+        dati->ref.atomic.storeRelaxed(-1);
+        dati->size = n;
+        dati->alloc = 0;
+        dati->capacityReserved = 0;
+        dati->offset = sizeof(QStringData);
+        std::memcpy(dati->data(), caratteri, size_t(n) * sizeof(ushort));
+        dati->data()[n] = 0;
+        const QString testo(QStringDataPtr{dati});
+        m_testi.insert(testo);
+        return testo;
+    }
+
+    QMutex m_mutex;
+    QSet<QString> m_testi;
+    char *m_libero = nullptr;
+    char *m_fineBlocco = nullptr;
+    size_t m_totale = 0;
+};
+
 // Short texts repeat from row to row of a file (dates, accounts, currencies,
 // rates): the reader shares the last text seen in the same slot instead of
-// allocating each again. One table per thread.
+// allocating each again, and after kUsiPermanente uses in a row of the slot
+// hands out the kept text of that content instead. One table per thread.
 class TestiRipetuti
 {
 public:
@@ -596,9 +662,18 @@ public:
             || std::memcmp(voce.testo.constData(), unita, size_t(n) * 2) != 0) {
             voce.testo = QString(caratteri, n);
             voce.hash = h;
+            voce.usi = 0;
+        } else if (voce.usi < kUsiPermanente && ++voce.usi == kUsiPermanente) {
+            QString permanente = TestiPermanenti::Prendi(caratteri, n);
+            if (!permanente.isNull())
+                voce.testo = std::move(permanente);
         }
         return voce.testo;
     }
+
+    // Uses of one text in a row of its slot after which the kept text is
+    // handed out.
+    static constexpr quint32 kUsiPermanente = 16;
 
 private:
     static constexpr int kUnitaMax = 32;
@@ -606,6 +681,7 @@ private:
     struct Voce
     {
         quint32 hash = 0;
+        quint32 usi = 0;
         QString testo;
     };
     Voce m_voci[kVoci];

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <functional>
 #include <ostream>
+#include <thread>
 #include <vector>
 
 // Readable failure output; static so that each test file may have its own.
@@ -669,6 +670,93 @@ TEST(ContCampo, ushort_form_into_an_empty_map_equals_setting_entry_by_entry)
         EXPECT_EQ(letto, atteso) << units.size();
         EXPECT_EQ(letto.Count(), atteso.Count());
     }
+}
+
+namespace {
+// The record of one entry: column, length, text.
+std::vector<ushort> Record(int colonna, const QString &testo)
+{
+    std::vector<ushort> units = {ushort(colonna), ushort(testo.size()), 0};
+    for (const QChar c : testo)
+        units.push_back(c.unicode());
+    return units;
+}
+
+bool Permanente(const QString &testo)
+{
+    return const_cast<QString &>(testo).data_ptr()->ref.isStatic();
+}
+} // namespace
+
+// A short text read in row after row ends up kept with the static mark, one
+// per content on every thread; a long one never. A row holding a kept text
+// changes alone.
+TEST(ContCampo, a_text_read_in_row_after_row_is_kept_once_for_every_thread)
+{
+    struct Caso
+    {
+        QString testo;
+        bool tenuto;
+    };
+    const std::vector<Caso> casi = {
+        {QStringLiteral("CHF-tenuto"), true},
+        {QString(32, QLatin1Char('k')), true},
+        {QString(33, QLatin1Char('l')), false},
+        {U("€ü-tenuto"), true},
+    };
+    for (const Caso &c : casi) {
+        const std::vector<ushort> units = Record(1370, c.testo);
+        std::vector<ContCampo> righe(40);
+        for (ContCampo &riga : righe)
+            ASSERT_TRUE(riga.FromUShortArray(units.data(), int(units.size())));
+        for (const ContCampo &riga : righe)
+            ASSERT_EQ(riga.GetValoreRef(1370), c.testo);
+        EXPECT_EQ(Permanente(righe.back().GetValoreRef(1370)), c.tenuto) << c.testo.toStdString();
+        EXPECT_FALSE(Permanente(righe.front().GetValoreRef(1370)));
+
+        // The same content read on another thread is the same kept text.
+        ContCampo altroThread;
+        std::thread lettore([&] {
+            for (int i = 0; i < 40; ++i) {
+                altroThread.Svuota();
+                altroThread.FromUShortArray(units.data(), int(units.size()));
+            }
+        });
+        lettore.join();
+        EXPECT_EQ(altroThread.GetValoreRef(1370).constData()
+                      == righe.back().GetValoreRef(1370).constData(),
+                  c.tenuto);
+
+        ContCampo copia = righe.back();
+        ASSERT_TRUE(copia.SetValore(1370, copia.GetValore(1370) + QStringLiteral("x")));
+        QString scritto = righe[righe.size() - 2].GetValore(1370);
+        scritto[0] = QLatin1Char('#');
+        EXPECT_EQ(righe.back().GetValoreRef(1370), c.testo);
+        EXPECT_EQ(copia.GetValoreRef(1370), c.testo + QStringLiteral("x"));
+        EXPECT_EQ(altroThread.GetValoreRef(1370), c.testo);
+    }
+}
+
+// Past the limit of kept texts a repeated text is read as an ordinary one:
+// every row still holds its text.
+TEST(ContCampo, texts_repeated_past_the_limit_of_kept_texts_read_whole)
+{
+    ContCampo riga;
+    int tenuti = 0;
+    for (int i = 0; i < 6000; ++i) {
+        const QString testo =
+            QStringLiteral("limite-%1-").arg(i).leftJustified(32, QLatin1Char('z'));
+        const std::vector<ushort> units = Record(5, testo);
+        for (int volta = 0; volta < 20; ++volta) {
+            riga.Svuota();
+            ASSERT_TRUE(riga.FromUShortArray(units.data(), int(units.size())));
+            ASSERT_EQ(riga.GetValoreRef(5), testo);
+        }
+        tenuti += Permanente(riga.GetValoreRef(5)) ? 1 : 0;
+    }
+    // 256 KiB hold some thousands of such texts, not all of them.
+    EXPECT_GT(tenuti, 1000);
+    EXPECT_LT(tenuti, 6000);
 }
 
 TEST(ContCampo, byte_form_of_older_files)

@@ -2,6 +2,7 @@
 // package is compiled by rcc, opened in the main window, agreed to and
 // confirmed in "Manage apps"; the app then shows in "&Apps" for its file
 // type, imports its rows in one undo step and stays enabled after a restart.
+#include "base/convert/testlogcomparer.h"
 #include "base/document/idialoghitabelle.h"
 #include "base/document/korcartella.h"
 #include "base/services/idialoghi.h"
@@ -12,6 +13,7 @@
 #include "base/table/kdtabdati.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/filtri/addonslibrary.h"
+#include "korapp/filtri/runscripttest.h"
 #include "report/documentnode.h"
 #include "tests/korapp/doppiaba/journal/journaltestsupport.h"
 #include "tests/support/qstringprinter.h"
@@ -42,6 +44,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextStream>
 
 #include <gtest/gtest.h>
 
@@ -64,14 +67,20 @@ public:
 };
 
 // A report app: the accounts with their balances summed through SDecimal, a
-// watermark, the page number, and a second page; styled by its package's sheet.
-const QByteArray kReport =
-    "// @id = pkg.report\n"
-    "// @description = Account balances report\n"
-    "// @task = report.general\n"
-    "// @doctype = 100.100\n"
-    "function exec() {\n"
-    "  var doc = Korvel.document;\n"
+// watermark, the page number and a second page, built by an included script
+// its test uses too; styled by its package's sheet.
+const QByteArray kReport = "// @id = pkg.report\n"
+                           "// @description = Account balances report\n"
+                           "// @task = report.general\n"
+                           "// @doctype = 100.100\n"
+                           "// @includejs = balances.js\n"
+                           "function exec() {\n"
+                           "  Korvel.Report.preview(balances(Korvel.document),\n"
+                           "                        Korvel.Report.newStyleSheet('style.css'));\n"
+                           "}\n";
+
+const QByteArray kSaldi =
+    "function balances(doc) {\n"
     "  var report = Korvel.Report.newReport('Account balances');\n"
     "  report.getWatermark().addParagraph('DRAFT');\n"
     "  report.addParagraph('Account balances', 'title');\n"
@@ -94,7 +103,18 @@ const QByteArray kReport =
     "  last.addCell(total, 'amount');\n"
     "  report.getFooter().addParagraph('Page ').addFieldPageNr();\n"
     "  report.addPageBreak().addParagraph('End of report');\n"
-    "  Korvel.Report.preview(report, Korvel.Report.newStyleSheet('style.css'));\n"
+    "  return report;\n"
+    "}\n";
+
+// The app's test: the report of the saved file, logged.
+const QByteArray kTestSaldi =
+    "// @id = pkg.report.test\n"
+    "// @includejs = balances.js\n"
+    "function exec() {\n"
+    "  var doc = Korvel.application.openDocument('file:script/Saldi.ac2');\n"
+    "  Korvel.Test.logger.addTestBegin('balances');\n"
+    "  Korvel.Test.logger.addReport('Account balances', balances(doc));\n"
+    "  Korvel.Test.logger.addTestEnd();\n"
     "}\n";
 
 const QByteArray kStile = ".amount { text-align: right }\n.title { font-size: 14pt }\n";
@@ -316,7 +336,8 @@ QString Comando(const QString &programma, const QStringList &argomenti)
 TEST_F(InstallaApp, a_report_package_previews_the_balances_and_exports_them_to_pdf)
 {
     const QString pacchetto =
-        Pacchetto(QStringLiteral("report"), {{"main.js", kReport}, {"style.css", kStile}});
+        Pacchetto(QStringLiteral("report"),
+                  {{"main.js", kReport}, {"balances.js", kSaldi}, {"style.css", kStile}});
     Installa(pacchetto);
     // In the user catalogue, enabled.
     {
@@ -392,6 +413,37 @@ TEST_F(InstallaApp, a_report_package_previews_the_balances_and_exports_them_to_p
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(DlgPrintPreview2::previewWindow(), nullptr);
     }
+
+    // The app's test logs the same report; its log matches the expected one.
+    Scrivi(documenti.filePath(QStringLiteral("balances.js")), kSaldi);
+    const QString test = documenti.filePath(QStringLiteral("balances.test.js"));
+    Scrivi(test, kTestSaldi);
+    const auto Log = [&] {
+        QString log;
+        QTextStream flusso(&log);
+        EXPECT_TRUE(RunScriptTest(test, &flusso)) << log.toStdString();
+        flusso.flush();
+        return log;
+    };
+    const QString log = Log();
+    const QString atteso = QStringLiteral("\\begin{reportvalue}{Account balances}\n"
+                                          "Account balances \\\\\n"
+                                          "\\begin{tabular}{ l  l  l }\n"
+                                          "Account \\\\\n"
+                                          "1000  & Cash  & 1234.50 \\\\\n"
+                                          "1020  & Bank  & 200.00 \\\\\n"
+                                          "\\multicolumn{2}{l}{Total } & 1434.50 \\\\\n"
+                                          "\\end{tabular}\n");
+    EXPECT_TRUE(log.contains(atteso)) << log.toStdString();
+    TestLogComparer confronto;
+    confronto.Compare(log, Log());
+    EXPECT_FALSE(confronto.HasDifferences());
+    // A balance changed in the file shows as one difference.
+    QString cambiato = log;
+    cambiato.replace(QStringLiteral("1234.50"), QStringLiteral("1234.00"));
+    confronto.Compare(cambiato, log);
+    EXPECT_TRUE(confronto.HasDifferences());
+    EXPECT_EQ(confronto.Differences, 1);
 }
 
 } // namespace

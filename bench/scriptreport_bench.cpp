@@ -1,5 +1,5 @@
-// A script report of the Transactions table of the large double-entry
-// benchmark document (100,000 transactions, five cells a row) built on the
+// A script report of the first 100,000 rows of the Transactions table of the
+// large double-entry benchmark document (five cells a row) built on the
 // QtScript engine, then shown in the print preview: the time to build it and
 // the time until the preview shows its first page. Wall times depend on the
 // machine's load; CPU seconds are given too.
@@ -32,13 +32,14 @@ var header = table.getHeader().addRow();
 var columns = ['Date', 'Doc', 'Description', 'AccountDebit', 'Amount'];
 for (var c = 0; c < columns.length; c++)
     header.addCell(columns[c]);
-for (var i = 0; i < t.rowCount; i++) {
+var n = Math.min(t.rowCount, 100000);
+for (var i = 0; i < n; i++) {
     var row = table.addRow();
     for (var c = 0; c < columns.length; c++)
         row.addCell(t.value(i, columns[c]));
 }
 Korvel.Report.preview(report, Korvel.Report.newStyleSheet());
-t.rowCount;
+n;
 )";
 
 void BM_ScriptReport(benchmark::State &state)

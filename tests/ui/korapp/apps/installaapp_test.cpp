@@ -408,6 +408,20 @@ TEST_F(InstallaApp, a_report_package_previews_the_balances_and_exports_them_to_p
                  png});
         EXPECT_TRUE(NonVuota(QImage(png + QStringLiteral(".png"))));
 
+        // Refresh runs the app again, found by its script path, on its window.
+        if (giro == 0) {
+            const int impaginazioni = anteprima->GetLayoutCount();
+            anteprima->refreshAction()->trigger();
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    return anteprima->GetLayoutCount() > impaginazioni
+                           && anteprima->IsLayoutComplete();
+                },
+                10000));
+            EXPECT_EQ(anteprima->GetShownDocument()->GetTitle(), QStringLiteral("Account balances"));
+            EXPECT_EQ(DlgPrintPreview2::previewWindow(), anteprima);
+        }
+
         // Closing the preview gives the report back; the next run makes a new one.
         EXPECT_TRUE(DlgPrintPreview2::closePreview());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

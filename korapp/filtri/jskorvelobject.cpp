@@ -6,7 +6,9 @@
 #include "korapp/filtri/jsdocumentobject.h"
 #include "korapp/filtri/jsgui.h"
 #include "korapp/filtri/jsio.h"
+#include "korapp/filtri/jsreport.h"
 #include "korapp/filtri/jsscriptmsg.h"
+#include "korapp/filtri/jsscripts_scripttest.h"
 #include "korapp/filtri/jssdecimal.h"
 #include "korapp/filtri/jsxml.h"
 #include "korapp/filtri/scriptfilter.h"
@@ -67,6 +69,11 @@ JsKorvelObject::JsKorvelObject(QJSEngine *engine)
     SetFiglio(QStringLiteral("SDecimal"), new JsSDecimal(m_engine, this));
     SetFiglio(QStringLiteral("Xml"), new JsXml(m_engine, this));
     SetFiglio(QStringLiteral("IO"), new JsIO(m_engine, this));
+    SetFiglio(QStringLiteral("Report"), new JsReportEngine(m_engine, this));
+    auto *test = new JsScriptTest(m_engine);
+    // Undefined until a run gives its logger.
+    test->SetLogger(nullptr);
+    SetFiglio(QStringLiteral("Test"), test);
     InstallaOggettiJs(this);
     // ---- End of the child objects. ----
 
@@ -102,6 +109,7 @@ void JsKorvelObject::setScriptInfo(const QString &id, const QString &fileName)
 {
     m_scriptId = id;
     m_scriptFileName = fileName;
+    // The report engine's script path stays the script's to set on this engine.
     if (auto *app = qobject_cast<JsApplicationObject *>(GetFiglio(QStringLiteral("application"))))
         app->setScriptId(id);
     if (m_documento)
@@ -112,6 +120,8 @@ void JsKorvelObject::setFileProvider(const QSharedPointer<FileProviderKorvel> &p
 {
     m_provider = provider;
     // ---- The children that read files get the provider here. ----
+    if (auto *report = qobject_cast<JsReportEngine *>(GetFiglio(QStringLiteral("Report"))))
+        report->setFileProvider(provider);
     if (auto *ui = qobject_cast<JsGui *>(GetFiglio(QStringLiteral("Ui"))))
         ui->setFileProvider(provider);
     if (auto *app = qobject_cast<JsApplicationObject *>(GetFiglio(QStringLiteral("application"))))
@@ -126,12 +136,8 @@ void JsKorvelObject::setFileProvider(const QSharedPointer<FileProviderKorvel> &p
 
 void JsKorvelObject::setTestLogger(QObject *logger)
 {
-    if (logger && m_engine) {
-        QQmlEngine::setObjectOwnership(logger, QQmlEngine::CppOwnership);
-        m_testLogger = m_engine->newQObject(logger);
-    } else {
-        m_testLogger = QJSValue();
-    }
+    if (auto *test = qobject_cast<JsScriptTest *>(GetFiglio(QStringLiteral("Test"))))
+        test->SetLogger(qobject_cast<JsTestLogger *>(logger));
 }
 
 JsDocumentObject *JsKorvelObject::GetDocumento() const

@@ -60,9 +60,9 @@ public:
     QString GetScriptFileName() const { return m_scriptFileName; }
     void setFileProvider(const QSharedPointer<FileProviderKorvel> &provider);
     QSharedPointer<FileProviderKorvel> GetFileProvider() const { return m_provider; }
-    // The wrapper of the logger, undefined without one.
+    // The run's JsTestLogger (not owned) as Korvel.Test.logger; undefined
+    // without one.
     void setTestLogger(QObject *logger);
-    QJSValue GetTestLogger() const { return m_testLogger; }
 
     // Makes the document current and Korvel.document its script object; null,
     // and Korvel.document undefined, without a document.
@@ -141,7 +141,6 @@ private:
     QString m_scriptFileName;
     QString m_args;
     QString m_retValue;
-    QJSValue m_testLogger;
     QJSValue m_errore;
     QPointer<JsDocumentObject> m_documento;
     QJSValue m_documentoJs;

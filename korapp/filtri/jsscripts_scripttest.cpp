@@ -1,5 +1,7 @@
 #include "korapp/filtri/jsscripts_scripttest.h"
 
+#include "korapp/filtri/jsreport.h"
+
 #include <QJSEngine>
 #include <QMetaObject>
 #include <QQmlEngine>
@@ -88,9 +90,13 @@ void JsTestLogger::addKeyValue(const QString &key, const QString &value, const Q
 
 void JsTestLogger::addReport(const QString &key, const QJSValue &report, const QString &comment)
 {
-    // No report element object of this tree exists yet.
-    Q_UNUSED(report)
-    m_log.addReport(key, nullptr, comment);
+    // Only an element of a whole report document is a report.
+    auto *elemento = qobject_cast<ReportElement *>(report.toQObject());
+    QString testo;
+    if (elemento && elemento->GetCore().TestoLatex(testo))
+        m_log.addReport(key, &testo, comment);
+    else
+        m_log.addReport(key, nullptr, comment);
 }
 
 void JsTestLogger::addTable(const QString &key,

@@ -13,6 +13,7 @@
 #include "korapp/filtri/scriptobjects_doccontabase.h"
 #include "korapp/filtri/scriptobjects_document.h"
 #include "korapp/filtri/scriptobjects_io.h"
+#include "korapp/filtri/scriptobjects_report.h"
 #include "korapp/filtri/scriptobjects_scripttest.h"
 #include "korapp/filtri/scriptobjects_scriptui.h"
 #include "korapp/filtri/scriptobjects_sdecimal.h"
@@ -105,6 +106,8 @@ Korvel::Korvel(QScriptEngine *engine)
     m_radice.setProperty(QStringLiteral("console"), Avvolgi(m_console), kSolaLettura);
     m_radice.setProperty(QStringLiteral("script"), Avvolgi(m_script), kSolaLettura);
     m_radice.setProperty(QStringLiteral("Xml"), Avvolgi(new ScriptXml(engine, this)), kSolaLettura);
+    m_report = new ReportEngine(engine, this);
+    m_radice.setProperty(QStringLiteral("Report"), Avvolgi(m_report), kSolaLettura);
     m_io = new ScriptIO(engine, this);
     m_radice.setProperty(QStringLiteral("IO"), Avvolgi(m_io), kSolaLettura);
     // A native function, not the slot: only a native call's context can take
@@ -151,6 +154,8 @@ void Korvel::setScriptInfo(const QString &id, const QString &fileName)
     if (m_application)
         m_application->setScriptId(id);
     m_scriptFileName = fileName;
+    if (m_report)
+        m_report->setScriptPath(fileName);
     if (auto *documento = qobject_cast<Document *>(m_documento.data()))
         documento->SetScriptId(id);
 }
@@ -158,6 +163,8 @@ void Korvel::setScriptInfo(const QString &id, const QString &fileName)
 void Korvel::setFileProvider(const QSharedPointer<FileProviderKorvel> &provider)
 {
     m_provider = provider;
+    if (m_report)
+        m_report->setFileProvider(provider);
     if (m_ui)
         m_ui->setFileProvider(provider);
     if (m_application)
@@ -210,7 +217,7 @@ void Korvel::setSolaLettura()
     m_engine->setProperty(kProprietaSolaLettura, true);
     // Nothing that asks the user, opens documents or files, runs tests or
     // reads the app's parameters: those objects are taken off the root.
-    for (const char *nome : {"Ui", "application", "IO", "script", "Test"})
+    for (const char *nome : {"Ui", "application", "IO", "script", "Test", "Report"})
         m_radice.setProperty(QLatin1String(nome), m_engine->undefinedValue(), kSolaLettura);
 }
 

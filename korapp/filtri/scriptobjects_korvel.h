@@ -20,6 +20,7 @@ class ScriptFilter;
 namespace ScriptObjects {
 
 class Application;
+class ReportEngine;
 class Script;
 class ScriptConsole;
 class ScriptDataConvertionFunctions;
@@ -132,6 +133,7 @@ private:
     ScriptSDecimal *m_sdecimal;
     ScriptTest *m_test = nullptr;
     ScriptIO *m_io = nullptr;
+    ReportEngine *m_report = nullptr;
 };
 
 // The text of a table cell as scripts see it: dates "yyyy-mm-dd", times

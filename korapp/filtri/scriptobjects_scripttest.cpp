@@ -1,6 +1,7 @@
 #include "korapp/filtri/scriptobjects_scripttest.h"
 
 #include "korapp/filtri/scriptobjects_korvel.h"
+#include "korapp/filtri/scriptobjects_report.h"
 #include "korapp/filtri/scriptobjects_table.h"
 
 #include <QScriptEngine>
@@ -73,10 +74,13 @@ void ScriptTestLogger::addReport(const QString &key,
                                  const QScriptValue &report,
                                  const QString &comment)
 {
-    // The report element objects are not part of the object model yet, so no
-    // value is a whole report document.
-    Q_UNUSED(report)
-    m_log.addReport(key, nullptr, comment);
+    // Only an element of a whole report document is a report.
+    auto *elemento = qobject_cast<ReportElement *>(report.toQObject());
+    QString testo;
+    if (elemento && elemento->GetCore().TestoLatex(testo))
+        m_log.addReport(key, &testo, comment);
+    else
+        m_log.addReport(key, nullptr, comment);
 }
 
 void ScriptTestLogger::addTable(const QString &key,

@@ -132,8 +132,9 @@ class AsyncScriptReportCreator : public IAsyncReportCreator
     Q_OBJECT
 
 public:
-    // Runs the extension with the id on the window; false when there is no
-    // extension of that id. Installed by the extension layer.
+    // Runs the extension named by the text (its script path, or its id) on the
+    // window; false when there is no such extension. Installed by the
+    // extension layer.
     using Esecutore = std::function<bool(const QString &idApp, QWidget *finestra)>;
     static void SetEsecutore(const Esecutore &esecutore);
 

@@ -1,4 +1,7 @@
 #include "base/document/korcartella.h"
+#include "base/file/ifileprovider.h"
+#include "base/reportstyle/cssstyle.h"
+#include "base/reportstyle/cssstylesheet.h"
 #include "base/services/idialoghi.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
@@ -16,6 +19,13 @@
 #include "korapp/filtri/leggifilescript.h"
 #include "korapp/filtri/orologioscript.h"
 #include "korapp/filtri/scriptfilter.h"
+#include "korapp/filtri/scriptreportcore.h"
+#include "report/documentnode.h"
+#include "report/imagenode.h"
+#include "report/nodeattributes.h"
+#include "report/tablecellnode.h"
+#include "report/tablenode.h"
+#include "report/virtualnode.h"
 #include "tests/korapp/contbase/contbasetestsupport.h"
 #include "tests/korapp/doppiaba/contdoppiatestsupport.h"
 #include "tests/support/casename.h"
@@ -189,9 +199,145 @@ const char *const kScript[] = {
     "sdecimale.js",
     "xml.js",
     "conversione.js",
+    "report.js",
 };
 
 INSTANTIATE_TEST_SUITE_P(Script, MotoriScriptSuite, ::testing::ValuesIn(kScript));
+
+// What a report script hands the preview on each engine: the document as
+// built, its style sheet and the script path; both stay alive while the
+// preview holds them and are freed with their last holder.
+class AnteprimaReport : public MotoriScript
+{
+protected:
+    struct Chiamata
+    {
+        QSharedPointer<Report::DocumentNode> documento;
+        QSharedPointer<Report::CssStyleSheet> foglio;
+        QString percorso;
+        bool provider = false;
+    };
+    AnteprimaReport()
+    {
+        ScriptReportCore::SetAnteprima([this](QSharedPointer<Report::DocumentNode> documento,
+                                              QSharedPointer<Report::CssStyleSheet> foglio,
+                                              const QString &percorso,
+                                              QSharedPointer<IFileProvider> provider) {
+            chiamate.append({documento, foglio, percorso, !provider.isNull()});
+        });
+    }
+    ~AnteprimaReport() override { ScriptReportCore::SetAnteprima({}); }
+
+    static QStringList Tag(const Report::NodeList &nodi)
+    {
+        QStringList tag;
+        for (Report::INode *nodo : nodi)
+            tag << nodo->TagName();
+        return tag;
+    }
+    static QString Attributo(const Report::INode *nodo, const QString &nome)
+    {
+        const QString *valore = nodo ? nodo->GetAttribute(nome) : nullptr;
+        return valore ? *valore : QStringLiteral("<none>");
+    }
+    static QString Stile(const Report::INode *nodo, int id)
+    {
+        const QString *valore =
+            nodo && nodo->GetStyle() ? nodo->GetStyle()->GetAttribute(id) : nullptr;
+        return valore ? *valore : QStringLiteral("<none>");
+    }
+
+    QVector<Chiamata> chiamate;
+};
+
+TEST_F(AnteprimaReport, both_engines_hand_over_the_report_they_built)
+{
+    for (const bool js : {false, true}) {
+        SCOPED_TRACE(js ? "JavaScript" : "QtScript");
+        chiamate.clear();
+        const QString esito = js ? Esegui<JsScriptFilter>(QStringLiteral("report.js"))
+                                 : Esegui<ScriptFilter>(QStringLiteral("report.js"));
+        ASSERT_TRUE(esito.startsWith(QStringLiteral("ok:"))) << esito.toStdString();
+        // The section and the missing sheet are refused without a word.
+        ASSERT_EQ(chiamate.size(), 1);
+        Chiamata c = chiamate.takeFirst();
+        EXPECT_TRUE(c.provider);
+        // Only QtScript gives the report engine the app's file name.
+        EXPECT_EQ(c.percorso,
+                  js ? QString() : QDir(Cartella()).filePath(QStringLiteral("report.js")));
+        Report::DocumentNode *report = c.documento.data();
+        ASSERT_NE(report, nullptr);
+        EXPECT_EQ(report->GetTitle(), QStringLiteral("Balances 2015"));
+        const Report::NodeList &figli = report->GetChildren();
+        ASSERT_EQ(Tag(figli),
+                  QStringList(
+                      {"p", "table", "span", "span", "span", "div", "img", "br", "div", "field"}));
+        EXPECT_EQ(figli.at(0)->GetClasses(), QStringList({"a", "b"}));
+        EXPECT_TRUE(figli.at(0)->GetChildren().isEmpty());
+
+        // One watermark, holding both paragraphs.
+        ASSERT_NE(report->GetWatermark(), nullptr);
+        EXPECT_EQ(report->GetWatermark()->GetClasses(), QStringList({"watermark"}));
+        EXPECT_EQ(Tag(report->GetWatermark()->GetChildren()), QStringList({"p", "p"}));
+
+        auto *tabella = dynamic_cast<Report::TableNode *>(figli.at(1));
+        ASSERT_NE(tabella, nullptr);
+        EXPECT_EQ(tabella->GetBody()->GetChildren().size(), 1);
+        EXPECT_EQ(tabella->GetHeader()->GetChildren().size(), 1);
+        EXPECT_EQ(tabella->GetFooter()->GetChildren().size(), 0);
+        EXPECT_NE(tabella->GetColumn(0), nullptr);
+        EXPECT_EQ(tabella->GetColumn(1), nullptr);
+        const Report::NodeList &celle = tabella->GetBody()->GetChildren().at(0)->GetChildren();
+        ASSERT_EQ(celle.size(), 4);
+        const quint16 span[] = {1, 3, 1, 2};
+        const int testi[] = {1, 0, 0, 1};
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(celle.at(i)->GetColumnSpan(), span[i]) << i;
+            EXPECT_EQ(celle.at(i)->GetChildren().size(), testi[i]) << i;
+        }
+        EXPECT_EQ(celle.at(0)->GetChildren().at(0)->GetText(), QString());
+        EXPECT_EQ(celle.at(3)->GetText(), QStringLiteral("1000"));
+        EXPECT_EQ(Tag(report->GetFooter()->GetChildren()), QStringList({"field"}));
+
+        EXPECT_EQ(Attributo(figli.at(2), Report::NodeAttributes::UrlLink()),
+                  QStringLiteral("file:///data/file.pdf"));
+        EXPECT_EQ(Attributo(figli.at(3), Report::NodeAttributes::UrlLink()),
+                  QStringLiteral("https://example.org/x"));
+        EXPECT_EQ(Attributo(figli.at(4), Report::NodeAttributes::UrlLink()),
+                  QStringLiteral("data/file.pdf"));
+
+        Report::INode *sezione = figli.at(5);
+        EXPECT_EQ(sezione->GetClasses(), QStringList({"sec", "link", "pagebreakbefore"}));
+        EXPECT_EQ(Attributo(sezione, Report::NodeAttributes::Link()), QStringLiteral("target"));
+        EXPECT_EQ(sezione->GetOutlineLevel(), 2);
+        // The misspelt name sets nothing; the empty colour removed the red.
+        ASSERT_NE(sezione->GetStyle(), nullptr);
+        EXPECT_EQ(Stile(sezione, 21), QStringLiteral("<none>"));
+        EXPECT_EQ(Stile(sezione, 5), QStringLiteral("bold"));
+        EXPECT_EQ(Stile(sezione, 7), QStringLiteral("1mm"));
+        EXPECT_EQ(sezione->GetStyle()->GetAttributeIds().size(), 5);
+        EXPECT_EQ(Stile(figli.at(6), 47), QStringLiteral("40mm"));
+        EXPECT_EQ(Stile(figli.at(6), 53), QStringLiteral("<none>"));
+        EXPECT_EQ(figli.at(8)->GetClasses(), QStringList({"pagebreakbefore"}));
+
+        // The default rules come first: the watermark is light grey and centred.
+        Report::CssStyleSheet *foglio = c.foglio.data();
+        ASSERT_NE(foglio, nullptr);
+        const QString *colore = foglio->FindAttribute(report->GetWatermark(), 21);
+        EXPECT_EQ(colore ? *colore : QString(), QStringLiteral("#DDDDDD"));
+        const QString *allinea = foglio->FindAttribute(celle.at(3), 17);
+        EXPECT_EQ(allinea ? *allinea : QString(), QStringLiteral("right"));
+
+        // The engine is gone; the preview's share keeps the report, and the
+        // last share frees it.
+        QWeakPointer<Report::DocumentNode> debole = c.documento;
+        QWeakPointer<Report::CssStyleSheet> deboleFoglio = c.foglio;
+        EXPECT_FALSE(debole.isNull());
+        c = Chiamata();
+        EXPECT_TRUE(debole.isNull());
+        EXPECT_TRUE(deboleFoglio.isNull());
+    }
+}
 
 // --- The JavaScript engine's own behaviour ---
 

@@ -3,8 +3,10 @@
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
 #include "base/services/waittool.h"
+#include "korapp/filtri/filtercontext.h"
 #include "korapp/filtri/jsscripts_scripttest.h"
 #include "korapp/filtri/runscripttest.h"
+#include "korapp/filtri/scriptfilter.h"
 #include "korapp/filtri/scriptobjects_korvel.h"
 #include "korapp/filtri/scriptobjects_scripttest.h"
 #include "system/impostazioniinternazionali.h"
@@ -110,6 +112,25 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRighe{"a_text_is_no_report",
                   "l.addReport('r', 'text')",
                   {"\\fatalerror{Invalid table object}"}},
+        CasoRighe{"a_report_document_becomes_a_report_value",
+                  "var d = Korvel.Report.newReport('Title');"
+                  "d.getHeader().addParagraph('Head');"
+                  "d.addParagraph('Accounts & balances');"
+                  "var r = d.addTable().addRow(); r.addCell('1000'); r.addCell('5.00');"
+                  "d.addText('today').excludeFromTest();"
+                  "l.addReport('R_1', d, 'c')",
+                  {"%c",
+                   "\\begin{reportvalue}{R\\_1}",
+                   "Head \\\\",
+                   "Accounts \\& balances \\\\",
+                   "\\begin{tabular}{ l  l }",
+                   "1000  & 5.00 \\\\",
+                   "\\end{tabular}",
+                   "\\excltest{today} ",
+                   "\\end{reportvalue}"}},
+        CasoRighe{"an_element_that_is_no_document_is_no_report",
+                  "l.addReport('r', Korvel.Report.newReport('T').addParagraph('p'))",
+                  {"\\fatalerror{Invalid table object}"}},
         CasoRighe{"a_table_becomes_a_table_value",
                   "l.addTable('T_1', Korvel.document.table('Accounts'), ['Account'])",
                   {"\\begin{tablevalue}{T\\_1}{ l }", "Account\\\\", "\\\\", "\\end{tablevalue}"}}),
@@ -176,6 +197,55 @@ TEST(JsScriptTest, logger_on_a_bare_engine)
                            "\\begin{test}{b}"}));
     EXPECT_TRUE(righe.at(4).startsWith(QStringLiteral("%%info_test_time_elapsed{00:00:")));
     EXPECT_EQ(righe.at(5), QStringLiteral("\\end{test}"));
+}
+
+// A JavaScript run shows the context's logger as Korvel.Test.logger, which
+// the script cannot replace; a run without one has it undefined.
+TEST(JsScriptTest, a_run_gives_its_logger_through_the_root)
+{
+    contdoppiatest::StrumentiProva strumenti;
+    WaitTool attesa;
+    WaitTool *precedente = WaitTool::Instance();
+    WaitTool::SetInstance(&attesa);
+    QTemporaryDir cartella;
+    const QString app = cartella.filePath(QStringLiteral("report.test.js"));
+    QFile file(app);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("// @id = js.test\n"
+               "function exec() {\n"
+               "  try { Korvel.Test = null; } catch (e) {}\n"
+               "  var l = Korvel.Test.logger;\n"
+               "  if (l === undefined) return 'none';\n"
+               "  var d = Korvel.Report.newReport('T');\n"
+               "  d.addTable().addRow().addCell('1000');\n"
+               "  l.addReport('r', d);\n"
+               "  l.addReport('p', d.addParagraph('x'));\n"
+               "  return 'logged';\n"
+               "}\n");
+    file.close();
+    QString testo;
+    QTextStream flusso(&testo);
+    JsScripts::JsTestLogger logger(&flusso);
+    JsScriptFilter filtro(app);
+    FilterContext contesto(nullptr, QString(), -1, QString());
+    contesto.jsTestLogger = &logger;
+    ASSERT_TRUE(filtro.Esegui(contesto)) << filtro.GetErrorMsg().toStdString();
+    EXPECT_EQ(contesto.outData, QStringLiteral("logged"));
+    flusso.flush();
+    EXPECT_EQ(testo.split(QLatin1Char('\n')),
+              QStringList({"\\begin{reportvalue}{r}",
+                           "\\begin{tabular}{ l }",
+                           "1000 \\\\",
+                           "\\end{tabular}",
+                           "",
+                           "\\end{reportvalue}",
+                           "\\fatalerror{Invalid table object}",
+                           ""}));
+
+    FilterContext senza(nullptr, QString(), -1, QString());
+    ASSERT_TRUE(filtro.Esegui(senza)) << filtro.GetErrorMsg().toStdString();
+    EXPECT_EQ(senza.outData, QStringLiteral("none"));
+    WaitTool::SetInstance(precedente);
 }
 
 // The runner on test files: the header, what the test logs and the trailer;

@@ -9,6 +9,7 @@
 #include "korapp/filtri/ifilter.h"
 #include "korapp/filtri/scriptfilter.h"
 #include "korapp/filtri/scriptobjects_table.h"
+#include "korapp/filtri/scriptreportcore.h"
 #include "korapp/filtri/scriptuicore.h"
 #include "ui/dialog/iparametrieditor.h"
 #include "ui/docwindow/esecutoreapps.h"
@@ -18,6 +19,7 @@
 #include "ui/korapp/apps/filtertools.h"
 #include "ui/korapp/apps/idialoghiaddons.h"
 #include "ui/mainwindow/kor80.h"
+#include "ui/preview/dlgprintpreview2.h"
 
 #include <QFileInfo>
 #include <QSignalMapper>
@@ -71,15 +73,30 @@ void MenuAddons::Installa()
         auto *app = dynamic_cast<ScriptFilter *>(catalogo.TrovaFiltro(percorso));
         return app && FilterTools::EseguiTask(app, finestra);
     });
-    // A report app made again: the installed app with that id.
+    // A report app made again: the installed app of that script path (or id).
     AsyncScriptReportCreator::SetEsecutore([](const QString &idApp, QWidget *finestra) {
+        if (idApp.isEmpty())
+            return false;
         const SystemAddonsLibrary catalogo;
+        auto *app = dynamic_cast<ScriptFilter *>(catalogo.TrovaFiltro(idApp));
         for (IFilter *filtro : catalogo.GetApps()) {
-            auto *app = dynamic_cast<ScriptFilter *>(filtro);
-            if (app && !idApp.isEmpty() && app->GetId() == idApp)
-                return FilterTools::EseguiTask(app, qobject_cast<KorDataWindow *>(finestra));
+            if (app)
+                break;
+            auto *candidato = dynamic_cast<ScriptFilter *>(filtro);
+            if (candidato && candidato->GetId() == idApp)
+                app = candidato;
         }
-        return false;
+        return app && FilterTools::EseguiTask(app, qobject_cast<KorDataWindow *>(finestra));
+    });
+    // A script's report goes to the shared preview, which shares its document
+    // and style sheet and can run the app again.
+    ScriptReportCore::SetAnteprima([](QSharedPointer<Report::DocumentNode> documento,
+                                      QSharedPointer<Report::CssStyleSheet> foglio,
+                                      const QString &percorsoScript,
+                                      QSharedPointer<IFileProvider> provider) {
+        QSharedPointer<IAsyncReportCreator> creatore(new AsyncScriptReportCreator(percorsoScript));
+        DlgPrintPreview2::showPreview(
+            std::move(documento), std::move(foglio), std::move(creatore), std::move(provider));
     });
     // The rows a script extracts are shown in their document's window.
     ScriptObjects::Table::SetMostraTabella([](KDTabDati *tabella) {

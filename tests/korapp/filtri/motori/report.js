@@ -1,0 +1,62 @@
+// @id = suite.report
+// @includejs = comune.js
+function exec(inData) {
+    var R = Korvel.Report;
+    var doc = R.newReport("Balances");
+    riga("title", doc.getTag() + " " + doc.getTitle());
+    doc.setTitle("Balances 2015");
+    riga("new title", doc.getTitle());
+    var p = doc.addParagraph("", "a  b");
+    riga("paragraph", p.getTag() + " title [" + p.getTitle() + "]");
+    riga("column on a paragraph", p.addColumn());
+    riga("watermark of a paragraph", p.getWatermark());
+    riga("header of a paragraph", p.getHeader());
+    riga("caption of a paragraph", p.getCaption());
+    p.setTitle("ignored");
+    var w = doc.getWatermark();
+    w.addParagraph("first");
+    doc.getWatermark().addParagraph("second");
+    riga("watermark", w.getTag());
+    var t = doc.addTable("accounts");
+    riga("table", t.getTag() + " " + t.addColumn("c1").getTag() + " " + t.getCaption().getTag());
+    var r = t.addRow("body");
+    riga("row and cells", r.getTag() + " " + r.addCell("").getTag() + " " + r.addCell(3).getTag());
+    r.addCell();
+    r.addCell("1000", "amount", 2);
+    t.getHeader().addRow("head").addCell("Account");
+    riga("table parts", t.getHeader().getTag() + " " + t.getFooter().getTag());
+    riga("page areas", doc.getHeader().getTag() + " " + doc.getFooter().getTag());
+    doc.getFooter().addFieldPageNr("pnr");
+    var link = doc.addText("pdf", "file");
+    link.setUrlLink("/data/file.pdf");
+    doc.addText("web").setUrlLink("https://example.org/x");
+    doc.addText("relative").setUrlLink("data/file.pdf");
+    var s = doc.addSection("sec");
+    s.setLink("target");
+    s.setBookmark("mark");
+    s.setOutline(2);
+    s.setPageBreakBefore();
+    s.setStyleAttribute("colr", "red");
+    s.setStyleAttribute("color", "red");
+    s.setStyleAttribute("color", "");
+    s.setStyleAttributes("font-weight: bold;; margin: 1mm");
+    riga("section", s.getTag() + " [" + s.getTitle() + "] " + typeof s.getWatermark());
+    var img = doc.addImage("logo.png", "30mm", "10mm", "logo");
+    img.setSize("40mm", "");
+    riga("misc", img.getTag() + " " + doc.addLineBreak().getTag() + " " + doc.addPageBreak().getTag()
+                 + " " + doc.addFieldPageNr().getTag());
+    var sheet = R.newStyleSheet();
+    var st = sheet.addStyle(".amount", "text-align: right");
+    st.setAttribute("font-weight", "bold");
+    st.setAttribute("fnt-weight", "bold");
+    sheet.addStyle(".amount");
+    sheet.parse(".head { font-weight: bold }");
+    riga("style sheet", typeof sheet + " " + typeof st);
+    var missing = R.newStyleSheet("missing.css");
+    riga("missing style file", typeof missing + " " + missing);
+    riga("style file", typeof R.newStyleSheet("lib/stile.css"));
+    R.preview(s, sheet);
+    R.preview(doc, null);
+    R.preview(doc, sheet);
+    return righe.join("\n");
+}

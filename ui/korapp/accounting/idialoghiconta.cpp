@@ -534,3 +534,51 @@ bool DialoghiContaFinestra::DlgImportaTuttoConverti(ContBase *destinazione,
     dialogo.CmAggiornaListaColonneAlias();
     return EseguiEPrendi(dialogo, parametri);
 }
+
+bool DialoghiContaFinestra::IvaItaliaDatiContribuente(ContBase *conta,
+                                                      DatiContribuente &dati,
+                                                      int &paginaCorrente,
+                                                      QWidget *genitore)
+{
+    DatiContribuente copia(dati);
+    DlgIvaItaliaDatiContribuente dialogo(conta, &copia, genitore);
+    if (dialogo.exec() != QDialog::Accepted)
+        return false;
+    paginaCorrente = dialogo.IndiceTabCorrente();
+    dati = copia;
+    return true;
+}
+
+bool DialoghiContaFinestra::IvaItaliaClientiFornitori(ContDoppia *doppia,
+                                                      ReportIvaItalia_Parametri &parametri,
+                                                      bool dettaglio,
+                                                      int &paginaCorrente,
+                                                      QWidget *genitore)
+{
+    // The period page writes at every change: a copy keeps Cancel harmless.
+    ReportIvaItalia_Parametri copia(parametri);
+    std::unique_ptr<DlgTabBase> dialogo;
+    if (dettaglio)
+        dialogo = std::make_unique<DlgIvaItaliaClientiFornitoriDettaglio>(doppia, &copia, genitore);
+    else
+        dialogo = std::make_unique<DlgIvaItaliaClientiFornitori>(doppia, &copia, genitore);
+    if (dialogo->exec() != QDialog::Accepted)
+        return false;
+    paginaCorrente = dialogo->IndiceTabCorrente();
+    parametri = copia;
+    return true;
+}
+
+bool DialoghiContaFinestra::IvaItaliaRegistri(ContDoppia *doppia,
+                                              ReportIvaItalia_Parametri &parametri,
+                                              int &paginaCorrente,
+                                              QWidget *genitore)
+{
+    ReportIvaItalia_Parametri copia(parametri);
+    DlgIvaItaliaRegistri dialogo(doppia, &copia, genitore);
+    if (dialogo.exec() != QDialog::Accepted)
+        return false;
+    paginaCorrente = dialogo.IndiceTabCorrente();
+    parametri = copia;
+    return true;
+}

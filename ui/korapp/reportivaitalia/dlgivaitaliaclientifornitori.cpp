@@ -3,10 +3,9 @@
 #include "korapp/contbase/selection/datiselezionaperiodo.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "korapp/reportivaitalia/reportivaitalia_parametri.h"
+#include "ui/korapp/reportivaitalia/tabivaitaliaopzioniclientifornitori.h"
 #include "ui/korapp/reportpages/tabmargini.h"
 #include "ui/korapp/reportpages/tabselezionaperiodo.h"
-#include "ui_tabivaitaliaopzioniclientifornitori.h"
-#include "ui_tabivaitaliaopzioniclientifornitoridettaglio.h"
 
 namespace {
 
@@ -23,57 +22,6 @@ void AggiungiPagine(DlgTabBase *dialogo,
 }
 
 } // namespace
-
-TabIvaItaliaOpzioniClientiFornitori::TabIvaItaliaOpzioniClientiFornitori(
-    ReportIvaItalia_Parametri *parametri, QWidget *parent)
-    : TabWidgetBase(parent)
-    , ui(std::make_unique<Ui::TabIvaitaliaOpzioniclientifornitori>())
-    , parametri(parametri)
-{
-    ui->setupUi(this);
-    AggiornaDatiDialog();
-}
-
-TabIvaItaliaOpzioniClientiFornitori::~TabIvaItaliaOpzioniClientiFornitori() = default;
-
-void TabIvaItaliaOpzioniClientiFornitori::AggiornaDatiDialog()
-{
-    ui->visualizzaDataOraCheckBox->setChecked(parametri->visualizzaDataOra);
-    ui->stampaDefinitivaCheckBox->setChecked(parametri->stampaDefinitiva);
-}
-
-bool TabIvaItaliaOpzioniClientiFornitori::LeggiDatiDialog()
-{
-    parametri->visualizzaDataOra = ui->visualizzaDataOraCheckBox->isChecked();
-    parametri->stampaDefinitiva = ui->stampaDefinitivaCheckBox->isChecked();
-    return true;
-}
-
-TabIvaItaliaOpzioniClientiFornitoriDettaglio::TabIvaItaliaOpzioniClientiFornitoriDettaglio(
-    ReportIvaItalia_Parametri *parametri, QWidget *parent)
-    : TabWidgetBase(parent)
-    , ui(std::make_unique<Ui::TabIvaitaliaOpzioniclientifornitoridettaglio>())
-    , parametri(parametri)
-{
-    ui->setupUi(this);
-    AggiornaDatiDialog();
-}
-
-TabIvaItaliaOpzioniClientiFornitoriDettaglio::~TabIvaItaliaOpzioniClientiFornitoriDettaglio() =
-    default;
-
-void TabIvaItaliaOpzioniClientiFornitoriDettaglio::AggiornaDatiDialog()
-{
-    ui->visualizzaDataOraCheckBox->setChecked(parametri->visualizzaDataOra);
-    ui->stampaDefinitivaCheckBox->setChecked(parametri->stampaDefinitiva);
-}
-
-bool TabIvaItaliaOpzioniClientiFornitoriDettaglio::LeggiDatiDialog()
-{
-    parametri->visualizzaDataOra = ui->visualizzaDataOraCheckBox->isChecked();
-    parametri->stampaDefinitiva = ui->stampaDefinitivaCheckBox->isChecked();
-    return true;
-}
 
 DlgIvaItaliaClientiFornitori::DlgIvaItaliaClientiFornitori(ContDoppia *conta,
                                                            ReportIvaItalia_Parametri *parametri,

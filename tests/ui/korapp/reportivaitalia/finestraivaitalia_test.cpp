@@ -613,7 +613,7 @@ TEST_F(FinestraIvaItalia, multi_currency_file_lists_profit_and_loss_accounts_of_
     AmbienteFile::Aggiungi(doc.get(),
                            ContBase::ID_TAB_CONTI,
                            {{1011, "3100"}, {1012, "GBP sales"}, {1050, "GBP"}, {1013, "4"}});
-    KorDataWindow *finestra = SalvaEApri(doc.release(), QStringLiteral("divise.ac2"), false);
+    KorDataWindow *finestra = SalvaEApri(doc.get(), QStringLiteral("divise.ac2"), false);
     ASSERT_NE(finestra, nullptr);
     QStringList voci;
     ASSERT_TRUE(Esegui(finestra, kIdDati, [&](QWidget *d) {

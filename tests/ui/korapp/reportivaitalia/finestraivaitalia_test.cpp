@@ -225,8 +225,8 @@ void Trimestre(QWidget *d, const QString &trimestre)
     paginetest::Scegli(d->findChild<QComboBox *>(QStringLiteral("monthComboBox")), trimestre);
 }
 
-// A sale to a customer, a cash sale without one, a purchase from a
-// supplier, and a sale of the second quarter.
+// Sales to a customer (one exempt), a cash sale without one, a purchase
+// from a supplier, and a sale of the second quarter.
 struct Movimento
 {
     const char *data;
@@ -240,6 +240,7 @@ struct Movimento
 const Movimento kMovimenti[] = {
     {"20240110", "S1", "1100", "3000", "1220.00", "V22"},
     {"20240111", "S2", "1000", "3000", "610.00", "V22"},
+    {"20240113", "S5", "1100", "3000", "200.00", "VES"},
     {"20240112", "S3", "1100", "3000", "110.00", "V10"},
     {"20240115", "P1", "4000", "2010", "610.00", "A22"},
     {"20240410", "S4", "1100", "3000", "244.00", "V22"},
@@ -288,6 +289,7 @@ protected:
             AmbienteFile::Aggiungi(nuovo, ContBase::ID_TAB_CONTI, c);
         const char *const codici[][5] = {{"V22", "V-IM-22", "22", "1", "Vendite 22%"},
                                          {"V10", "V-IM-10", "10", "1", "Vendite 10%"},
+                                         {"VES", "V-ES", "0", "1", "Vendite esenti"},
                                          {"A22", "A-IM-22", "22", "", "Acquisti 22%"}};
         for (const auto &c : codici)
             AmbienteFile::Aggiungi(nuovo,
@@ -790,8 +792,8 @@ TEST_F(FinestraIvaItalia, totals_and_rates_summary_lists_in_the_preview_and_pdf)
                            QStringLiteral("ELENCO FORNITORI (2+2)")}));
     const QStringList clienti = Righe(mostrato, QStringLiteral("ELENCO CLIENTI"));
     ASSERT_EQ(clienti.size(), 3);
-    // Bianchi: 1000 + 100 taxable, 220 + 10 VAT, shown positive.
-    EXPECT_TRUE(clienti.at(0).startsWith(QStringLiteral("1|0987||1'100.00|230.00|")))
+    // Bianchi: 1000 + 100 taxable, 220 + 10 VAT, 200 exempt, shown positive.
+    EXPECT_TRUE(clienti.at(0).startsWith(QStringLiteral("1|0987||1'100.00|230.00|0.00|200.00|")))
         << clienti.at(0).toStdString();
     // The grand total: three empty cells, then the ten sums of the journal.
     EXPECT_EQ(clienti.at(2),
@@ -831,7 +833,10 @@ TEST_F(FinestraIvaItalia, totals_and_rates_summary_lists_in_the_preview_and_pdf)
         << dettaglio.join('\n').toStdString();
     EXPECT_TRUE(dettaglio.contains(QStringLiteral("|Vendite 22%|1'000.00|220.00")))
         << dettaglio.join('\n').toStdString();
-    EXPECT_TRUE(dettaglio.contains(QStringLiteral("|Totale|1'100.00|230.00")))
+    // The total's taxable amount adds the exempt sale.
+    EXPECT_TRUE(dettaglio.contains(QStringLiteral("|Vendite esenti|200.00|0.00")))
+        << dettaglio.join('\n').toStdString();
+    EXPECT_TRUE(dettaglio.contains(QStringLiteral("|Totale|1'300.00|230.00")))
         << dettaglio.join('\n').toStdString();
     const QString testoDettaglio = TestoPdf(Pdf(anteprima, QStringLiteral("dettaglio.pdf")));
     for (const char *t :

@@ -50,6 +50,7 @@ FOLDER_ORDER = [
     ["ui/korapp/reportpages"],
     ["ui/korapp/reportdialogs"],
     ["ui/korapp/resocontoivach"],
+    ["ui/korapp/reportivaitalia"],
     ["ui/korapp/companions"],
     ["ui/korapp/xbrl"],
     ["ui/korapp/accounting"],

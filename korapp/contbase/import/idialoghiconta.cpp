@@ -213,3 +213,19 @@ bool IDialoghiConta::StampaSempliceGruppi(ContBase *,
 {
     return false;
 }
+
+bool IDialoghiConta::IvaItaliaDatiContribuente(ContBase *, DatiContribuente &, int &, QWidget *)
+{
+    return false;
+}
+
+bool IDialoghiConta::IvaItaliaClientiFornitori(
+    ContDoppia *, ReportIvaItalia_Parametri &, bool, int &, QWidget *)
+{
+    return false;
+}
+
+bool IDialoghiConta::IvaItaliaRegistri(ContDoppia *, ReportIvaItalia_Parametri &, int &, QWidget *)
+{
+    return false;
+}

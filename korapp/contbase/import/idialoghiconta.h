@@ -5,6 +5,8 @@ class CD_RiprendiCassa_Parametri;
 class ContDoppia;
 class ClientiFornitori_Parametri;
 class ContBase;
+class DatiContribuente;
+class ReportIvaItalia_Parametri;
 class DatiBaseConta;
 class ParametriCartella;
 class ConvertTo_Parametri_ContaBase;
@@ -263,6 +265,25 @@ public:
                                       QString &nomePreferito,
                                       IParametriEditor *applica,
                                       QWidget *genitore);
+
+    // The Italian VAT reports, each on the record it is given (the callers
+    // hand in a copy and take it over on OK); paginaCorrente is the page the
+    // dialog was left on. "Dati contribuente" on the taxpayer data; the
+    // customers' and suppliers' totals or, with dettaglio, their VAT rates
+    // summary; the VAT registers.
+    virtual bool IvaItaliaDatiContribuente(ContBase *conta,
+                                           DatiContribuente &dati,
+                                           int &paginaCorrente,
+                                           QWidget *genitore);
+    virtual bool IvaItaliaClientiFornitori(ContDoppia *doppia,
+                                           ReportIvaItalia_Parametri &parametri,
+                                           bool dettaglio,
+                                           int &paginaCorrente,
+                                           QWidget *genitore);
+    virtual bool IvaItaliaRegistri(ContDoppia *doppia,
+                                   ReportIvaItalia_Parametri &parametri,
+                                   int &paginaCorrente,
+                                   QWidget *genitore);
 
     // The installed dialogs, else the null answerer (never null).
     static IDialoghiConta *Get();

@@ -7,9 +7,11 @@
 #include "base/services/toolmgr.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "korapp/doppiaba/doppiamsg.h"
+#include "korapp/reportivaitalia/daticontribuente.h"
 #include "ui/dialog/actionpreferiti.h"
 #include "ui/docwindow/finestreapp.h"
 #include "ui/korapp/accounting/contaeditori.h"
+#include "ui/korapp/reportivaitalia/reportivaitaliacreator.h"
 #include "ui/korapp/reportpages/doppiabasestampa2jccreator.h"
 #include "ui/korapp/reportpages/doppiabasestampacreator.h"
 
@@ -50,6 +52,9 @@ IParametriEditor *DoppiaBaseWindow::PreferitiGetEditor(const QString &id)
         return new DoppiaBaseStampaCreator(doppia, m_cartella);
     if (doppia && id == QLatin1String("ReportEnhancedGruppiJC"))
         return new DoppiaBaseStampa2JCCreator(doppia);
+    // The Italian VAT reports' creators, for the Italy apps menu.
+    if (IReportCreator *italia = reportivaitalia::CreaCreatore(doppia, id))
+        return italia;
     return ContaBaseWindow::PreferitiGetEditor(id);
 }
 
@@ -61,6 +66,13 @@ bool DoppiaBaseWindow::PreferitiVisualizza(const QString &id, const QString &nom
         return BilancioConGruppiVisualizzaJC(nome, flag);
     if (id == QLatin1String("ReportEnhancedSemplice"))
         return BilancioVisualizza(nome, flag);
+    // The Italian VAT reports and the taxpayer data: their dialog on the
+    // composition "__default__", then the report's preview.
+    if (reportivaitalia::IsIdReport(id)) {
+        if (id == DatiContribuente::IdPreferiti())
+            return reportivaitalia::ModificaDatiContribuente(GetContDoppia(), this);
+        return reportivaitalia::MostraReport(GetContDoppia(), id, this);
+    }
     return ContaBaseWindow::PreferitiVisualizza(id, nome, flag);
 }
 

@@ -13,6 +13,8 @@
 #include "korapp/doppiaba/cd_riprendicassa_parametri.h"
 #include "korapp/doppiaba/reportbilanciopergruppi_parametri.h"
 #include "korapp/invoices/clientifornitori_parametri.h"
+#include "korapp/reportivaitalia/daticontribuente.h"
+#include "korapp/reportivaitalia/reportivaitalia_parametri.h"
 #include "ui/dialog/dlgbase.h"
 #include "ui/dialog/iparametrieditor.h"
 #include "ui/korapp/accounting/dlgbloccaregistrazioni.h"
@@ -39,6 +41,9 @@
 #include "ui/korapp/reportdialogs/dlgstampafatture.h"
 #include "ui/korapp/reportdialogs/dlgrichiami.h"
 #include "ui/korapp/reportdialogs/dlgstamparichiami.h"
+#include "ui/korapp/reportivaitalia/dlgivaitaliaclientifornitori.h"
+#include "ui/korapp/reportivaitalia/dlgivaitaliadaticontribuente.h"
+#include "ui/korapp/reportivaitalia/dlgivaitaliaregistri.h"
 #include "ui/korapp/reportpages/dlgconverttocontabase.h"
 #include "ui/korapp/resocontoivach/dlgivach.h"
 #include "ui/korapp/resocontoivach/tabivachasaldo.h"
@@ -552,4 +557,52 @@ bool DialoghiContaFinestra::DlgImportaTuttoConverti(ContBase *destinazione,
     }
     dialogo.CmAggiornaListaColonneAlias();
     return EseguiEPrendi(dialogo, parametri);
+}
+
+bool DialoghiContaFinestra::IvaItaliaDatiContribuente(ContBase *conta,
+                                                      DatiContribuente &dati,
+                                                      int &paginaCorrente,
+                                                      QWidget *genitore)
+{
+    DatiContribuente copia(dati);
+    DlgIvaItaliaDatiContribuente dialogo(conta, &copia, genitore);
+    if (dialogo.exec() != QDialog::Accepted)
+        return false;
+    paginaCorrente = dialogo.IndiceTabCorrente();
+    dati = copia;
+    return true;
+}
+
+bool DialoghiContaFinestra::IvaItaliaClientiFornitori(ContDoppia *doppia,
+                                                      ReportIvaItalia_Parametri &parametri,
+                                                      bool dettaglio,
+                                                      int &paginaCorrente,
+                                                      QWidget *genitore)
+{
+    // The period page writes at every change: a copy keeps Cancel harmless.
+    ReportIvaItalia_Parametri copia(parametri);
+    std::unique_ptr<DlgTabBase> dialogo;
+    if (dettaglio)
+        dialogo = std::make_unique<DlgIvaItaliaClientiFornitoriDettaglio>(doppia, &copia, genitore);
+    else
+        dialogo = std::make_unique<DlgIvaItaliaClientiFornitori>(doppia, &copia, genitore);
+    if (dialogo->exec() != QDialog::Accepted)
+        return false;
+    paginaCorrente = dialogo->IndiceTabCorrente();
+    parametri = copia;
+    return true;
+}
+
+bool DialoghiContaFinestra::IvaItaliaRegistri(ContDoppia *doppia,
+                                              ReportIvaItalia_Parametri &parametri,
+                                              int &paginaCorrente,
+                                              QWidget *genitore)
+{
+    ReportIvaItalia_Parametri copia(parametri);
+    DlgIvaItaliaRegistri dialogo(doppia, &copia, genitore);
+    if (dialogo.exec() != QDialog::Accepted)
+        return false;
+    paginaCorrente = dialogo.IndiceTabCorrente();
+    parametri = copia;
+    return true;
 }

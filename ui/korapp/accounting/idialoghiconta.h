@@ -185,4 +185,20 @@ public:
                               QString &nomePreferito,
                               IParametriEditor *applica,
                               QWidget *genitore) override;
+
+    // DlgIvaItaliaDatiContribuente, DlgIvaItaliaClientiFornitori (or its
+    // detail twin) and DlgIvaItaliaRegistri on copies, taken over on OK.
+    bool IvaItaliaDatiContribuente(ContBase *conta,
+                                   DatiContribuente &dati,
+                                   int &paginaCorrente,
+                                   QWidget *genitore) override;
+    bool IvaItaliaClientiFornitori(ContDoppia *doppia,
+                                   ReportIvaItalia_Parametri &parametri,
+                                   bool dettaglio,
+                                   int &paginaCorrente,
+                                   QWidget *genitore) override;
+    bool IvaItaliaRegistri(ContDoppia *doppia,
+                           ReportIvaItalia_Parametri &parametri,
+                           int &paginaCorrente,
+                           QWidget *genitore) override;
 };

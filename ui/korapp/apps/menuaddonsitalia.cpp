@@ -6,6 +6,7 @@
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/selection/singleentryjournal_param.h"
 #include "korapp/contbase/selection/singleentryjournalbuilder.h"
+#include "korapp/reportivaitalia/daticontribuente.h"
 #include "ui/dialog/actionpreferiti.h"
 #include "ui/dialog/iparametrieditor.h"
 #include "ui/tablepage/tabdatiview.h"
@@ -48,24 +49,33 @@ void MenuAddonsItalia::AggiornaMenu()
     addAction(m_azioneGiornale);
 }
 
+bool MenuAddonsItalia::ApriReport(const QString &idPreferito)
+{
+    KorDataWindow *finestra = GetFinestra();
+    // The window runs the command: the report's dialog on the composition
+    // "__default__", then its preview (the taxpayer data: its dialog).
+    return ContaDoppia() && finestra
+           && finestra->PreferitiVisualizza(idPreferito, QStringLiteral("__default__"), 1);
+}
+
 bool MenuAddonsItalia::ReportIvaItaliaCFTotali()
 {
-    return false;
+    return ApriReport(QStringLiteral("REPORTIVAITALIA_TOTALICLIENTIFORNITORI"));
 }
 
 bool MenuAddonsItalia::ReportIvaItaliaCFDettaglio()
 {
-    return false;
+    return ApriReport(QStringLiteral("REPORTIVAITALIA_DETTAGLIOCLIENTIFORNITORI"));
 }
 
 bool MenuAddonsItalia::ReportIvaItaliaDatiContribuente()
 {
-    return false;
+    return ApriReport(DatiContribuente::IdPreferiti());
 }
 
 bool MenuAddonsItalia::ReportIvaItaliaRegistriIva()
 {
-    return false;
+    return ApriReport(QStringLiteral("REPORTIVAITALIA_REGISTRIIVA"));
 }
 
 bool MenuAddonsItalia::ReportIvaItaliaLibroGiornale(const QString &nomePreferito,

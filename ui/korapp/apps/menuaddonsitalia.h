@@ -21,8 +21,9 @@ public:
     bool IsDisponibile() const override;
 
 public slots:
-    // The reports of the VAT registers and of the customers' and suppliers'
-    // totals and the taxpayer data have no report in the program yet: false.
+    // The Italian VAT reports (customers' and suppliers' totals, their VAT
+    // rates summary, the registers) and the taxpayer data through the
+    // window's commands; false when cancelled or not a double entry.
     bool ReportIvaItaliaCFTotali();
     bool ReportIvaItaliaCFDettaglio();
     bool ReportIvaItaliaDatiContribuente();
@@ -38,6 +39,7 @@ protected slots:
 
 private:
     ContBase *ContaDoppia() const;
+    bool ApriReport(const QString &idPreferito);
 
     QPointer<ActionPreferiti> m_azioneGiornale;
 };

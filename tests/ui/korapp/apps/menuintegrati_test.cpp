@@ -11,6 +11,7 @@
 #include "base/table/kdtabdati.h"
 #include "korapp/contbase/campiconta.h"
 #include "korapp/contbase/contbase.h"
+#include "korapp/contbase/import/idialoghiconta.h"
 #include "korapp/contbase/selection/singleentryjournalbuilder.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/ui/dialoghitestsupport.h"
@@ -19,6 +20,7 @@
 #include "ui/docwindow/kordatawindow.h"
 #include "ui/korapp/accounting/finestreapplicazioni.h"
 #include "ui/korapp/accounting/idialoghiconta.h"
+#include "ui/korapp/apps/menuaddonsitalia.h"
 #include "ui/korapp/reportpages/dlgrubricaformatietichette.h"
 #include "ui/korapp/reportpages/tabpagesettingslabel.h"
 #include "ui/korvelplugins/kortableview.h"
@@ -28,6 +30,7 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -208,6 +211,47 @@ TEST_F(MenuIntegrati, libro_giornale_builds_the_journal_table)
     EXPECT_TRUE(tabella->IsSolaLettura());
     ASSERT_NE(kdw->currentTabDatiView(), nullptr);
     EXPECT_EQ(kdw->currentTabDatiView()->GetTabDati(), tabella);
+}
+
+// The Italy menu's report commands go through the window to their dialogs:
+// each asks the accounting answerer once; cancelled, nothing is shown.
+class DialoghiItalia : public DialoghiContaNulli
+{
+public:
+    bool IvaItaliaDatiContribuente(ContBase *, DatiContribuente &, int &, QWidget *) override
+    {
+        chiesti << QStringLiteral("taxpayer");
+        return false;
+    }
+    bool IvaItaliaClientiFornitori(
+        ContDoppia *, ReportIvaItalia_Parametri &, bool dettaglio, int &, QWidget *) override
+    {
+        chiesti << (dettaglio ? QStringLiteral("detail") : QStringLiteral("totals"));
+        return false;
+    }
+    bool IvaItaliaRegistri(ContDoppia *, ReportIvaItalia_Parametri &, int &, QWidget *) override
+    {
+        chiesti << QStringLiteral("registers");
+        return false;
+    }
+    QStringList chiesti;
+};
+
+TEST_F(MenuIntegrati, the_italy_reports_open_their_dialogs_through_the_window)
+{
+    ASSERT_NE(Apri(contbasetest::T(100, 110), QStringLiteral("italia.ac2")), nullptr);
+    auto *italia = qobject_cast<MenuAddonsItalia *>(Sottomenu(QStringLiteral("Italy")));
+    ASSERT_NE(italia, nullptr);
+    DialoghiItalia dialoghi;
+    IDialoghiConta::Set(&dialoghi);
+    const auto ripristina = qScopeGuard([] { InstallaDialoghiConta(); });
+    EXPECT_FALSE(italia->ReportIvaItaliaCFTotali());
+    EXPECT_FALSE(italia->ReportIvaItaliaCFDettaglio());
+    EXPECT_FALSE(italia->ReportIvaItaliaRegistriIva());
+    EXPECT_FALSE(italia->ReportIvaItaliaDatiContribuente());
+    EXPECT_EQ(dialoghi.chiesti, (QStringList{"totals", "detail", "registers", "taxpayer"}));
+    for (QWidget *w : QApplication::topLevelWidgets())
+        EXPECT_EQ(qobject_cast<DlgPrintPreview2 *>(w), nullptr);
 }
 
 // A file saved without label formats gets the five predefined ones when its

@@ -16,6 +16,7 @@ packages=(
     e2fsprogs
     libqt5xmlpatterns5-dev nodejs
     curl openssl
+    qtbase5-dev-tools qml-module-qtquick-controls2
 )
 
 missing=()

@@ -105,6 +105,10 @@ int KorvelMain(int argc, char *argv[])
     const bool senzaDisplay = !ConDisplay();
     if (senzaDisplay)
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The offscreen platform has no OpenGL: QML views draw in software there.
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen"
+        && qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        qputenv("QT_QUICK_BACKEND", "software");
 
     int risultato = 0;
     {
@@ -112,9 +116,13 @@ int KorvelMain(int argc, char *argv[])
         InitSystemGlobals();
         RegistraProgramma();
         if (SelfTestCommandLine::IsPresent(QCoreApplication::arguments())) {
-            // A self-test run is headless and ends after its tests.
+            // A self-test run is headless and ends after its tests. Script
+            // boxes answer as on cancel; forms and QML views are built.
             Pr2App pr2App;
+            DialoghiScriptAutomatici dialoghiScript;
+            IDialoghiScript::Set(&dialoghiScript);
             risultato = SelfTestCommandLine::Run(QCoreApplication::arguments());
+            IDialoghiScript::Set(nullptr);
             RigaList::LasciaRigheAllUscita();
         } else {
             Pr2App pr2App;

@@ -6,6 +6,8 @@
 #include "testunit/korapp/contbase/cb_mov_test.h"
 #include "testunit/korapp/contbase/cb_report_test.h"
 #include "testunit/korapp/contbase/datiselezionaperiodo_test.h"
+#include "testunit/korapp/filtri/scriptfilter_test.h"
+#include "testunit/korapp/filtri/scriptui_test.h"
 #include "testunit/korapp/rubrica/fassets_test.h"
 #include "testunit/selftestcatalogue.h"
 
@@ -27,4 +29,8 @@ void RegistraTestProgramma()
         QStringLiteral("TestTipoConPartiInfo"), suite, [] { return new TestTipoConPartiInfo; });
     SelfTestCatalogue::Register(
         QStringLiteral("TestFAssets"), suite, [] { return new TestFAssets; });
+    SelfTestCatalogue::Register(
+        QStringLiteral("TestScriptFilter"), suite, [] { return new TestScriptFilter; });
+    SelfTestCatalogue::Register(
+        QStringLiteral("TestScriptUi"), suite, [] { return new TestScriptUi; });
 }

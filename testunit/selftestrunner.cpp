@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QTemporaryFile>
 #include <QXmlStreamReader>
 #include <QtTest/QTest>
@@ -18,6 +19,9 @@
 #include <memory>
 
 namespace {
+
+// The test options of the run in progress, for the classes it runs.
+QStringList s_opzioniCorsa;
 
 // Saves and sets the shared settings around a class that is no test driver.
 class ImpostazioniDiProva : public AbstractTest
@@ -65,6 +69,11 @@ QList<SelfTestCatalogue::Voce> SelfTestRunner::Select(const QString &filter)
         scelte.append(voce);
     }
     return scelte;
+}
+
+bool SelfTestRunner::HasRunOption(const QString &name)
+{
+    return s_opzioniCorsa.contains(name, Qt::CaseInsensitive);
 }
 
 bool SelfTestRunner::IsSuccess() const
@@ -116,6 +125,8 @@ bool SelfTestRunner::Run()
     }
 
     {
+        s_opzioniCorsa = m_opzioni.testOptions;
+        const auto fineOpzioni = qScopeGuard([] { s_opzioniCorsa.clear(); });
         MainTestFileLogger principale(m_cartellaRisultati);
         principale.SetAskOnError(m_opzioni.askOnError
                                  && !m_opzioni.testOptions.contains(QLatin1String(kDontAskToContinue)));

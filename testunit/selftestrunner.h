@@ -43,6 +43,12 @@ public:
     static QList<SelfTestCatalogue::Voce> Select(const QString &filter);
 
     static constexpr const char *kDontAskToContinue = "DONT_ASK_TO_CONTINUE_IN_CASE_OF_ERRORS";
+    // The test option that lets self-tests show dialogs to a person.
+    static constexpr const char *kInteractive = "INTERACTIVE";
+
+    // Whether the run in progress has the test option (letter case ignored);
+    // false outside a run.
+    static bool HasRunOption(const QString &name);
 
     QString GetErrorText() const { return m_errore; }
     // The classes ran (whatever the comparison gave after them).

@@ -17,6 +17,7 @@ packages=(
     libqt5xmlpatterns5-dev nodejs
     curl openssl
     chromium
+    qtbase5-dev-tools qml-module-qtquick-controls2
 )
 
 missing=()

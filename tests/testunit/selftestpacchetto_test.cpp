@@ -1,6 +1,7 @@
 // The self-test package as a user or CI runs it: the real program over the
-// committed data folder and reference, and over copies of them broken on
-// purpose, which must fail where the break is.
+// build's data folder (the committed one with the script packages compiled)
+// and the committed reference, and over copies of them broken on purpose,
+// which must fail where the break is.
 #include "base/convert/convertertobase.h"
 #include "base/document/korcartella.h"
 #include "base/table/kdtabdati.h"
@@ -23,10 +24,11 @@
 namespace {
 
 const QString kSorgente = QStringLiteral(KORVEL_SOURCE_DIR);
+const QString kBuild = QStringLiteral(KORVEL_BINARY_DIR);
 
 QString Pacchetto()
 {
-    return kSorgente + QStringLiteral("/tests/data/selftest");
+    return kBuild + QStringLiteral("/tests/data/selftest");
 }
 
 QString Leggi(const QString &percorso)
@@ -81,27 +83,36 @@ protected:
         return Leggi(uscita + QStringLiteral("/UNITTEST/%1/%1.txt").arg(QLatin1String(classe)));
     }
 
+    // The functions the reference lists as skipped (by design, or shown
+    // only in interactive runs).
+    static int SaltatiNelRiferimento()
+    {
+        return Leggi(kSorgente + QStringLiteral("/tests/data/selftest/reference/test_summary.txt"))
+            .count(QStringLiteral("\t\tSkipped\n"));
+    }
+
     QString uscita;
 };
 
 TEST_F(SelfTestPacchetto, every_class_passes_without_difference_from_the_reference)
 {
-    // The folders as the command line of CI gives them, relative to the sources.
-    cartellaLavoro = kSorgente;
+    // The folders as a command line gives them, relative to the build.
+    cartellaLavoro = kBuild;
     const Esito esito = Esegui(QStringLiteral(KORVEL_EXE),
                                QStringLiteral("tests/data/selftest"),
                                QStringLiteral("tests/data/selftest/reference"));
     const QString sommario = Sommario();
     EXPECT_EQ(esito.codice, 0) << esito.errori << sommario;
-    // The two functions without checks of their own skip, and say so.
-    EXPECT_TRUE(esito.uscita.contains(QStringLiteral(" 0 failed, 2 skipped, 0 differences")))
+    const int saltati = SaltatiNelRiferimento();
+    EXPECT_GE(saltati, 10);
+    EXPECT_TRUE(
+        esito.uscita.contains(QStringLiteral(" 0 failed, %1 skipped, 0 differences").arg(saltati)))
         << esito.uscita << esito.errori;
 
     QStringList classi;
     for (const QString &riga : sommario.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         EXPECT_TRUE(riga.endsWith(QLatin1String("\t\tPassed"))
-                    || (riga.startsWith(QLatin1String("UNITTEST/TestFAssets/"))
-                        && riga.endsWith(QLatin1String("\t\tSkipped"))))
+                    || riga.endsWith(QLatin1String("\t\tSkipped")))
             << riga;
         const QStringList parti = riga.section(QLatin1Char('\t'), 0, 0).split(QLatin1Char('/'));
         if (parti.size() == 3 && !classi.contains(parti.at(1)))
@@ -127,6 +138,8 @@ TEST_F(SelfTestPacchetto, every_class_passes_without_difference_from_the_referen
                                "TestLangDll",
                                "TestQtTarArchive",
                                "TestLibHpdf",
+                               "TestScriptFilter",
+                               "TestScriptUi",
                                "TestStruRigheEstrai",
                                "TestTipoConPartiInfo",
                                "TestSmartFillBase",
@@ -274,7 +287,8 @@ TEST_F(SelfTestPacchetto, a_reference_without_a_class_counts_its_functions_as_di
 
     const Esito esito = Esegui(QStringLiteral(KORVEL_EXE), Pacchetto(), riferimento);
     EXPECT_EQ(esito.codice, 1) << esito.uscita << esito.errori;
-    EXPECT_TRUE(esito.uscita.contains(QStringLiteral(" 0 failed, 2 skipped, 13 differences")))
+    EXPECT_TRUE(esito.uscita.contains(
+        QStringLiteral(" 0 failed, %1 skipped, 13 differences").arg(SaltatiNelRiferimento())))
         << esito.uscita << esito.errori;
     const QString differenze = Leggi(uscita + QStringLiteral("/test_differences.txt"));
     EXPECT_TRUE(differenze.contains(QStringLiteral("aggiungiGiorni"))) << differenze;

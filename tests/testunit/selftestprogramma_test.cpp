@@ -3,12 +3,15 @@
 // collation that fails once, by name, instead of in forty puzzling places.
 #include "system/impostazioniinternazionali.h"
 #include "tests/support/qstringprinter.h"
+#include "tests/testunit/flussotesto.h"
 #include "testunit/base/smartfill_test.h"
 #include "testunit/base/strurigheestrai_test.h"
 #include "testunit/korapp/contbase/cb_calciva_test.h"
 #include "testunit/korapp/contbase/cb_mov_test.h"
 #include "testunit/korapp/contbase/cb_report_test.h"
 #include "testunit/korapp/contbase/datiselezionaperiodo_test.h"
+#include "testunit/korapp/filtri/scriptfilter_test.h"
+#include "testunit/korapp/filtri/scriptui_test.h"
 #include "testunit/registratestprogramma.h"
 #include "testunit/selftestcatalogue.h"
 #include "testunit/selftestrunner.h"
@@ -44,6 +47,9 @@ TEST(SelfTestProgramma, each_class_declares_its_test_functions)
     EXPECT_EQ(FunzioniDiTest(TestTipoCalcIva::staticMetaObject), 3);
     EXPECT_EQ(FunzioniDiTest(TestDatiSelezionaPeriodo::staticMetaObject), 3);
     EXPECT_EQ(FunzioniDiTest(TestVariabileFlags::staticMetaObject), 10);
+    // With cleanup, and with initTestCase.
+    EXPECT_EQ(FunzioniDiTest(TestScriptFilter::staticMetaObject), 17);
+    EXPECT_EQ(FunzioniDiTest(TestScriptUi::staticMetaObject), 13);
     EXPECT_STREQ(TestStruRigheEstrai::staticMetaObject.className(), "TestStruRigheEstrai");
 }
 

@@ -22,6 +22,26 @@ QWidget *Genitore()
     return QApplication::activeWindow();
 }
 
+bool CaricaForm(QIODevice *device, QWidget *&form)
+{
+    QUiLoader loader;
+    loader.clearPluginPaths();
+    form = loader.load(device, nullptr);
+    return true;
+}
+
+QObject *CaricaVistaQml(const QString &titolo, const QString &percorso, bool js, QString &errore)
+{
+    std::unique_ptr<VistaQmlScript> vista;
+    if (js)
+        vista = std::make_unique<JsScripts::JsQmlView>(titolo, percorso);
+    else
+        vista = std::make_unique<ScriptObjects::DlgQmlView>(titolo, percorso);
+    if (!vista->Carica(errore))
+        return nullptr;
+    return vista.release();
+}
+
 } // namespace
 
 bool DialoghiScript::GetDouble(const QString &titolo,
@@ -170,10 +190,7 @@ QString DialoghiScript::OpenFileDialog(const QString &titolo,
 
 bool DialoghiScript::CreaForm(QIODevice *device, QWidget *&form)
 {
-    QUiLoader loader;
-    loader.clearPluginPaths();
-    form = loader.load(device, nullptr);
-    return true;
+    return CaricaForm(device, form);
 }
 
 QObject *DialoghiScript::CreaVistaQml(const QString &titolo,
@@ -181,12 +198,18 @@ QObject *DialoghiScript::CreaVistaQml(const QString &titolo,
                                       bool js,
                                       QString &errore)
 {
-    std::unique_ptr<VistaQmlScript> vista;
-    if (js)
-        vista = std::make_unique<JsScripts::JsQmlView>(titolo, percorso);
-    else
-        vista = std::make_unique<ScriptObjects::DlgQmlView>(titolo, percorso);
-    if (!vista->Carica(errore))
-        return nullptr;
-    return vista.release();
+    return CaricaVistaQml(titolo, percorso, js, errore);
+}
+
+bool DialoghiScriptAutomatici::CreaForm(QIODevice *device, QWidget *&form)
+{
+    return CaricaForm(device, form);
+}
+
+QObject *DialoghiScriptAutomatici::CreaVistaQml(const QString &titolo,
+                                                const QString &percorso,
+                                                bool js,
+                                                QString &errore)
+{
+    return CaricaVistaQml(titolo, percorso, js, errore);
 }

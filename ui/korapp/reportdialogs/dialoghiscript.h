@@ -42,3 +42,14 @@ public:
     QObject *
     CreaVistaQml(const QString &titolo, const QString &percorso, bool js, QString &errore) override;
 };
+
+// The dialogs of scripts in a run that nobody watches (the self-tests): every
+// box answers at once as on cancel, while forms and QML views are still built
+// (offscreen) for the script to use; whoever shows one modally answers it.
+class DialoghiScriptAutomatici : public IDialoghiScript
+{
+public:
+    bool CreaForm(QIODevice *device, QWidget *&form) override;
+    QObject *
+    CreaVistaQml(const QString &titolo, const QString &percorso, bool js, QString &errore) override;
+};

@@ -60,8 +60,20 @@ void BaseNode::AddClasses(const QString &classes)
 {
     if (classes.isEmpty())
         return;
+    // The nodes of a table are given the same few class texts again and again.
+    thread_local QString lastText;
+    thread_local QStringList lastList;
+    const bool fresh = m_classes.isEmpty();
+    if (fresh && classes == lastText) {
+        m_classes = lastList;
+        return;
+    }
     m_classes.append(classes.split(QLatin1Char(' '), Qt::SkipEmptyParts));
     StringListPool::Share(m_classes);
+    if (fresh) {
+        lastText = classes;
+        lastList = m_classes;
+    }
 }
 
 void BaseNode::AddChild(INode *child)

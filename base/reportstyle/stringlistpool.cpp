@@ -40,7 +40,17 @@ void StringListPool::Append(QStringList &list, const QString &word)
     }
     thread_local Grown grown[kGrown];
     thread_local int nextGrown = 0;
-    if (!list.isEmpty()) {
+    // A view's first pseudo-class: the list of that word alone, made once.
+    thread_local Grown single[kGrown];
+    thread_local int nextSingle = 0;
+    if (list.isEmpty()) {
+        for (const Grown &known : single) {
+            if (!known.to.isEmpty() && known.word == word) {
+                list = known.to;
+                return;
+            }
+        }
+    } else {
         for (const Grown &known : grown) {
             if (known.from.size() == list.size() && &known.from.constFirst() == &list.constFirst()
                 && known.word == word) {
@@ -79,6 +89,9 @@ void StringListPool::Append(QStringList &list, const QString &word)
     if (!from.isEmpty()) {
         grown[nextGrown] = Grown{from, word, list};
         nextGrown = (nextGrown + 1) % kGrown;
+    } else {
+        single[nextSingle] = Grown{QStringList(), word, list};
+        nextSingle = (nextSingle + 1) % kGrown;
     }
 }
 

@@ -622,13 +622,14 @@ void ContDoppia::TieniControllo(int r, const TipoRiga &riga, const TipoMovDoppia
     if (riga.tipoRiga == 2 || !mov.codiceIva.isEmpty() || !mov.contoIva.codice.isEmpty()
         || !mov.cc1.codice.isEmpty() || !mov.cc2.codice.isEmpty() || !mov.cc3.codice.isEmpty())
         return;
-    const QString &divisaRiga = riga.CampoDatiGetRef(CampiMovDoppia::AmountCurrency);
-    const auto divisa = [&divisaRiga](const RiferimentoConto &lato, quint8 &origine) {
+    // The row's amount in currency is read only for a side whose own differs from its amount:
+    // a field read is a search, made here on the thread that applies the rows in order.
+    const auto divisa = [&riga](const RiferimentoConto &lato, quint8 &origine) {
         if (lato.importoDivisa.isEmpty())
             origine = DIVISA_NESSUNA;
         else if (lato.importoDivisa == lato.importo)
             origine = DIVISA_IMPORTO;
-        else if (lato.importoDivisa == divisaRiga)
+        else if (lato.importoDivisa == riga.CampoDatiGetRef(CampiMovDoppia::AmountCurrency))
             origine = DIVISA_RIGA;
         else
             return false;

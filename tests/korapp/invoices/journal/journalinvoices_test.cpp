@@ -1,0 +1,186 @@
+#include "korapp/invoices/journal/journalinvoices.h"
+
+#include "base/table/kdtabdati.h"
+#include "base/table/listaviste.h"
+#include "base/table/tiporiga.h"
+#include "korapp/contbase/contbase.h"
+#include "korapp/invoices/journal/invoicecolumns.h"
+#include "tests/korapp/contbase/fatturetestsupport.h"
+#include "tests/support/qstringprinter.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using C = InvoiceColumns;
+using fatturetest::DocFatture;
+
+QString U(const char *testo)
+{
+    return QString::fromUtf8(testo);
+}
+
+QStringList Righe(const RigaList &righe)
+{
+    QStringList testi;
+    for (int i = 0; i < righe.Count(); ++i) {
+        const TipoRiga &r = righe.At(i);
+        testi.append(QStringList{r.CampoDatiGetString(C::CD_REFCOUNTERPARTY), r.CampoDatiGetString(C::CD_REFINVOICE),
+                                 r.CampoDatiGetString(C::CD_OBJECTTYPE), r.CampoDatiGetString(C::CD_OBJECTINDEX),
+                                 r.CampoDatiGetString(C::CD_BALANCECURRENCY)}
+                         .join(QLatin1Char('|')));
+    }
+    return testi;
+}
+
+QJsonObject Json(const TipoRiga &riga)
+{
+    return QJsonDocument::fromJson(riga.CampoDatiGetString(C::CD_JSONDATA).toUtf8()).object();
+}
+
+// Invoice F1 of customer 1100 in three rows, paid in part; invoice F2 of
+// customer 1101; a supplier invoice of type 20.
+class JournalInvoicesTest : public ::testing::Test
+{
+protected:
+    JournalInvoicesTest()
+    {
+        doc.Movimento({{1010, "20240105"}, {1030, "10"}, {1031, "F1"}, {1012, "Chairs"}, {1035, "4"},
+                       {1350, "1100"}, {1351, "3000"}, {1352, "400.00"}});
+        doc.Movimento({{1010, "20240105"}, {1030, "10"}, {1031, "F1"}, {1012, "Tables"},
+                       {1350, "1100"}, {1351, "3000"}, {1352, "300.00"}});
+        doc.Movimento({{1010, "20240105"}, {1030, "10:tot:1"}, {1031, "F1"}, {1012, "Subtotal"}, {1350, "1100"}});
+        doc.Movimento({{1010, "20240105"}, {1030, "10:adr:fna"}, {1031, "F1"}, {1012, "Anna"}, {1350, "1100"}});
+        doc.Movimento({{1010, "20240105"}, {1030, "10"}, {1031, "F1"}, {1012, "Lamps"}, {1035, "2"},
+                       {1350, "1100"}, {1351, "3001"}, {1352, "50.00"}});
+        doc.Movimento({{1010, "20240110"}, {1030, "11"}, {1031, "F1"}, {1012, "Payment"},
+                       {1350, "1000"}, {1351, "1100"}, {1352, "350.00"}});
+        doc.Movimento({{1010, "20240111"}, {1030, "10"}, {1031, "F2"}, {1012, "Desk"},
+                       {1350, "1101"}, {1351, "3000"}, {1352, "90.00"}});
+        doc.Movimento({{1010, "20240112"}, {1030, "20"}, {1031, "S1"}, {1012, "Purchase"},
+                       {1350, "4000"}, {1351, "2000"}, {1352, "40.00"}});
+        doc.Gruppi(U("CUST"), U("SUPP"));
+        doc.app->Ricalcola();
+    }
+
+    DocFatture doc;
+};
+
+TEST_F(JournalInvoicesTest, customers_rows_by_counterparty_invoice_and_kind)
+{
+    JournalInvoices journal(doc.cartella.get());
+    const RigaList righe = journal.InvoicesCustomers(QString(), QString());
+    EXPECT_EQ(Righe(righe),
+              (QStringList{U("1100||Counterparty||400.00"), U("1100|F1|InvoiceDocument||750.00"),
+                           U("1100|F1|InvoiceLineItem|0|400.00"), U("1100|F1|InvoiceLineItem|1|300.00"),
+                           U("1100|F1|InvoiceLineItem|2|"), U("1100|F1|InvoiceLineItem|3|50.00"),
+                           U("1100|F1|InvoiceTotal||400.00"), U("1100|F1|Transaction||-350.00"),
+                           U("1101||Counterparty||90.00"), U("1101|F2|InvoiceDocument||90.00"),
+                           U("1101|F2|InvoiceLineItem|0|90.00"), U("1101|F2|InvoiceTotal||90.00")}))
+        << Righe(righe).join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(journal.HasMessages());
+
+    const int documento = journal.FindRow(U("1100"), U("F1"), U("InvoiceDocument"), QString());
+    ASSERT_GE(documento, 0);
+    const QJsonObject fattura = Json(righe.At(documento)).value(U("InvoiceDocument")).toObject();
+    const QJsonArray voci = fattura.value(U("items")).toArray();
+    ASSERT_EQ(voci.size(), 4);
+    EXPECT_EQ(voci.at(0).toObject().value(U("quantity")).toString(), U("4"));
+    EXPECT_EQ(voci.at(0).toObject().value(U("unit_price")).toObject().value(U("amount_vat_inclusive")).toString(),
+              U("100.00"));
+    // A row of type "10:tot:1" is a total line, "10:adr:fna" only markup.
+    EXPECT_EQ(voci.at(2).toObject().value(U("item_type")).toString(), U("total1"));
+    EXPECT_EQ(voci.at(2).toObject().value(U("total_amount_vat_inclusive")).toString(), U("700.00"));
+    EXPECT_EQ(fattura.value(U("customer_info")).toObject().value(U("first_name")).toString(), U("Anna"));
+    EXPECT_EQ(fattura.value(U("billing_info")).toObject().value(U("total_amount_vat_inclusive")).toString(),
+              U("750.00"));
+    EXPECT_EQ(fattura.value(U("transactions")).toArray().size(), 1);
+    EXPECT_EQ(fattura.value(U("document_info")).toObject().value(U("number")).toString(), U("F1"));
+    EXPECT_EQ(fattura.value(U("shipping_info")).toObject(),
+              (QJsonObject{{U("different_shipping_address"), false}}));
+}
+
+TEST_F(JournalInvoicesTest, one_number_for_two_customers_is_reported_once)
+{
+    doc.Movimento({{1010, "20240113"}, {1030, "10"}, {1031, "F1"}, {1012, "Other"},
+                   {1350, "1101"}, {1351, "3000"}, {1352, "10.00"}});
+    doc.app->Ricalcola();
+    JournalInvoices journal(doc.cartella.get());
+    journal.InvoicesCustomers(QString(), QString());
+    const QList<MsgItem> messaggi = journal.GetMessages();
+    ASSERT_EQ(messaggi.size(), 1);
+    EXPECT_TRUE(messaggi.at(0).testo.contains(U("F1"))) << messaggi.at(0).testo.toStdString();
+    EXPECT_TRUE(messaggi.at(0).testo.contains(U("1100"))) << messaggi.at(0).testo.toStdString();
+    EXPECT_TRUE(messaggi.at(0).testo.contains(U("1101"))) << messaggi.at(0).testo.toStdString();
+}
+
+TEST_F(JournalInvoicesTest, the_account_filter_wins_over_the_stored_settings)
+{
+    doc.app->datiBaseConta.parametriClienti.filtraSingoloConto = true;
+    doc.app->datiBaseConta.parametriClienti.csSingoloConto = U("1100");
+    JournalInvoices journal(doc.cartella.get());
+    const QStringList righe = Righe(journal.InvoicesCustomers(U("1101"), QString()));
+    ASSERT_FALSE(righe.isEmpty());
+    for (const QString &r : righe)
+        EXPECT_TRUE(r.startsWith(U("1101|"))) << r.toStdString();
+    // Supplier rows of type 20 are transactions, not documents.
+    const QStringList fornitori = Righe(journal.InvoicesSuppliers(QString(), QString()));
+    EXPECT_TRUE(fornitori.contains(U("2000|S1|Transaction||-40.00")) || fornitori.contains(U("2000|S1|Transaction||40.00")))
+        << fornitori.join(QLatin1Char('\n')).toStdString();
+    for (const QString &r : fornitori)
+        EXPECT_FALSE(r.contains(U("InvoiceDocument"))) << r.toStdString();
+}
+
+TEST_F(JournalInvoicesTest, the_table_is_reused_and_keeps_its_columns)
+{
+    JournalInvoices journal(doc.cartella.get());
+    journal.InvoicesCustomers(QString(), QString());
+    KDTabDati *prima = journal.CreateTable();
+    ASSERT_NE(prima, nullptr);
+    const int righe = prima->GetNumeroRighe();
+    KDTabDati *seconda = journal.CreateTable();
+    EXPECT_EQ(prima, seconda);
+    EXPECT_EQ(seconda->GetId(), 163);
+    EXPECT_EQ(seconda->GetAttributo21(), 990);
+    EXPECT_EQ(seconda->GetListaViste().GetVista().Count(), 21);
+    EXPECT_EQ(seconda->GetNumeroRighe(), righe);
+    EXPECT_EQ(JournalInvoices(nullptr).CreateTable(), nullptr);
+}
+
+TEST_F(JournalInvoicesTest, printed_flag_on_the_first_row_only_and_no_change_leaves_the_document)
+{
+    JournalInvoices journal(doc.cartella.get());
+    KDTabDati *movimenti = doc.Tabella(ContBase::ID_TAB_MOVIMENTI);
+    doc.cartella->SetModificata(false);
+    EXPECT_TRUE(journal.SetInvoicesPrinted({U("F1")}));
+    EXPECT_EQ(doc.Campo(ContBase::ID_TAB_MOVIMENTI, 0, 1033), U("1"));
+    EXPECT_EQ(doc.Campo(ContBase::ID_TAB_MOVIMENTI, 1, 1033), QString());
+    EXPECT_TRUE(doc.cartella->IsModificata());
+    (void)movimenti;
+
+    doc.cartella->SetModificata(false);
+    EXPECT_TRUE(journal.SetInvoicesPrinted({U("F1")}));
+    EXPECT_FALSE(doc.cartella->IsModificata());
+    EXPECT_FALSE(journal.SetInvoicesPrinted({}));
+}
+
+TEST(JournalInvoicesText, kinds_numbers_and_json_texts)
+{
+    EXPECT_EQ(JournalInvoices::RowTypeToText(3), U("InvoiceTotal"));
+    EXPECT_TRUE(JournalInvoices::RowTypeToText(7).isEmpty());
+    EXPECT_EQ(JournalInvoices::CounterpartyNumber(U(";CC3")), U("CC3"));
+    EXPECT_EQ(JournalInvoices::CounterpartyNumber(U("..A")), U(".A"));
+    JournalInvoices journal(nullptr);
+    EXPECT_TRUE(journal.TextToJson(QString()).isEmpty());
+    EXPECT_FALSE(journal.HasMessages());
+    EXPECT_TRUE(journal.TextToJson(U("[1]")).isEmpty());
+    EXPECT_EQ(journal.GetMessages().size(), 1);
+    EXPECT_EQ(journal.GetLocale(), U("en"));
+    EXPECT_TRUE(JournalInvoices::JsonToText(QJsonObject()).isEmpty());
+}
+
+} // namespace

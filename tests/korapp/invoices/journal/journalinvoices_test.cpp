@@ -5,6 +5,7 @@
 #include "base/table/tiporiga.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/invoices/journal/invoicecolumns.h"
+#include "korapp/invoices/journal/invoicemarkup.h"
 #include "tests/korapp/contbase/fatturetestsupport.h"
 #include "tests/support/qstringprinter.h"
 
@@ -155,17 +156,83 @@ TEST_F(JournalInvoicesTest, printed_flag_on_the_first_row_only_and_no_change_lea
 {
     JournalInvoices journal(doc.cartella.get());
     KDTabDati *movimenti = doc.Tabella(ContBase::ID_TAB_MOVIMENTI);
+    // The Lamps row is protected and keeps its flag; the Tables row loses it.
+    for (int riga : {1, 4}) {
+        TipoRiga r = doc.RigaDi(ContBase::ID_TAB_MOVIMENTI, riga);
+        r.CampoDatiSetString(1033, U("1"));
+        r.protezione = riga == 4 ? 1 : 0;
+        movimenti->SetRiga(riga, r);
+    }
     doc.cartella->SetModificata(false);
     EXPECT_TRUE(journal.SetInvoicesPrinted({U("F1")}));
     EXPECT_EQ(doc.Campo(ContBase::ID_TAB_MOVIMENTI, 0, 1033), U("1"));
     EXPECT_EQ(doc.Campo(ContBase::ID_TAB_MOVIMENTI, 1, 1033), QString());
+    EXPECT_EQ(doc.Campo(ContBase::ID_TAB_MOVIMENTI, 4, 1033), U("1"));
+    EXPECT_EQ(doc.Campo(ContBase::ID_TAB_MOVIMENTI, 6, 1033), QString());
     EXPECT_TRUE(doc.cartella->IsModificata());
-    (void)movimenti;
 
     doc.cartella->SetModificata(false);
     EXPECT_TRUE(journal.SetInvoicesPrinted({U("F1")}));
     EXPECT_FALSE(doc.cartella->IsModificata());
     EXPECT_FALSE(journal.SetInvoicesPrinted({}));
+}
+
+TEST_F(JournalInvoicesTest, francs_round_the_total_to_five_cents_and_one_invoice_misses_the_balance)
+{
+    doc.ImpostaDivisaBase(U("CHF"));
+    doc.Movimento({{1010, "20240114"}, {1030, "10"}, {1031, "F3"}, {1012, "Odd"},
+                   {1350, "1101"}, {1351, "3000"}, {1352, "10.02"}});
+    doc.app->Ricalcola();
+    JournalInvoices journal(doc.cartella.get());
+    const RigaList righe = journal.InvoicesCustomers(U("1101"), U("F3"));
+    const int r = journal.FindRow(U("1101"), U("F3"), U("InvoiceDocument"), QString());
+    ASSERT_GE(r, 0);
+    const QJsonObject fattura = Json(righe.At(r)).value(U("InvoiceDocument")).toObject();
+    EXPECT_EQ(fattura.value(U("document_info")).toObject().value(U("rounding_total")).toString(), U("0.05"));
+    EXPECT_EQ(fattura.value(U("billing_info")).toObject().value(U("total_to_pay")).toString(), U("10.00"));
+    // The document row keeps the total before rounding.
+    EXPECT_EQ(righe.At(r).CampoDatiGetString(C::CD_BALANCECURRENCY), U("10.02"));
+    QStringList testi;
+    for (const MsgItem &m : journal.GetMessages())
+        testi.append(m.testo);
+    // With one invoice of two the sum of the rows is not the account's balance.
+    ASSERT_EQ(testi.size(), 2) << testi.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(testi.at(0).contains(U("F3")) && testi.at(0).contains(U("-0.02"))) << testi.at(0).toStdString();
+    EXPECT_EQ(testi.at(1).toStdString(),
+              "Difference found for counterparty 1101: calculated total 10.02, actual balance 100.02, difference 90.00");
+    const int controparte = journal.FindRow(U("1101"), QString(), U("Counterparty"), QString());
+    ASSERT_GE(controparte, 0);
+    EXPECT_EQ(righe.At(controparte).CampoDatiGetString(C::CD_BALANCECURRENCY), U("10.02"));
+}
+
+TEST_F(JournalInvoicesTest, markup_rows_by_invoice_key_and_sub_key)
+{
+    auto riga = [](const char *tipo, const char *fattura, const char *descrizione, const char *origine) {
+        TipoRiga r;
+        r.CampoDatiSetString(1030, U(tipo));
+        r.CampoDatiSetString(1031, U(fattura));
+        r.CampoDatiSetString(1012, U(descrizione));
+        r.CampoDatiSetString(2004, U(origine));
+        return r;
+    };
+    RigaList righe;
+    for (const TipoRiga &r : {riga("10", "F1", "plain", "1"), riga("10:gre", "F1", "Regards", "2"),
+                              riga("11:adr:fna", "F1", "payment first", "3"), riga("10:adr:fna", "F1", "Anna", "4"),
+                              riga("10:adr:fna", "F1", "Anna", "4"), riga("10:adr:cit", "F1", "Bern", "5"),
+                              riga("10:par:", "F1", "nameless", "6"), riga("10:par:po", "F1", "P-7", "7"),
+                              riga("10:not", "F2", "other invoice", "8")})
+        righe.AppendRiga(r, true);
+    InvoiceMarkup markup(doc.cartella.get());
+    ASSERT_TRUE(markup.Load(righe, QString()));
+    EXPECT_EQ(markup.GetItems().size(), 6);
+    EXPECT_EQ(markup.Find(U("F1"), U("gre")), QStringList{U("Regards")});
+    EXPECT_EQ(markup.Find(U("F1"), U("adr")), (QStringList{U("Anna"), U("Bern")}));
+    EXPECT_EQ(markup.Find(U("F1"), U("adr"), U("fna")), QStringList{U("Anna")});
+    EXPECT_EQ(markup.Find(U("F1"), U("par")), (QStringList{U("nameless"), U("P-7")}));
+    EXPECT_TRUE(markup.Find(QString(), U("adr")).isEmpty());
+    ASSERT_TRUE(markup.Load(righe, U("F2")));
+    EXPECT_EQ(markup.GetItems().size(), 1);
+    EXPECT_FALSE(markup.Load(RigaList(), QString()));
 }
 
 TEST(JournalInvoicesText, kinds_numbers_and_json_texts)

@@ -49,6 +49,10 @@ bool InvoiceMarkup::Load(const RigaList &righe, const QString &filtroFattura)
         const QString fattura = riga.CampoDatiGetString(kFattura);
         if (tipo.isEmpty() || (!filtroFattura.isEmpty() && filtroFattura != fattura))
             continue;
+        // A row that gives no item needs no identity.
+        const int numero = parti.GetPartCount(tipo);
+        if (numero < 2 || !IsInvoiceDocType(parti.GetPartByIndex(tipo, 0)))
+            continue;
         const QString data = riga.CampoDatiGetString(kData);
         const QString descrizione = riga.CampoDatiGetString(kDescrizione);
         const QString tabella = riga.CampoDatiGetString(JournalTransactions::J_TABLE_ORIGIN);
@@ -57,9 +61,6 @@ bool InvoiceMarkup::Load(const RigaList &righe, const QString &filtroFattura)
         if (visti.contains(identita))
             continue;
         visti.insert(identita);
-        const int numero = parti.GetPartCount(tipo);
-        if (numero < 2 || !IsInvoiceDocType(parti.GetPartByIndex(tipo, 0)))
-            continue;
         InvoiceMarkupItem item;
         item.descrizione = descrizione;
         item.fattura = fattura;

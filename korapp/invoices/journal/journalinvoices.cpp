@@ -148,6 +148,9 @@ void JournalInvoices::Clear()
 {
     m_messaggi.clear();
     m_righe.Clear();
+    m_indice.clear();
+    m_indiceValido = false;
+    m_oggetti.clear();
     m_arrotonda = CArrotonda();
     m_multiDivisa = false;
     m_divisaBase.clear();
@@ -280,6 +283,8 @@ RigaList JournalInvoices::Invoices(bool fornitori, const QString &conto, const Q
     chiavi.campoChiave[2] = C::CD_OBJECTTYPE;
     chiavi.ascendente[2] = true;
     m_righe.Sort(chiavi);
+    m_indiceValido = false;
+    m_oggetti.clear();
     return m_righe;
 }
 
@@ -414,7 +419,7 @@ void JournalInvoices::AddInvoiceDocument(const TipoRiga &riga)
     QJsonObject json;
     json.insert(Tipo(InvoiceDocument), documento);
     nuova.CampoDatiSetString(C::CD_JSONDATA, JsonToText(json));
-    m_righe.AppendRiga(nuova, true);
+    Appendi(nuova, documento);
 }
 
 void JournalInvoices::AddInvoiceTotal(const TipoRiga &riga)
@@ -443,7 +448,7 @@ void JournalInvoices::AddInvoiceTotal(const TipoRiga &riga)
                               {J::J_ROW_ORIGIN, J::J_ROW_ORIGIN}};
     for (const auto &c : colonne)
         nuova.CampoDatiSetString(c[0], riga.CampoDatiGetString(c[1]));
-    m_righe.AppendRiga(nuova, true);
+    Appendi(nuova);
 }
 
 QString JournalInvoices::ValutaConto(ContBase *conta, const QString &conto) const
@@ -546,7 +551,7 @@ void JournalInvoices::AddTransaction(ContBase *conta, const TipoRiga &riga)
     QJsonObject json;
     json.insert(Tipo(Transaction), oggetto);
     nuova.CampoDatiSetString(C::CD_JSONDATA, JsonToText(json));
-    m_righe.AppendRiga(nuova, true);
+    Appendi(nuova, oggetto);
 }
 
 void JournalInvoices::AddInvoiceLineItems(ContBase *conta,
@@ -678,7 +683,7 @@ void JournalInvoices::AddInvoiceLineItems(ContBase *conta,
         nuova.CampoDatiSetString(C::CD_CURRENCY, valuta);
         nuova.CampoDatiSetString(J::J_TABLE_ORIGIN, riga.CampoDatiGetString(J::J_TABLE_ORIGIN));
         nuova.CampoDatiSetString(J::J_ROW_ORIGIN, riga.CampoDatiGetString(J::J_ROW_ORIGIN));
-        m_righe.AppendRiga(nuova, true);
+        Appendi(nuova, voce);
         indici.insert(chiave, indice);
     }
 }
@@ -737,7 +742,7 @@ void JournalInvoices::AddCounterparties(ContBase *conta)
         nuova.CampoDatiSetString(C::CD_CURRENCY, valuta);
         nuova.CampoDatiSetString(J::J_TABLE_ORIGIN, conti->GetNomeXml());
         nuova.CampoDatiSetString(J::J_ROW_ORIGIN, QString::number(trovata));
-        m_righe.AppendRiga(nuova, true);
+        Appendi(nuova, interno);
     }
 }
 
@@ -754,7 +759,7 @@ void JournalInvoices::CompleteInvoiceDocuments()
             continue;
         const QString conto = m_righe.At(i).CampoDatiGetString(C::CD_REFCOUNTERPARTY);
         const QString fattura = m_righe.At(i).CampoDatiGetString(C::CD_REFINVOICE);
-        QJsonObject documento = TextToJson(testo).value(tipoDoc).toObject();
+        QJsonObject documento = Oggetto(i, tipoDoc);
         documento.insert(QStringLiteral("billing_info"), GetBillingInfo(conto, fattura));
         documento.insert(QStringLiteral("customer_info"), GetCustomerInfo(conto, fattura));
         documento.insert(QStringLiteral("items"), GetItems(conto, fattura));
@@ -764,13 +769,13 @@ void JournalInvoices::CompleteInvoiceDocuments()
         documento.insert(QStringLiteral("shipping_info"), GetShippingInfo(conto, fattura));
         documento.insert(QStringLiteral("supplier_info"), GetSupplierInfo());
 
-        JsonInvoice calcolo;
-        calcolo.Parse(JsonToText(documento));
+        JsonInvoice calcolo(documento);
         calcolo.Calculate();
-        const QJsonObject calcolato = TextToJson(calcolo.ToJson(QJsonDocument::Compact));
+        const QJsonObject calcolato = calcolo.GetJsonObject();
         QJsonObject json;
         json.insert(tipoDoc, calcolato);
         m_righe.At(i).CampoDatiSetString(C::CD_JSONDATA, JsonToText(json));
+        m_oggetti.insert(i, calcolato);
 
         const QJsonArray voci = calcolato.value(QStringLiteral("items")).toArray();
         for (const QJsonValue &v : voci) {
@@ -784,6 +789,7 @@ void JournalInvoices::CompleteInvoiceDocuments()
             QJsonObject jsonVoce;
             jsonVoce.insert(tipoVoce, voce);
             m_righe.At(r).CampoDatiSetString(C::CD_JSONDATA, JsonToText(jsonVoce));
+            m_oggetti.insert(r, voce);
             ImpostaImporto(m_righe.At(r), totale);
         }
         const QJsonObject fatturazione = calcolato.value(QStringLiteral("billing_info")).toObject();
@@ -886,6 +892,52 @@ void JournalInvoices::CheckInvoiceCounterparties()
 
 // ---------------------------------------------------------------------------
 
+namespace {
+QString ChiaveIndice(const QString &controparte, const QString &fattura, const QString &tipo)
+{
+    return controparte + QChar(0x1f) + fattura + QChar(0x1f) + tipo;
+}
+} // namespace
+
+void JournalInvoices::Appendi(const TipoRiga &riga, const QJsonObject &oggetto)
+{
+    m_righe.AppendRiga(riga, true);
+    if (!oggetto.isEmpty())
+        m_oggetti.insert(m_righe.Count() - 1, oggetto);
+    if (m_indiceValido)
+        m_indice[ChiaveIndice(riga.CampoDatiGetString(C::CD_REFCOUNTERPARTY),
+                              riga.CampoDatiGetString(C::CD_REFINVOICE),
+                              riga.CampoDatiGetString(C::CD_OBJECTTYPE))]
+            .append(m_righe.Count() - 1);
+}
+
+QJsonObject JournalInvoices::Oggetto(int riga, const QString &tipo)
+{
+    const auto it = m_oggetti.constFind(riga);
+    if (it != m_oggetti.constEnd())
+        return it.value();
+    return TextToJson(m_righe.At(riga).CampoDatiGetString(C::CD_JSONDATA)).value(tipo).toObject();
+}
+
+const QVector<int> &
+JournalInvoices::Indici(const QString &controparte, const QString &fattura, const QString &tipo) const
+{
+    if (!m_indiceValido) {
+        m_indice.clear();
+        for (int i = 0; i < m_righe.Count(); ++i) {
+            const TipoRiga &riga = m_righe.At(i);
+            m_indice[ChiaveIndice(riga.CampoDatiGetString(C::CD_REFCOUNTERPARTY),
+                                  riga.CampoDatiGetString(C::CD_REFINVOICE),
+                                  riga.CampoDatiGetString(C::CD_OBJECTTYPE))]
+                .append(i);
+        }
+        m_indiceValido = true;
+    }
+    static const QVector<int> nessuna;
+    const auto it = m_indice.constFind(ChiaveIndice(controparte, fattura, tipo));
+    return it == m_indice.constEnd() ? nessuna : it.value();
+}
+
 int JournalInvoices::FindRow(const QString &controparte,
                              const QString &fattura,
                              const QString &tipo,
@@ -893,11 +945,8 @@ int JournalInvoices::FindRow(const QString &controparte,
 {
     if (tipo.isEmpty())
         return -1;
-    for (int i = 0; i < m_righe.Count(); ++i) {
+    for (int i : Indici(controparte, fattura, tipo)) {
         const TipoRiga &riga = m_righe.At(i);
-        if (riga.CampoDatiGetRef(C::CD_REFCOUNTERPARTY) != controparte
-            || riga.CampoDatiGetRef(C::CD_REFINVOICE) != fattura || riga.CampoDatiGetRef(C::CD_OBJECTTYPE) != tipo)
-            continue;
         if (indice.isEmpty() || riga.CampoDatiGetRef(C::CD_OBJECTINDEX) == indice
             || (riga.CampoDatiGetRef(C::CD_OBJECTTYPE) == kApertura && riga.CampoDatiGetRef(C::CD_STATUS) == kApertura))
             return i;
@@ -914,8 +963,7 @@ int JournalInvoices::FindRowJson(const QString &controparte,
     json.clear();
     const int r = FindRow(controparte, fattura, tipo, indice);
     if (r >= 0) {
-        const QJsonObject oggetto = TextToJson(m_righe.At(r).CampoDatiGetString(C::CD_JSONDATA)).value(tipo).toObject();
-        json = JsonToText(oggetto);
+        json = JsonToText(Oggetto(r, tipo));
     }
     return r;
 }
@@ -963,12 +1011,8 @@ QJsonArray JournalInvoices::Oggetti(const QString &controparte, const QString &f
     if (controparte.isEmpty())
         return oggetti;
     const QString nome = Tipo(tipo);
-    for (int i = 0; i < m_righe.Count(); ++i) {
-        const TipoRiga &riga = m_righe.At(i);
-        if (riga.CampoDatiGetRef(C::CD_OBJECTTYPE) == nome && riga.CampoDatiGetRef(C::CD_REFCOUNTERPARTY) == controparte
-            && riga.CampoDatiGetRef(C::CD_REFINVOICE) == fattura)
-            oggetti.append(TextToJson(riga.CampoDatiGetString(C::CD_JSONDATA)).value(nome).toObject());
-    }
+    for (int i : Indici(controparte, fattura, nome))
+        oggetti.append(Oggetto(i, nome));
     return oggetti;
 }
 
@@ -993,9 +1037,10 @@ QJsonObject JournalInvoices::GetCustomerInfo(const QString &controparte, const Q
 {
     if (controparte.isEmpty())
         return QJsonObject();
-    QString json;
-    FindRowJson(controparte, QString(), Tipo(Counterparty), QString(), json);
-    QJsonObject cliente = TextToJson(json).value(QStringLiteral("customer_info")).toObject();
+    const int riga = FindRow(controparte, QString(), Tipo(Counterparty), QString());
+    QJsonObject cliente;
+    if (riga >= 0)
+        cliente = Oggetto(riga, Tipo(Counterparty)).value(QStringLiteral("customer_info")).toObject();
     if (!fattura.isEmpty() && !m_markup.Find(fattura, QStringLiteral("adr")).isEmpty()) {
         for (const auto &c : kIndirizzo) {
             const QStringList trovate = m_markup.Find(fattura, QStringLiteral("adr"), QLatin1String(c.sottoChiave));

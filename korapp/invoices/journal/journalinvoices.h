@@ -7,7 +7,9 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QHash>
 #include <QList>
+#include <QVector>
 #include <QMap>
 #include <QObject>
 #include <QSet>
@@ -101,6 +103,12 @@ private:
     };
     bool IvaRiga(ContBase *conta, const TipoRiga &riga, QString &importo, Iva &iva) const;
     QString ValutaConto(ContBase *conta, const QString &conto) const;
+    // Appends a row and keeps the index of the rows up to date.
+    void Appendi(const TipoRiga &riga, const QJsonObject &oggetto = QJsonObject());
+    // The object of the row's kind, from the cache or its JSON text.
+    QJsonObject Oggetto(int riga, const QString &tipo);
+    // The rows of one counterparty, invoice and kind, in row order.
+    const QVector<int> &Indici(const QString &controparte, const QString &fattura, const QString &tipo) const;
 
     KorCartella *m_cartella;
     InvoiceMarkup m_markup;
@@ -112,4 +120,9 @@ private:
     QList<MsgItem> m_messaggi;
     RigaList m_righe;
     QString m_dataRiferimento;
+    // Counterparty, invoice and kind -> row numbers; rebuilt after a sort.
+    mutable QHash<QString, QVector<int>> m_indice;
+    mutable bool m_indiceValido = false;
+    // Row number -> the object under the row's kind, as written; until the sort.
+    QHash<int, QJsonObject> m_oggetti;
 };

@@ -1,0 +1,32 @@
+// Feeds arbitrary bytes to the JSON invoice: parsed, calculated and written;
+// a document that parsed is read back from its own text and calculated
+// again, which must give the same text.
+#include "korapp/invoices/jsoninvoice.h"
+
+#include <QByteArray>
+#include <QJsonDocument>
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data), int(size));
+    JsonInvoice fattura;
+    const bool letta = fattura.Parse(bytes);
+    fattura.Calculate();
+    const QString testo = fattura.ToJson(QJsonDocument::Compact);
+    fattura.GetTotalToPay();
+    fattura.GetCustomerDescription();
+    if (!letta)
+        return 0;
+    JsonInvoice ancora;
+    if (!ancora.Parse(testo))
+        std::abort();
+    ancora.Calculate();
+    if (ancora.ToJson(QJsonDocument::Compact) != testo)
+        std::abort();
+    return 0;
+}

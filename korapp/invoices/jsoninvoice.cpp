@@ -523,7 +523,11 @@ void JsonInvoiceItem::Calculate()
         chiave = K_INCL;
     if (!chiave.isEmpty()) {
         const bool esclusa = chiave == K_EXCL;
-        const CDecimal p = Decimale(prezzo.value(chiave)).Arrotonda(arr);
+        CDecimal p = Decimale(prezzo.value(chiave)).Arrotonda(arr);
+        // A price with more digits than the invoice's decimals leave room for
+        // is written as an empty text: it counts as zero now as it will when read again.
+        if (p.IsNaN() || p.IsInfinite())
+            p = CDecimal();
         prezzo.insert(chiave, TestoArrotondato(p, arr));
         if (!p.IsZero()) {
             CDecimal pd = p;

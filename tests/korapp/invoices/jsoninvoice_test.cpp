@@ -186,6 +186,8 @@ const VoceCase kVoci[] = {
     {"InclusaSenzaIva", kIncl, "", "", "1250.00", "", "1250.00"},
     {"ScontoTotale", kEscl, "8.00", R"({"percent":"100"})", "", "", ""},
     {"ScontoImportoOltreIlPrezzo", kEscl, "", R"({"amount":"12.50"})", "", "", ""},
+    // More digits than fit at two decimals: no price, also when read again.
+    {"PrezzoTroppoLungo", R"("amount_vat_exclusive":"66666666666666666666666666666666666.95")", "8.00", "", "", "", ""},
     // A JSON number in place of a decimal text reads as that number.
     {"PrezzoNumero", R"("amount_vat_exclusive":12.5)", "8.00", "", "1250.00", "100.00", "1350.00"},
 };

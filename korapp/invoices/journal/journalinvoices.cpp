@@ -151,6 +151,7 @@ void JournalInvoices::Clear()
     m_indice.clear();
     m_indiceValido = false;
     m_oggetti.clear();
+    m_vociSenzaTesto.clear();
     m_arrotonda = CArrotonda();
     m_multiDivisa = false;
     m_divisaBase.clear();
@@ -355,6 +356,7 @@ void JournalInvoices::Build(ContBase *conta, ClientiFornitori_Parametri &paramet
     AddInvoiceLineItems(conta, parametri, righe);
     AddCounterparties(conta);
     CompleteInvoiceDocuments();
+    ScriviTestiVoci();
     CalculateTotals();
 }
 
@@ -669,21 +671,19 @@ void JournalInvoices::AddInvoiceLineItems(ContBase *conta,
         prezzoUnitario.insert(QStringLiteral("vat_code"), iva.codice);
         prezzoUnitario.insert(QStringLiteral("vat_rate"), CStringNumero::ImportoSetSegnoPositivo(iva.aliquota));
         voce.insert(QStringLiteral("unit_price"), prezzoUnitario);
-        QJsonObject json;
-        json.insert(Tipo(InvoiceLineItem), voce);
-
+        // The text is written once the invoice is calculated (ScriviTestiVoci).
         TipoRiga nuova;
         nuova.CampoDatiSetString(C::CD_REFCOUNTERPARTY, conto);
         nuova.CampoDatiSetString(C::CD_REFINVOICE, fattura);
         nuova.CampoDatiSetString(C::CD_OBJECTTYPE, Tipo(InvoiceLineItem));
         nuova.CampoDatiSetString(C::CD_OBJECTINDEX, QString::number(indice));
-        nuova.CampoDatiSetString(C::CD_JSONDATA, JsonToText(json));
         nuova.CampoDatiSetString(C::CD_DATE, riga.CampoDatiGetString(kInvoiceIssueDate));
         nuova.CampoDatiSetString(C::CD_DESCRIPTION, riga.CampoDatiGetString(J::J_DESCRIPTION));
         nuova.CampoDatiSetString(C::CD_CURRENCY, valuta);
         nuova.CampoDatiSetString(J::J_TABLE_ORIGIN, riga.CampoDatiGetString(J::J_TABLE_ORIGIN));
         nuova.CampoDatiSetString(J::J_ROW_ORIGIN, riga.CampoDatiGetString(J::J_ROW_ORIGIN));
         Appendi(nuova, voce);
+        m_vociSenzaTesto.insert(m_righe.Count() - 1);
         indici.insert(chiave, indice);
     }
 }
@@ -790,6 +790,7 @@ void JournalInvoices::CompleteInvoiceDocuments()
             jsonVoce.insert(tipoVoce, voce);
             m_righe.At(r).CampoDatiSetString(C::CD_JSONDATA, JsonToText(jsonVoce));
             m_oggetti.insert(r, voce);
+            m_vociSenzaTesto.remove(r);
             ImpostaImporto(m_righe.At(r), totale);
         }
         const QJsonObject fatturazione = calcolato.value(QStringLiteral("billing_info")).toObject();
@@ -806,6 +807,17 @@ void JournalInvoices::CompleteInvoiceDocuments()
                                   .Arg(differenza)
                                   .GetText(lingua));
     }
+}
+
+void JournalInvoices::ScriviTestiVoci()
+{
+    const QString tipo = Tipo(InvoiceLineItem);
+    for (int r : qAsConst(m_vociSenzaTesto)) {
+        QJsonObject json;
+        json.insert(tipo, m_oggetti.value(r));
+        m_righe.At(r).CampoDatiSetString(C::CD_JSONDATA, JsonToText(json));
+    }
+    m_vociSenzaTesto.clear();
 }
 
 void JournalInvoices::CalculateTotals()

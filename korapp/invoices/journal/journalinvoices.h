@@ -88,6 +88,8 @@ public:
     void AddInvoiceLineItems(ContBase *conta, const ClientiFornitori_Parametri &parametri, const RigaList &righe);
     void AddCounterparties(ContBase *conta);
     void CompleteInvoiceDocuments();
+    // The texts of the line items the calculation did not write.
+    void ScriviTestiVoci();
     void CalculateTotals();
     void CheckInvoiceCounterparties();
 
@@ -125,4 +127,6 @@ private:
     mutable bool m_indiceValido = false;
     // Row number -> the object under the row's kind, as written; until the sort.
     QHash<int, QJsonObject> m_oggetti;
+    // Line items whose text waits for the calculation of their invoice.
+    QSet<int> m_vociSenzaTesto;
 };

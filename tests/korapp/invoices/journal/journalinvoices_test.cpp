@@ -205,6 +205,26 @@ TEST_F(JournalInvoicesTest, francs_round_the_total_to_five_cents_and_one_invoice
     EXPECT_EQ(righe.At(controparte).CampoDatiGetString(C::CD_BALANCECURRENCY), U("10.02"));
 }
 
+TEST_F(JournalInvoicesTest, an_invoice_row_without_number_is_a_transaction)
+{
+    doc.Movimento({{1010, "20240115"}, {1030, "10"}, {1012, "No number"},
+                   {1350, "1101"}, {1351, "3000"}, {1352, "5.00"}});
+    doc.app->Ricalcola();
+    JournalInvoices journal(doc.cartella.get());
+    const QStringList righe = Righe(journal.InvoicesCustomers(U("1101"), QString()));
+    EXPECT_EQ(righe,
+              (QStringList{U("1101||Counterparty||95.00"), U("1101||InvoiceTotal||5.00"), U("1101||Transaction||5.00"),
+                           U("1101|F2|InvoiceDocument||90.00"), U("1101|F2|InvoiceLineItem|0|90.00"),
+                           U("1101|F2|InvoiceTotal||90.00")}))
+        << righe.join(QLatin1Char('\n')).toStdString();
+    // The line item with index 3 of F1 is the fourth, the markup row used none.
+    journal.InvoicesCustomers(U("1100"), QString());
+    const int riga = journal.FindRow(U("1100"), U("F1"), U("InvoiceLineItem"), U("3"));
+    ASSERT_GE(riga, 0);
+    EXPECT_EQ(journal.GetRows().At(riga).CampoDatiGetString(C::CD_DESCRIPTION), U("Lamps"));
+    EXPECT_EQ(journal.FindRow(U("1100"), U("F1"), U("InvoiceLineItem"), U("4")), -1);
+}
+
 TEST_F(JournalInvoicesTest, markup_rows_by_invoice_key_and_sub_key)
 {
     auto riga = [](const char *tipo, const char *fattura, const char *descrizione, const char *origine) {

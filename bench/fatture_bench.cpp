@@ -12,6 +12,10 @@
 // the journal anew. Counters: journal rows, the side's rows, table rows, the
 // seconds of the document's journal, of the journal copy with its steps, and of
 // the whole table, and the machine's load.
+//
+// BM_JournalInvoices, on the same document with every row an invoice row
+// (document type 10): the customers' journal of invoices with every invoice
+// completed and calculated. Counters: rows, documents, seconds, load.
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
 #include "base/table/kdtabdati.h"
@@ -23,6 +27,7 @@
 #include "korapp/doppiaba/journal/journaltransactions.h"
 #include "korapp/doppiaba/journal/journaltransactionsparam.h"
 #include "korapp/invoices/clientifornitori_parametri.h"
+#include "korapp/invoices/journal/journalinvoices.h"
 #include "korapp/rubrica/clientifornitoridati.h"
 #include "korapp/rubrica/clientifornitorigiornale.h"
 
@@ -183,6 +188,59 @@ void BM_FattureAperte(benchmark::State &state)
 }
 
 BENCHMARK(BM_FattureAperte)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_JournalInvoices(benchmark::State &state)
+{
+    const int transazioni = static_cast<int>(state.range(0));
+    korvelbench::StrumentiBench strumenti;
+    const QString percorso = korvelbench::FileDoppiaBench(state, transazioni);
+    if (percorso.isEmpty())
+        return;
+    double secondi = 0;
+    int righeJournal = 0;
+    int documenti = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        KorCartella *cartella = korvelbench::ApriFileDoppiaBench(strumenti.mgr, percorso);
+        if (cartella == nullptr) {
+            state.SkipWithError("the document does not open");
+            break;
+        }
+        auto *app = qobject_cast<ContDoppia *>(cartella->GetApplicazione());
+        KDTabDati *movimenti = cartella->GetDataUnit(ContBase::ID_TAB_MOVIMENTI);
+        RigaList &righe = movimenti->GetRigaList(RigaList::IdListaBase);
+        for (int i = 0; i < righe.Count(); ++i) {
+            righe.At(i).CampoDatiSetString(1030, QStringLiteral("10"));
+            righe.At(i).CampoDatiSetString(1031, QString::number(i % 5000));
+        }
+        app->Ricalcola();
+        int primo = 0;
+        while (primo < righe.Count() - 1 && righe.At(primo).CampoDatiGetRef(1350).isEmpty())
+            ++primo;
+        app->datiBaseConta.parametriClienti.csGruppo = righe.At(primo).CampoDatiGetString(1350);
+        app->SvuotaCacheCalcolate();
+        state.ResumeTiming();
+        const auto t0 = Orologio::now();
+        JournalInvoices journal(cartella);
+        const RigaList risultato = journal.InvoicesCustomers(QString(), QString());
+        const auto t1 = Orologio::now();
+        state.PauseTiming();
+        righeJournal = risultato.Count();
+        documenti = 0;
+        for (int i = 0; i < risultato.Count(); ++i)
+            documenti += risultato.At(i).CampoDatiGetRef(12002) == QLatin1String("InvoiceDocument");
+        secondi += Secondi(t1 - t0);
+        strumenti.mgr.RilasciaCartella(cartella, false);
+        state.ResumeTiming();
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["rows"] = righeJournal;
+    state.counters["documents"] = documenti;
+    state.counters["invoices_customers_s"] = secondi / n;
+    state.counters["load"] = CaricoMacchina();
+}
+
+BENCHMARK(BM_JournalInvoices)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

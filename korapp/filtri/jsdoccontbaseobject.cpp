@@ -5,8 +5,10 @@
 #include "base/services/toolmgr.h"
 #include "base/table/columntexts.h"
 #include "base/table/kdtabdati.h"
+#include "base/table/listaviste.h"
 #include "base/table/rigalist.h"
 #include "korapp/contbase/contbase.h"
+#include "korapp/invoices/journal/journalinvoices.h"
 #include "korapp/doppiaba/journal/journaltransactions.h"
 #include "korapp/filtri/jsdocinvoicesobject.h"
 #include "korapp/filtri/jstableobject.h"
@@ -325,14 +327,33 @@ QJSValue JsDocContBaseObject::journalCustomersSuppliers(int originType, int acco
 
 QJSValue JsDocContBaseObject::invoicesCustomers()
 {
-    // Needs the invoices journal of the customers, not built yet.
-    return QJSValue();
+    return TabellaFatture(false);
 }
 
 QJSValue JsDocContBaseObject::invoicesSuppliers()
 {
-    // Needs the invoices journal of the suppliers, not built yet.
-    return QJSValue();
+    return TabellaFatture(true);
+}
+
+QJSValue JsDocContBaseObject::TabellaFatture(bool fornitori)
+{
+    KorCartella *cartella = m_conta.GetCartella();
+    if (!m_engine || !cartella)
+        return QJSValue();
+    RigaList righe;
+    KDTabDati *tabella = nullptr;
+    {
+        JournalInvoices journal(cartella);
+        righe = fornitori ? journal.InvoicesSuppliers(QString(), QString())
+                          : journal.InvoicesCustomers(QString(), QString());
+        tabella = journal.CreateTable();
+    }
+    if (!tabella)
+        return QJSValue();
+    const QString nome = fornitori ? QStringLiteral("JournalSuppliers") : QStringLiteral("JournalCustomers");
+    auto *oggetto = new JsTableObject(cartella, nome, tabella->GetListaViste().GetVista(), righe, m_engine);
+    NomeComeDato(oggetto->GetTabDati(), nome);
+    return m_engine->newQObject(oggetto);
 }
 
 QVariantMap JsDocContBaseObject::vatAmountsCalc(const QString &vatCode,

@@ -269,6 +269,7 @@ private:
                     const QJSValue &extraParam,
                     const QString &nome);
     // A table object owning a new table of those rows, a child of the engine.
+    QJSValue TabellaFatture(bool fornitori);
     QJSValue TabellaPropria(const QString &nome,
                             const QSharedPointer<JournalTransactions> &journal,
                             const RigaList &righe);

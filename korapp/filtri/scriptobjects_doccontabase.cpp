@@ -5,8 +5,10 @@
 #include "base/services/toolmgr.h"
 #include "base/table/columntexts.h"
 #include "base/table/kdtabdati.h"
+#include "base/table/listaviste.h"
 #include "base/table/rigalist.h"
 #include "korapp/contbase/contbase.h"
+#include "korapp/invoices/journal/journalinvoices.h"
 #include "korapp/doppiaba/journal/journaltransactions.h"
 #include "korapp/filtri/scriptobjects_korvel.h"
 #include "korapp/filtri/scriptobjects_table.h"
@@ -320,14 +322,33 @@ QScriptValue DocContaBase::journalCustomersSuppliers(int originType, int account
 
 QScriptValue DocContaBase::invoicesCustomers()
 {
-    // Needs the invoices journal of the customers, not built yet.
-    return QScriptValue();
+    return TabellaFatture(false);
 }
 
 QScriptValue DocContaBase::invoicesSuppliers()
 {
-    // Needs the invoices journal of the suppliers, not built yet.
-    return QScriptValue();
+    return TabellaFatture(true);
+}
+
+QScriptValue DocContaBase::TabellaFatture(bool fornitori)
+{
+    KorCartella *cartella = m_conta.GetCartella();
+    if (!m_engine || !cartella)
+        return QScriptValue();
+    RigaList righe;
+    KDTabDati *tabella = nullptr;
+    {
+        JournalInvoices journal(cartella);
+        righe = fornitori ? journal.InvoicesSuppliers(QString(), QString())
+                          : journal.InvoicesCustomers(QString(), QString());
+        tabella = journal.CreateTable();
+    }
+    if (!tabella)
+        return QScriptValue();
+    const QString nome = fornitori ? QStringLiteral("journalSuppliers") : QStringLiteral("JournalCustomers");
+    auto *oggetto = new Table(cartella, nome, tabella->GetListaViste().GetVista(), righe, m_engine);
+    NomeComeDato(oggetto->GetTabDati(), nome);
+    return m_engine->newQObject(oggetto, QScriptEngine::ScriptOwnership, Korvel::OpzioniOggetti());
 }
 
 QVariantMap DocContaBase::vatAmountsCalc(const QString &vatCode,

@@ -276,6 +276,7 @@ private:
                         const QScriptValue &extraParam,
                         const QString &nome);
     // A table object owning a new table of those rows, deleted by the collector.
+    QScriptValue TabellaFatture(bool fornitori);
     QScriptValue TabellaPropria(const QString &nome,
                                 const QSharedPointer<JournalTransactions> &journal,
                                 const RigaList &righe);

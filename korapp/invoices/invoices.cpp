@@ -46,22 +46,6 @@ QString Invoices::TestiTemplates()
     return QCoreApplication::translate("Invoices", "InvoicesTemplates;Templates");
 }
 
-bool JsonInvoice::Parse(const QString &testo)
-{
-    m_documento = QJsonDocument::fromJson(testo.toUtf8());
-    if (m_documento.isObject())
-        return true;
-    m_documento = QJsonDocument(QJsonObject());
-    return false;
-}
-
-void JsonInvoice::Calculate() {}
-
-QString JsonInvoice::ToJson(QJsonDocument::JsonFormat formato) const
-{
-    return QString::fromUtf8(m_documento.toJson(formato));
-}
-
 Payroll::Payroll(KorCartella *cartella, const ParametriNuovaCartella *parametri)
     : KorAction(cartella, parametri)
 {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/services/koraction.h"
+#include "korapp/invoices/jsoninvoice.h"
 #include "korapp/rubrica/flex.h"
 
 #include <QJsonDocument>
@@ -31,20 +32,6 @@ public:
     QString GetNewInvoiceId() const;
     // The texts of the templates table, "XmlName;Header".
     static QString TestiTemplates();
-};
-
-// An invoice as JSON text. Until the invoice calculation is built, Calculate
-// keeps the parsed values as they are.
-class JsonInvoice
-{
-public:
-    // False when the text is no JSON object; the invoice is then empty.
-    bool Parse(const QString &testo);
-    void Calculate();
-    QString ToJson(QJsonDocument::JsonFormat formato) const;
-
-private:
-    QJsonDocument m_documento;
 };
 
 // The payroll application.

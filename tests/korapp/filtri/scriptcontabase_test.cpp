@@ -436,7 +436,7 @@ const CasoScript kCasi[] = {
      " for (var i = 0; i < t.rowCount; i++) if (t.row(i).value('JInvoiceRowCustomerSupplier')) n++;"
      " return [t.name, t.rowCount == d.journal().rowCount, n, typeof d.invoicesCustomers()]"
      ".join('|');",
-     "Journal|true|0|undefined"},
+     "Journal|true|0|object"},
     {"vat_amounts_of_a_transaction",
      "conti.ac2",
      "var v = d.vatAmountsCalc('V8', '108.00');"
@@ -525,11 +525,12 @@ TEST(ContiScriptTabelle, the_suppliers_table_names_differ_by_engine)
     ASSERT_NE(cartella, nullptr);
     {
         Motori motori(cartella);
-        // Not available yet on either engine.
-        EXPECT_EQ(motori.Valuta(0, QStringLiteral("return typeof d.invoicesSuppliers();")),
-                  "undefined");
-        EXPECT_EQ(motori.Valuta(1, QStringLiteral("return typeof d.invoicesSuppliers();")),
-                  "undefined");
+        EXPECT_EQ(motori.Valuta(0, QStringLiteral("return d.invoicesSuppliers().name;")),
+                  "journalSuppliers");
+        EXPECT_EQ(motori.Valuta(1, QStringLiteral("return d.invoicesSuppliers().name;")),
+                  "JournalSuppliers");
+        EXPECT_EQ(motori.Valuta(0, QStringLiteral("return d.invoicesCustomers().name;")),
+                  "JournalCustomers");
     }
     fixture.amb.mgr.RilasciaCartella(cartella, false);
 }

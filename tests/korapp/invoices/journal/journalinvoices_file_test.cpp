@@ -1,0 +1,256 @@
+// The journal of invoices of a double-entry file with VAT saved with the file
+// writer and read back, today fixed at 1 May 2024.
+//
+// Customers group 10: C1 with an opening balance of 300.00 paid by A-1
+// (100.00) and A-2 (200.00), invoice F1 of 1 March, 100 x 13.50 with 8 % VAT
+// included = 1250.00 + 100.00 = 1350.00, paid 350.00 on 20 March; C2 with
+// invoice F2 of 10 April, 216.00. By hand C1's balance is 300.00 - 300.00 +
+// 1350.00 - 350.00 = 1000.00.
+#include "korapp/invoices/journal/journalinvoices.h"
+
+#include "base/document/korcartella.h"
+#include "base/document/korcartmgr.h"
+#include "base/document/parametrinuovacartella.h"
+#include "base/services/korscript.h"
+#include "base/services/posizionecella.h"
+#include "base/table/kdtabdati.h"
+#include "base/table/listaviste.h"
+#include "base/table/rigalist.h"
+#include "base/table/tiporiga.h"
+#include "korapp/contbase/contbase.h"
+#include "korapp/doppiaba/contdoppia.h"
+#include "korapp/filtri/jskorvelobject.h"
+#include "korapp/filtri/scriptobjects_korvel.h"
+#include "korapp/invoices/journal/invoicecolumns.h"
+#include "korapp/invoices/jsoninvoice.h"
+#include "system/clock.h"
+#include "tests/korapp/doppiaba/journal/journaltestsupport.h"
+#include "tests/support/qstringprinter.h"
+
+#include <QDate>
+#include <QFile>
+#include <QJSEngine>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QScriptValue>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using C = InvoiceColumns;
+using journaltest::AmbienteFile;
+using journaltest::Campi;
+
+QString U(const char *testo)
+{
+    return QString::fromUtf8(testo);
+}
+
+class JournalInvoicesFile : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CClock::SetFixed(QDate(2024, 5, 1));
+        // With the quantity columns, which the invoice items read.
+        ParametriNuovaCartella parametri(TipoFileApp(100, 110, 100));
+        parametri.lingua = QLocale(QLocale::English, QLocale::UnitedStates);
+        parametri.colonneQuantita = true;
+        KorCartella *nuovo = amb.mgr.CreaNuovaCartellaDialogo(parametri, false);
+        ASSERT_NE(nuovo, nullptr);
+        nuovo->GetParametri().arrotonda = CArrotonda(2, CArrotonda::ARROT_HALF_UP);
+        ContDoppia *app = AmbienteFile::App(nuovo);
+        app->datiBaseConta.dataInizio = U("20240101");
+        app->datiBaseConta.dataFine = U("20241231");
+        app->datiBaseConta.contoIva = U("2200");
+        const int conti = ContBase::ID_TAB_CONTI;
+        nuovo->GetDataUnit(conti)->GetRigaList(RigaList::IdListaBase).ClearRighe();
+        const std::vector<Campi> righeConti = {
+            {{1011, "1000"}, {1012, "Bank"}, {1013, "1"}},
+            {{1011, "C1"}, {1012, "Customer One"}, {1013, "1"}, {1014, "10"}, {1024, "300.00"},
+             {1101, "Anna"}, {1108, "Bern"}},
+            {{1011, "C2"}, {1012, "Customer Two"}, {1013, "1"}, {1014, "10"}},
+            {{1011, "2200"}, {1012, "VAT due"}, {1013, "2"}},
+            {{1011, "2800"}, {1012, "Equity"}, {1013, "2"}, {1024, "-300.00"}},
+            {{1011, "3000"}, {1012, "Sales"}, {1013, "4"}},
+            {{1010, "10"}, {1012, "Customers"}},
+        };
+        for (const Campi &campi : righeConti)
+            AmbienteFile::Aggiungi(nuovo, conti, campi);
+        const int codici = ContBase::ID_TAB_CODICIIVA;
+        nuovo->GetDataUnit(codici)->GetRigaList(RigaList::IdListaBase).ClearRighe();
+        AmbienteFile::Aggiungi(nuovo, codici,
+                               {{1011, "V8"}, {1012, "Sales 8%"}, {1015, "1"}, {1016, "8.00"}, {1017, "2200"}});
+        const int movimenti = ContBase::ID_TAB_MOVIMENTI;
+        nuovo->GetDataUnit(movimenti)->GetRigaList(RigaList::IdListaBase).ClearRighe();
+        const std::vector<Campi> righe = {
+            {{1010, "20240115"}, {1030, "11"}, {1031, "A-1"}, {1012, "Payment A-1"}, {1350, "1000"}, {1351, "C1"}, {1352, "100.00"}},
+            {{1010, "20240210"}, {1030, "11"}, {1031, "A-2"}, {1012, "Payment A-2"}, {1350, "1000"}, {1351, "C1"}, {1352, "200.00"}},
+            {{1010, "20240301"}, {1030, "10"}, {1031, "F1"}, {1012, "Chairs"}, {1035, "100"}, {1350, "C1"}, {1351, "3000"}, {1352, "1350.00"}, {1111, "V8"}},
+            {{1010, "20240320"}, {1030, "11"}, {1031, "F1"}, {1012, "Payment F1"}, {1350, "1000"}, {1351, "C1"}, {1352, "350.00"}},
+            {{1010, "20240410"}, {1030, "10"}, {1031, "F2"}, {1012, "Sale F2"}, {1350, "C2"}, {1351, "3000"}, {1352, "216.00"}},
+        };
+        for (const Campi &campi : righe) {
+            const int riga = AmbienteFile::Aggiungi(nuovo, movimenti, campi);
+            app->RicalcolaMovimento(true, PosizioneCella(movimenti, RigaList::IdListaBase, riga, -1, 0));
+        }
+        app->datiBaseConta.parametriClienti.csGruppo = U("10");
+        // The stored settings filter C2: the journal's own filters replace them.
+        app->datiBaseConta.parametriClienti.filtraSingoloConto = true;
+        app->datiBaseConta.parametriClienti.csSingoloConto = U("C2");
+        ASSERT_TRUE(amb.Salva(nuovo, U("clienti.ac2")));
+        amb.mgr.ChiudiCartella(nuovo, false);
+        cartella = amb.Apri(U("clienti.ac2"));
+        ASSERT_NE(cartella, nullptr);
+        AmbienteFile::App(cartella)->Ricalcola();
+    }
+    void TearDown() override
+    {
+        if (cartella)
+            amb.mgr.RilasciaCartella(cartella, false);
+        CClock::Reset();
+    }
+
+    QJsonObject Fattura(JournalInvoices &journal, const RigaList &righe, const char *conto, const char *fattura)
+    {
+        const int r = journal.FindRow(U(conto), U(fattura), U("InvoiceDocument"), QString());
+        if (r < 0)
+            return QJsonObject();
+        return QJsonDocument::fromJson(righe.At(r).CampoDatiGetString(C::CD_JSONDATA).toUtf8())
+            .object()
+            .value(U("InvoiceDocument"))
+            .toObject();
+    }
+
+    AmbienteFile amb;
+    KorCartella *cartella = nullptr;
+};
+
+QStringList Righe(const RigaList &righe)
+{
+    QStringList testi;
+    for (int i = 0; i < righe.Count(); ++i) {
+        const TipoRiga &r = righe.At(i);
+        testi.append(QStringList{r.CampoDatiGetString(C::CD_REFCOUNTERPARTY), r.CampoDatiGetString(C::CD_REFINVOICE),
+                                 r.CampoDatiGetString(C::CD_OBJECTTYPE), r.CampoDatiGetString(C::CD_BALANCECURRENCY)}
+                         .join(QLatin1Char('|')));
+    }
+    return testi;
+}
+
+TEST_F(JournalInvoicesFile, customers_journal_of_the_saved_file)
+{
+    JournalInvoices journal(cartella);
+    const RigaList righe = journal.InvoicesCustomers(QString(), QString());
+    EXPECT_EQ(Righe(righe),
+              // The payments A-1 and A-2 settle the opening: each with its
+              // settlement row, and the opening cancelled by its own.
+              (QStringList{U("C1||Counterparty|1000.00"), U("C1|A-1|InvoiceTotal|"),
+                           U("C1|A-1|Transaction|-100.00"), U("C1|A-1|Transaction|100.00"),
+                           U("C1|A-2|InvoiceTotal|"), U("C1|A-2|Transaction|-200.00"),
+                           U("C1|A-2|Transaction|200.00"), U("C1|F1|InvoiceDocument|1350.00"),
+                           U("C1|F1|InvoiceLineItem|1350.00"), U("C1|F1|InvoiceTotal|1000.00"),
+                           U("C1|F1|Transaction|-350.00"), U("C1|openBalance|Transaction|300.00"),
+                           U("C1|openBalance|Transaction|-300.00"),
+                           U("C2||Counterparty|216.00"), U("C2|F2|InvoiceDocument|216.00"),
+                           U("C2|F2|InvoiceLineItem|216.00"), U("C2|F2|InvoiceTotal|216.00")}))
+        << Righe(righe).join(QLatin1Char('\n')).toStdString();
+    for (const MsgItem &m : journal.GetMessages())
+        ADD_FAILURE() << m.testo.toStdString();
+
+    const QJsonObject f1 = Fattura(journal, righe, "C1", "F1");
+    const QJsonArray voci = f1.value(U("items")).toArray();
+    ASSERT_EQ(voci.size(), 1);
+    EXPECT_EQ(voci.at(0).toObject().value(U("quantity")).toString(), U("100"));
+    const QJsonObject conto = f1.value(U("billing_info")).toObject();
+    EXPECT_EQ(conto.value(U("total_amount_vat_exclusive")).toString(), U("1250.00"));
+    EXPECT_EQ(conto.value(U("total_vat_amount")).toString(), U("100.00"));
+    EXPECT_EQ(conto.value(U("total_amount_vat_inclusive")).toString(), U("1350.00"));
+    const QJsonArray aliquote = conto.value(U("total_vat_rates")).toArray();
+    ASSERT_EQ(aliquote.size(), 1);
+    EXPECT_EQ(CDecimal(aliquote.at(0).toObject().value(U("vat_rate")).toString()), CDecimal(8));
+    const QJsonArray movimenti = f1.value(U("transactions")).toArray();
+    ASSERT_EQ(movimenti.size(), 1);
+    EXPECT_EQ(movimenti.at(0).toObject().value(U("balance")).toString(), U("-350.00"));
+    EXPECT_EQ(f1.value(U("customer_info")).toObject().value(U("first_name")).toString(), U("Anna"));
+
+    // Only C1's rows with the account filter, though the stored settings filter C2.
+    for (const QString &r : Righe(journal.InvoicesCustomers(U("C1"), QString())))
+        EXPECT_TRUE(r.startsWith(U("C1|"))) << r.toStdString();
+}
+
+TEST_F(JournalInvoicesFile, every_json_text_is_read_by_python)
+{
+    const QString python = QStandardPaths::findExecutable(U("python3"));
+    if (python.isEmpty())
+        GTEST_SKIP() << "python3 is not installed";
+    JournalInvoices journal(cartella);
+    journal.InvoicesCustomers(QString(), QString());
+    journal.CreateTable();
+    KDTabDati *tabella = journal.CreateTable();
+    ASSERT_NE(tabella, nullptr);
+    EXPECT_EQ(tabella->GetListaViste().GetVista().Count(), 21);
+    QByteArray righe;
+    for (int i = 0; i < tabella->GetNumeroRighe(); ++i) {
+        QString testo;
+        tabella->CampoDatiGet(i, C::CD_JSONDATA, testo);
+        if (testo.isEmpty())
+            continue;
+        righe += testo.toUtf8() + '\n';
+        const QJsonObject oggetto = QJsonDocument::fromJson(testo.toUtf8()).object();
+        if (oggetto.contains(U("InvoiceDocument")))
+            righe += JsonInvoice(oggetto.value(U("InvoiceDocument")).toObject()).ToJson(QJsonDocument::Compact).toUtf8() + '\n';
+    }
+    const char *script = R"(
+import json, sys
+found = 0
+for line in sys.stdin.read().splitlines():
+    o = json.loads(line)
+    assert isinstance(o, dict), line
+    doc = o.get("InvoiceDocument", o if o.get("type") == "invoice" else None)
+    if doc and doc["document_info"]["number"] == "F1":
+        b = doc["billing_info"]
+        assert b["total_amount_vat_exclusive"] == "1250.00", b
+        assert b["total_vat_amount"] == "100.00", b
+        assert b["total_amount_vat_inclusive"] == "1350.00", b
+        assert len(b["total_vat_rates"]) == 1, b
+        assert [t["balance"] for t in doc["transactions"]] == ["-350.00"], doc["transactions"]
+        assert doc["document_info"]["decimals_amounts"] == 2
+        found += 1
+print(found)
+)";
+    QProcess processo;
+    processo.start(python, {U("-c"), QString::fromUtf8(script)});
+    ASSERT_TRUE(processo.waitForStarted());
+    processo.write(righe);
+    processo.closeWriteChannel();
+    ASSERT_TRUE(processo.waitForFinished(30000));
+    EXPECT_EQ(processo.exitCode(), 0) << processo.readAllStandardError().toStdString();
+    EXPECT_EQ(processo.readAllStandardOutput().trimmed(), QByteArray("2"));
+}
+
+TEST_F(JournalInvoicesFile, scripts_read_the_total_of_an_invoice)
+{
+    const QString script = U("(function() { var t = Korvel.document.invoicesCustomers(); var total = '';"
+                             " for (var i = 0; i < t.rowCount; i++) { var r = t.row(i);"
+                             " if (r.value('Invoice') == 'F1' && r.value('ObjectType') == 'InvoiceTotal')"
+                             " total = r.value('Balance'); }"
+                             " return t.name + '|' + total + '|' + typeof Korvel.document.invoicesSuppliers().name; })()");
+    KorScript qsEngine;
+    auto *qs = new ScriptObjects::Korvel(&qsEngine);
+    qs->setDocument(cartella);
+    EXPECT_EQ(qsEngine.evaluate(script).toString(), U("JournalCustomers|1000.00|string"));
+    qs->setDocument(nullptr);
+
+    QJSEngine jsEngine;
+    auto *js = new JsScripts::JsKorvelObject(&jsEngine);
+    js->setDocument(cartella);
+    EXPECT_EQ(jsEngine.evaluate(script).toString(), U("JournalCustomers|1000.00|string"));
+    EXPECT_EQ(jsEngine.evaluate(U("Korvel.document.invoicesSuppliers().name")).toString(), U("JournalSuppliers"));
+    js->setDocument(nullptr);
+}
+
+} // namespace

@@ -2,6 +2,7 @@
 
 #include "testunit/base/smartfill_test.h"
 #include "testunit/base/strurigheestrai_test.h"
+#include "testunit/cloud/google/gcontactstest.h"
 #include "testunit/korapp/contbase/cb_calciva_test.h"
 #include "testunit/korapp/contbase/cb_mov_test.h"
 #include "testunit/korapp/contbase/cb_report_test.h"
@@ -27,4 +28,6 @@ void RegistraTestProgramma()
         QStringLiteral("TestTipoConPartiInfo"), suite, [] { return new TestTipoConPartiInfo; });
     SelfTestCatalogue::Register(
         QStringLiteral("TestFAssets"), suite, [] { return new TestFAssets; });
+    SelfTestCatalogue::Register(
+        QStringLiteral("TestGContacts"), suite, [] { return new TestGContacts; });
 }

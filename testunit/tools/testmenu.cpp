@@ -288,17 +288,39 @@ void TestMenu::testApplicaScript()
             documenti->LeggiDaFile(percorso, QString(), false, false, false, false, false);
         if (documento == nullptr) {
             if (messaggi)
-                messaggi->AggiungiMsgTesto(QStringLiteral("Cannot open %1: %2")
-                                               .arg(QDir::toNativeSeparators(percorso),
-                                                    documenti->GetMotivoRifiuto()));
+                messaggi->AggiungiMsgTesto(QStringLiteral("%1: cannot open: %2")
+                                               .arg(nome, documenti->GetMotivoRifiuto()));
             continue;
         }
+        const QList<qulonglong> prima = messaggi ? messaggi->GetListaMessaggi() : QList<qulonglong>();
         // A fresh app per document: no state of one run reaches the next.
         ScriptFilter app(script);
         FilterContext contesto(documento);
-        if (!app.Esegui(contesto) && messaggi)
-            messaggi->AggiungiMsgTesto(app.GetErrorMsg(), documento);
+        const bool eseguita = app.Esegui(contesto);
+        // The document's messages go with it: they are kept under the file's name.
+        QList<MsgItem> daTenere;
+        if (messaggi) {
+            for (const qulonglong id : messaggi->GetListaMessaggi()) {
+                if (prima.contains(id))
+                    continue;
+                MsgItem voce = messaggi->GetMessaggio(id);
+                if (voce.cartella != documento)
+                    continue;
+                voce.cartella = nullptr;
+                voce.dataUnit = nullptr;
+                voce.testo.prepend(nome + QStringLiteral(": "));
+                daTenere.append(voce);
+            }
+        }
+        if (!eseguita) {
+            MsgItem errore;
+            errore.testo = nome + QStringLiteral(": ") + app.GetErrorMsg();
+            daTenere.append(errore);
+        }
         documenti->RilasciaCartella(documento, false);
+        if (messaggi)
+            for (const MsgItem &voce : qAsConst(daTenere))
+                messaggi->AggiungiMsg(voce);
     }
     if (messaggi)
         messaggi->SetMsgDisplay(true);

@@ -34,8 +34,8 @@ protected slots:
     void testConvertiEsempiInternet() {}
     void testCreaAnteprimaHtml() {}
     // The script-apply dialog, then the chosen app on each .ac2 file directly
-    // in the folder; each document is released unsaved. Errors go to the
-    // message list.
+    // in the folder; each document is released unsaved. Its messages and the
+    // app's errors stay in the message list, each after the file's name.
     void testApplicaScript();
     void testSpareOne() {}
     void testSpareTwo() {}

@@ -1,5 +1,6 @@
 #include "testunit/cloud/google/gcontactstest.h"
 
+#include "base/document/fabbricaapplicazioni.h"
 #include "base/document/korcartella.h"
 #include "base/document/parametrinuovacartella.h"
 #include "base/document/tipofileapp.h"
@@ -11,6 +12,7 @@
 #include "cloud/oauth2base.h"
 #include "korapp/rubrica/flex.h"
 
+#include <QCoreApplication>
 #include <QDomDocument>
 #include <QEventLoop>
 #include <QHash>
@@ -251,7 +253,16 @@ void GoogleThread::run()
     m_riuscita = false;
     m_errore.clear();
     if (m_operazione == Rilascia) {
-        // The document was made in this thread and is released in it.
+        // The manager and its network objects go in the thread they were
+        // made in; the document goes back to the document manager's thread,
+        // where its last use deletes it.
+        if (KorCartella *cartella = m_rubrica.Cartella()) {
+            if (auto *contacts = qobject_cast<FContacts *>(cartella->GetApplicazione())) {
+                contacts->GoogleRilascia();
+                contacts->moveToThread(qApp->thread());
+            }
+            cartella->moveToThread(qApp->thread());
+        }
         m_manager = nullptr;
         m_contatti = nullptr;
         m_gruppi = nullptr;
@@ -318,7 +329,14 @@ void GoogleThread::run()
 
 TestGContacts::TestGContacts(QObject *parent)
     : QObject(parent)
-{}
+{
+    // The address book of the test; a kind the program registered stays.
+    FabbricaApplicazioni::Registra(
+        {TipoFileApp(400, 120, TipoFileApp::VERSIONE_CORRENTE)},
+        [](KorCartella *cartella, const ParametriNuovaCartella &parametri) {
+            return new FContacts(cartella, &parametri);
+        });
+}
 
 TestGContacts::~TestGContacts()
 {
@@ -408,15 +426,15 @@ void TestGContacts::TestConnectivity()
     m_thread.SetAccount(configurazione.account);
 
     bool done = Esegui(GoogleThread::ScaricaTutto);
-    QVERIFY(done);
+    QVERIFY2(done, qPrintable(m_thread.GetErrore()));
     QTest::qWait(1000);
 
     done = Esegui(GoogleThread::CancellaTutto);
-    QVERIFY(done);
+    QVERIFY2(done, qPrintable(m_thread.GetErrore()));
     QTest::qWait(2000);
 
     done = Esegui(GoogleThread::InviaRigaTest);
-    QVERIFY(done);
+    QVERIFY2(done, qPrintable(m_thread.GetErrore()));
     {
         const TipoRiga riga = m_thread.LastContactRow();
         const QString xml = riga.CampoDatiGetString(CD_GOOGLE_SOURCE_XML);
@@ -428,12 +446,12 @@ void TestGContacts::TestConnectivity()
     QTest::qWait(1000);
 
     done = Esegui(GoogleThread::AggiornaNome);
-    QVERIFY(done);
+    QVERIFY2(done, qPrintable(m_thread.GetErrore()));
     const TipoRiga aggiornata = m_thread.LastContactRow();
     QTest::qWait(1000);
 
     done = Esegui(GoogleThread::ScaricaTutto);
-    QVERIFY(done);
+    QVERIFY2(done, qPrintable(m_thread.GetErrore()));
     {
         QString result = CompareRows(m_thread.LastContactRow(), aggiornata);
         if (!result.isEmpty())
@@ -443,9 +461,9 @@ void TestGContacts::TestConnectivity()
     QTest::qWait(1000);
 
     done = Esegui(GoogleThread::CancellaTutto);
-    QVERIFY(done);
+    QVERIFY2(done, qPrintable(m_thread.GetErrore()));
     QTest::qWait(2000);
 
     done = Esegui(GoogleThread::ScaricaTutto);
-    QVERIFY(done);
+    QVERIFY2(done, qPrintable(m_thread.GetErrore()));
 }

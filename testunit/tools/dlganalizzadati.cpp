@@ -52,11 +52,7 @@ QString TestoRtf(const QString &testo)
     return rtf;
 }
 
-void AggiungiCella(const QString &testo,
-                   bool ultima,
-                   QString &piano,
-                   QString &html,
-                   QString &rtf)
+void AggiungiCella(const QString &testo, bool ultima, QString &piano, QString &html, QString &rtf)
 {
     if (testo.contains(QLatin1Char('\n')))
         piano += QLatin1Char('"') + testo + QLatin1Char('"');
@@ -125,7 +121,8 @@ DlgAnalizzaDati::DlgAnalizzaDati(QAbstractItemModel *modello, QWidget *parent)
 {
     m_timerRicerca.setSingleShot(true);
     m_timerRicerca.setInterval(500);
-    connect(&m_timerRicerca, &QTimer::timeout, this, &DlgAnalizzaDati::on_textFilterInputTimer_timeout);
+    connect(
+        &m_timerRicerca, &QTimer::timeout, this, &DlgAnalizzaDati::on_textFilterInputTimer_timeout);
     ui->setupUi(this);
     resize(798, 542);
 
@@ -157,7 +154,8 @@ DlgAnalizzaDati::~DlgAnalizzaDati()
 
 void DlgAnalizzaDati::AggiungiVociFiltro(QMenu *menu)
 {
-    menu->addAction(QStringLiteral("Visualizza uguali"), this, &DlgAnalizzaDati::on_btnVisualizza_clicked);
+    menu->addAction(
+        QStringLiteral("Visualizza uguali"), this, &DlgAnalizzaDati::on_btnVisualizza_clicked);
     menu->addAction(QStringLiteral("Visualizza contengono..."),
                     this,
                     &DlgAnalizzaDati::on_btnVisualizzaContengono_clicked);
@@ -165,7 +163,8 @@ void DlgAnalizzaDati::AggiungiVociFiltro(QMenu *menu)
                     this,
                     &DlgAnalizzaDati::on_btnVisualizzaInizianoPer_clicked);
     menu->addSeparator();
-    menu->addAction(QStringLiteral("Nascondi uguali"), this, &DlgAnalizzaDati::on_btnNascondi_clicked);
+    menu->addAction(
+        QStringLiteral("Nascondi uguali"), this, &DlgAnalizzaDati::on_btnNascondi_clicked);
     menu->addAction(QStringLiteral("Nascondi contengono..."),
                     this,
                     &DlgAnalizzaDati::on_btnNascondiContengono_clicked);
@@ -175,7 +174,8 @@ void DlgAnalizzaDati::AggiungiVociFiltro(QMenu *menu)
     menu->addSeparator();
     menu->addAction(QStringLiteral("Raggruppa"), this, &DlgAnalizzaDati::on_btnRaggruppa_clicked);
     menu->addAction(QStringLiteral("Espandi"), this, &DlgAnalizzaDati::on_btnEspandi_clicked);
-    menu->addAction(QStringLiteral("Espandi tutti"), this, &DlgAnalizzaDati::on_btnEspandiTutti_clicked);
+    menu->addAction(
+        QStringLiteral("Espandi tutti"), this, &DlgAnalizzaDati::on_btnEspandiTutti_clicked);
 }
 
 void DlgAnalizzaDati::SetFiltri(const FiltriAnalizzaDati &filtri)
@@ -184,7 +184,8 @@ void DlgAnalizzaDati::SetFiltri(const FiltriAnalizzaDati &filtri)
     AggiornaFiltri();
 }
 
-void DlgAnalizzaDati::AggiungiFiltroPredefinito(const QString &nome, const FiltriAnalizzaDati &filtri)
+void DlgAnalizzaDati::AggiungiFiltroPredefinito(const QString &nome,
+                                                const FiltriAnalizzaDati &filtri)
 {
     m_modelloPredefiniti.appendRow(new QStandardItem(nome));
     m_predefiniti.append(filtri);
@@ -242,11 +243,10 @@ void DlgAnalizzaDati::AggiornaFiltri()
                                : QStringLiteral("Visualizza '%1' '%2'");
         }
         const QString colonna =
-            filtro.colonna == -1
-                ? QStringLiteral("*")
-                : m_modello->headerData(filtro.colonna, Qt::Horizontal).toString();
-        m_modelloDescrizioni.appendRow(new QStandardItem(
-            modello.arg(colonna, filtro.valori.join(QStringLiteral("' o '")))));
+            filtro.colonna == -1 ? QStringLiteral("*")
+                                 : m_modello->headerData(filtro.colonna, Qt::Horizontal).toString();
+        m_modelloDescrizioni.appendRow(
+            new QStandardItem(modello.arg(colonna, filtro.valori.join(QStringLiteral("' o '")))));
     }
     if (m_raggruppato)
         m_modelloDescrizioni.appendRow(new QStandardItem(QStringLiteral("Raggruppato")));
@@ -265,8 +265,8 @@ void DlgAnalizzaDati::SpingiPosizione()
 {
     const QModelIndex corrente = ui->tableView->currentIndex();
     // Kept as the source cell, so that it can be found again once the filter is gone.
-    const QModelIndex sorgente = ui->tableView->model() == m_proxy ? m_proxy->mapToSource(corrente)
-                                                                    : QModelIndex();
+    const QModelIndex sorgente =
+        ui->tableView->model() == m_proxy ? m_proxy->mapToSource(corrente) : QModelIndex();
     if (sorgente.isValid())
         m_posizioni.push({sorgente.row(), sorgente.column()});
     else
@@ -488,7 +488,8 @@ void DlgAnalizzaDati::TestiTabella(const QAbstractItemModel &modello,
         html += QStringLiteral("<tr>");
         rtf += QStringLiteral("\\trowd \n");
         for (int c = 0; c < colonne; ++c)
-            AggiungiCella(modello.index(r, c).data().toString(), c == colonne - 1, testo, html, rtf);
+            AggiungiCella(
+                modello.index(r, c).data().toString(), c == colonne - 1, testo, html, rtf);
         testo += QLatin1Char('\n');
         html += QStringLiteral("</tr>");
         rtf += QStringLiteral("\\row \n");
@@ -496,7 +497,8 @@ void DlgAnalizzaDati::TestiTabella(const QAbstractItemModel &modello,
     if (testo.endsWith(QLatin1Char('\n')))
         testo.chop(1);
     if (!html.isEmpty())
-        html = QStringLiteral("<html><body><table>") + html + QStringLiteral("</table></body></html>");
+        html =
+            QStringLiteral("<html><body><table>") + html + QStringLiteral("</table></body></html>");
 }
 
 QMimeData *DlgAnalizzaDati::CreaMimeTabella() const

@@ -66,10 +66,8 @@ public:
     // The first longest run common to both texts.
     static QString SottostringaComuneMassima(const QString &a, const QString &b);
     // The three texts of the table's copy: plain, HTML and RTF.
-    static void TestiTabella(const QAbstractItemModel &modello,
-                             QString &testo,
-                             QString &html,
-                             QString &rtf);
+    static void
+    TestiTabella(const QAbstractItemModel &modello, QString &testo, QString &html, QString &rtf);
     // The copy of the table as it lands on the clipboard.
     QMimeData *CreaMimeTabella() const;
     int GetTableId() const { return m_tableId; }

@@ -37,7 +37,8 @@ DlgApplicaScript::DlgApplicaScript(QWidget *parent)
     connect(ui->buttonBox, &QDialogButtonBox::accepted, this, &DlgApplicaScript::accept);
     connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &DlgApplicaScript::reject);
     connect(ui->scriptBrowseButton, &QPushButton::clicked, this, &DlgApplicaScript::CmBrowseScript);
-    connect(ui->cartellaBrowseButton, &QPushButton::clicked, this, &DlgApplicaScript::CmBrowseFolder);
+    connect(
+        ui->cartellaBrowseButton, &QPushButton::clicked, this, &DlgApplicaScript::CmBrowseFolder);
 }
 
 DlgApplicaScript::~DlgApplicaScript()
@@ -57,10 +58,10 @@ QString DlgApplicaScript::GetCartella() const
 
 void DlgApplicaScript::CmBrowseScript()
 {
-    const QString scelto =
-        ToolMgr::GetDialoghi()->getOpenFileName(QStringLiteral("Select script"),
-                                                ui->scriptLineEdit->text(),
-                                                AppCommonFileExt(AppCommonFileExt::SCRIPT).GetFiltro());
+    const QString scelto = ToolMgr::GetDialoghi()->getOpenFileName(
+        QStringLiteral("Select script"),
+        ui->scriptLineEdit->text(),
+        AppCommonFileExt(AppCommonFileExt::SCRIPT).GetFiltro());
     if (!scelto.isEmpty())
         ui->scriptLineEdit->setText(scelto);
 }

@@ -112,17 +112,15 @@ protected:
     {
         Qt::KeyboardModifiers modificatori = Qt::NoModifier;
         for (const auto &[riga, colonna] : celle) {
-            const QRect rettangolo = Tabella()->visualRect(Tabella()->model()->index(riga, colonna));
+            const QRect rettangolo =
+                Tabella()->visualRect(Tabella()->model()->index(riga, colonna));
             QTest::mouseClick(
                 Tabella()->viewport(), Qt::LeftButton, modificatori, rettangolo.center());
             modificatori = Qt::ControlModifier;
         }
     }
     // The row of the shown table whose source cell reads the text.
-    int Riga(const QString &sorgente)
-    {
-        return Colonna(Tabella()->model(), 2).indexOf(sorgente);
-    }
+    int Riga(const QString &sorgente) { return Colonna(Tabella()->model(), 2).indexOf(sorgente); }
     void Scegli(const QString &voce)
     {
         QAction *azione = Voce(dialogo.GetMenuFiltri(), voce);
@@ -205,8 +203,7 @@ TEST_F(AnalizzaDati, the_search_waits_for_the_pause_and_an_empty_field_shows_all
     EXPECT_GE(dialogo.GetTimerRicerca().remainingTime(), 250);
     EXPECT_TRUE(QTest::qWaitFor([&] { return Tabella()->model()->rowCount() != 8; }, 5000));
     // Any cell of the row: "Saldi" in the context also matches.
-    EXPECT_EQ(Colonna(Tabella()->model(), 2),
-              QStringList({"Conto", "Conti", "Saldo iniziale"}));
+    EXPECT_EQ(Colonna(Tabella()->model(), 2), QStringList({"Conto", "Conti", "Saldo iniziale"}));
     EXPECT_EQ(Descrizioni(dialogo), QStringList{"Visualizza '*' contiene 'salD'"});
 
     // A further search replaces the last one.
@@ -320,8 +317,8 @@ TEST_F(CopiaTabella, special_characters_keep_html_and_rtf_well_formed)
     std::unique_ptr<QStandardItemModel> modello(new QStandardItemModel);
     modello->setHorizontalHeaderLabels({"<b>", "{x}"});
     modello->appendRow({new QStandardItem("a < b & c"), new QStandardItem("10 \u20ac")});
-    modello->appendRow(
-        {new QStandardItem("c:\\dir {"), new QStandardItem(QString::fromUtf8("x \xf0\x9f\x98\x80 \xc3\xa9"))});
+    modello->appendRow({new QStandardItem("c:\\dir {"),
+                        new QStandardItem(QString::fromUtf8("x \xf0\x9f\x98\x80 \xc3\xa9"))});
     DlgAnalizzaDati dialogo(modello.get());
     QTest::mouseClick(dialogo.GetUi()->btnCopyToClipboard, Qt::LeftButton);
     const QMimeData *dati = QApplication::clipboard()->mimeData();

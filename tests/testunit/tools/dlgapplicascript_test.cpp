@@ -29,9 +29,8 @@ namespace {
 class DialoghiScelta : public DialoghiNulli
 {
 public:
-    QString getOpenFileName(const QString &titolo,
-                            const QString &cartella,
-                            const QString &filtro) override
+    QString
+    getOpenFileName(const QString &titolo, const QString &cartella, const QString &filtro) override
     {
         chiesti << QStringList{titolo, cartella, filtro};
         return file;
@@ -49,7 +48,11 @@ public:
 class ApplicaScript : public ::testing::Test
 {
 protected:
-    ApplicaScript() { Pulisci(); ToolMgr::SetDialoghi(&dialoghi); }
+    ApplicaScript()
+    {
+        Pulisci();
+        ToolMgr::SetDialoghi(&dialoghi);
+    }
     ~ApplicaScript() override
     {
         ToolMgr::SetDialoghi(nullptr);
@@ -102,8 +105,7 @@ TEST_F(ApplicaScript, ok_keeps_both_lines_for_the_next_time)
         dialogo.show();
         QTest::keyClicks(dialogo.GetUi()->scriptLineEdit, "/x/app.js");
         QTest::keyClicks(dialogo.GetUi()->cartellaLineEdit, "/x/files");
-        QTest::mouseClick(dialogo.GetUi()->buttonBox->button(QDialogButtonBox::Ok),
-                          Qt::LeftButton);
+        QTest::mouseClick(dialogo.GetUi()->buttonBox->button(QDialogButtonBox::Ok), Qt::LeftButton);
         EXPECT_EQ(dialogo.result(), QDialog::Accepted);
     }
     DlgApplicaScript riaperto;
@@ -153,7 +155,8 @@ QStringList Scegli(DlgOpenDirExt &dialogo, const QString &nome)
     EXPECT_NE(pulsanti, nullptr);
     if (pulsanti == nullptr)
         return {};
-    QAbstractButton *accetta = pulsanti->buttons().isEmpty() ? nullptr : pulsanti->button(QDialogButtonBox::Open);
+    QAbstractButton *accetta =
+        pulsanti->buttons().isEmpty() ? nullptr : pulsanti->button(QDialogButtonBox::Open);
     if (accetta == nullptr)
         accetta = pulsanti->button(QDialogButtonBox::Save);
     EXPECT_NE(accetta, nullptr);

@@ -218,8 +218,8 @@ bool GoogleThread::OpenTestBook()
     m_contatti = cartella->GetDataUnit(FContacts::ID_TAB_CONTATTI);
     m_gruppi = cartella->GetDataUnit(FContacts::ID_TAB_GRUPPI);
     if (m_contatti == nullptr || m_gruppi == nullptr) {
-        m_errore = m_contatti == nullptr ? QStringLiteral("tabContacts")
-                                         : QStringLiteral("tabGroups");
+        m_errore =
+            m_contatti == nullptr ? QStringLiteral("tabContacts") : QStringLiteral("tabGroups");
         m_contatti = nullptr;
         return false;
     }
@@ -441,7 +441,8 @@ void TestGContacts::TestConnectivity()
         QVERIFY(!xml.isEmpty());
         QString result = CompareXmlWithRow(xml, riga);
         if (!result.isEmpty())
-            QCOMPARE(result.prepend(QStringLiteral("Sending error: ")), QStringLiteral("EmptyString"));
+            QCOMPARE(result.prepend(QStringLiteral("Sending error: ")),
+                     QStringLiteral("EmptyString"));
     }
     QTest::qWait(1000);
 

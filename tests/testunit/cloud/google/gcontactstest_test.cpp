@@ -53,8 +53,10 @@ public:
         server.setAnswer(QStringLiteral("/o/oauth2/token"), token);
         LoopbackServer::Answer tenuta;
         tenuta.hold = true;
-        for (const QString &percorso :
-             {kContatti, kGruppi, kContatti + QStringLiteral("/batch"), kGruppi + QStringLiteral("/batch")})
+        for (const QString &percorso : {kContatti,
+                                        kGruppi,
+                                        kContatti + QStringLiteral("/batch"),
+                                        kGruppi + QStringLiteral("/batch")})
             server.setAnswer(percorso, tenuta);
         server.start();
     }
@@ -115,8 +117,8 @@ private:
         for (QDomElement e = richiesta.documentElement().firstChildElement(QStringLiteral("entry"));
              !e.isNull();
              e = e.nextSiblingElement(QStringLiteral("entry"))) {
-            const QString tipo =
-                e.firstChildElement(QStringLiteral("batch:operation")).attribute(QStringLiteral("type"));
+            const QString tipo = e.firstChildElement(QStringLiteral("batch:operation"))
+                                     .attribute(QStringLiteral("type"));
             QString id = e.firstChildElement(QStringLiteral("id")).text();
             QString codice = QStringLiteral("200");
             QDomElement copia = Copia(doc, e);
@@ -178,9 +180,12 @@ protected:
             if (chiave.startsWith(QLatin1String("KORVEL_GCONTACTS_TEST_")))
                 ambiente.remove(chiave);
         ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        ambiente.insert(QStringLiteral("KORVEL_GCONTACTS_TEST_ACCOUNTS_URL"), servizio.server.base());
-        ambiente.insert(QStringLiteral("KORVEL_GCONTACTS_TEST_CONTACTS_URL"), servizio.server.base());
-        ambiente.insert(QStringLiteral("KORVEL_GCONTACTS_TEST_CLIENT_ID"), QStringLiteral("client-t"));
+        ambiente.insert(QStringLiteral("KORVEL_GCONTACTS_TEST_ACCOUNTS_URL"),
+                        servizio.server.base());
+        ambiente.insert(QStringLiteral("KORVEL_GCONTACTS_TEST_CONTACTS_URL"),
+                        servizio.server.base());
+        ambiente.insert(QStringLiteral("KORVEL_GCONTACTS_TEST_CLIENT_ID"),
+                        QStringLiteral("client-t"));
         if (conAccount) {
             ambiente.insert(QStringLiteral("KORVEL_GCONTACTS_TEST_ACCOUNT"),
                             QStringLiteral("test@example.com"));
@@ -188,7 +193,8 @@ protected:
                             QStringLiteral("refT"));
         }
         ambiente.insert(QStringLiteral("HOME"), cartella.filePath(QStringLiteral("home")));
-        ambiente.insert(QStringLiteral("XDG_CONFIG_HOME"), cartella.filePath(QStringLiteral("config")));
+        ambiente.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                        cartella.filePath(QStringLiteral("config")));
         const QString uscita = cartella.filePath(QStringLiteral("run"));
         QProcess programma;
         programma.setProcessEnvironment(ambiente);
@@ -251,7 +257,8 @@ TEST_F(ContattiSottoIlRunner, an_update_the_service_drops_fails_the_download_ste
     const Esito esito = Esegui(true);
     EXPECT_EQ(Riga(esito, "TestRigaConverter"), "Passed") << esito.uscita.toStdString();
     EXPECT_TRUE(Riga(esito, "TestConnectivity").endsWith("Failed")) << esito.uscita.toStdString();
-    EXPECT_TRUE(esito.uscita.contains("Update and Download don't match: ")) << esito.uscita.toStdString();
+    EXPECT_TRUE(esito.uscita.contains("Update and Download don't match: "))
+        << esito.uscita.toStdString();
 }
 
 TEST_F(ContattiSottoIlRunner, without_an_account_it_skips_and_never_calls_the_service)
@@ -260,6 +267,23 @@ TEST_F(ContattiSottoIlRunner, without_an_account_it_skips_and_never_calls_the_se
     EXPECT_EQ(Riga(esito, "TestRigaConverter"), "Passed") << esito.uscita.toStdString();
     EXPECT_EQ(Riga(esito, "TestConnectivity"), "Skipped") << esito.uscita.toStdString();
     EXPECT_TRUE(servizio.server.requests().isEmpty());
+}
+
+// A refused sign-in in the worker shows nothing there: the step fails with
+// the reason, the service sees no other request.
+TEST_F(ContattiSottoIlRunner, a_refused_sign_in_fails_the_first_step_with_its_reason)
+{
+    LoopbackServer::Answer rifiuto;
+    rifiuto.status = 400;
+    rifiuto.body = R"({"error":"invalid_grant"})";
+    servizio.server.setAnswer(QStringLiteral("/o/oauth2/token"), rifiuto);
+    const Esito esito = Esegui(true);
+    EXPECT_TRUE(Riga(esito, "TestConnectivity").endsWith("Failed")) << esito.uscita.toStdString();
+    EXPECT_TRUE(esito.uscita.contains("'done' returned FALSE. (")
+                && !esito.uscita.contains("'done' returned FALSE. ()"))
+        << esito.uscita.toStdString();
+    EXPECT_EQ(servizio.Richieste(kContatti), 0);
+    EXPECT_EQ(servizio.Richieste(QStringLiteral("/o/oauth2/token")), 1);
 }
 
 // A service that never answers: the first step fails after its 30 s.

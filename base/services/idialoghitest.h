@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QMessageBox>
 #include <QList>
+#include <QMessageBox>
 #include <QString>
 #include <QStringList>
 

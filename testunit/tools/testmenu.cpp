@@ -288,11 +288,12 @@ void TestMenu::testApplicaScript()
             documenti->LeggiDaFile(percorso, QString(), false, false, false, false, false);
         if (documento == nullptr) {
             if (messaggi)
-                messaggi->AggiungiMsgTesto(QStringLiteral("%1: cannot open: %2")
-                                               .arg(nome, documenti->GetMotivoRifiuto()));
+                messaggi->AggiungiMsgTesto(
+                    QStringLiteral("%1: cannot open: %2").arg(nome, documenti->GetMotivoRifiuto()));
             continue;
         }
-        const QList<qulonglong> prima = messaggi ? messaggi->GetListaMessaggi() : QList<qulonglong>();
+        const QList<qulonglong> prima =
+            messaggi ? messaggi->GetListaMessaggi() : QList<qulonglong>();
         // A fresh app per document: no state of one run reaches the next.
         ScriptFilter app(script);
         FilterContext contesto(documento);

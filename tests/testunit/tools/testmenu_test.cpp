@@ -5,13 +5,14 @@
 
 #include "app/dialoghitest.h"
 #include "app/menutest.h"
-#include "base/services/idialoghi.h"
-#include "base/services/impostazionibase.h"
-#include "base/services/testmgr.h"
-#include "base/services/toolmgr.h"
 #include "base/document/korcartella.h"
 #include "base/document/parametrinuovacartella.h"
 #include "base/document/tipofileapp.h"
+#include "base/services/idialoghi.h"
+#include "base/services/impostazionibase.h"
+#include "base/services/languagedll.h"
+#include "base/services/testmgr.h"
+#include "base/services/toolmgr.h"
 #include "korapp/rubrica/fgeneral.h"
 #include "platform/desktopshell.h"
 #include "tests/support/guidamodale.h"
@@ -19,7 +20,6 @@
 #include "tests/support/strumentiesterni.h"
 #include "tests/support/strumentiprogramma.h"
 #include "tests/testunit/classiprova.h"
-#include "base/services/languagedll.h"
 #include "testunit/base/translationchecks.h"
 #include "testunit/selftestcatalogue.h"
 #include "testunit/selftestrunner.h"
@@ -49,13 +49,13 @@
 #include <QImage>
 #include <QLibraryInfo>
 #include <QListView>
-#include <QTableView>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -575,12 +575,14 @@ TEST_F(MenuTestFinestra, the_translation_analysis_shows_every_message_and_its_se
     ASSERT_TRUE(QDir().mkpath(radice + QStringLiteral("/resources/translations")));
     QFile ts(radice + QStringLiteral("/resources/translations/kor8000de.ts"));
     ASSERT_TRUE(ts.open(QIODevice::WriteOnly));
-    ts.write("<TS><context><name>Conti</name>"
-             "<message><source>Totale</source><translation>Summe</translation></message>"
-             "<message><source>Saldo</source><translation type=\"unfinished\">Sal</translation></message>"
-             "<message><source>Conto</source><translation type=\"unfinished\"></translation></message>"
-             "<message><source>Anno</source><translation></translation></message>"
-             "</context></TS>");
+    ts.write(
+        "<TS><context><name>Conti</name>"
+        "<message><source>Totale</source><translation>Summe</translation></message>"
+        "<message><source>Saldo</source><translation "
+        "type=\"unfinished\">Sal</translation></message>"
+        "<message><source>Conto</source><translation type=\"unfinished\"></translation></message>"
+        "<message><source>Anno</source><translation></translation></message>"
+        "</context></TS>");
     ts.close();
     QSettings().setValue(ImpostazioniBase::GetChiaveGruppo(ImpostazioniBase::GRUPPO_TEST)
                              + QStringLiteral("/SourceRoot"),
@@ -661,8 +663,9 @@ TEST_F(MenuTestFinestra, applying_a_script_runs_the_app_on_each_file_and_saves_n
            "// @id = test.applica\n// @api = 1.0\n// @description = Applica\n"
            "// @task = app.command\n// @doctype = *\n"
            "function exec(inData) { Korvel.document.addMessage('applicato'); }\n");
-    scrivi(sorgente + QStringLiteral("/app.qrc"),
-           "<!DOCTYPE RCC><RCC version=\"1.0\"><qresource><file>main.js</file></qresource></RCC>\n");
+    scrivi(
+        sorgente + QStringLiteral("/app.qrc"),
+        "<!DOCTYPE RCC><RCC version=\"1.0\"><qresource><file>main.js</file></qresource></RCC>\n");
     const QString pacchetto = cartella.filePath(QStringLiteral("applica.rcc"));
     const korvel::EsitoProcesso esito =
         korvel::Esegui(QLibraryInfo::location(QLibraryInfo::BinariesPath) + QStringLiteral("/rcc"),
@@ -690,8 +693,9 @@ TEST_F(MenuTestFinestra, applying_a_script_runs_the_app_on_each_file_and_saves_n
     QStringList messaggi;
     for (const qulonglong id : strumenti.msgMgr.GetListaMessaggi())
         messaggi << strumenti.msgMgr.GetMessaggio(id).testo;
-    EXPECT_EQ(messaggi,
-              QStringList({QStringLiteral("due.ac2: applicato"), QStringLiteral("uno.ac2: applicato")}));
+    EXPECT_EQ(
+        messaggi,
+        QStringList({QStringLiteral("due.ac2: applicato"), QStringLiteral("uno.ac2: applicato")}));
     for (auto it = prima.cbegin(); it != prima.cend(); ++it) {
         QFile file(it.key());
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));

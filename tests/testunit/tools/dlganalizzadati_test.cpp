@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QListView>
 #include <QMenu>
@@ -275,6 +276,41 @@ TEST_F(AnalizzaDati, a_double_clicked_predefined_set_replaces_the_filters)
     QTest::mouseDClick(lista->viewport(), Qt::LeftButton, Qt::NoModifier, punto);
     EXPECT_EQ(Colonna(Tabella()->model(), 2), QStringList({"totale", "Conti"}));
     EXPECT_EQ(Descrizioni(dialogo), QStringList{"Visualizza 'Translation status' 'unfinished'"});
+}
+
+// A right click opens the filter entries with "Copia", which copies the
+// selected cells' texts one per line.
+TEST_F(AnalizzaDati, the_context_menu_copies_the_selection)
+{
+    Seleziona({{Riga("Conto"), 2}, {Riga("Saldo iniziale"), 4}});
+    const QPoint punto = Tabella()->visualRect(Tabella()->model()->index(Riga("Conto"), 2)).center();
+    QContextMenuEvent evento(QContextMenuEvent::Mouse, punto, Tabella()->viewport()->mapToGlobal(punto));
+    QApplication::sendEvent(Tabella()->viewport(), &evento);
+    QMenu *menu = nullptr;
+    for (QMenu *candidato : dialogo.findChildren<QMenu *>())
+        if (candidato->isVisible())
+            menu = candidato;
+    ASSERT_NE(menu, nullptr);
+    QStringList voci;
+    for (QAction *azione : menu->actions())
+        voci << (azione->isSeparator() ? QStringLiteral("-") : azione->text());
+    EXPECT_EQ(voci,
+              QStringList({"Visualizza uguali",
+                           "Visualizza contengono...",
+                           "Visualizza iniziano per...",
+                           "-",
+                           "Nascondi uguali",
+                           "Nascondi contengono...",
+                           "Nascondi iniziano per...",
+                           "-",
+                           "Raggruppa",
+                           "Espandi",
+                           "Espandi tutti",
+                           "-",
+                           "Copia"}));
+    Voce(menu, "Copia")->trigger();
+    menu->close();
+    EXPECT_EQ(QApplication::clipboard()->text(), "Conto\nOpening");
 }
 
 class CopiaTabella : public ::testing::Test

@@ -1,6 +1,8 @@
 #include "app/dialoghitest.h"
 
 #include "base/services/impostazionibase.h"
+#include "testunit/tools/dlganalizzadati.h"
+#include "testunit/tools/dlgapplicascript.h"
 #include "testunit/tools/dlgtestcompare.h"
 #include "testunit/tools/dlgtestparam.h"
 
@@ -41,5 +43,25 @@ bool DialoghiTest::GetTestCompare(TestCompareScelta &scelta)
     scelta.diffFile = dialogo.GetDiffFile();
     scelta.compareOnlyTestedKeys = dialogo.GetCompareOnlyTestedKeys();
     scelta.compareGroupMainKeys = dialogo.GetCompareGroupMainKeys();
+    return true;
+}
+
+void DialoghiTest::AnalizzaDati(QAbstractItemModel *modello,
+                                const QStringList &nomiPredefiniti,
+                                const QList<QList<FiltroAnalizzaDati>> &predefiniti)
+{
+    DlgAnalizzaDati dialogo(modello, QApplication::activeWindow());
+    for (int i = 0; i < nomiPredefiniti.size() && i < predefiniti.size(); ++i)
+        dialogo.AggiungiFiltroPredefinito(nomiPredefiniti.at(i), predefiniti.at(i));
+    dialogo.exec();
+}
+
+bool DialoghiTest::GetApplicaScript(QString &script, QString &cartella)
+{
+    DlgApplicaScript dialogo(QApplication::activeWindow());
+    if (dialogo.exec() != QDialog::Accepted)
+        return false;
+    script = dialogo.GetScript();
+    cartella = dialogo.GetCartella();
     return true;
 }

@@ -10,4 +10,8 @@ public:
     bool EditTestParam(TestParam &param) override;
     // Its settings in the program settings' group "Test".
     bool GetTestCompare(TestCompareScelta &scelta) override;
+    void AnalizzaDati(QAbstractItemModel *modello,
+                      const QStringList &nomiPredefiniti,
+                      const QList<QList<FiltroAnalizzaDati>> &predefiniti) override;
+    bool GetApplicaScript(QString &script, QString &cartella) override;
 };

@@ -2,6 +2,7 @@
 
 #include "testunit/base/smartfill_test.h"
 #include "testunit/base/strurigheestrai_test.h"
+#include "testunit/cloud/google/gcontactstest.h"
 #include "testunit/korapp/contbase/cb_calciva_test.h"
 #include "testunit/korapp/contbase/cb_mov_test.h"
 #include "testunit/korapp/contbase/cb_report_test.h"
@@ -33,4 +34,6 @@ void RegistraTestProgramma()
         QStringLiteral("TestScriptFilter"), suite, [] { return new TestScriptFilter; });
     SelfTestCatalogue::Register(
         QStringLiteral("TestScriptUi"), suite, [] { return new TestScriptUi; });
+    SelfTestCatalogue::Register(
+        QStringLiteral("TestGContacts"), suite, [] { return new TestGContacts; });
 }

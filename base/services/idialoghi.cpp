@@ -23,6 +23,11 @@ QString IDialoghi::getOpenFileName(const QString &, const QString &, const QStri
     return QString();
 }
 
+QString IDialoghi::getExistingDirectory(const QString &, const QString &)
+{
+    return QString();
+}
+
 QColor IDialoghi::getColor(const QColor &)
 {
     return QColor();

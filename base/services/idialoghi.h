@@ -68,6 +68,8 @@ public:
     // The file chooser for opening, starting in the folder; empty when cancelled.
     virtual QString
     getOpenFileName(const QString &titolo, const QString &cartella, const QString &filtro);
+    // The folder chooser (folders only), starting in the folder; empty when cancelled.
+    virtual QString getExistingDirectory(const QString &titolo, const QString &cartella);
 
     // A colour, starting from the given one; invalid when cancelled (also
     // while no answerer offers the choice).

@@ -27,6 +27,16 @@ bool IDialoghiTest::GetTestCompare(TestCompareScelta &)
     return false;
 }
 
+void IDialoghiTest::AnalizzaDati(QAbstractItemModel *,
+                                 const QStringList &,
+                                 const QList<QList<FiltroAnalizzaDati>> &)
+{}
+
+bool IDialoghiTest::GetApplicaScript(QString &, QString &)
+{
+    return false;
+}
+
 IDialoghiTest *IDialoghiTest::Get()
 {
     static DialoghiTestNulli nulli;

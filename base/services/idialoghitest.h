@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QList>
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 
+class QAbstractItemModel;
 class TestParam;
+struct FiltroAnalizzaDati;
 
 // The choice of the compare dialog of self-test runs.
 struct TestCompareScelta
@@ -31,6 +35,13 @@ public:
     virtual bool EditTestParam(TestParam &param);
     // The compare dialog with its settings; true on OK, with the choice.
     virtual bool GetTestCompare(TestCompareScelta &scelta);
+    // The data-analysis dialog over the model (modal), with the named
+    // predefined filter sets; nothing for the null answerer.
+    virtual void AnalizzaDati(QAbstractItemModel *modello,
+                              const QStringList &nomiPredefiniti,
+                              const QList<QList<FiltroAnalizzaDati>> &predefiniti);
+    // The script-apply dialog; true on OK, with the script and the folder.
+    virtual bool GetApplicaScript(QString &script, QString &cartella);
 
     // The installed answerer, or the null one that answers Ignore.
     static IDialoghiTest *Get();

@@ -8,7 +8,9 @@
 #include "cloud/idialoghicloud.h"
 #include "system/apptext.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QThread>
 #include <QWidget>
 
 namespace {
@@ -268,7 +270,11 @@ void GContacts_TabManager::GoogleParserError(QString error, int nRiga, int ncd)
 
 void GContacts_TabManager::GoogleConnectionError(QString error)
 {
-    ToolMgr::GetDialoghi()->critical(error);
+    // A box cannot be shown from a worker thread.
+    if (QThread::currentThread() == qApp->thread())
+        ToolMgr::GetDialoghi()->critical(error);
+    else
+        qWarning().noquote() << error;
     // The operation cannot complete: its state goes, so a later one starts afresh.
     Termina(false);
 }

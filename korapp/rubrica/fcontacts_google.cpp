@@ -63,6 +63,11 @@ bool FContacts::GoogleScarica(QWidget *genitore)
     return m_google != nullptr;
 }
 
+void FContacts::GoogleRilascia()
+{
+    m_google.reset();
+}
+
 void FContacts::GoogleFinished()
 {
     AggiornaApplicazione(true);

@@ -263,6 +263,8 @@ public:
     // Shows the changes for confirmation first.
     void GoogleSend(QWidget *genitore);
     GContacts_TabManager *GetGoogleManager() const { return m_google.get(); }
+    // Destroys the synchronisation manager, in the thread it was made in.
+    void GoogleRilascia();
 
 public slots:
     // After every completed synchronisation: stores the account used.

@@ -19,11 +19,14 @@
 #include "korapp/contbase/campiconta.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "korapp/doppiaba/tipomovdoppia.h"
+#include "korapp/filtri/filtercontext.h"
+#include "korapp/filtri/scriptfilter.h"
 #include "system/apptext.h"
 #include "testunit/base/translationchecks.h"
 #include "testunit/selftestrunner.h"
 #include "testunit/testparam.h"
 #include "testunit/testruncomparer.h"
+#include "testunit/tools/dlganalizzadati.h"
 #include "ui/boxes/korshell.h"
 #include "ui/docwindow/kdwindowmangager.h"
 #include "ui/docwindow/kordatawindow.h"
@@ -157,6 +160,9 @@ void TestMenu::CreaVoci()
     addAction(
         QStringLiteral("Trova messaggi non usati"), this, &TestMenu::testTrovaMessaggiNonUsati);
     addSeparator();
+    addAction(QStringLiteral("Analizza traduzioni..."), this, &TestMenu::testAnalizzaTraduzioni);
+    addAction(QStringLiteral("Applica script..."), this, &TestMenu::testApplicaScript);
+    addSeparator();
     addAction(QStringLiteral("Crea icone per dimensione..."),
               this,
               &TestMenu::toolCreaIconePerDimensione);
@@ -242,6 +248,83 @@ void TestMenu::testConfrontaRisultati()
             testo += QStringLiteral("Cannot write the differences file: %1\n").arg(file);
     }
     DlgTextViewer::showText(kTitolo, testo);
+}
+
+void TestMenu::testAnalizzaTraduzioni()
+{
+    TranslationDataVisitor visitor;
+    VisitTranslationFiles(visitor);
+    // Columns of the visitor's table: 4 the translation, 6 its status.
+    FiltroAnalizzaDati nonTerminate;
+    nonTerminate.azione = FiltroAnalizzaDati::Visualizza;
+    nonTerminate.tipo = FiltroAnalizzaDati::Uguale;
+    nonTerminate.valori = QStringList{QStringLiteral("unfinished")};
+    nonTerminate.colonna = 6;
+    FiltroAnalizzaDati vuote = nonTerminate;
+    vuote.valori = QStringList{QString()};
+    vuote.colonna = 4;
+    IDialoghiTest::Get()->AnalizzaDati(&visitor.model,
+                                       {QStringLiteral("Non terminate"), QStringLiteral("Vuote")},
+                                       {{nonTerminate}, {vuote}});
+}
+
+void TestMenu::testApplicaScript()
+{
+    QString script;
+    QString cartella;
+    if (!IDialoghiTest::Get()->GetApplicaScript(script, cartella) || script.isEmpty()
+        || cartella.isEmpty())
+        return;
+    KorCartMgr *documenti = ToolMgr::GetCartMgr();
+    MsgMgr *messaggi = ToolMgr::GetMsgMgr();
+    if (documenti == nullptr)
+        return;
+    const QDir dir(cartella);
+    const QStringList nomi =
+        dir.entryList({QStringLiteral("*.ac2")}, QDir::Files | QDir::Readable, QDir::Name);
+    for (const QString &nome : nomi) {
+        const QString percorso = dir.absoluteFilePath(nome);
+        KorCartella *documento =
+            documenti->LeggiDaFile(percorso, QString(), false, false, false, false, false);
+        if (documento == nullptr) {
+            if (messaggi)
+                messaggi->AggiungiMsgTesto(
+                    QStringLiteral("%1: cannot open: %2").arg(nome, documenti->GetMotivoRifiuto()));
+            continue;
+        }
+        const QList<qulonglong> prima =
+            messaggi ? messaggi->GetListaMessaggi() : QList<qulonglong>();
+        // A fresh app per document: no state of one run reaches the next.
+        ScriptFilter app(script);
+        FilterContext contesto(documento);
+        const bool eseguita = app.Esegui(contesto);
+        // The document's messages go with it: they are kept under the file's name.
+        QList<MsgItem> daTenere;
+        if (messaggi) {
+            for (const qulonglong id : messaggi->GetListaMessaggi()) {
+                if (prima.contains(id))
+                    continue;
+                MsgItem voce = messaggi->GetMessaggio(id);
+                if (voce.cartella != documento)
+                    continue;
+                voce.cartella = nullptr;
+                voce.dataUnit = nullptr;
+                voce.testo.prepend(nome + QStringLiteral(": "));
+                daTenere.append(voce);
+            }
+        }
+        if (!eseguita) {
+            MsgItem errore;
+            errore.testo = nome + QStringLiteral(": ") + app.GetErrorMsg();
+            daTenere.append(errore);
+        }
+        documenti->RilasciaCartella(documento, false);
+        if (messaggi)
+            for (const MsgItem &voce : qAsConst(daTenere))
+                messaggi->AggiungiMsg(voce);
+    }
+    if (messaggi)
+        messaggi->SetMsgDisplay(true);
 }
 
 void TestMenu::MostraMessaggiNonUsati(bool tutti)

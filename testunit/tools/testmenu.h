@@ -19,7 +19,8 @@ protected slots:
     void testConta() {}
     void testCompare() {}
     void testCreateAc2Files() {}
-    void testAnalizzaTraduzioni() {}
+    // Every message of the translation files in the data-analysis dialog.
+    void testAnalizzaTraduzioni();
     void testAnalizzaTraduzioniAffiancate() {}
     void testAnalizzaErroriTraduzioni() {}
     void testEsportaMessaggiErrore() {}
@@ -32,7 +33,10 @@ protected slots:
     void testConvertiEsempi() {}
     void testConvertiEsempiInternet() {}
     void testCreaAnteprimaHtml() {}
-    void testApplicaScript() {}
+    // The script-apply dialog, then the chosen app on each .ac2 file directly
+    // in the folder; each document is released unsaved. Its messages and the
+    // app's errors stay in the message list, each after the file's name.
+    void testApplicaScript();
     void testSpareOne() {}
     void testSpareTwo() {}
     // Copies of an icon in the sizes 16 to 1024 beside it.

@@ -4,6 +4,7 @@
 #include "ui/cloud/dlggooglecommit.h"
 
 #include <QApplication>
+#include <QThread>
 #include <QVBoxLayout>
 #include <QWebEngineView>
 
@@ -94,6 +95,9 @@ void DlgOauth2Login::showEvent(QShowEvent *event)
 
 IPaginaLogin *DialoghiCloudFinestra::CreaPaginaLogin(LoginOAuth2 *controllo, QWidget *genitore)
 {
+    // No page can be shown from a worker thread: the sign-in is cancelled.
+    if (QThread::currentThread() != qApp->thread())
+        return nullptr;
     return new DlgOauth2Login(genitore, controllo);
 }
 
@@ -102,6 +106,8 @@ bool DialoghiCloudFinestra::ChiediCommitGoogle(RigaList &righe,
                                                const Vista &vista,
                                                QWidget *genitore)
 {
+    if (QThread::currentThread() != qApp->thread())
+        return false;
     DlgGoogleCommit dialogo(righe, gruppi, vista, genitore);
     if (dialogo.exec() != QDialog::Accepted)
         return false;

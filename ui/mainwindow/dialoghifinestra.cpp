@@ -173,6 +173,11 @@ QString DialoghiFinestra::getOpenFileName(const QString &titolo,
     return QFileDialog::getOpenFileName(Attiva(), titolo, cartella, filtro);
 }
 
+QString DialoghiFinestra::getExistingDirectory(const QString &titolo, const QString &cartella)
+{
+    return QFileDialog::getExistingDirectory(Attiva(), titolo, cartella, QFileDialog::ShowDirsOnly);
+}
+
 QColor DialoghiFinestra::getColor(const QColor &iniziale)
 {
     return QColorDialog::getColor(iniziale, Attiva(), QString(), QColorDialog::DontUseNativeDialog);

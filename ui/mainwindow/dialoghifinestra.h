@@ -40,6 +40,7 @@ public:
     getSaveFileName(const QString &titolo, const QString &percorso, const QString &filtro) override;
     QString
     getOpenFileName(const QString &titolo, const QString &cartella, const QString &filtro) override;
+    QString getExistingDirectory(const QString &titolo, const QString &cartella) override;
     QColor getColor(const QColor &iniziale) override;
 };
 

@@ -5,27 +5,36 @@
 
 #include "app/dialoghitest.h"
 #include "app/menutest.h"
+#include "base/document/korcartella.h"
+#include "base/document/parametrinuovacartella.h"
+#include "base/document/tipofileapp.h"
 #include "base/services/idialoghi.h"
 #include "base/services/impostazionibase.h"
+#include "base/services/languagedll.h"
 #include "base/services/testmgr.h"
 #include "base/services/toolmgr.h"
+#include "korapp/rubrica/fgeneral.h"
 #include "platform/desktopshell.h"
 #include "tests/support/guidamodale.h"
 #include "tests/support/qstringprinter.h"
+#include "tests/support/strumentiesterni.h"
 #include "tests/support/strumentiprogramma.h"
 #include "tests/testunit/classiprova.h"
-#include "base/services/languagedll.h"
 #include "testunit/base/translationchecks.h"
 #include "testunit/selftestcatalogue.h"
 #include "testunit/selftestrunner.h"
 #include "testunit/system/registratestsistema.h"
 #include "testunit/testsuite.h"
+#include "testunit/tools/dlganalizzadati.h"
+#include "testunit/tools/dlgapplicascript.h"
 #include "testunit/tools/dlgtestcompare.h"
 #include "testunit/tools/dlgtestparam.h"
 #include "ui/mainwindow/dialoghifinestra.h"
 #include "ui/mainwindow/kor80.h"
 #include "ui/settings/dlgimpostazionibase.h"
 #include "ui/viewers/dlgtextviewer.h"
+#include "ui_dlganalizzadati.h"
+#include "ui_dlgapplicascript.h"
 #include "ui_dlgtestcompare.h"
 #include "ui_dlgtestparam.h"
 #include "ui_dlgtextviewer.h"
@@ -38,12 +47,15 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QImage>
+#include <QLibraryInfo>
+#include <QListView>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -144,6 +156,8 @@ TEST_F(MenuTestFinestra, the_developer_page_shows_the_menu_once)
                            QStringLiteral("Confronta risultati test..."),
                            QStringLiteral("Trova messaggi di errore non usati"),
                            QStringLiteral("Trova messaggi non usati"),
+                           QStringLiteral("Analizza traduzioni..."),
+                           QStringLiteral("Applica script..."),
                            QStringLiteral("Crea icone per dimensione..."),
                            QStringLiteral("Riempi importi moneta mancanti")}));
     // Shown once, however often it is asked for.
@@ -551,6 +565,143 @@ TEST_F(MenuTestFinestra, the_unused_message_scan_shows_the_sorted_ids)
               QStringList({QStringLiteral("appmsg::err_a"),
                            QStringLiteral("appmsg::err_b"),
                            QStringLiteral("appmsg::txt_d")}));
+}
+
+// The translation rows of the fixture tree in the data-analysis dialog,
+// narrowed by a double-click on a predefined set.
+TEST_F(MenuTestFinestra, the_translation_analysis_shows_every_message_and_its_sets)
+{
+    const QString radice = cartella.filePath(QStringLiteral("sorgenti"));
+    ASSERT_TRUE(QDir().mkpath(radice + QStringLiteral("/resources/translations")));
+    QFile ts(radice + QStringLiteral("/resources/translations/kor8000de.ts"));
+    ASSERT_TRUE(ts.open(QIODevice::WriteOnly));
+    ts.write(
+        "<TS><context><name>Conti</name>"
+        "<message><source>Totale</source><translation>Summe</translation></message>"
+        "<message><source>Saldo</source><translation "
+        "type=\"unfinished\">Sal</translation></message>"
+        "<message><source>Conto</source><translation type=\"unfinished\"></translation></message>"
+        "<message><source>Anno</source><translation></translation></message>"
+        "</context></TS>");
+    ts.close();
+    QSettings().setValue(ImpostazioniBase::GetChiaveGruppo(ImpostazioniBase::GRUPPO_TEST)
+                             + QStringLiteral("/SourceRoot"),
+                         radice);
+    MostraMenuTest();
+    QMenu *menu = MenuTest(*finestra);
+    ASSERT_NE(menu, nullptr);
+
+    QStringList predefiniti;
+    QList<QStringList> sorgenti;
+    GuidaModale guida({[&](QWidget *modale) {
+        auto *dialogo = qobject_cast<DlgAnalizzaDati *>(modale);
+        ASSERT_NE(dialogo, nullptr);
+        QTableView *tabella = dialogo->GetUi()->tableView;
+        auto leggi = [&] {
+            QStringList testi;
+            for (int r = 0; r < tabella->model()->rowCount(); ++r)
+                testi << tabella->model()->index(r, 2).data().toString();
+            return testi;
+        };
+        sorgenti << leggi();
+        QListView *lista = dialogo->GetUi()->listViewFiltriPredefiniti;
+        for (int r = 0; r < lista->model()->rowCount(); ++r)
+            predefiniti << lista->model()->index(r, 0).data().toString();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialogo));
+        for (int r = 0; r < lista->model()->rowCount(); ++r) {
+            const QPoint punto = lista->visualRect(lista->model()->index(r, 0)).center();
+            QTest::mouseClick(lista->viewport(), Qt::LeftButton, Qt::NoModifier, punto);
+            QTest::mouseDClick(lista->viewport(), Qt::LeftButton, Qt::NoModifier, punto);
+            sorgenti << leggi();
+        }
+        dialogo->reject();
+    }});
+    Voce(menu, QStringLiteral("Analizza traduzioni..."))->trigger();
+    EXPECT_EQ(guida.Rimasti(), 0);
+    EXPECT_EQ(predefiniti, QStringList({QStringLiteral("Non terminate"), QStringLiteral("Vuote")}));
+    ASSERT_EQ(sorgenti.size(), 3);
+    EXPECT_EQ(sorgenti.at(0),
+              QStringList({QStringLiteral("Totale"),
+                           QStringLiteral("Saldo"),
+                           QStringLiteral("Conto"),
+                           QStringLiteral("Anno")}));
+    EXPECT_EQ(sorgenti.at(1), QStringList({QStringLiteral("Saldo"), QStringLiteral("Conto")}));
+    EXPECT_EQ(sorgenti.at(2), QStringList({QStringLiteral("Conto"), QStringLiteral("Anno")}));
+}
+
+// An app package that adds one message to each document, applied from the
+// menu to a folder of two saved files: two messages, both files untouched.
+TEST_F(MenuTestFinestra, applying_a_script_runs_the_app_on_each_file_and_saves_nothing)
+{
+    FGeneral::Registra();
+    const QString dati = cartella.filePath(QStringLiteral("documenti"));
+    ASSERT_TRUE(QDir().mkpath(dati + QStringLiteral("/sotto")));
+    QMap<QString, QByteArray> prima;
+    for (const QString &nome : {QStringLiteral("uno.ac2"), QStringLiteral("due.ac2")}) {
+        KorCartella *nuova = strumenti.mgr.CreaNuovaCartellaDialogo(
+            ParametriNuovaCartella(TipoFileApp(400, 100, TipoFileApp::VERSIONE_CORRENTE)), false);
+        ASSERT_NE(nuova, nullptr);
+        const QString percorso = QDir(dati).filePath(nome);
+        ASSERT_TRUE(nuova->SalvaFile(percorso, false, false));
+        strumenti.mgr.ChiudiCartella(nuova, false);
+        QFile file(percorso);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        prima.insert(percorso, file.readAll());
+    }
+    // Files in a sub-folder are left alone.
+    ASSERT_TRUE(QFile::copy(QDir(dati).filePath(QStringLiteral("uno.ac2")),
+                            dati + QStringLiteral("/sotto/tre.ac2")));
+
+    const QString sorgente = cartella.filePath(QStringLiteral("app"));
+    ASSERT_TRUE(QDir().mkpath(sorgente));
+    auto scrivi = [](const QString &percorso, const QByteArray &testo) {
+        QFile file(percorso);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(testo);
+    };
+    scrivi(sorgente + QStringLiteral("/main.js"),
+           "// @id = test.applica\n// @api = 1.0\n// @description = Applica\n"
+           "// @task = app.command\n// @doctype = *\n"
+           "function exec(inData) { Korvel.document.addMessage('applicato'); }\n");
+    scrivi(
+        sorgente + QStringLiteral("/app.qrc"),
+        "<!DOCTYPE RCC><RCC version=\"1.0\"><qresource><file>main.js</file></qresource></RCC>\n");
+    const QString pacchetto = cartella.filePath(QStringLiteral("applica.rcc"));
+    const korvel::EsitoProcesso esito =
+        korvel::Esegui(QLibraryInfo::location(QLibraryInfo::BinariesPath) + QStringLiteral("/rcc"),
+                       {QStringLiteral("-binary"),
+                        sorgente + QStringLiteral("/app.qrc"),
+                        QStringLiteral("-o"),
+                        pacchetto});
+    ASSERT_EQ(esito.codice, 0) << esito.errori.toStdString();
+
+    MostraMenuTest();
+    QMenu *menu = MenuTest(*finestra);
+    ASSERT_NE(menu, nullptr);
+    strumenti.msgMgr.ClearList();
+    GuidaModale guida({[&](QWidget *modale) {
+        auto *dialogo = qobject_cast<DlgApplicaScript *>(modale);
+        ASSERT_NE(dialogo, nullptr);
+        QTest::keyClicks(dialogo->GetUi()->scriptLineEdit, pacchetto);
+        QTest::keyClicks(dialogo->GetUi()->cartellaLineEdit, dati);
+        QTest::mouseClick(dialogo->GetUi()->buttonBox->button(QDialogButtonBox::Ok),
+                          Qt::LeftButton);
+    }});
+    Voce(menu, QStringLiteral("Applica script..."))->trigger();
+    EXPECT_EQ(guida.Rimasti(), 0);
+
+    QStringList messaggi;
+    for (const qulonglong id : strumenti.msgMgr.GetListaMessaggi())
+        messaggi << strumenti.msgMgr.GetMessaggio(id).testo;
+    EXPECT_EQ(
+        messaggi,
+        QStringList({QStringLiteral("due.ac2: applicato"), QStringLiteral("uno.ac2: applicato")}));
+    for (auto it = prima.cbegin(); it != prima.cend(); ++it) {
+        QFile file(it.key());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), it.value()) << it.key().toStdString();
+    }
+    EXPECT_EQ(strumenti.mgr.GetNumeroCartelle(), 0);
 }
 
 } // namespace

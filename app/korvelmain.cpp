@@ -21,6 +21,7 @@
 #include "report/convertertopdf.h"
 #include "system/impostazioniinternazionali.h"
 #include "testunit/base/translationchecks.h"
+#include "testunit/registratestprogramma.h"
 #include "testunit/selftestcommandline.h"
 #include "testunit/system/registratestsistema.h"
 #include "ui/korapp/accounting/catalogofiltriimporta.h"
@@ -73,6 +74,7 @@ void RegistraProgramma()
     RegistraConvertitorePdf();
     // The self-tests the program runs on itself.
     RegistraTestSistema();
+    RegistraTestProgramma();
 }
 
 IFinestraPrincipale *CreaFinestraPrincipale(bool senzaDisplay)

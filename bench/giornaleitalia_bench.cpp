@@ -12,6 +12,7 @@
 #include "base/table/tiporiga.h"
 #include "bench/benchsupport.h"
 #include "bench/docdoppiabench.h"
+#include "bench/ivaitaliabench.h"
 #include "korapp/contbase/campiconta.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "korapp/doppiaba/journal/journaltransactionsparam.h"
@@ -28,47 +29,6 @@ namespace {
 
 using Orologio = std::chrono::steady_clock;
 using korvelbench::Secondi;
-
-int PreparaIva(ContDoppia *app)
-{
-    KorCartella *cartella = app->GetCartella();
-    app->datiBaseConta.conIva = true;
-    if (cartella->GetDataUnit(ContBase::ID_TAB_CODICIIVA) == nullptr)
-        cartella->AggiungiDataUnit(app->CreaTabCodiciIva().release());
-    RigaList &codici =
-        cartella->GetDataUnit(ContBase::ID_TAB_CODICIIVA)->GetRigaList(RigaList::IdListaBase);
-    codici.ClearRighe();
-    TipoRiga vendite;
-    vendite.CampoDatiSetString(CampiCodIva::VatCode, QStringLiteral("V22"));
-    vendite.CampoDatiSetString(CampiCodIva::Gr, QStringLiteral("V-IM-22"));
-    vendite.CampoDatiSetString(CampiCodIva::IsDue, QStringLiteral("1"));
-    vendite.CampoDatiSetString(CampiCodIva::VatRate, QStringLiteral("22.00"));
-    codici.AppendRiga(vendite, true);
-    TipoRiga acquisti;
-    acquisti.CampoDatiSetString(CampiCodIva::VatCode, QStringLiteral("A22"));
-    acquisti.CampoDatiSetString(CampiCodIva::Gr, QStringLiteral("A-IM-22"));
-    acquisti.CampoDatiSetString(CampiCodIva::VatRate, QStringLiteral("22.00"));
-    codici.AppendRiga(acquisti, true);
-    const RigaList &conti = app->GetTabellaConti(ContBase::ID_TAB_CONTI)->GetRighe();
-    QHash<QString, QString> classi;
-    for (int i = 0; i < conti.Count(); ++i)
-        classi.insert(conti.At(i).CampoDatiGetString(1011), conti.At(i).CampoDatiGetString(1013));
-    app->datiBaseConta.contoIva = conti.At(0).CampoDatiGetString(1011);
-    app->CollegaTabelle();
-    RigaList &movimenti =
-        cartella->GetDataUnit(ContBase::ID_TAB_MOVIMENTI)->GetRigaList(RigaList::IdListaBase);
-    int codificate = 0;
-    for (int i = 0; i < movimenti.Count(); ++i) {
-        TipoRiga &riga = movimenti.At(i);
-        if (riga.CampoDatiGetRef(1350).isEmpty() && riga.CampoDatiGetRef(1351).isEmpty())
-            continue;
-        const bool ricavo = classi.value(riga.CampoDatiGetRef(1351)) == QLatin1String("4");
-        riga.CampoDatiSetString(1111, ricavo ? QStringLiteral("V22") : QStringLiteral("A22"));
-        ++codificate;
-    }
-    app->Ricalcola();
-    return codificate;
-}
 
 void BM_GiornaleItalia(benchmark::State &state)
 {
@@ -90,7 +50,7 @@ void BM_GiornaleItalia(benchmark::State &state)
             break;
         }
         auto *app = qobject_cast<ContDoppia *>(cartella->GetApplicazione());
-        codificate = PreparaIva(app);
+        codificate = korvelbench::PreparaIva(app);
         app->SvuotaCacheJournal();
         GiornaleItalia giornale(app, QSharedPointer<DatiContribuente>::create());
         state.ResumeTiming();

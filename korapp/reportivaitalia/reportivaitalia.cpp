@@ -80,7 +80,7 @@ void ReportIvaItalia::AggiungiDataOra(Report::DocumentNode *documento)
     documento->AddToFooter(new Report::ParagraphNode(testo, QStringLiteral("printdate")));
 }
 
-bool ReportIvaItalia::Crea(Report::DocumentNode *, Report::CssStyleSheet *, const ContCampo &)
+bool ReportIvaItalia::Crea(Report::DocumentNode *, Report::CssStyleSheet *, const QMarginsF &)
 {
     return false;
 }

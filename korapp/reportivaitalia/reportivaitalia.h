@@ -4,6 +4,7 @@
 #include "korapp/reportivaitalia/giornaleitalia.h"
 #include "system/contcampo.h"
 
+#include <QMarginsF>
 #include <QSharedPointer>
 #include <QString>
 
@@ -42,9 +43,10 @@ public:
     // Only with visualizzaDataOra.
     virtual void AggiungiDataOra(Report::DocumentNode *documento);
     virtual void Completa() {}
+    // The printer's unprintable margins in points.
     virtual bool Crea(Report::DocumentNode *documento,
                       Report::CssStyleSheet *stili,
-                      const ContCampo &marginiStampante);
+                      const QMarginsF &marginiStampante);
     virtual bool CreaConMarginiDefault(Report::DocumentNode *documento,
                                        Report::CssStyleSheet *stili);
 

@@ -12,6 +12,7 @@
 #include "korapp/invoices/clientifornitori_parametri.h"
 #include "korapp/invoices/clientifornitoritext.h"
 #include "korapp/rubrica/clientifornitoridati.h"
+#include "system/cdate.h"
 #include "system/cdecimal.h"
 #include "system/struccampichiavisort.h"
 
@@ -180,16 +181,15 @@ RigaList ClientiFornitoriDati::SelezionaRighe(bool filtriSingoli)
         }
         const DatiFattura &dati = fatture[conto + numero];
         QString scadenza = dati.scadenza;
+        // CDate's conversions: QDate's format parser costs a time-zone lookup a call.
         if (scadenza.isEmpty() && !dati.emissione.isEmpty() && termine > 0)
-            scadenza = QDate::fromString(dati.emissione, QStringLiteral("yyyyMMdd"))
-                           .addDays(termine)
-                           .toString(QStringLiteral("yyyyMMdd"));
+            scadenza = CDate::FromQDate(CDate::ToQDate(dati.emissione).addDays(termine));
         ImpostaOTogli(riga, S::JInvoiceIssueDate, dati.emissione);
         ImpostaOTogli(riga, S::JInvoiceDueDate, scadenza);
         ImpostaOTogli(riga, S::JInvoicePaymentDate, riga.CampoDatiGetString(kPagamentoMovimento));
         if (!numero.isEmpty() && numero != kApertura && dati.saldo.IsZero())
             riga.CampoDatiSetString(S::JInvoiceStatus, kPagata);
-        const QDate data = QDate::fromString(scadenza, QStringLiteral("yyyyMMdd"));
+        const QDate data = CDate::ToQDate(scadenza);
         const int giorni = data.isValid() ? static_cast<int>(data.daysTo(oggi)) : 0;
         if (giorni > 0)
             riga.CampoDatiSetInt(S::JInvoiceDaysPastDue, giorni);

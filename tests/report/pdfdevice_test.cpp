@@ -397,11 +397,11 @@ TEST_F(PdfDeviceTest, SystemFontFoldersAreSearchedWithSubFolders)
     EXPECT_FALSE(manager.GetSystemFontFolders().isEmpty());
     manager.SetSystemFontFolders({QStringLiteral("/usr/share/fonts")});
     const FontFileInfo found = manager.FindFont(QStringLiteral("Liberation Sans"), false, false);
-    // Either release of the family may be installed beside the other (a
-    // browser package brings the first): any regular file of a sub-folder.
-    EXPECT_EQ(QFileInfo(found.path).fileName(), QFileInfo(kLiberationRegular).fileName());
+    // Found below a sub-folder; which one when several packages carry the
+    // family (fonts-liberation and fonts-liberation2) is the folders' order.
+    EXPECT_EQ(QFileInfo(found.path).fileName(), QStringLiteral("LiberationSans-Regular.ttf"));
     EXPECT_TRUE(found.path.startsWith(QStringLiteral("/usr/share/fonts/truetype/")))
-        << qPrintable(found.path);
+        << found.path.toStdString();
 }
 
 TEST_F(PdfDeviceTest, UpperCaseExtensionIsListedButNotLoaded)

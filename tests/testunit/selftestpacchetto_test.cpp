@@ -93,22 +93,47 @@ TEST_F(SelfTestPacchetto, every_class_passes_without_difference_from_the_referen
                                QStringLiteral("tests/data/selftest/reference"));
     const QString sommario = Sommario();
     EXPECT_EQ(esito.codice, 0) << esito.errori << sommario;
-    EXPECT_TRUE(esito.uscita.contains(QStringLiteral(" 0 failed, 0 skipped, 0 differences")))
+    // The two functions without checks of their own skip, and say so.
+    EXPECT_TRUE(esito.uscita.contains(QStringLiteral(" 0 failed, 2 skipped, 0 differences")))
         << esito.uscita << esito.errori;
 
     QStringList classi;
     for (const QString &riga : sommario.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        EXPECT_TRUE(riga.endsWith(QLatin1String("\t\tPassed"))) << riga;
+        EXPECT_TRUE(riga.endsWith(QLatin1String("\t\tPassed"))
+                    || (riga.startsWith(QLatin1String("UNITTEST/TestFAssets/"))
+                        && riga.endsWith(QLatin1String("\t\tSkipped"))))
+            << riga;
         const QStringList parti = riga.section(QLatin1Char('\t'), 0, 0).split(QLatin1Char('/'));
         if (parti.size() == 3 && !classi.contains(parti.at(1)))
             classi.append(parti.at(1));
     }
-    for (const char *classe :
-         {"TestCStringNumero", "TestCDecimal",      "TestCArrotonda",    "TestCDate",
-          "TestCTime",         "TestCTimeCounter",  "TestCFile",         "TestCStringConversione",
-          "TestXmlToJson",     "TestXmlSerialiser", "TestCProgrVersion", "TestCProgrVersionNum",
-          "TestBase32",        "TestHashCalcola",   "TestMd5",           "TestContCampo",
-          "TestCryptString",   "TestLangDll",       "TestQtTarArchive",  "TestLibHpdf"})
+    for (const char *classe : {"TestCStringNumero",
+                               "TestCDecimal",
+                               "TestCArrotonda",
+                               "TestCDate",
+                               "TestCTime",
+                               "TestCTimeCounter",
+                               "TestCFile",
+                               "TestCStringConversione",
+                               "TestXmlToJson",
+                               "TestXmlSerialiser",
+                               "TestCProgrVersion",
+                               "TestCProgrVersionNum",
+                               "TestBase32",
+                               "TestHashCalcola",
+                               "TestMd5",
+                               "TestContCampo",
+                               "TestCryptString",
+                               "TestLangDll",
+                               "TestQtTarArchive",
+                               "TestLibHpdf",
+                               "TestStruRigheEstrai",
+                               "TestTipoConPartiInfo",
+                               "TestSmartFillBase",
+                               "TestTipoCalcIva",
+                               "TestDatiSelezionaPeriodo",
+                               "TestVariabileFlags",
+                               "TestFAssets"})
         EXPECT_TRUE(classi.contains(QLatin1String(classe))) << classe << "\n" << sommario;
 
     for (const char *file : {"test_summary.txt", "test_files.txt", "test_times.txt"})
@@ -249,7 +274,7 @@ TEST_F(SelfTestPacchetto, a_reference_without_a_class_counts_its_functions_as_di
 
     const Esito esito = Esegui(QStringLiteral(KORVEL_EXE), Pacchetto(), riferimento);
     EXPECT_EQ(esito.codice, 1) << esito.uscita << esito.errori;
-    EXPECT_TRUE(esito.uscita.contains(QStringLiteral(" 0 failed, 0 skipped, 13 differences")))
+    EXPECT_TRUE(esito.uscita.contains(QStringLiteral(" 0 failed, 2 skipped, 13 differences")))
         << esito.uscita << esito.errori;
     const QString differenze = Leggi(uscita + QStringLiteral("/test_differences.txt"));
     EXPECT_TRUE(differenze.contains(QStringLiteral("aggiungiGiorni"))) << differenze;

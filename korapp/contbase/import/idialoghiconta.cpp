@@ -161,6 +161,20 @@ bool IDialoghiConta::StampaFatture(ContBase *, StampaFatture_Parametri &, QWidge
     return false;
 }
 
+bool IDialoghiConta::Richiami(
+    ContBase *, Richiami_Parametri &, ClientiFornitori_Parametri &, int &, QWidget *)
+{
+    return false;
+}
+
+bool IDialoghiConta::StampaRichiami(ContBase *,
+                                    StampaRichiami_Parametri &,
+                                    ListaContCampo &,
+                                    QWidget *)
+{
+    return false;
+}
+
 bool IDialoghiConta::StampaColonne(ContBase *, ListaColonneReport &, const QString &, QWidget *)
 {
     return false;

@@ -27,6 +27,8 @@ class KorPairModel;
 class ListaContCampo;
 class StampaEstratti_Parametri;
 class StampaFatture_Parametri;
+class Richiami_Parametri;
+class StampaRichiami_Parametri;
 class ListaColonneReport;
 class Param_ImportaTutto;
 class QString;
@@ -164,6 +166,20 @@ public:
     // "Print invoices" on the record.
     virtual bool
     StampaFatture(ContBase *conta, StampaFatture_Parametri &parametri, QWidget *genitore);
+    // "Payment Reminders" on the letters' record and on clienti, a copy of
+    // the customers' settings; when accepted, paginaCorrente is the page the
+    // user left it on.
+    virtual bool Richiami(ContBase *conta,
+                          Richiami_Parametri &richiami,
+                          ClientiFornitori_Parametri &clienti,
+                          int &paginaCorrente,
+                          QWidget *genitore);
+    // "Print payment reminders" on the record, with the customer accounts
+    // offered.
+    virtual bool StampaRichiami(ContBase *conta,
+                                StampaRichiami_Parametri &parametri,
+                                ListaContCampo &clienti,
+                                QWidget *genitore);
 
     // "Accounting copy options": what a copy of the file keeps, all false
     // until the user checks them.

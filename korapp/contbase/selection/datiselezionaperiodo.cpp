@@ -207,16 +207,37 @@ void DatiSelezionaPeriodo::SetDateDaPeriodoNumero(const QString &data, int frequ
     intFrequency = 0;
     csPeriodID.clear();
     periodoSpecificato = true;
+    if (frequenza <= 0 && numero > 1) {
+        // Day periods are not aligned: the n-th starts (n - 1) periods after
+        // the date, reached at once instead of walked.
+        const qint64 giorni = frequenza == 0 ? 1 : -qint64(frequenza);
+        const qint64 salto = (qint64(numero) - 1) * giorni;
+        // Beyond any date of the calendar (about 11,000 years).
+        constexpr qint64 kGiorniMassimi = 4000000;
+        csPeriodID = QString::number(numero);
+        intFrequency = frequenza;
+        csPeriodo_DataInizio =
+            salto <= kGiorniMassimi ? CDate::AggiungiGiorni(data, int(salto)) : QString();
+        if (csPeriodo_DataInizio.isEmpty()) {
+            csPeriodo_DataFine.clear();
+            periodoSpecificato = false;
+            return;
+        }
+        csPeriodo_DataFine = CDate::AggiungiGiorni(csPeriodo_DataInizio, int(giorni - 1));
+        return;
+    }
     QString cursore = data;
     for (int i = 1; i <= numero; ++i) {
         csPeriodID = QString::number(i);
         intFrequency = frequenza;
         cursore = PeriodoDaCursore(cursore, frequenza, csPeriodo_DataInizio, csPeriodo_DataFine);
-        // Past the calendar every further period is empty too.
+        // Past the calendar every further period is empty too: no period is
+        // left, and the walk stops there.
         if (cursore.isEmpty() && i < numero) {
             csPeriodID = QString::number(numero);
             csPeriodo_DataInizio.clear();
             csPeriodo_DataFine.clear();
+            periodoSpecificato = false;
             break;
         }
     }
@@ -428,8 +449,8 @@ void DateEstreme(const KDTabDati *tabella, int ncd, QString &minimo, QString &ma
         const QString *grande = nullptr;
     };
     std::vector<Estremi> parti(static_cast<size_t>(LavoroParallelo::ThreadMassimi()));
-    const int numero = LavoroParallelo::PerIntervalli(
-        righe.Count(), 32768, [&](int parte, int inizio, int fine) {
+    const int numero =
+        LavoroParallelo::PerIntervalli(righe.Count(), 32768, [&](int parte, int inizio, int fine) {
             Estremi &estremi = parti[size_t(parte)];
             const QString *piccolo = &nessuno;
             const QString *grande = &massimo;

@@ -134,7 +134,7 @@ TEST_F(ReportIvaItaliaTest, NoTaxpayerDataNoHeader)
     EXPECT_TRUE(documento.GetHeader()->GetChildren().isEmpty());
     EXPECT_EQ(documento.GetStartNumbering(), 1);
     Report::CssStyleSheet stili;
-    EXPECT_FALSE(rapporto.Crea(&documento, &stili, ContCampo()));
+    EXPECT_FALSE(rapporto.Crea(&documento, &stili, QMarginsF()));
     EXPECT_FALSE(rapporto.CreaConMarginiDefault(&documento, &stili));
 }
 

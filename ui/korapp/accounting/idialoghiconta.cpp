@@ -37,6 +37,8 @@
 #include "ui/korapp/reportdialogs/dlgsingleentryjournal.h"
 #include "ui/korapp/reportdialogs/dlgstampaestratti.h"
 #include "ui/korapp/reportdialogs/dlgstampafatture.h"
+#include "ui/korapp/reportdialogs/dlgrichiami.h"
+#include "ui/korapp/reportdialogs/dlgstamparichiami.h"
 #include "ui/korapp/reportpages/dlgconverttocontabase.h"
 #include "ui/korapp/resocontoivach/dlgivach.h"
 #include "ui/korapp/resocontoivach/tabivachasaldo.h"
@@ -256,6 +258,28 @@ bool DialoghiContaFinestra::StampaFatture(ContBase *conta,
 {
     DlgStampaFatture dialogo(conta, &parametri, genitore);
     return dialogo.exec() == QDialog::Accepted;
+}
+
+bool DialoghiContaFinestra::Richiami(ContBase *conta,
+                                     Richiami_Parametri &richiami,
+                                     ClientiFornitori_Parametri &clienti,
+                                     int &paginaCorrente,
+                                     QWidget *genitore)
+{
+    DlgRichiami dialogo(conta, &richiami, &clienti, genitore);
+    if (dialogo.exec() != QDialog::Accepted)
+        return false;
+    paginaCorrente = dialogo.IndiceTabCorrente();
+    return true;
+}
+
+bool DialoghiContaFinestra::StampaRichiami(ContBase *conta,
+                                           StampaRichiami_Parametri &parametri,
+                                           ListaContCampo &clienti,
+                                           QWidget *genitore)
+{
+    DlgStampaRichiami wizard(conta, &parametri, clienti, genitore);
+    return wizard.exec() == QDialog::Accepted;
 }
 
 bool DialoghiContaFinestra::ImpostazioniClientiFornitori(ContBase *conta,

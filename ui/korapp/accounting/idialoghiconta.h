@@ -76,6 +76,16 @@ public:
                         QWidget *genitore) override;
     bool
     StampaFatture(ContBase *conta, StampaFatture_Parametri &parametri, QWidget *genitore) override;
+    // DlgRichiami and DlgStampaRichiami on the records themselves.
+    bool Richiami(ContBase *conta,
+                  Richiami_Parametri &richiami,
+                  ClientiFornitori_Parametri &clienti,
+                  int &paginaCorrente,
+                  QWidget *genitore) override;
+    bool StampaRichiami(ContBase *conta,
+                        StampaRichiami_Parametri &parametri,
+                        ListaContCampo &clienti,
+                        QWidget *genitore) override;
     // DlgSchedaConto on a copy, taken over on OK; modo 1 without options.
     bool SchedaConto(ContBase *conta,
                      SchedaConto_Parametri &parametri,

@@ -1,0 +1,576 @@
+#include "korapp/reportivaitalia/registriivaitalia.h"
+
+#include "base/document/korcartella.h"
+#include "base/services/toolmgr.h"
+#include "base/services/waittool.h"
+#include "base/services/waittoolguard.h"
+#include "base/table/kdtabdati.h"
+#include "base/table/marginipagina.h"
+#include "base/table/tiporiga.h"
+#include "korapp/contbase/report/paginareport.h"
+#include "korapp/contbase/selection/datiselezionaperiodo.h"
+#include "korapp/contbase/selection/journalbaseselection.h"
+#include "korapp/doppiaba/contdoppia.h"
+#include "korapp/reportivaitalia/daticontribuente.h"
+#include "korapp/reportivaitalia/registriivaitaliacampi.h"
+#include "korapp/reportivaitalia/reportivaitalia_parametri.h"
+#include "korapp/reportivaitalia/reportivaitaliamsg.h"
+#include "report/documentnode.h"
+#include "report/paragraphnode.h"
+#include "system/cdate.h"
+#include "system/cperiod.h"
+#include "system/cstringnumero.h"
+
+#include <QSet>
+
+#include <initializer_list>
+
+using namespace registriiva;
+
+namespace {
+
+void Avanza(const WaitToolGuard &attesa)
+{
+    if (WaitTool *tool = attesa.GetWaitTool())
+        tool->Step();
+}
+
+// Month m (1 to 12 after adding) of year y, carried into the next years.
+void MeseAssoluto(int anno, int mese, int &annoEffettivo, int &meseEffettivo)
+{
+    const int indice = anno * 12 + (mese - 1);
+    annoEffettivo = indice / 12;
+    meseEffettivo = indice % 12 + 1;
+}
+
+// From day 1 of the first month to the last day of the month mesi - 1 later.
+void ImpostaMesi(DatiSelezionaPeriodo &periodo, int anno, int primoMese, int mesi)
+{
+    int annoInizio = 0;
+    int meseInizio = 0;
+    MeseAssoluto(anno, primoMese, annoInizio, meseInizio);
+    int annoFine = 0;
+    int meseFine = 0;
+    MeseAssoluto(anno, primoMese + mesi - 1, annoFine, meseFine);
+    periodo.ImpostaPeriodo(
+        CDate::ComponiData(annoInizio, meseInizio, 1),
+        CDate::ComponiData(annoFine, meseFine, CDate::GetUltimoGiornoMese(annoFine, meseFine)));
+}
+
+// One selection step over the rows: the filter's keys and period, then the
+// grouping; the grouped rows replace the list.
+void Seleziona(const QSharedPointer<JournalTransactions> &journal,
+               const RigaList &sorgente,
+               const JournalSelectionFilter &filtro,
+               std::initializer_list<int> gruppi,
+               std::initializer_list<int> somme,
+               const CArrotonda &arrotonda,
+               bool soloTotali,
+               bool ordinati,
+               RigaList &lista)
+{
+    lista.Clear();
+    JournalBaseSelection selezione(journal);
+    selezione.selectPeriod(sorgente, filtro, true);
+    JournalGroupingParam raggruppa;
+    raggruppa.totalsOnly = soloTotali;
+    raggruppa.structureOrder = ordinati;
+    for (int ncd : gruppi)
+        raggruppa.addGroupField(ncd, QString());
+    for (int ncd : somme)
+        raggruppa.totalColumns.insert(ncd, arrotonda);
+    selezione.groupRows(raggruppa);
+    lista = selezione.getSelectedRows();
+}
+
+JournalSelectionFilter Filtro(const DatiSelezionaPeriodo &periodo)
+{
+    JournalSelectionFilter filtro;
+    filtro.allValues = false;
+    filtro.allKeys = true;
+    filtro.startsWith = false;
+    filtro.carryForward = false;
+    filtro.period = periodo;
+    return filtro;
+}
+
+} // namespace
+
+RegistriIvaItalia::RegistriIvaItalia(ContDoppia *applicazione,
+                                     const QSharedPointer<DatiContribuente> &datiContribuente,
+                                     ReportIvaItalia_Parametri *parametri)
+    : ReportIvaItalia(applicazione, datiContribuente, parametri)
+{}
+
+CArrotonda RegistriIvaItalia::Arrotonda() const
+{
+    return applicazione ? applicazione->datiBaseConta.arrotondaDivisaBase
+                        : CArrotonda(2, CArrotonda::ARROT_HALF_UP);
+}
+
+int RegistriIvaItalia::LivelloTotale(const TipoRiga &riga)
+{
+    // A group key starts with the marker of its own level, "_L<n>_".
+    const QString &chiave = riga.CampoDatiGetRef(CD_MOV_JOURNALCALC_ID_GRUPPO);
+    if (chiave.isEmpty())
+        return 0;
+    if (!chiave.startsWith(QLatin1String("_L")))
+        return 1;
+    int livello = 0;
+    for (int i = 2; i < chiave.size() && chiave.at(i).isDigit(); ++i)
+        livello = livello * 10 + chiave.at(i).digitValue();
+    return livello > 0 ? livello : 1;
+}
+
+bool RegistriIvaItalia::CreaConMarginiDefault(Report::DocumentNode *documento,
+                                              Report::CssStyleSheet *stili)
+{
+    return Crea(documento, stili, QMarginsF(0, 0, 0, 0));
+}
+
+bool RegistriIvaItalia::Crea(Report::DocumentNode *documento,
+                             Report::CssStyleSheet *stili,
+                             const QMarginsF &marginiStampante)
+{
+    if (!datiContribuente || !parametri || !documento)
+        return false;
+    giornaleCalcolato = giornale.Calcola();
+
+    const MarginiPagina margini =
+        PaginaReport::MarginiStampabili(parametri->ccMargini, marginiStampante);
+
+    const DatiSelezionaPeriodo periodoOriginale = parametri->periodo;
+    const DatiSelezionaPeriodo contabile = DatiSelezionaPeriodo::CreaDaDocumento(applicazione);
+    inizioContabile = contabile.GetDataInizio();
+    bool annuale = false;
+    if (parametri->periodo.periodoSpecificato) {
+        annuale = parametri->periodo.csPeriodo_DataInizio == contabile.csPeriodo_DataInizio
+                  && parametri->periodo.csPeriodo_DataFine == contabile.csPeriodo_DataFine;
+    } else {
+        parametri->periodo.csPeriodo_DataInizio = contabile.csPeriodo_DataInizio;
+        parametri->periodo.csPeriodo_DataFine = contabile.csPeriodo_DataFine;
+    }
+
+    ImpostaStile(stili, margini);
+    AggiungiIntestazionePagina(documento);
+    AggiungiDataOra(documento);
+
+    if (!giornaleCalcolato) {
+        ErroreGiornale(documento);
+    } else if (annuale) {
+        // The months or quarters of the accounting year, from its first month.
+        const QString inizio = contabile.csPeriodo_DataInizio;
+        const int anno = CDate::GetAnno(inizio);
+        const int primoMese = inizio.size() == 8 ? inizio.mid(4, 2).toInt() : 1;
+        const QString &versamento = datiContribuente->liqTipoVersamento;
+        int periodi = 0;
+        int mesi = 0;
+        int messaggio = ReportIvaItaliaMsg::waitToolStampaRegistriAnnuale;
+        if (versamento == QLatin1String("1")) {
+            periodi = 12;
+            mesi = 1;
+        } else if (versamento == QLatin1String("3")) {
+            periodi = 4;
+            mesi = 3;
+            messaggio = ReportIvaItaliaMsg::waitToolStampaRegistriTrimestrale;
+        }
+        if (periodi > 0) {
+            WaitToolGuard attesa(
+                ToolMgr::GetWaitTool(), ReportIvaItaliaMsg(messaggio).GetTextProgramma(), periodi);
+            for (int p = 0; p < periodi; ++p) {
+                ImpostaMesi(parametri->periodo, anno, primoMese + p * mesi, mesi);
+                if (StampaRegistri(documento))
+                    documento->AddPageBreak();
+                Avanza(attesa);
+            }
+        }
+        WaitToolGuard attesa(
+            ToolMgr::GetWaitTool(),
+            ReportIvaItaliaMsg(ReportIvaItaliaMsg::waitToolStampaRegistroLiquidazione)
+                .GetTextProgramma(),
+            1);
+        const DatiSelezionaPeriodo anni = contabile.GetPeriodoAnniInteri();
+        parametri->periodo.ImpostaPeriodo(anni.csPeriodo_DataInizio, anni.csPeriodo_DataFine);
+        StampaLiquidazione(documento, true);
+        Avanza(attesa);
+    } else {
+        WaitToolGuard attesa(
+            ToolMgr::GetWaitTool(),
+            ReportIvaItaliaMsg(ReportIvaItaliaMsg::waitToolStampaRegistri).GetTextProgramma(),
+            1);
+        StampaRegistri(documento);
+        Avanza(attesa);
+    }
+
+    parametri->periodo = periodoOriginale;
+    inizioContabile.clear();
+    return true;
+}
+
+void RegistriIvaItalia::ErroreGiornale(Report::DocumentNode *documento)
+{
+    Report::ParagraphNode *errore = documento->AddParagraph(
+        QStringLiteral("Il giornale IVA non è stato calcolato: i registri non sono stampati."),
+        QStringLiteral("error"));
+    errore->SetStyleAttributeByName(QStringLiteral("color"), QStringLiteral("red"));
+    errore->SetTestNode(QStringLiteral("ERROR0"));
+}
+
+bool RegistriIvaItalia::StampaRegistri(Report::DocumentNode *documento)
+{
+    if (!documento || !parametri)
+        return false;
+    const QString &richiesto = parametri->registroRichiesto;
+    const bool unico = richiesto == ReportIvaItalia_Parametri::RegistroUnico();
+    const QStringList registri = GetListaRegistri();
+    auto dovuto = [&](const QString &registro) {
+        return (unico || richiesto == registro) && registri.contains(registro)
+               && giornale.ContaRighe(parametri->periodo, registro) > 0;
+    };
+
+    bool vendite = false;
+    bool acquisti = false;
+    bool corrispettivi = false;
+    if (dovuto(Vendite())) {
+        vendite = StampaRegistroVenditeAcquisti(documento, Vendite());
+        if (vendite) {
+            documento->AddParagraph(QStringLiteral(" "), QString());
+            StampaTotaliAliquote(documento, Vendite());
+            documento->AddParagraph(QStringLiteral(" "), QString());
+            StampaTotaliCodici(documento, Vendite());
+            StampaTestoUtente(documento, Vendite());
+        }
+    }
+    if (dovuto(Acquisti())) {
+        if (vendite)
+            documento->AddPageBreak(QStringLiteral("reset-counter-page"));
+        acquisti = StampaRegistroVenditeAcquisti(documento, Acquisti());
+        if (acquisti) {
+            documento->AddParagraph(QStringLiteral(" "), QString());
+            StampaTotaliAliquote(documento, Acquisti());
+            documento->AddParagraph(QStringLiteral(" "), QString());
+            StampaTotaliCodici(documento, Acquisti());
+            StampaTestoUtente(documento, Acquisti());
+        }
+    }
+    if (dovuto(Corrispettivi())) {
+        if (vendite || acquisti)
+            documento->AddPageBreak(QStringLiteral("reset-counter-page"));
+        corrispettivi = StampaRegistroCorrispettivi(documento);
+        if (corrispettivi) {
+            documento->AddParagraph(QStringLiteral(" "), QString());
+            StampaVentilazione(documento);
+            documento->AddParagraph(QStringLiteral(" "), QString());
+            StampaTotaliAliquote(documento, Corrispettivi());
+            documento->AddParagraph(QStringLiteral(" "), QString());
+            StampaTotaliCodici(documento, Corrispettivi());
+            StampaTestoUtente(documento, Corrispettivi());
+        }
+    }
+    bool liquidazione = false;
+    if (unico || richiesto == Liquidazioni()) {
+        if (vendite || acquisti || corrispettivi)
+            documento->AddPageBreak(QStringLiteral("reset-counter-page"));
+        liquidazione = StampaLiquidazione(documento, false);
+        if (liquidazione)
+            StampaTestoUtente(documento, Liquidazioni());
+    }
+    return vendite || acquisti || corrispettivi || liquidazione;
+}
+
+QStringList RegistriIvaItalia::GetListaRegistri() const
+{
+    const KDTabDati *tabella = giornaleCalcolato ? giornale.GetTabella() : nullptr;
+    if (!tabella)
+        return {};
+    QSet<QString> registri;
+    const RigaList &righe = tabella->GetRighe();
+    for (int i = 0; i < righe.Count(); ++i) {
+        const QString &registro = righe.At(i).CampoDatiGetRef(REGISTRO);
+        if (!registro.isEmpty())
+            registri.insert(registro);
+    }
+    return registri.values();
+}
+
+QString RegistriIvaItalia::GetTestoPeriodo() const
+{
+    if (!parametri)
+        return QStringLiteral(" ()");
+    const LangModule *lingua = applicazione && applicazione->GetCartella()
+                                   ? applicazione->GetCartella()->GetLangModule()
+                                   : nullptr;
+    return QStringLiteral(" (")
+           + CPeriod::GetDescription(parametri->periodo.csPeriodo_DataInizio,
+                                     parametri->periodo.csPeriodo_DataFine,
+                                     false,
+                                     lingua)
+           + QLatin1Char(')');
+}
+
+QString RegistriIvaItalia::GetTitoloRegistro(const QString &registro, bool annuale) const
+{
+    QString testa;
+    QString articolo;
+    if (registro == Vendite()) {
+        testa = QStringLiteral("REGISTRO DELLE VENDITE ");
+        articolo = QStringLiteral(" - (Art. 23 D.p.r. 633/1972)");
+    } else if (registro == Corrispettivi()) {
+        testa = QStringLiteral("REGISTRO DEI CORRISPETTIVI ");
+        articolo = QStringLiteral(" - (Art. 24 D.p.r. 633/1972)");
+    } else if (registro == Acquisti()) {
+        testa = QStringLiteral("REGISTRO DEGLI ACQUISTI ");
+        articolo = QStringLiteral(" - (Art. 25 D.p.r. 633/1972)");
+    } else if (registro == Liquidazioni()) {
+        testa = annuale ? QStringLiteral("LIQUIDAZIONE ANNUALE IVA ")
+                        : QStringLiteral("LIQUIDAZIONE PERIODICA IVA ");
+        articolo = QStringLiteral(" - (Art. 27 D.p.r. 633/1972)");
+    } else {
+        return QString();
+    }
+    return testa + GetTestoPeriodo() + articolo;
+}
+
+void RegistriIvaItalia::SelezionaRigheRegistro(const QString &registro)
+{
+    righeRegistro.Clear();
+    righeAliquote.Clear();
+    righeCodici.Clear();
+    const KDTabDati *tabella = giornaleCalcolato ? giornale.GetTabella() : nullptr;
+    if (!tabella || !parametri)
+        return;
+    const CArrotonda arrotonda = Arrotonda();
+    JournalSelectionFilter filtro = Filtro(parametri->periodo);
+    filtro.addKeyValue(REGISTRO, registro);
+    // The register's rows of the period, taken once; each list then selects
+    // from them with the same filter.
+    RigaList delRegistro;
+    {
+        JournalBaseSelection selezione(giornale.GetJournal());
+        selezione.selectPeriod(tabella->GetRighe(), filtro, true);
+        delRegistro = selezione.getSelectedRows();
+    }
+    const auto journal = giornale.GetJournal();
+    Seleziona(journal,
+              delRegistro,
+              filtro,
+              {REGISTRO},
+              {CD_MOV_JOURNALVAT_AMOUNT_TAXABLE,
+               CD_MOV_IVA_IMP_CONTAB,
+               CD_MOV_IVA_IMPORTO_NONDED,
+               AMOUNTLORDO,
+               CRAMOUNT},
+              arrotonda,
+              false,
+              false,
+              righeRegistro);
+    Seleziona(journal,
+              delRegistro,
+              filtro,
+              {REGISTRO, PERCIVAASSOLUTO, CD_MOV_JOURNALVAT_VATCODE_WITHOUTSIGN},
+              {CD_MOV_JOURNALVAT_AMOUNT_TAXABLE,
+               CD_MOV_IVA_IMP_CONTAB,
+               CD_MOV_IVA_IMPORTO_NONDED,
+               AMOUNTLORDO},
+              arrotonda,
+              false,
+              true,
+              righeAliquote);
+    Seleziona(journal,
+              delRegistro,
+              filtro,
+              {REGISTRO, CD_MOV_JOURNALVAT_VATCODE_WITHOUTSIGN},
+              {CD_MOV_JOURNALVAT_AMOUNT_TAXABLE, CD_MOV_IVA_IMP_CONTAB, CD_MOV_IVA_IMPORTO_NONDED},
+              arrotonda,
+              false,
+              true,
+              righeCodici);
+    ImpostaTestiTotali();
+}
+
+void RegistriIvaItalia::SelezionaRigheCorrispettivi()
+{
+    righeRegistro.Clear();
+    righeAliquote.Clear();
+    righeCodici.Clear();
+    righeVentilazione.Clear();
+    righeAcquistiRivendita.Clear();
+    const KDTabDati *tabella = giornaleCalcolato ? giornale.GetTabella() : nullptr;
+    if (!tabella || !parametri)
+        return;
+    const CArrotonda arrotonda = Arrotonda();
+    const auto journal = giornale.GetJournal();
+
+    JournalSelectionFilter s1 = Filtro(parametri->periodo);
+    s1.addKeyValue(REGISTRO, Corrispettivi());
+    RigaList ricevute;
+    {
+        JournalBaseSelection selezione(journal);
+        selezione.selectPeriod(tabella->GetRighe(), s1, true);
+        ricevute = selezione.getSelectedRows();
+    }
+    JournalSelectionFilter s2 = s1;
+    s2.addKeyValue(GRIVA, QStringLiteral("C-NVE"));
+    JournalSelectionFilter s3 = s1;
+    s3.addKeyValue(GRIVA, QStringLiteral("C-VEN"));
+    DatiSelezionaPeriodo daInizioAnno;
+    daInizioAnno.ImpostaPeriodo(
+        !inizioContabile.isEmpty()
+            ? inizioContabile
+            : DatiSelezionaPeriodo::CreaDaDocumento(applicazione).GetDataInizio(),
+        parametri->periodo.GetDataFine());
+    JournalSelectionFilter s4 = Filtro(daInizioAnno);
+    s4.addKeyValue(REGISTRO, Acquisti());
+    s4.addKeyValue(GRIVA, QStringLiteral("A-IM-RI"));
+
+    Seleziona(journal,
+              ricevute,
+              s1,
+              {REGISTRO, CD_MOV_DATA, CD_MOV_JOURNALVAT_VATCODE_WITHOUTSIGN},
+              {CD_MOV_JOURNALVAT_AMOUNT_TAXABLE,
+               CD_MOV_IVA_IMP_CONTAB,
+               AMOUNTLORDO,
+               RT::CD_MOV_GIORNALEITALIA_CORR_FATTURENORMALI,
+               RT::CD_MOV_GIORNALEITALIA_CORR_FATTUREFISCALI,
+               RT::CD_MOV_GIORNALEITALIA_CORR_FATTURESCONTRINI,
+               RT::CD_MOV_GIORNALEITALIA_CORR_FATTUREDIFFERITE,
+               RT::CD_MOV_GIORNALEITALIA_CORR_CORRISPETTIVINORMALI,
+               RT::CD_MOV_GIORNALEITALIA_CORR_CORRISPETTIVISCONTRINI,
+               RT::CD_MOV_GIORNALEITALIA_CORR_RICEVUTEFISCALI,
+               RT::CD_MOV_GIORNALEITALIA_CORR_TOTALEGIORNALIERO},
+              arrotonda,
+              false,
+              true,
+              righeRegistro);
+    Seleziona(journal,
+              ricevute,
+              s2,
+              {REGISTRO, PERCIVAASSOLUTO, CD_MOV_JOURNALVAT_VATCODE_WITHOUTSIGN},
+              {CD_MOV_JOURNALVAT_AMOUNT_TAXABLE, CD_MOV_IVA_IMP_CONTAB, AMOUNTLORDO},
+              arrotonda,
+              false,
+              true,
+              righeAliquote);
+    Seleziona(journal,
+              ricevute,
+              s2,
+              {REGISTRO, CD_MOV_JOURNALVAT_VATCODE_WITHOUTSIGN},
+              {CD_MOV_JOURNALVAT_AMOUNT_TAXABLE, CD_MOV_IVA_IMP_CONTAB, AMOUNTLORDO},
+              arrotonda,
+              false,
+              true,
+              righeCodici);
+    Seleziona(journal,
+              tabella->GetRighe(),
+              s4,
+              {REGISTRO, CD_MOV_JOURNALVAT_VATCODE_WITHOUTSIGN},
+              {CD_MOV_JOURNALVAT_AMOUNT_TAXABLE, CD_MOV_IVA_IMP_CONTAB, AMOUNTLORDO},
+              arrotonda,
+              false,
+              true,
+              righeAcquistiRivendita);
+    Seleziona(journal,
+              ricevute,
+              s3,
+              {REGISTRO, CD_MOV_JOURNALVAT_VATCODE_WITHOUTSIGN},
+              {CD_MOV_JOURNALVAT_AMOUNT_TAXABLE, CD_MOV_IVA_IMP_CONTAB, AMOUNTLORDO},
+              arrotonda,
+              true,
+              true,
+              righeVentilazione);
+    ImpostaTestiTotali();
+    ImpostaTestiTotaliCorrispettivi();
+}
+
+void RegistriIvaItalia::ImpostaTestiTotali()
+{
+    QString codice;
+    QString descrizione;
+    QString aliquota;
+    for (int i = 0; i < righeAliquote.Count(); ++i) {
+        TipoRiga &riga = righeAliquote.At(i);
+        const int livello = LivelloTotale(riga);
+        if (livello == 0) {
+            codice = riga.CampoDatiGetString(CD_MOV_JOURNALVAT_VATCODE_WITHOUTSIGN);
+            descrizione = riga.CampoDatiGetString(CD_MOV_JOURNALVAT_VATCODE_DESCRIPTION);
+            aliquota = riga.CampoDatiGetString(PERCIVAASSOLUTO);
+        } else if (livello == 3) {
+            riga.CampoDatiSetString(CD_MOV_JOURNALVAT_VATCODE_DESCRIPTION,
+                                    codice + QLatin1Char('-') + descrizione);
+            riga.CampoDatiSetString(PERCIVAASSOLUTO, aliquota);
+        } else if (livello == 2) {
+            riga.CampoDatiSetString(CD_MOV_JOURNALVAT_VATCODE_DESCRIPTION,
+                                    QStringLiteral("Aliquota al ") + aliquota + QLatin1Char('%'));
+            riga.CampoDatiSetString(PERCIVAASSOLUTO, aliquota);
+        }
+    }
+    aliquota.clear();
+    for (int i = 0; i < righeCodici.Count(); ++i) {
+        TipoRiga &riga = righeCodici.At(i);
+        const int livello = LivelloTotale(riga);
+        if (livello == 0) {
+            codice = riga.CampoDatiGetString(CD_MOV_JOURNALVAT_VATCODE_WITHOUTSIGN);
+            descrizione = riga.CampoDatiGetString(CD_MOV_JOURNALVAT_VATCODE_DESCRIPTION);
+            aliquota = riga.CampoDatiGetString(PERCIVAASSOLUTO);
+        } else if (livello == 2) {
+            riga.CampoDatiSetString(CD_MOV_JOURNALVAT_VATCODE_WITHOUTSIGN, codice);
+            riga.CampoDatiSetString(CD_MOV_JOURNALVAT_VATCODE_DESCRIPTION, descrizione);
+            riga.CampoDatiSetString(PERCIVAASSOLUTO, aliquota + QLatin1Char('%'));
+        }
+    }
+}
+
+void RegistriIvaItalia::ImpostaTestiTotaliCorrispettivi()
+{
+    QString codice;
+    QString descrizione;
+    QString aliquota;
+    for (int i = 0; i < righeRegistro.Count(); ++i) {
+        TipoRiga &riga = righeRegistro.At(i);
+        const int livello = LivelloTotale(riga);
+        if (livello == 0) {
+            codice = riga.CampoDatiGetString(CD_MOV_JOURNALVAT_VATCODE_WITHOUTSIGN);
+            descrizione = riga.CampoDatiGetString(CD_MOV_JOURNALVAT_VATCODE_DESCRIPTION);
+        } else if (livello == 3) {
+            riga.CampoDatiSetString(CD_MOV_JOURNALVAT_VATCODE_WITHOUTSIGN, codice);
+            riga.CampoDatiSetString(CD_MOV_JOURNALVAT_VATCODE_DESCRIPTION, descrizione);
+        }
+    }
+    codice.clear();
+    descrizione.clear();
+    for (int i = 0; i < righeAcquistiRivendita.Count(); ++i) {
+        TipoRiga &riga = righeAcquistiRivendita.At(i);
+        const int livello = LivelloTotale(riga);
+        if (livello == 0) {
+            codice = riga.CampoDatiGetString(CD_MOV_JOURNALVAT_VATCODE_WITHOUTSIGN);
+            descrizione = riga.CampoDatiGetString(CD_MOV_JOURNALVAT_VATCODE_DESCRIPTION);
+            aliquota = riga.CampoDatiGetString(PERCIVAASSOLUTO);
+        } else if (livello == 2) {
+            riga.CampoDatiSetString(CD_MOV_JOURNALVAT_VATCODE_WITHOUTSIGN, codice);
+            riga.CampoDatiSetString(CD_MOV_JOURNALVAT_VATCODE_DESCRIPTION, descrizione);
+            riga.CampoDatiSetString(PERCIVAASSOLUTO, aliquota);
+        }
+    }
+}
+
+QString RegistriIvaItalia::GetImponibileVentilazione() const
+{
+    // The register total: the ventilated receipts of every code.
+    for (int i = righeVentilazione.Count() - 1; i >= 0; --i) {
+        const TipoRiga &riga = righeVentilazione.At(i);
+        if (LivelloTotale(riga) == 1)
+            return CStringNumero::ImportoInvertiSegno(
+                riga.CampoDatiGetString(CD_MOV_JOURNALVAT_AMOUNT_TAXABLE));
+    }
+    return QString();
+}
+
+QString RegistriIvaItalia::GetTotaleAcquistiRivendita() const
+{
+    for (int i = righeAcquistiRivendita.Count() - 1; i >= 0; --i) {
+        const TipoRiga &riga = righeAcquistiRivendita.At(i);
+        if (LivelloTotale(riga) == 1)
+            return riga.CampoDatiGetString(AMOUNTLORDO);
+    }
+    return QString();
+}

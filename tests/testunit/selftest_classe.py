@@ -1,0 +1,41 @@
+#!/usr/bin/env python3
+"""Runs one self-test class through the program and compares it with the
+stored reference cut down to that class.
+
+usage: selftest_classe.py KORVEL CLASS DATA_FOLDER OUT_FOLDER REFERENCE_SUMMARY
+Exit code: the program's (0 when every function passed and nothing differs).
+"""
+import os
+import shutil
+import subprocess
+import sys
+
+
+def main():
+    korvel, classe, dati, uscita, riferimento = sys.argv[1:6]
+    shutil.rmtree(uscita, ignore_errors=True)
+    cartella_rif = os.path.join(uscita, "reference")
+    os.makedirs(cartella_rif)
+    with open(riferimento, encoding="utf-8") as f:
+        righe = [r for r in f.read().splitlines() if r.split("/")[1:2] == [classe]]
+    if not righe:
+        print("no reference lines for %s in %s" % (classe, riferimento))
+        return 1
+    with open(os.path.join(cartella_rif, "test_summary.txt"), "w", encoding="utf-8") as f:
+        f.write("\n".join(righe) + "\n")
+    risultato = os.path.join(uscita, "run")
+    p = subprocess.run([korvel, "-selftest=" + classe, "-selftest_data=" + dati,
+                        "-selftest_out=" + risultato, "-selftest_ref=" + cartella_rif],
+                       capture_output=True, text=True, timeout=600)
+    sys.stdout.write(p.stdout)
+    sys.stdout.write(p.stderr)
+    for nome in ("test_summary.txt", "test_differences.txt"):
+        percorso = os.path.join(risultato, nome)
+        if p.returncode != 0 and os.path.exists(percorso):
+            with open(percorso, encoding="utf-8") as f:
+                sys.stdout.write("--- %s\n%s" % (nome, f.read()))
+    return p.returncode
+
+
+if __name__ == "__main__":
+    sys.exit(main())

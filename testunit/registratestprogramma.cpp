@@ -1,0 +1,30 @@
+#include "testunit/registratestprogramma.h"
+
+#include "testunit/base/smartfill_test.h"
+#include "testunit/base/strurigheestrai_test.h"
+#include "testunit/korapp/contbase/cb_calciva_test.h"
+#include "testunit/korapp/contbase/cb_mov_test.h"
+#include "testunit/korapp/contbase/cb_report_test.h"
+#include "testunit/korapp/contbase/datiselezionaperiodo_test.h"
+#include "testunit/korapp/rubrica/fassets_test.h"
+#include "testunit/selftestcatalogue.h"
+
+void RegistraTestProgramma()
+{
+    const QString suite = QStringLiteral("UNITTEST");
+    SelfTestCatalogue::Register(
+        QStringLiteral("TestStruRigheEstrai"), suite, [] { return new TestStruRigheEstrai; });
+    SelfTestCatalogue::Register(QStringLiteral("TestDatiSelezionaPeriodo"), suite, [] {
+        return new TestDatiSelezionaPeriodo;
+    });
+    SelfTestCatalogue::Register(
+        QStringLiteral("TestVariabileFlags"), suite, [] { return new TestVariabileFlags; });
+    SelfTestCatalogue::Register(
+        QStringLiteral("TestTipoCalcIva"), suite, [] { return new TestTipoCalcIva; });
+    SelfTestCatalogue::Register(
+        QStringLiteral("TestSmartFillBase"), suite, [] { return new TestSmartFillBase; });
+    SelfTestCatalogue::Register(
+        QStringLiteral("TestTipoConPartiInfo"), suite, [] { return new TestTipoConPartiInfo; });
+    SelfTestCatalogue::Register(
+        QStringLiteral("TestFAssets"), suite, [] { return new TestFAssets; });
+}

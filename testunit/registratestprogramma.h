@@ -1,0 +1,5 @@
+#pragma once
+
+// Puts the self-test classes of the documents, tables, accounting and
+// applications in the catalogue's UNITTEST suite.
+void RegistraTestProgramma();

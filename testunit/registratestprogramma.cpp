@@ -1,5 +1,6 @@
 #include "testunit/registratestprogramma.h"
 
+#include "testunit/base/httpcontroller_test.h"
 #include "testunit/base/smartfill_test.h"
 #include "testunit/base/strurigheestrai_test.h"
 #include "testunit/korapp/contbase/cb_calciva_test.h"
@@ -27,4 +28,6 @@ void RegistraTestProgramma()
         QStringLiteral("TestTipoConPartiInfo"), suite, [] { return new TestTipoConPartiInfo; });
     SelfTestCatalogue::Register(
         QStringLiteral("TestFAssets"), suite, [] { return new TestFAssets; });
+    SelfTestCatalogue::Register(
+        QStringLiteral("TestHttpController"), suite, [] { return new TestHttpController; });
 }

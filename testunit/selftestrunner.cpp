@@ -1,5 +1,6 @@
 #include "testunit/selftestrunner.h"
 
+#include "base/services/httpserver.h"
 #include "base/services/waittool.h"
 #include "testunit/abstracttest.h"
 #include "testunit/maintestfilelogger.h"
@@ -11,6 +12,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QSettings>
+#include <QTcpServer>
 #include <QTemporaryFile>
 #include <QXmlStreamReader>
 #include <QtTest/QTest>
@@ -115,6 +118,8 @@ bool SelfTestRunner::Run()
         TestSuite::GuiTest()->SetTestDir(cartella);
     }
 
+    if (!ImpostaPortaHttp())
+        return false;
     {
         MainTestFileLogger principale(m_cartellaRisultati);
         principale.SetAskOnError(m_opzioni.askOnError
@@ -131,6 +136,7 @@ bool SelfTestRunner::Run()
         principale.Close();
         m_eseguita = true;
     }
+    RipristinaPortaHttp();
     if (m_opzioni.referenceFolder.isEmpty())
         return true;
     return Confronta();
@@ -249,6 +255,43 @@ void SelfTestRunner::LeggiRapporto(const QString &rapporto,
             ++m_passati;
             emit logClasse.TestTerminated(true, percorso, esito.ms);
         }
+    }
+}
+
+bool SelfTestRunner::ImpostaPortaHttp()
+{
+    if (m_opzioni.httpPort < 0)
+        return true;
+    int porta = m_opzioni.httpPort;
+    if (porta == 0) {
+        // A port the system hands out is free until the server takes it.
+        QTcpServer prova;
+        if (!prova.listen(QHostAddress::LocalHost, 0)) {
+            m_errore = QStringLiteral("No free loopback port for the web server: %1")
+                           .arg(prova.errorString());
+            return false;
+        }
+        porta = prova.serverPort();
+    }
+    QSettings *impostazioni = HttpServer::Instance()->Settings();
+    m_portaPrima = impostazioni->value(QStringLiteral("port"));
+    impostazioni->setValue(QStringLiteral("port"), porta);
+    impostazioni->sync();
+    m_portaImpostata = true;
+    return true;
+}
+
+void SelfTestRunner::RipristinaPortaHttp()
+{
+    if (!m_portaImpostata)
+        return;
+    m_portaImpostata = false;
+    if (HttpServer *server = HttpServer::Esistente()) {
+        if (m_portaPrima.isValid())
+            server->Settings()->setValue(QStringLiteral("port"), m_portaPrima);
+        else
+            server->Settings()->remove(QStringLiteral("port"));
+        server->Settings()->sync();
     }
 }
 

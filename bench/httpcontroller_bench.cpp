@@ -18,7 +18,8 @@ void BM_HttpControllerSelfTest(benchmark::State &state)
     char *argv[] = {nome, nullptr};
     QCoreApplication applicazione(argc, argv);
     // Documents opened from the temporary folder open untitled: results beside the build.
-    const QString uscita = QDir::current().absoluteFilePath(QStringLiteral("httpcontroller_bench_run"));
+    const QString uscita =
+        QDir::current().absoluteFilePath(QStringLiteral("httpcontroller_bench_run"));
     for (auto _ : state) {
         QDir(uscita).removeRecursively();
         QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
@@ -26,11 +27,12 @@ void BM_HttpControllerSelfTest(benchmark::State &state)
         ambiente.insert(QStringLiteral("XDG_DATA_HOME"), uscita + QStringLiteral("-utente"));
         QProcess programma;
         programma.setProcessEnvironment(ambiente);
-        programma.start(QStringLiteral(KORVEL_EXE),
-                        {QStringLiteral("-selftest=TestHttpController"),
-                         QStringLiteral("-selftest_data=") + QStringLiteral(KORVEL_SELFTEST_DOCUMENTI),
-                         QStringLiteral("-selftest_out=") + uscita,
-                         QStringLiteral("-selftest_httpport=0")});
+        programma.start(
+            QStringLiteral(KORVEL_EXE),
+            {QStringLiteral("-selftest=TestHttpController"),
+             QStringLiteral("-selftest_data=") + QStringLiteral(KORVEL_SELFTEST_DOCUMENTI),
+             QStringLiteral("-selftest_out=") + uscita,
+             QStringLiteral("-selftest_httpport=0")});
         if (!programma.waitForFinished(120000) || programma.exitCode() != 0) {
             state.SkipWithError("the self-test did not pass");
             break;

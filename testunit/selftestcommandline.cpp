@@ -60,8 +60,7 @@ int SelfTestCommandLine::Run(const QStringList &arguments)
                 Errore(QStringLiteral("Not a port: %1").arg(argomento));
                 return 1;
             }
-        }
-        else {
+        } else {
             Errore(QStringLiteral("Unknown argument of a self-test run: %1").arg(argomento));
             return 1;
         }

@@ -20,8 +20,8 @@
 #include <QJsonObject>
 #include <QSettings>
 #include <QTcpServer>
-#include <QUrl>
 #include <QThread>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -432,20 +432,25 @@ TEST_F(ProgrammaServerWeb, outside_clients_get_the_self_test_answers)
     const int porta = PortaLibera();
     ASSERT_GT(porta, 0);
     const QString documento = cartella.filePath(QStringLiteral("test_httpcontroller.ac2"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(KORVEL_SELFTEST_DOCUMENTI)
-                                + QStringLiteral("/unittest/korapp/httpserver/test_httpcontroller.ac2"),
-                            documento));
+    ASSERT_TRUE(
+        QFile::copy(QStringLiteral(KORVEL_SELFTEST_DOCUMENTI)
+                        + QStringLiteral("/unittest/korapp/httpserver/test_httpcontroller.ac2"),
+                    documento));
     Impostazioni(porta);
     QProcessEnvironment offscreen;
     offscreen.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     std::unique_ptr<QProcess> programma = AvviaInFondo(KORVEL_EXE, {documento}, {}, offscreen);
     ASSERT_TRUE(programma->waitForStarted(10000));
 
-    const QString doc = QStringLiteral("http://127.0.0.1:%1/v1/doc/test_httpcontroller.ac2").arg(porta);
+    const QString doc =
+        QStringLiteral("http://127.0.0.1:%1/v1/doc/test_httpcontroller.ac2").arg(porta);
     auto curl = [](const QString &url) {
         return korvel::Esegui(QStringLiteral("curl"),
-                              {QStringLiteral("-s"), QStringLiteral("-g"), QStringLiteral("--max-time"),
-                               QStringLiteral("10"), url});
+                              {QStringLiteral("-s"),
+                               QStringLiteral("-g"),
+                               QStringLiteral("--max-time"),
+                               QStringLiteral("10"),
+                               url});
     };
     QElapsedTimer attesa;
     attesa.start();
@@ -459,10 +464,16 @@ TEST_F(ProgrammaServerWeb, outside_clients_get_the_self_test_answers)
     ASSERT_EQ(prima.uscita, QStringLiteral("2014-01-01")) << prima.errori.toStdString();
 
     // Ten answers: amounts, counts, an interest, VAT, texts beyond ASCII.
-    const HttpCasoValore *casi[] = {&kAccountDescription[1], &kAccountDescription[5],
-                                    &kBalances[1], &kBalances[43], &kBudget[4],
-                                    &kProjectionFebruary[1], &kInterest[0], &kVatBalances[0],
-                                    &kVatBalances[5], &kVatDescription[0]};
+    const HttpCasoValore *casi[] = {&kAccountDescription[1],
+                                    &kAccountDescription[5],
+                                    &kBalances[1],
+                                    &kBalances[43],
+                                    &kBudget[4],
+                                    &kProjectionFebruary[1],
+                                    &kInterest[0],
+                                    &kVatBalances[0],
+                                    &kVatBalances[5],
+                                    &kVatDescription[0]};
     QStringList percorsi;
     for (const HttpCasoValore *caso : casi) {
         // curl sends what it is given: the characters a URL may not hold encoded.
@@ -478,8 +489,8 @@ TEST_F(ProgrammaServerWeb, outside_clients_get_the_self_test_answers)
         "    c = http.client.HTTPConnection('127.0.0.1', int(sys.argv[1]), timeout=20)\n"
         "    c.request('GET', '/v1/doc/test_httpcontroller.ac2' + p)\n"
         "    print(c.getresponse().read().hex())\n");
-    const QStringList righe =
-        korvel::Python(script, QStringList{QString::number(porta)} + percorsi).split(QLatin1Char('\n'));
+    const QStringList righe = korvel::Python(script, QStringList{QString::number(porta)} + percorsi)
+                                  .split(QLatin1Char('\n'));
     for (size_t i = 0; i < std::size(casi); ++i) {
         // The bytes as they came, in hexadecimal.
         const QString atteso = QString::fromLatin1(QByteArray(casi[i]->risposta).toHex());
@@ -487,11 +498,14 @@ TEST_F(ProgrammaServerWeb, outside_clients_get_the_self_test_answers)
     }
 
     // A table page in a headless browser.
-    const korvel::EsitoProcesso pagina = korvel::Esegui(
-        QStringLiteral("chromium"),
-        {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
-         QStringLiteral("--user-data-dir=") + Cartella("chromium"), QStringLiteral("--dump-dom"),
-         doc + QStringLiteral("/table/Accounts")});
+    const korvel::EsitoProcesso pagina =
+        korvel::Esegui(QStringLiteral("chromium"),
+                       {QStringLiteral("--headless"),
+                        QStringLiteral("--no-sandbox"),
+                        QStringLiteral("--disable-gpu"),
+                        QStringLiteral("--user-data-dir=") + Cartella("chromium"),
+                        QStringLiteral("--dump-dom"),
+                        doc + QStringLiteral("/table/Accounts")});
     EXPECT_TRUE(pagina.uscita.contains(QStringLiteral("<table>"))) << pagina.errori.toStdString();
     EXPECT_TRUE(pagina.uscita.contains(QStringLiteral("Prima riga")));
 

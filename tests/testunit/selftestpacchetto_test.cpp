@@ -24,9 +24,11 @@ namespace {
 
 const QString kSorgente = QStringLiteral(KORVEL_SOURCE_DIR);
 
+// The build's package: the committed folder with the documents written from
+// their specs.
 QString Pacchetto()
 {
-    return kSorgente + QStringLiteral("/tests/data/selftest");
+    return QStringLiteral(KORVEL_SELFTEST_PACCHETTO);
 }
 
 QString Leggi(const QString &percorso)
@@ -64,7 +66,9 @@ protected:
         QStringList argomenti{filtro.isEmpty() ? QStringLiteral("-selftest")
                                                : QStringLiteral("-selftest=") + filtro,
                               QStringLiteral("-selftest_data=") + dati,
-                              QStringLiteral("-selftest_out=") + uscita};
+                              QStringLiteral("-selftest_out=") + uscita,
+                              // The web API self-test's server on a free port.
+                              QStringLiteral("-selftest_httpport=0")};
         if (!riferimento.isEmpty())
             argomenti.append(QStringLiteral("-selftest_ref=") + riferimento);
         QProcessEnvironment ambiente;
@@ -86,11 +90,10 @@ protected:
 
 TEST_F(SelfTestPacchetto, every_class_passes_without_difference_from_the_reference)
 {
-    // The folders as the command line of CI gives them, relative to the sources.
+    // The reference as the command line gives it, relative to the sources.
     cartellaLavoro = kSorgente;
-    const Esito esito = Esegui(QStringLiteral(KORVEL_EXE),
-                               QStringLiteral("tests/data/selftest"),
-                               QStringLiteral("tests/data/selftest/reference"));
+    const Esito esito = Esegui(
+        QStringLiteral(KORVEL_EXE), Pacchetto(), QStringLiteral("tests/data/selftest/reference"));
     const QString sommario = Sommario();
     EXPECT_EQ(esito.codice, 0) << esito.errori << sommario;
     // The two functions without checks of their own skip, and say so.
@@ -133,7 +136,8 @@ TEST_F(SelfTestPacchetto, every_class_passes_without_difference_from_the_referen
                                "TestTipoCalcIva",
                                "TestDatiSelezionaPeriodo",
                                "TestVariabileFlags",
-                               "TestFAssets"})
+                               "TestFAssets",
+                               "TestHttpController"})
         EXPECT_TRUE(classi.contains(QLatin1String(classe))) << classe << "\n" << sommario;
 
     for (const char *file : {"test_summary.txt", "test_files.txt", "test_times.txt"})

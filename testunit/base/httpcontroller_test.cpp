@@ -32,7 +32,7 @@ struct HttpCasoCarta
 {
     const char *test;
     const char *percorso;
-    int righe; // "<tr>"
+    int righe;        // "<tr>"
     int intestazioni; // "<th>"; -1: more than 28
 };
 
@@ -107,7 +107,8 @@ TestHttpController::TestHttpController(QObject *parent)
 
 QString TestHttpController::PercorsoDati(const QString &nome) const
 {
-    return TestSuite::UnitTest()->GetTestDir() + QStringLiteral("unittest/korapp/httpserver/") + nome;
+    return TestSuite::UnitTest()->GetTestDir() + QStringLiteral("unittest/korapp/httpserver/")
+           + nome;
 }
 
 QNetworkRequest TestHttpController::Richiesta(const QString &url) const
@@ -127,11 +128,10 @@ QNetworkReply *TestHttpController::Attendi(QNetworkReply *reply, const QString &
     contentType = reply->header(QNetworkRequest::ContentTypeHeader).toString();
     if (reply->error() == QNetworkReply::OperationCanceledError
         || reply->error() == QNetworkReply::TimeoutError) {
-        QTest::qFail(qPrintable(QStringLiteral("No reply within %1 ms: %2")
-                                    .arg(kLimiteRichiesta)
-                                    .arg(url)),
-                     __FILE__,
-                     __LINE__);
+        QTest::qFail(
+            qPrintable(QStringLiteral("No reply within %1 ms: %2").arg(kLimiteRichiesta).arg(url)),
+            __FILE__,
+            __LINE__);
         return nullptr;
     }
     return reply;
@@ -171,16 +171,18 @@ void TestHttpController::initTestCase()
     const QString percorso = PercorsoDati(fileName);
     KorCartMgr *mgr = ToolMgr::GetCartMgr();
     testCartella = mgr ? mgr->LeggiDaFile(percorso, QString(), false) : nullptr;
-    QVERIFY2(testCartella, qPrintable(QStringLiteral("Cannot open the test document: %1").arg(percorso)));
+    QVERIFY2(testCartella,
+             qPrintable(QStringLiteral("Cannot open the test document: %1").arg(percorso)));
     serverStartedByTest = false;
     HttpServer *server = HttpServer::Instance();
     if (!server->IsListening()) {
         serverStartedByTest = true;
         const bool avviato = server->Start();
         const QString errore = server->Listener() ? server->Listener()->errorText() : QString();
-        QVERIFY2(avviato,
-                 qPrintable(QStringLiteral("The web server cannot listen at %1: %2")
-                                .arg(serverUrl, errore)));
+        QVERIFY2(
+            avviato,
+            qPrintable(
+                QStringLiteral("The web server cannot listen at %1: %2").arg(serverUrl, errore)));
     }
 }
 
@@ -226,8 +228,8 @@ void TestHttpController::DatiValori(const char *nome)
             continue;
         for (size_t i = 0; i < tabella.numero; ++i) {
             const HttpCasoValore &caso = tabella.righe[i];
-            QTest::newRow(caso.tag) << docUrl + QString::fromUtf8(caso.percorso)
-                                    << QString::fromUtf8(caso.risposta);
+            QTest::newRow(caso.tag)
+                << docUrl + QString::fromUtf8(caso.percorso) << QString::fromUtf8(caso.risposta);
         }
     }
 }
@@ -437,7 +439,8 @@ void TestHttpController::testHandlerDocTables()
         {"/table/Accounts/row/145/column/Description", nullptr},
         {"/table/Accounts/row/10000/column/Description", nullptr},
         {"/table/Accounts/row/-10/column/Description", nullptr},
-        {"/table/Accounts/row/Account=3400/column/Description", "Ricavi lordi prestazioni di servizio"},
+        {"/table/Accounts/row/Account=3400/column/Description",
+         "Ricavi lordi prestazioni di servizio"},
         {"/table/Accounts/row/Account=.IMB/column/Description", "Imballaggi"},
         {"/table/Accounts/row/Account=xyz/column/Description", nullptr},
         {"/table/Accounts/row/xyz=3400/column/Description", nullptr},

@@ -15,9 +15,12 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSettings>
+#include <QThread>
 #include <QUrl>
 #include <QUuid>
 #include <QtTest/QTest>
+
+#include <cstdio>
 
 namespace {
 
@@ -76,6 +79,21 @@ QString IndirizzoServer()
 int Conta(const QString &testo, const QString &cercato)
 {
     return testo.count(cercato);
+}
+
+// Qt Test's handler, and the thread that may write to it.
+QtMessageHandler s_gestorePrecedente = nullptr;
+QThread *s_threadTest = nullptr;
+
+// The server's worker threads log their requests while the test writes its
+// reports: their messages go to stderr, so the reports stay whole.
+void GestoreMessaggi(QtMsgType tipo, const QMessageLogContext &contesto, const QString &testo)
+{
+    if (QThread::currentThread() != s_threadTest || !s_gestorePrecedente) {
+        std::fprintf(stderr, "%s\n", qUtf8Printable(testo));
+        return;
+    }
+    s_gestorePrecedente(tipo, contesto, testo);
 }
 
 int DocumentiAperti()
@@ -184,6 +202,9 @@ void TestHttpController::initTestCase()
             qPrintable(
                 QStringLiteral("The web server cannot listen at %1: %2").arg(serverUrl, errore)));
     }
+    // Installed once the run can go on, taken away by cleanupTestCase.
+    s_threadTest = QThread::currentThread();
+    s_gestorePrecedente = qInstallMessageHandler(GestoreMessaggi);
 }
 
 void TestHttpController::cleanupTestCase()
@@ -196,6 +217,10 @@ void TestHttpController::cleanupTestCase()
     if (KorCartMgr *mgr = ToolMgr::GetCartMgr())
         mgr->RilasciaCartella(testCartella, false);
     testCartella = nullptr;
+    if (s_gestorePrecedente) {
+        qInstallMessageHandler(s_gestorePrecedente);
+        s_gestorePrecedente = nullptr;
+    }
 }
 
 void TestHttpController::testServerRunnning()

@@ -9,6 +9,8 @@ Each case runs the real programs in child processes:
 - a spec with one transaction moved by 0.01 fails the model's check by name;
 - the self-test over the documents of that spec names the rows that moved and
   exits 1;
+- a reply that stalls fails its function after the request's limit, naming
+  the URL, and the run goes on;
 - a missing test document stops the run in initTestCase with its path;
 - a port another program listens on stops the run with the listener's error
   in initTestCase, so no function passes.
@@ -97,6 +99,24 @@ def main():
               "the self-test names the moved row 1b of the balances with the new debit")
     controlla("testHandlerDocAccountDescription\t\t!Failed" not in classe,
               "rows that did not move still pass")
+
+    # A reply that stalls: the endless filter given 30 s by the server's
+    # settings; the request's limit ends it after 10 s, naming the URL.
+    utente = os.path.join(lavoro, "run-lenta-utente")
+    shutil.copytree(os.path.join(lavoro, "run-spostata-utente"), utente)
+    impostazioni = [os.path.join(d, "httpconfig.ini") for d, _, nomi in os.walk(utente)
+                    if "httpconfig.ini" in nomi]
+    controlla(len(impostazioni) == 1, "the run wrote its server settings: %s" % impostazioni)
+    with open(impostazioni[0], encoding="utf-8") as f:
+        testo = f.read()
+    with open(impostazioni[0], "w", encoding="utf-8") as f:
+        f.write(testo.replace("[General]\n", "[General]\nfilterTimeout=30000\n", 1))
+    p, classe = selftest(korvel, documenti, os.path.join(lavoro, "run-lenta"))
+    controlla(p.returncode == 1, "a stalled reply fails the run")
+    controlla("testHandlerInvalidUrl\tmessage\tNo reply within 10000 ms: http://127.0.0.1:" in classe
+              and "filter=while(true){}" in classe,
+              "the stalled request fails its function naming the URL")
+    controlla("testHandlerApiVersion\t\t!Failed" not in classe, "the functions after it still run")
 
     # A missing test document.
     vuota = os.path.join(lavoro, "vuota")

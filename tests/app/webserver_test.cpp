@@ -422,7 +422,7 @@ TEST_F(ProgrammaServerWeb, headless_program_serves_web_apps_scripts_vat_and_jour
 } // namespace
 
 // Clients outside the program get the bodies the self-test's own requests
-// get (the model's answers) over its document built from the spec.
+// get (the model's answers) over its document built from the description.
 TEST_F(ProgrammaServerWeb, outside_clients_get_the_self_test_answers)
 {
     const QString mancante = korvel::StrumentoMancante(

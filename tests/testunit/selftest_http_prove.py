@@ -1,13 +1,13 @@
 #!/usr/bin/env python3
 """The web API self-test through the program, against broken inputs.
 
-usage: selftest_http_prove.py KORVEL FIXTUREGEN SPEC_FOLDER DATA_INC WORK_FOLDER
+usage: selftest_http_prove.py KORVEL FIXTUREGEN DESCRIPTIONS_FOLDER DATA_INC WORK_FOLDER
 
 Each case runs the real programs in child processes:
-- a spec with an unknown column stops the generator with its file and line,
+- a description with an unknown column stops the generator with its file and line,
   and no document is written;
-- a spec with one transaction moved by 0.01 fails the model's check by name;
-- the self-test over the documents of that spec names the rows that moved and
+- a description with one transaction moved by 0.01 fails the model's check by name;
+- the self-test over the documents of that description names the rows that moved and
   exits 1;
 - a reply that stalls fails its function after the request's limit, naming
   the URL, and the run goes on;
@@ -53,12 +53,12 @@ def selftest(korvel, dati, uscita, porta="0"):
 
 
 def main():
-    korvel, generatore, specs, inc, lavoro = sys.argv[1:6]
+    korvel, generatore, descriptions, inc, lavoro = sys.argv[1:6]
     shutil.rmtree(lavoro, ignore_errors=True)
     os.makedirs(lavoro)
 
     # An unknown column: file and line, nothing written.
-    with open(os.path.join(specs, "test_conta_2013.json"), encoding="utf-8") as f:
+    with open(os.path.join(descriptions, "test_conta_2013.json"), encoding="utf-8") as f:
         righe = f.read().splitlines()
     riga = next(i for i, r in enumerate(righe) if '"Transactions"' in r) + 2
     righe[riga - 1] = righe[riga - 1].replace('"Amount"', '"Amountt"')
@@ -69,18 +69,18 @@ def main():
     p = esegui([generatore, uscita, rotta])
     controlla(p.returncode == 1, "the generator fails on an unknown column (exit %d)" % p.returncode)
     controlla("%s:%d: unknown column 'Amountt' of table 'Transactions'" % (rotta, riga) in p.stderr,
-              "the generator names the spec's file and line: " + p.stderr.strip()[-200:])
+              "the generator names the description's file and line: " + p.stderr.strip()[-200:])
     scritti = [n for _, _, nomi in os.walk(uscita) for n in nomi if n.endswith(".ac2")]
     controlla(not scritti, "no document is written: %s" % scritti)
 
     # One transaction moved by 0.01.
-    spostata = os.path.join(lavoro, "specs")
-    shutil.copytree(specs, spostata)
+    spostata = os.path.join(lavoro, "descriptions")
+    shutil.copytree(descriptions, spostata)
     percorso = os.path.join(spostata, "test_httpcontroller.json")
     with open(percorso, encoding="utf-8") as f:
         testo = f.read()
     vecchia = '["20140410", "", "Incasso aprile", "1000", "3200", "60000.00"'
-    controlla(vecchia in testo, "the spec holds the April receipt of 1000")
+    controlla(vecchia in testo, "the description holds the April receipt of 1000")
     with open(percorso, "w", encoding="utf-8") as f:
         f.write(testo.replace(vecchia, vecchia.replace("60000.00", "60000.01")))
     modello = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",

@@ -25,7 +25,7 @@ namespace {
 const QString kSorgente = QStringLiteral(KORVEL_SOURCE_DIR);
 
 // The build's package: the committed folder with the documents written from
-// their specs.
+// their descriptions.
 QString Pacchetto()
 {
     return QStringLiteral(KORVEL_SELFTEST_PACCHETTO);

@@ -1,5 +1,6 @@
 #include "testunit/registratestprogramma.h"
 
+#include "testunit/base/httpcontroller_test.h"
 #include "testunit/base/smartfill_test.h"
 #include "testunit/base/strurigheestrai_test.h"
 #include "testunit/cloud/google/gcontactstest.h"
@@ -36,4 +37,6 @@ void RegistraTestProgramma()
         QStringLiteral("TestScriptUi"), suite, [] { return new TestScriptUi; });
     SelfTestCatalogue::Register(
         QStringLiteral("TestGContacts"), suite, [] { return new TestGContacts; });
+    SelfTestCatalogue::Register(
+        QStringLiteral("TestHttpController"), suite, [] { return new TestHttpController; });
 }

@@ -53,7 +53,14 @@ int SelfTestCommandLine::Run(const QStringList &arguments)
             opzioni.referenceFolder = valore;
         else if (Valore(argomento, "selftest_diff", valore))
             opzioni.differencesFile = valore;
-        else {
+        else if (Valore(argomento, "selftest_httpport", valore)) {
+            bool ok = false;
+            opzioni.httpPort = valore.toInt(&ok);
+            if (!ok || opzioni.httpPort < 0 || opzioni.httpPort > 65535) {
+                Errore(QStringLiteral("Not a port: %1").arg(argomento));
+                return 1;
+            }
+        } else {
             Errore(QStringLiteral("Unknown argument of a self-test run: %1").arg(argomento));
             return 1;
         }

@@ -1,5 +1,6 @@
 #include "testunit/selftestrunner.h"
 
+#include "base/services/httpserver.h"
 #include "base/services/waittool.h"
 #include "testunit/abstracttest.h"
 #include "testunit/maintestfilelogger.h"
@@ -12,6 +13,8 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QScopeGuard>
+#include <QSettings>
+#include <QTcpServer>
 #include <QTemporaryFile>
 #include <QXmlStreamReader>
 #include <QtTest/QTest>
@@ -111,7 +114,8 @@ bool SelfTestRunner::Run()
         // A file made and removed again: a folder that exists is not yet writable.
         QTemporaryFile prova(QDir(m_cartellaRisultati).filePath(QStringLiteral(".write-XXXXXX")));
         if (!QDir().mkpath(m_cartellaRisultati) || !prova.open()) {
-            m_errore = QStringLiteral("Cannot write the results folder: %1").arg(m_cartellaRisultati);
+            m_errore =
+                QStringLiteral("Cannot write the results folder: %1").arg(m_cartellaRisultati);
             return false;
         }
     }
@@ -124,12 +128,15 @@ bool SelfTestRunner::Run()
         TestSuite::GuiTest()->SetTestDir(cartella);
     }
 
+    if (!ImpostaPortaHttp())
+        return false;
     {
         s_opzioniCorsa = m_opzioni.testOptions;
         const auto fineOpzioni = qScopeGuard([] { s_opzioniCorsa.clear(); });
         MainTestFileLogger principale(m_cartellaRisultati);
-        principale.SetAskOnError(m_opzioni.askOnError
-                                 && !m_opzioni.testOptions.contains(QLatin1String(kDontAskToContinue)));
+        principale.SetAskOnError(
+            m_opzioni.askOnError
+            && !m_opzioni.testOptions.contains(QLatin1String(kDontAskToContinue)));
         for (const SelfTestCatalogue::Voce &voce : classi) {
             if (WaitTool *attesa = WaitTool::Instance(); attesa && attesa->IsCanceled()) {
                 m_interrotta = true;
@@ -142,19 +149,22 @@ bool SelfTestRunner::Run()
         principale.Close();
         m_eseguita = true;
     }
+    RipristinaPortaHttp();
     if (m_opzioni.referenceFolder.isEmpty())
         return true;
     return Confronta();
 }
 
-void SelfTestRunner::EseguiClasse(const SelfTestCatalogue::Voce &voce, MainTestFileLogger &principale)
+void SelfTestRunner::EseguiClasse(const SelfTestCatalogue::Voce &voce,
+                                  MainTestFileLogger &principale)
 {
     const QString suite = voce.suite.isEmpty() ? QStringLiteral("UNITTEST") : voce.suite;
     const QString prefisso = suite + QLatin1Char('/') + voce.name;
     ITestLogger *logClasse = principale.CreateFolderLogger(prefisso);
     std::unique_ptr<QObject> oggetto(voce.factory ? voce.factory() : nullptr);
     if (!logClasse || !oggetto) {
-        principale.AddFatalError(QStringLiteral("The test object cannot be created"), prefisso, QString());
+        principale.AddFatalError(
+            QStringLiteral("The test object cannot be created"), prefisso, QString());
         return;
     }
     TestSuiteAddResultLogger relay(oggetto.get(), logClasse);
@@ -171,8 +181,10 @@ void SelfTestRunner::EseguiClasse(const SelfTestCatalogue::Voce &voce, MainTestF
     const QString rapporto = cartella.filePath(voce.name + QStringLiteral(".xml"));
     const QString junit = cartella.filePath(voce.name + QStringLiteral(".junit.xml"));
     QStringList argomenti = {QStringLiteral("korvel"),
-                             QStringLiteral("-o"), rapporto + QStringLiteral(",xml"),
-                             QStringLiteral("-o"), junit + QStringLiteral(",junitxml")};
+                             QStringLiteral("-o"),
+                             rapporto + QStringLiteral(",xml"),
+                             QStringLiteral("-o"),
+                             junit + QStringLiteral(",junitxml")};
     if (!m_opzioni.testName.isEmpty())
         argomenti.append(m_opzioni.testName);
     QTest::qExec(oggetto.get(), argomenti);
@@ -190,7 +202,8 @@ void SelfTestRunner::LeggiRapporto(const QString &rapporto,
 {
     QFile file(rapporto);
     if (!file.open(QIODevice::ReadOnly)) {
-        logClasse.AddFatalError(QStringLiteral("No test report: %1").arg(rapporto), prefisso, QString());
+        logClasse.AddFatalError(
+            QStringLiteral("No test report: %1").arg(rapporto), prefisso, QString());
         return;
     }
     QList<EsitoFunzione> esiti;
@@ -215,7 +228,8 @@ void SelfTestRunner::LeggiRapporto(const QString &rapporto,
                 const int riga = attributi.value(QLatin1String("line")).toInt();
                 QString descrizione;
                 QString etichetta;
-                while (!(xml.isEndElement() && xml.name() == QLatin1String("Incident")) && !xml.atEnd()) {
+                while (!(xml.isEndElement() && xml.name() == QLatin1String("Incident"))
+                       && !xml.atEnd()) {
                     xml.readNext();
                     if (xml.isStartElement() && xml.name() == QLatin1String("Description"))
                         descrizione = xml.readElementText();
@@ -234,8 +248,8 @@ void SelfTestRunner::LeggiRapporto(const QString &rapporto,
         }
     }
     if (xml.hasError() && esiti.isEmpty()) {
-        logClasse.AddFatalError(QStringLiteral("Unreadable test report: %1").arg(rapporto), prefisso,
-                                QString());
+        logClasse.AddFatalError(
+            QStringLiteral("Unreadable test report: %1").arg(rapporto), prefisso, QString());
         return;
     }
     for (const EsitoFunzione &esito : esiti) {
@@ -248,9 +262,11 @@ void SelfTestRunner::LeggiRapporto(const QString &rapporto,
             ++m_falliti;
             logClasse.AddKeyValue(QStringLiteral("!Failed"), esito.nome, QString());
             for (const auto &[messaggio, etichetta, riga] : esito.fallimenti) {
-                const QString chiave = etichetta.isEmpty() ? QString() : QLatin1Char('/') + etichetta;
+                const QString chiave =
+                    etichetta.isEmpty() ? QString() : QLatin1Char('/') + etichetta;
                 logClasse.AddKeyValue(messaggio, esito.nome, QStringLiteral("message") + chiave);
-                logClasse.AddKeyValue(QString::number(riga), esito.nome, QStringLiteral("line") + chiave);
+                logClasse.AddKeyValue(
+                    QString::number(riga), esito.nome, QStringLiteral("line") + chiave);
             }
             emit logClasse.TestTerminated(false, percorso, esito.ms);
         } else if (esito.saltata) {
@@ -260,6 +276,43 @@ void SelfTestRunner::LeggiRapporto(const QString &rapporto,
             ++m_passati;
             emit logClasse.TestTerminated(true, percorso, esito.ms);
         }
+    }
+}
+
+bool SelfTestRunner::ImpostaPortaHttp()
+{
+    if (m_opzioni.httpPort < 0)
+        return true;
+    int porta = m_opzioni.httpPort;
+    if (porta == 0) {
+        // A port the system hands out is free until the server takes it.
+        QTcpServer prova;
+        if (!prova.listen(QHostAddress::LocalHost, 0)) {
+            m_errore = QStringLiteral("No free loopback port for the web server: %1")
+                           .arg(prova.errorString());
+            return false;
+        }
+        porta = prova.serverPort();
+    }
+    QSettings *impostazioni = HttpServer::Instance()->Settings();
+    m_portaPrima = impostazioni->value(QStringLiteral("port"));
+    impostazioni->setValue(QStringLiteral("port"), porta);
+    impostazioni->sync();
+    m_portaImpostata = true;
+    return true;
+}
+
+void SelfTestRunner::RipristinaPortaHttp()
+{
+    if (!m_portaImpostata)
+        return;
+    m_portaImpostata = false;
+    if (HttpServer *server = HttpServer::Esistente()) {
+        if (m_portaPrima.isValid())
+            server->Settings()->setValue(QStringLiteral("port"), m_portaPrima);
+        else
+            server->Settings()->remove(QStringLiteral("port"));
+        server->Settings()->sync();
     }
 }
 
@@ -279,11 +332,11 @@ bool SelfTestRunner::Confronta()
         return false;
     }
     m_differenze = confronto.GetDifferenceCount();
-    const QString differenze = m_opzioni.differencesFile.isEmpty()
-                                   ? QDir(m_cartellaRisultati).filePath(QStringLiteral("test_differences.txt"))
-                                   : m_opzioni.differencesFile;
-    const QString nomi =
-        QFileInfo(differenze).dir().filePath(QStringLiteral("test_names.txt"));
+    const QString differenze =
+        m_opzioni.differencesFile.isEmpty()
+            ? QDir(m_cartellaRisultati).filePath(QStringLiteral("test_differences.txt"))
+            : m_opzioni.differencesFile;
+    const QString nomi = QFileInfo(differenze).dir().filePath(QStringLiteral("test_names.txt"));
     if (!confronto.WriteDifferences(differenze) || !confronto.WriteNames(nomi)) {
         m_errore = QStringLiteral("Cannot write the differences file: %1").arg(differenze);
         return false;

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 class ITestLogger;
 class MainTestFileLogger;
@@ -31,6 +32,9 @@ public:
         // The classes run with en_US as the default locale, whose collation
         // the text comparisons expect; off leaves the default as it is.
         bool fixedLocale = true;
+        // The web server's port for the run, restored after it: 0 takes a
+        // free loopback port, -1 leaves the server's setting as it is.
+        int httpPort = -1;
     };
 
     explicit SelfTestRunner(const Opzioni &opzioni);
@@ -73,6 +77,9 @@ private:
                        ITestLogger &logClasse,
                        MainTestFileLogger &principale);
     bool Confronta();
+    // Sets the web server's port of the run; false with the error set.
+    bool ImpostaPortaHttp();
+    void RipristinaPortaHttp();
 
     Opzioni m_opzioni;
     QString m_cartellaRisultati;
@@ -84,5 +91,7 @@ private:
     bool m_erroreFatale = false;
     bool m_chiaviDoppie = false;
     bool m_interrotta = false;
+    bool m_portaImpostata = false;
+    QVariant m_portaPrima;
     bool m_eseguita = false;
 };

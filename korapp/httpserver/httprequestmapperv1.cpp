@@ -383,6 +383,30 @@ ContBase *HttpRequestMapperV1::contabilita(const KorCartella *cartella)
     return cartella ? qobject_cast<ContBase *>(cartella->GetApplicazione()) : nullptr;
 }
 
+namespace {
+
+// The previous year of the accounting with one use for the request: an open
+// document of that name first (by its path beside the document, then by the
+// name), else the file read from disk.
+KorCartella *AnnoPrecedente(ContBase *conta)
+{
+    const QString nome = conta->GetDatiBaseConta().nomeFileAnnoPrecedente;
+    if (KorCartMgr *mgr = ToolMgr::GetCartMgr()) {
+        const KorCartella *cartella = conta->GetCartella();
+        KorCartella *aperta =
+            cartella ? mgr->TrovaCartella(cartella->GetPercorsoAssoluto(nome), false) : nullptr;
+        if (!aperta)
+            aperta = mgr->TrovaCartella(nome, false);
+        if (!aperta)
+            aperta = mgr->TrovaCartella(nome, true);
+        if (aperta)
+            return aperta;
+    }
+    return conta->GetCartellaAnnoPrecedente(false, false);
+}
+
+} // namespace
+
 void HttpRequestMapperV1::passoPrecedente(HttpDocumentRef &corrente)
 {
     ContBase *conta = contabilita(corrente.cartella());
@@ -390,8 +414,7 @@ void HttpRequestMapperV1::passoPrecedente(HttpDocumentRef &corrente)
         corrente.reset(nullptr);
         return;
     }
-    // Found open or read from disk, with one use for this request.
-    corrente.reset(conta->GetCartellaAnnoPrecedente(false, false));
+    corrente.reset(AnnoPrecedente(conta));
 }
 
 HttpDocumentRef HttpRequestMapperV1::requestDocument(const HttpRichiestaV1 &request,
@@ -420,9 +443,11 @@ HttpDocumentRef HttpRequestMapperV1::findDocument(const QString &nome)
         const int numero = anni.captured(2).toInt(&ok);
         if (!ok || numero == 0)
             return risultato;
-        QSet<KorCartella *> visti;
+        // Seen by file name: a year released on the way may leave its address
+        // to the next one read.
+        QSet<QString> visti;
         if (corrente)
-            visti.insert(corrente.cartella());
+            visti.insert(corrente.cartella()->GetNomeFile());
         for (int passo = 0; passo < numero && corrente; ++passo) {
             ContBase *conta = contabilita(corrente.cartella());
             if (!conta || conta->GetDatiBaseConta().nomeFileAnnoPrecedente.isEmpty()) {
@@ -431,15 +456,15 @@ HttpDocumentRef HttpRequestMapperV1::findDocument(const QString &nome)
                     corrente.reset(nullptr);
                 break;
             }
-            KorCartella *precedente = conta->GetCartellaAnnoPrecedente(false, false);
-            if (precedente && visti.contains(precedente)) {
+            KorCartella *precedente = AnnoPrecedente(conta);
+            if (precedente && visti.contains(precedente->GetNomeFile())) {
                 // A chain that leads back to a file already seen ends there.
                 RilasciaUsoCartella(precedente, false);
                 break;
             }
             corrente.reset(precedente);
             if (precedente)
-                visti.insert(precedente);
+                visti.insert(precedente->GetNomeFile());
         }
         risultato.reset(nullptr);
         if (corrente) {

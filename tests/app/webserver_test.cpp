@@ -13,6 +13,7 @@
 #include "tests/support/strumentiesterni.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -20,10 +21,27 @@
 #include <QSettings>
 #include <QTcpServer>
 #include <QThread>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+// The expected answers of the web API self-test, from its model.
+struct HttpCasoValore
+{
+    const char *tag;
+    const char *percorso;
+    const char *risposta;
+};
+struct HttpCasoCarta
+{
+    const char *test;
+    const char *percorso;
+    int righe;
+    int intestazioni;
+};
+#include "testunit/base/httpcontroller_data.inc"
 
 // A port nothing listens on right now.
 int PortaLibera()
@@ -402,3 +420,98 @@ TEST_F(ProgrammaServerWeb, headless_program_serves_web_apps_scripts_vat_and_jour
 }
 
 } // namespace
+
+// Clients outside the program get the bodies the self-test's own requests
+// get (the model's answers) over its document built from the description.
+TEST_F(ProgrammaServerWeb, outside_clients_get_the_self_test_answers)
+{
+    const QString mancante = korvel::StrumentoMancante(
+        {QStringLiteral("curl"), QStringLiteral("python3"), QStringLiteral("chromium")});
+    if (!mancante.isEmpty())
+        GTEST_SKIP() << mancante.toStdString() << " is installed by tools/install-deps.sh";
+    const int porta = PortaLibera();
+    ASSERT_GT(porta, 0);
+    const QString documento = cartella.filePath(QStringLiteral("test_httpcontroller.ac2"));
+    ASSERT_TRUE(
+        QFile::copy(QStringLiteral(KORVEL_SELFTEST_DOCUMENTI)
+                        + QStringLiteral("/unittest/korapp/httpserver/test_httpcontroller.ac2"),
+                    documento));
+    Impostazioni(porta);
+    QProcessEnvironment offscreen;
+    offscreen.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    std::unique_ptr<QProcess> programma = AvviaInFondo(KORVEL_EXE, {documento}, {}, offscreen);
+    ASSERT_TRUE(programma->waitForStarted(10000));
+
+    const QString doc =
+        QStringLiteral("http://127.0.0.1:%1/v1/doc/test_httpcontroller.ac2").arg(porta);
+    auto curl = [](const QString &url) {
+        return korvel::Esegui(QStringLiteral("curl"),
+                              {QStringLiteral("-s"),
+                               QStringLiteral("-g"),
+                               QStringLiteral("--max-time"),
+                               QStringLiteral("10"),
+                               url});
+    };
+    QElapsedTimer attesa;
+    attesa.start();
+    korvel::EsitoProcesso prima;
+    while (attesa.elapsed() < 60000 && programma->state() == QProcess::Running) {
+        prima = curl(doc + QStringLiteral("/startperiod"));
+        if (prima.codice == 0 && prima.uscita == QStringLiteral("2014-01-01"))
+            break;
+        QThread::msleep(200);
+    }
+    ASSERT_EQ(prima.uscita, QStringLiteral("2014-01-01")) << prima.errori.toStdString();
+
+    // Ten answers: amounts, counts, an interest, VAT, texts beyond ASCII.
+    const HttpCasoValore *casi[] = {&kAccountDescription[1],
+                                    &kAccountDescription[5],
+                                    &kBalances[1],
+                                    &kBalances[43],
+                                    &kBudget[4],
+                                    &kProjectionFebruary[1],
+                                    &kInterest[0],
+                                    &kVatBalances[0],
+                                    &kVatBalances[5],
+                                    &kVatDescription[0]};
+    QStringList percorsi;
+    for (const HttpCasoValore *caso : casi) {
+        // curl sends what it is given: the characters a URL may not hold encoded.
+        const QString percorso = QString::fromLatin1(
+            QUrl(QString::fromUtf8(caso->percorso), QUrl::TolerantMode).toEncoded());
+        percorsi.append(percorso);
+        const korvel::EsitoProcesso risposta = curl(doc + percorso);
+        EXPECT_EQ(risposta.uscita, QString::fromUtf8(caso->risposta)) << caso->percorso;
+    }
+    const QString script = QStringLiteral(
+        "import http.client, sys\n"
+        "for p in sys.argv[2:]:\n"
+        "    c = http.client.HTTPConnection('127.0.0.1', int(sys.argv[1]), timeout=20)\n"
+        "    c.request('GET', '/v1/doc/test_httpcontroller.ac2' + p)\n"
+        "    print(c.getresponse().read().hex())\n");
+    const QStringList righe = korvel::Python(script, QStringList{QString::number(porta)} + percorsi)
+                                  .split(QLatin1Char('\n'));
+    for (size_t i = 0; i < std::size(casi); ++i) {
+        // The bytes as they came, in hexadecimal.
+        const QString atteso = QString::fromLatin1(QByteArray(casi[i]->risposta).toHex());
+        EXPECT_EQ(righe.value(int(i)), atteso) << casi[i]->percorso;
+    }
+
+    // A table page in a headless browser.
+    const korvel::EsitoProcesso pagina =
+        korvel::Esegui(QStringLiteral("chromium"),
+                       {QStringLiteral("--headless"),
+                        QStringLiteral("--no-sandbox"),
+                        QStringLiteral("--disable-gpu"),
+                        QStringLiteral("--user-data-dir=") + Cartella("chromium"),
+                        QStringLiteral("--dump-dom"),
+                        doc + QStringLiteral("/table/Accounts")});
+    EXPECT_TRUE(pagina.uscita.contains(QStringLiteral("<table>"))) << pagina.errori.toStdString();
+    EXPECT_TRUE(pagina.uscita.contains(QStringLiteral("Prima riga")));
+
+    programma->kill();
+    programma->waitForFinished(10000);
+    if (HasFailure())
+        ADD_FAILURE() << "program's output: "
+                      << programma->readAllStandardError().left(4000).toStdString();
+}

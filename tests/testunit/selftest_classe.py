@@ -4,6 +4,8 @@ stored reference cut down to that class.
 
 usage: selftest_classe.py KORVEL CLASS DATA_FOLDER OUT_FOLDER REFERENCE_SUMMARY
 Exit code: the program's (0 when every function passed and nothing differs).
+With KORVEL_SELFTEST_WEB set the run has a user data folder of its own and the
+web server a free loopback port.
 """
 import os
 import shutil
@@ -24,9 +26,13 @@ def main():
     with open(os.path.join(cartella_rif, "test_summary.txt"), "w", encoding="utf-8") as f:
         f.write("\n".join(righe) + "\n")
     risultato = os.path.join(uscita, "run")
-    p = subprocess.run([korvel, "-selftest=" + classe, "-selftest_data=" + dati,
-                        "-selftest_out=" + risultato, "-selftest_ref=" + cartella_rif],
-                       capture_output=True, text=True, timeout=600)
+    comando = [korvel, "-selftest=" + classe, "-selftest_data=" + dati,
+               "-selftest_out=" + risultato, "-selftest_ref=" + cartella_rif]
+    ambiente = dict(os.environ)
+    if ambiente.get("KORVEL_SELFTEST_WEB"):
+        ambiente["XDG_DATA_HOME"] = os.path.join(uscita, "dati-utente")
+        comando.append("-selftest_httpport=0")
+    p = subprocess.run(comando, capture_output=True, text=True, timeout=600, env=ambiente)
     sys.stdout.write(p.stdout)
     sys.stdout.write(p.stderr)
     for nome in ("test_summary.txt", "test_differences.txt"):

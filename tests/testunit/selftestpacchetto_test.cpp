@@ -26,6 +26,8 @@ namespace {
 const QString kSorgente = QStringLiteral(KORVEL_SOURCE_DIR);
 const QString kBuild = QStringLiteral(KORVEL_BINARY_DIR);
 
+// The build's package: the committed folder with the documents written from
+// their descriptions.
 QString Pacchetto()
 {
     return kBuild + QStringLiteral("/tests/data/selftest");
@@ -66,7 +68,9 @@ protected:
         QStringList argomenti{filtro.isEmpty() ? QStringLiteral("-selftest")
                                                : QStringLiteral("-selftest=") + filtro,
                               QStringLiteral("-selftest_data=") + dati,
-                              QStringLiteral("-selftest_out=") + uscita};
+                              QStringLiteral("-selftest_out=") + uscita,
+                              // The web API self-test's server on a free port.
+                              QStringLiteral("-selftest_httpport=0")};
         if (!riferimento.isEmpty())
             argomenti.append(QStringLiteral("-selftest_ref=") + riferimento);
         QProcessEnvironment ambiente;
@@ -146,7 +150,8 @@ TEST_F(SelfTestPacchetto, every_class_passes_without_difference_from_the_referen
                                "TestTipoCalcIva",
                                "TestDatiSelezionaPeriodo",
                                "TestVariabileFlags",
-                               "TestFAssets"})
+                               "TestFAssets",
+                               "TestHttpController"})
         EXPECT_TRUE(classi.contains(QLatin1String(classe))) << classe << "\n" << sommario;
 
     for (const char *file : {"test_summary.txt", "test_files.txt", "test_times.txt"})

@@ -79,6 +79,50 @@ TEST_F(CatenaAnni, previous_year_forms)
         EXPECT_EQ(Trova(QLatin1String(caso.first)), QLatin1String(caso.second)) << caso.first;
 }
 
+// Four years behind the newest, none held but the newest: each year read on
+// the way is released before the next is read.
+TEST(CatenaLunga, every_year_of_a_long_chain_is_reached)
+{
+    AmbienteFile amb;
+    amb.cartella = QDir::cleanPath(
+        QDir(TestEnvironment::TempFolder()).absoluteFilePath(QStringLiteral("../webserver-chain")));
+    QDir(amb.cartella).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(amb.cartella));
+    for (int anno = 2013; anno <= 2017; ++anno) {
+        KorCartella *doc = amb.Nuovo();
+        ASSERT_NE(doc, nullptr);
+        if (anno > 2013)
+            AmbienteFile::App(doc)->datiBaseConta.nomeFileAnnoPrecedente =
+                QStringLiteral("y%1.ac2").arg(anno - 1);
+        ASSERT_TRUE(amb.Salva(doc, QStringLiteral("y%1.ac2").arg(anno)));
+        amb.mgr.RilasciaCartella(doc, false);
+    }
+    KorCartella *ultimo = amb.Apri(QStringLiteral("y2017.ac2"));
+    ASSERT_NE(ultimo, nullptr);
+    HttpRequestMapperV1 mapper;
+    for (int n = 1; n <= 5; ++n) {
+        const HttpDocumentRef ref = mapper.findDocument(QStringLiteral("y2017_p%1").arg(n));
+        ASSERT_TRUE(ref) << n;
+        EXPECT_EQ(ref.fileName(), QStringLiteral("y%1.ac2").arg(qMax(2013, 2017 - n))) << n;
+    }
+    amb.mgr.RilasciaCartella(ultimo, false);
+    QDir(amb.cartella).removeRecursively();
+}
+
+// A document naming itself as its previous year answers itself for "_p1" and
+// "_previous": the open document is found by the name before any file is read.
+TEST_F(CatenaAnni, a_document_that_is_its_own_previous_year_answers_itself)
+{
+    Salva(QStringLiteral("self.ac2"), QStringLiteral("self.ac2"));
+    KorCartella *se = amb.Apri(QStringLiteral("self.ac2"));
+    ASSERT_NE(se, nullptr);
+    for (const char *nome : {"self_p1", "self_previous", "self_p3"}) {
+        const HttpDocumentRef ref = mapper.findDocument(QLatin1String(nome));
+        EXPECT_EQ(ref.cartella(), se) << nome;
+    }
+    amb.mgr.RilasciaCartella(se, false);
+}
+
 TEST_F(CatenaAnni, files_opened_for_a_request_close_after_it)
 {
     const int aperti = amb.mgr.GetNumeroCartelle();

@@ -7,6 +7,7 @@
 // @inputdatasource = none
 // @timeout = -1
 // @encoding = Windows-1252
+// @includejs = exportcommon.jsinc
 //
 // Posting batch (data category 21, format version 2) of the current journal
 // in the DATEV format with the format mark "EXTF" and interface version 300.
@@ -14,32 +15,6 @@
 var FORM_FILE = "ch.korvel.filter.export.datev.buchungsstapel.dialog.ui";
 
 // --- Fields and records ---
-
-// A text field: trimmed, inner quotes doubled, enclosed in quotes.
-function quoted(value)
-{
-    if (value === undefined || value === null)
-        value = "";
-    value = String(value).replace(/^\s+|\s+$/g, "");
-    return '"' + value.replace(/"/g, '""') + '"';
-}
-
-// A field written unchanged; one holding a separator, a quote or a line
-// break is written as text, so it cannot split the record.
-function bare(value)
-{
-    if (value === undefined || value === null)
-        return "";
-    value = String(value);
-    if (/[;"\r\n]/.test(value))
-        return quoted(value);
-    return value;
-}
-
-function record(fields)
-{
-    return fields.join(";") + "\r\n";
-}
 
 function amountForm(value)
 {
@@ -66,18 +41,6 @@ function rateForm(value)
     return value;
 }
 
-function pad2(n)
-{
-    return (n < 10 ? "0" : "") + n;
-}
-
-function creationTime()
-{
-    var d = new Date();
-    return String(d.getFullYear()) + pad2(d.getMonth() + 1) + pad2(d.getDate()) + pad2(d.getHours())
-           + pad2(d.getMinutes()) + pad2(d.getSeconds()) + "000";
-}
-
 // True when the text reads as a calendar date of the form; the conversion
 // library answers "today" for any other text.
 function isReadableDate(text, format)
@@ -97,21 +60,7 @@ function isReadableDate(text, format)
     return d.getFullYear() === year && d.getMonth() === month - 1 && d.getDate() === day;
 }
 
-// --- Accounting data and settings ---
-
-var accounting = {};
-
-function readAccountingData()
-{
-    var doc = Korvel.document;
-    accounting.basicCurrency = doc.info("AccountingDataBase", "BasicCurrency") || "";
-    accounting.openingDate = doc.info("AccountingDataBase", "OpeningDate") || "";
-    accounting.closureDate = doc.info("AccountingDataBase", "ClosureDate") || "";
-    accounting.year = 0;
-    if (accounting.openingDate.length >= 10 && accounting.closureDate.length >= 10
-        && accounting.openingDate.substr(0, 4) === accounting.closureDate.substr(0, 4))
-        accounting.year = Number(accounting.openingDate.substr(0, 4));
-}
+// --- Settings ---
 
 function defaultSettings()
 {
@@ -179,17 +128,6 @@ function checkFields()
         valid = false;
     }
     return valid;
-}
-
-function onAccepted()
-{
-    if (checkFields())
-        dialog.accept();
-}
-
-function onHelp()
-{
-    Korvel.Ui.showHelp(FORM_FILE);
 }
 
 if (dialog) {
@@ -281,28 +219,6 @@ function readDialog(settings)
         settings["periodBegin"] = "";
         settings["periodEnd"] = "";
     }
-}
-
-// The settings the user confirms, or null when the dialog is cancelled.
-function dialogExec()
-{
-    if (!dialog)
-        return null;
-    var settings = defaultSettings();
-    var stored = Korvel.document.scriptReadSettings();
-    if (stored)
-        settings = JSON.parse(stored);
-    fillDialog(settings);
-    updateEnabled();
-    var progress = Korvel.application.progressBar;
-    progress.pause();
-    var result = dialog.exec();
-    progress.resume();
-    if (!result)
-        return null;
-    readDialog(settings);
-    Korvel.document.scriptSaveSettings(JSON.stringify(settings));
-    return settings;
 }
 
 // --- Messages ---

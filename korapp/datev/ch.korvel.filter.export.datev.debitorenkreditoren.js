@@ -7,6 +7,7 @@
 // @inputdatasource = none
 // @timeout = -1
 // @encoding = Windows-1252
+// @includejs = exportcommon.jsinc
 //
 // Master data of the customers' and suppliers' accounts (data category 16,
 // format version 2) in the DATEV format with the format mark "EXTF" and
@@ -14,57 +15,7 @@
 
 var FORM_FILE = "ch.korvel.filter.export.datev.debitorenkreditoren.dialog.ui";
 
-// --- Fields and records ---
-
-// A text field: trimmed, inner quotes doubled, enclosed in quotes.
-function quoted(value)
-{
-    if (value === undefined || value === null)
-        value = "";
-    value = String(value).replace(/^\s+|\s+$/g, "");
-    return '"' + value.replace(/"/g, '""') + '"';
-}
-
-// A field written unchanged; one holding a separator, a quote or a line
-// break is written as text, so it cannot split the record.
-function bare(value)
-{
-    if (value === undefined || value === null)
-        return "";
-    value = String(value);
-    if (/[;"\r\n]/.test(value))
-        return quoted(value);
-    return value;
-}
-
-function record(fields)
-{
-    return fields.join(";") + "\r\n";
-}
-
-function pad2(n)
-{
-    return (n < 10 ? "0" : "") + n;
-}
-
-function creationTime()
-{
-    var d = new Date();
-    return String(d.getFullYear()) + pad2(d.getMonth() + 1) + pad2(d.getDate()) + pad2(d.getHours())
-           + pad2(d.getMinutes()) + pad2(d.getSeconds()) + "000";
-}
-
-// --- Accounting data and settings ---
-
-var accounting = {};
-
-function readAccountingData()
-{
-    var doc = Korvel.document;
-    accounting.basicCurrency = doc.info("AccountingDataBase", "BasicCurrency") || "";
-    accounting.openingDate = doc.info("AccountingDataBase", "OpeningDate") || "";
-    accounting.closureDate = doc.info("AccountingDataBase", "ClosureDate") || "";
-}
+// --- Settings ---
 
 function defaultSettings()
 {
@@ -140,17 +91,6 @@ function checkFields()
     return valid;
 }
 
-function onAccepted()
-{
-    if (checkFields())
-        dialog.accept();
-}
-
-function onHelp()
-{
-    Korvel.Ui.showHelp(FORM_FILE);
-}
-
 if (dialog) {
     widget("buttonBox").accepted.connect(onAccepted);
     widget("buttonBox").helpRequested.connect(onHelp);
@@ -194,28 +134,6 @@ function readDialog(settings)
     settings["kreditorenkontoSelected"] = String(widget("kreditorenkontoCheckBox").checked);
     settings["kreditorenvonkonto"] = String(widget("kreditorenkontoVonSpinBox").value);
     settings["kreditorenbiskonto"] = String(widget("kreditorenkontoBisSpinBox").value);
-}
-
-// The settings the user confirms, or null when the dialog is cancelled.
-function dialogExec()
-{
-    if (!dialog)
-        return null;
-    var settings = defaultSettings();
-    var stored = Korvel.document.scriptReadSettings();
-    if (stored)
-        settings = JSON.parse(stored);
-    fillDialog(settings);
-    updateEnabled();
-    var progress = Korvel.application.progressBar;
-    progress.pause();
-    var result = dialog.exec();
-    progress.resume();
-    if (!result)
-        return null;
-    readDialog(settings);
-    Korvel.document.scriptSaveSettings(JSON.stringify(settings));
-    return settings;
 }
 
 // --- Export ---

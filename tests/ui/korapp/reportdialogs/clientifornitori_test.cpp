@@ -26,6 +26,7 @@
 #include "tests/support/guidamodale.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/ui/korapp/accounting/finestrecontaprova.h"
+#include "tests/ui/korapp/reportdialogs/stampeclientiprova.h"
 #include "ui/boxes/kormessagebox.h"
 #include "ui/korapp/accounting/contabasewindow.h"
 #include "ui/korapp/accounting/idialoghiconta.h"
@@ -58,9 +59,10 @@
 namespace {
 
 using korvel::GuidaModale;
-
-constexpr int kCartelleApps[] = {
-    Pr2App::PATH_APPS, Pr2App::PATH_APPS_COMUNI, Pr2App::PATH_APPS_UTENTE};
+using stampeclientiprova::Clicca;
+using stampeclientiprova::Figlio;
+using stampeclientiprova::GestoreApps;
+using stampeclientiprova::Voci;
 
 // Records every box; questions get the answers set.
 class Risposte : public DialoghiNulli
@@ -92,25 +94,6 @@ public:
     bool scaricare = false;
 };
 
-// The apps manager counted and accepted.
-class GestoreApps : public IDialoghiAddons
-{
-public:
-    bool GestisciFiltri(int maschera, KorCartella *, const QString &app, QWidget *) override
-    {
-        ++aperture;
-        this->maschera = maschera;
-        selezionata = app;
-        if (azione)
-            azione();
-        return true;
-    }
-    std::function<void()> azione;
-    int aperture = 0;
-    int maschera = 0;
-    QString selezionata;
-};
-
 QByteArray Sha(const QByteArray &dati)
 {
     return QCryptographicHash::hash(dati, QCryptographicHash::Sha256).toHex();
@@ -127,27 +110,6 @@ TestoApp(const char *id, const char *task, const char *descrizione, const char *
     return testo;
 }
 
-template<class T>
-T *Figlio(QWidget *d, const char *nome)
-{
-    T *w = d->findChild<T *>(QLatin1String(nome));
-    EXPECT_NE(w, nullptr) << nome;
-    return w;
-}
-
-void Clicca(QAbstractButton *b)
-{
-    QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(6, b->height() / 2));
-}
-
-QStringList Voci(const QComboBox *combo)
-{
-    QStringList testi;
-    for (int i = 0; i < combo->count(); ++i)
-        testi << combo->itemText(i);
-    return testi;
-}
-
 QString Oggi()
 {
     return QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
@@ -156,39 +118,24 @@ QString Oggi()
 // Customers group CUST: 1100 directly, 1101 through the group CUSTSUB, cost
 // centre .P1; 3000 and the supplier 2000 outside. Invoices F-1 of 1100, F-2
 // of 1101 and F-3 of 1100 on the year's last day.
-class ClientiFornitoriDialoghi : public FinestreContaProva
+class ClientiFornitoriDialoghi : public stampeclientiprova::StampeClientiProva
 {
 protected:
     ClientiFornitoriDialoghi()
-        : FinestreContaProva(QStringLiteral("clientifornitori"))
+        : StampeClientiProva(QStringLiteral("clientifornitori"))
     {}
 
     void SetUp() override
     {
         PreparaArea(&risposte);
-        ASSERT_TRUE(radice.isValid());
-        for (int tipo : kCartelleApps) {
-            const QString cartella = radice.filePath(QStringLiteral("apps%1/").arg(tipo));
-            QDir().mkpath(cartella);
-            AddonsLibrary::SetCartella(tipo, cartella);
-        }
-        ASSERT_TRUE(server.start());
-        impostazioniPrima = ToolMgr::GetImpostazioniBase();
-        impostazioni.PortalSite = server.base();
-        ToolMgr::SetImpostazioniBase(&impostazioni);
-        IDialoghiConta::Set(&reali);
-        IDialoghiAddons::Set(&gestoreApps);
+        ASSERT_NO_FATAL_FAILURE(PreparaAppsEPortale());
         finestra = Apri();
         ASSERT_NE(finestra, nullptr);
     }
     void TearDown() override
     {
         ChiudiArea();
-        IDialoghiConta::Set(nullptr);
-        IDialoghiAddons::Set(nullptr);
-        ToolMgr::SetImpostazioniBase(impostazioniPrima);
-        for (int tipo : kCartelleApps)
-            AddonsLibrary::SetCartella(tipo, QString());
+        RipristinaAppsEPortale();
         QLocale::setDefault(QLocale::c());
     }
 
@@ -347,12 +294,6 @@ protected:
     }
 
     Risposte risposte;
-    DialoghiContaFinestra reali;
-    GestoreApps gestoreApps;
-    LoopbackServer server;
-    ImpostazioniBase impostazioni;
-    ImpostazioniBase *impostazioniPrima = nullptr;
-    QTemporaryDir radice;
     ContaBaseWindow *finestra = nullptr;
 };
 

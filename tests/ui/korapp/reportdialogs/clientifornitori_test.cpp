@@ -64,34 +64,14 @@ using stampeclientiprova::Figlio;
 using stampeclientiprova::GestoreApps;
 using stampeclientiprova::Voci;
 
-// Records every box; questions get the answers set.
-class Risposte : public DialoghiNulli
+// Also records the boxes with an extra text, as "message|extra".
+class Risposte : public stampeclientiprova::Risposte
 {
 public:
-    void informationMsg(const TextMsgBase &item) override
-    {
-        messaggi << KorMessageBox::TestoMessaggio(item);
-    }
     void informationMsgTesto(const TextMsgBase &item, const QString &extra) override
     {
         messaggi << KorMessageBox::TestoMessaggio(item) + QLatin1Char('|') + extra;
     }
-    void information(const QString &testo) override { messaggi << testo; }
-    void critical(const QString &testo) override { messaggi << testo; }
-    bool questionMsg(const TextMsgBase &item) override
-    {
-        domande << KorMessageBox::TestoMessaggio(item);
-        return scaricare;
-    }
-    // The updater's install question.
-    QMessageBox::StandardButton questionYesNoCancelMsg(const TextMsgBase &item) override
-    {
-        domande << KorMessageBox::TestoMessaggio(item);
-        return QMessageBox::Yes;
-    }
-    QStringList messaggi;
-    QStringList domande;
-    bool scaricare = false;
 };
 
 QByteArray Sha(const QByteArray &dati)
@@ -845,15 +825,7 @@ TEST_F(ClientiFornitoriDialoghi, records_saved_as_compositions_reopen_with_the_s
         ASSERT_TRUE(preferitiF.SalvaPreferito(QStringLiteral("F1"), fatture));
         preferitiF.Salva(false);
     }
-    // Saved, closed and read again.
-    ASSERT_TRUE(cartella->SalvaFile(Percorso(QStringLiteral("clienti.ac2")), false, false));
-    for (QMdiSubWindow *s : area.subWindowList())
-        delete s;
-    amb.mgr.RilasciaCartella(cartella, false);
-    cartella = amb.mgr.LeggiDaFile(
-        Percorso(QStringLiteral("clienti.ac2")), QString(), false, true, false, false, false);
-    ASSERT_NE(cartella, nullptr);
-    finestra = qobject_cast<ContaBaseWindow *>(gestore->showKorWindow(cartella));
+    finestra = SalvaChiudiERileggi(QStringLiteral("clienti.ac2"));
     ASSERT_NE(finestra, nullptr);
 
     StampaEstratti_Parametri estrattiLetti;
@@ -886,19 +858,8 @@ TEST_F(ClientiFornitoriDialoghi, records_saved_as_compositions_reopen_with_the_s
 
     // Each record's XML is well formed.
     const ParametriDlgXML *records[] = {&estrattiLetti, &fattureLette, &Clienti()};
-    for (const ParametriDlgXML *r : records) {
-        QDomDocument doc;
-        doc.appendChild(doc.importNode(r->ScriviXml(), true));
-        const QString nome = radice.filePath(QStringLiteral("record.xml"));
-        QFile file(nome);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(XmlSerialiser::WriteDoc(doc));
-        file.close();
-        QProcess xmllint;
-        xmllint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), nome});
-        ASSERT_TRUE(xmllint.waitForFinished(30000));
-        EXPECT_EQ(xmllint.exitCode(), 0) << xmllint.readAllStandardError().toStdString();
-    }
+    for (const ParametriDlgXML *r : records)
+        VerificaXml(*r);
 }
 
 } // namespace

@@ -67,35 +67,8 @@ using korvel::GuidaModale;
 using stampeclientiprova::Clicca;
 using stampeclientiprova::Figlio;
 using stampeclientiprova::GestoreApps;
+using stampeclientiprova::Risposte;
 using stampeclientiprova::Voci;
-
-// Records every box; the download question gets the answer set.
-class Risposte : public DialoghiNulli
-{
-public:
-    void informationMsg(const TextMsgBase &item) override
-    {
-        messaggi << KorMessageBox::TestoMessaggio(item);
-    }
-    void information(const QString &testo) override { messaggi << testo; }
-    void critical(const QString &testo) override { messaggi << testo; }
-    bool questionMsg(const TextMsgBase &item) override
-    {
-        domande << KorMessageBox::TestoMessaggio(item);
-        richiesteAllaDomanda = richieste ? richieste() : 0;
-        return scaricare;
-    }
-    QMessageBox::StandardButton questionYesNoCancelMsg(const TextMsgBase &item) override
-    {
-        domande << KorMessageBox::TestoMessaggio(item);
-        return QMessageBox::Yes;
-    }
-    QStringList messaggi;
-    QStringList domande;
-    bool scaricare = false;
-    std::function<int()> richieste;
-    int richiesteAllaDomanda = -1;
-};
 
 class HelpRegistrato
 {
@@ -842,15 +815,7 @@ TEST_F(RichiamiDialoghi, records_saved_as_compositions_reopen_with_the_same_choi
     // As the letters' creator copies the day counts back.
     Conta()->datiBaseConta.parametriClienti.csPrimoTermineRichiamoInGiorni =
         clienti.csPrimoTermineRichiamoInGiorni;
-    // Saved, closed and read again.
-    ASSERT_TRUE(cartella->SalvaFile(Percorso(QStringLiteral("richiami.ac2")), false, false));
-    for (QMdiSubWindow *s : area.subWindowList())
-        delete s;
-    amb.mgr.RilasciaCartella(cartella, false);
-    cartella = amb.mgr.LeggiDaFile(
-        Percorso(QStringLiteral("richiami.ac2")), QString(), false, true, false, false, false);
-    ASSERT_NE(cartella, nullptr);
-    finestra = qobject_cast<ContaBaseWindow *>(gestore->showKorWindow(cartella));
+    finestra = SalvaChiudiERileggi(QStringLiteral("richiami.ac2"));
     ASSERT_NE(finestra, nullptr);
 
     Richiami_Parametri richiamiLetti;
@@ -884,19 +849,8 @@ TEST_F(RichiamiDialoghi, records_saved_as_compositions_reopen_with_the_same_choi
 
     // Each record's XML is well formed.
     const ParametriDlgXML *records[] = {&richiamiLetti, &stampaLetta};
-    for (const ParametriDlgXML *r : records) {
-        QDomDocument doc;
-        doc.appendChild(doc.importNode(r->ScriviXml(), true));
-        const QString nome = radice.filePath(QStringLiteral("record.xml"));
-        QFile file(nome);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(XmlSerialiser::WriteDoc(doc));
-        file.close();
-        QProcess xmllint;
-        xmllint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), nome});
-        ASSERT_TRUE(xmllint.waitForFinished(30000));
-        EXPECT_EQ(xmllint.exitCode(), 0) << xmllint.readAllStandardError().toStdString();
-    }
+    for (const ParametriDlgXML *r : records)
+        VerificaXml(*r);
 }
 
 } // namespace

@@ -1,17 +1,26 @@
 #pragma once
 
+#include "base/services/idialoghi.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/pr2app.h"
 #include "base/services/toolmgr.h"
+#include "base/table/parametridlgxml.h"
 #include "korapp/filtri/addonslibrary.h"
+#include "system/xmlserialiser.h"
 #include "tests/base/portal/loopbackserver.h"
 #include "tests/ui/korapp/accounting/finestrecontaprova.h"
+#include "ui/boxes/kormessagebox.h"
+#include "ui/korapp/accounting/contabasewindow.h"
 #include "ui/korapp/accounting/idialoghiconta.h"
 #include "ui/korapp/apps/idialoghiaddons.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QMdiSubWindow>
+#include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -46,6 +55,36 @@ inline QStringList Voci(const QComboBox *combo)
         testi << combo->itemText(i);
     return testi;
 }
+
+// Records every box; the download question gets the answer set, the
+// updater's install question Yes.
+class Risposte : public DialoghiNulli
+{
+public:
+    void informationMsg(const TextMsgBase &item) override
+    {
+        messaggi << KorMessageBox::TestoMessaggio(item);
+    }
+    void information(const QString &testo) override { messaggi << testo; }
+    void critical(const QString &testo) override { messaggi << testo; }
+    bool questionMsg(const TextMsgBase &item) override
+    {
+        domande << KorMessageBox::TestoMessaggio(item);
+        richiesteAllaDomanda = richieste ? richieste() : 0;
+        return scaricare;
+    }
+    QMessageBox::StandardButton questionYesNoCancelMsg(const TextMsgBase &item) override
+    {
+        domande << KorMessageBox::TestoMessaggio(item);
+        return QMessageBox::Yes;
+    }
+    QStringList messaggi;
+    QStringList domande;
+    bool scaricare = false;
+    // The portal's request count, read when the download question comes.
+    std::function<int()> richieste;
+    int richiesteAllaDomanda = -1;
+};
 
 // The apps manager counted and accepted.
 class GestoreApps : public IDialoghiAddons
@@ -98,6 +137,41 @@ protected:
         ToolMgr::SetImpostazioniBase(impostazioniPrima);
         for (int tipo : kCartelleApps)
             AddonsLibrary::SetCartella(tipo, QString());
+    }
+
+    // The document saved under nome, its windows closed, the file read again
+    // and shown; null with a failure when the save or the read fails.
+    ContaBaseWindow *SalvaChiudiERileggi(const QString &nome)
+    {
+        if (!cartella->SalvaFile(Percorso(nome), false, false)) {
+            ADD_FAILURE() << "not saved: " << nome.toStdString();
+            return nullptr;
+        }
+        for (QMdiSubWindow *s : area.subWindowList())
+            delete s;
+        amb.mgr.RilasciaCartella(cartella, false);
+        cartella = amb.mgr.LeggiDaFile(Percorso(nome), QString(), false, true, false, false, false);
+        if (!cartella) {
+            ADD_FAILURE() << "not read: " << nome.toStdString();
+            return nullptr;
+        }
+        return qobject_cast<ContaBaseWindow *>(gestore->showKorWindow(cartella));
+    }
+
+    // The record's XML, written into radice, passes xmllint --noout.
+    void VerificaXml(const ParametriDlgXML &record)
+    {
+        QDomDocument doc;
+        doc.appendChild(doc.importNode(record.ScriviXml(), true));
+        const QString nome = radice.filePath(QStringLiteral("record.xml"));
+        QFile file(nome);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(XmlSerialiser::WriteDoc(doc));
+        file.close();
+        QProcess xmllint;
+        xmllint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), nome});
+        ASSERT_TRUE(xmllint.waitForFinished(30000));
+        EXPECT_EQ(xmllint.exitCode(), 0) << xmllint.readAllStandardError().toStdString();
     }
 
     static constexpr int kCartelleApps[] = {

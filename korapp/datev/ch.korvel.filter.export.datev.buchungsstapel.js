@@ -13,6 +13,7 @@
 // in the DATEV format with the format mark "EXTF" and interface version 300.
 
 var FORM_FILE = "ch.korvel.filter.export.datev.buchungsstapel.dialog.ui";
+var GROUP_BOX = "zeitraumGroupBox";
 
 // --- Fields and records ---
 
@@ -87,15 +88,6 @@ function defaultSettings()
 
 var dialog = Korvel.Ui.createUi(FORM_FILE);
 
-// The form's widgets by object name: its own children and those of its
-// group box.
-function widget(name)
-{
-    if (!dialog)
-        return null;
-    return dialog[name] || dialog.zeitraumGroupBox[name] || null;
-}
-
 function updateEnabled()
 {
     var quarter = widget("quartalRadioButton").checked;
@@ -110,24 +102,7 @@ function updateEnabled()
 
 function checkFields()
 {
-    var valid = true;
-    var mandanten = widget("mandantenLineEdit").text;
-    var berater = widget("beraterLineEdit").text;
-    widget("mandantenLabelError").text = "";
-    widget("beraterLabelError").text = "";
-    if (!mandanten) {
-        widget("mandantenLabelError").text = "Das Feld Mandantennummer hat keinen Inhalt";
-        valid = false;
-    }
-    if (!berater) {
-        widget("beraterLabelError").text = "Das Feld Beraternummer hat keinen Inhalt";
-        valid = false;
-    } else if (berater.length < 4) {
-        widget("beraterLabelError").text =
-            "Der Inhalt im Feld Beraternummer ist unzulässig. Gültige Werte sind 1001-9999999";
-        valid = false;
-    }
-    return valid;
+    return checkNumbers();
 }
 
 if (dialog) {
@@ -151,11 +126,9 @@ function inYear(date)
 function fillDialog(settings)
 {
     var conv = Korvel.Converter;
-    widget("mandantenLineEdit").text = settings["mandanten"];
-    widget("beraterLineEdit").text = settings["berater"];
+    fillNumbers(settings);
     widget("mandantenLabelError").text = "";
     widget("beraterLabelError").text = "";
-    widget("kontenzuordnungCheckBox").checked = settings["kontenzuordnungSelected"] === "true";
     widget("wirtschaftsjahrLabel").text = String(accounting.year);
     widget("wirtschaftsjahrRadioButton").checked = settings["wirtschaftsjahrSelected"] === "true";
     widget("quartalRadioButton").checked = settings["quartalSelected"] === "true";
@@ -186,9 +159,7 @@ function daysInMonth(month, year)
 
 function readDialog(settings)
 {
-    settings["mandanten"] = widget("mandantenLineEdit").text;
-    settings["berater"] = widget("beraterLineEdit").text;
-    settings["kontenzuordnungSelected"] = String(widget("kontenzuordnungCheckBox").checked);
+    readNumbers(settings);
     settings["wirtschaftsjahrSelected"] = String(widget("wirtschaftsjahrRadioButton").checked);
     settings["quartalSelected"] = String(widget("quartalRadioButton").checked);
     settings["quartalValue"] = String(widget("quartalComboBox").currentIndex);

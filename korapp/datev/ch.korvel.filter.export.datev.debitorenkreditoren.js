@@ -14,6 +14,7 @@
 // interface version 300.
 
 var FORM_FILE = "ch.korvel.filter.export.datev.debitorenkreditoren.dialog.ui";
+var GROUP_BOX = "bereichGroupBox";
 
 // --- Settings ---
 
@@ -38,15 +39,6 @@ function defaultSettings()
 
 var dialog = Korvel.Ui.createUi(FORM_FILE);
 
-// The form's widgets by object name: its own children and those of its
-// group box.
-function widget(name)
-{
-    if (!dialog)
-        return null;
-    return dialog[name] || dialog.bereichGroupBox[name] || null;
-}
-
 function updateEnabled()
 {
     var customers = widget("debitorenkontoCheckBox").checked;
@@ -67,17 +59,7 @@ function setError(name, text)
 
 function checkFields()
 {
-    var mandanten = widget("mandantenLineEdit").text;
-    var berater = widget("beraterLineEdit").text;
-    var valid = setError("mandantenLabelError",
-                         mandanten ? "" : "Das Feld Mandantennummer hat keinen Inhalt");
-    var beraterError = "";
-    if (!berater)
-        beraterError = "Das Feld Beraternummer hat keinen Inhalt";
-    else if (berater.length < 4)
-        beraterError =
-            "Der Inhalt im Feld Beraternummer ist unzulässig. Gültige Werte sind 1001-9999999";
-    valid = setError("beraterLabelError", beraterError) && valid;
+    var valid = checkNumbers();
     valid = setError("debitorengruppeLabelError",
                      widget("debitorengruppeLineEdit").text
                          ? ""
@@ -100,9 +82,7 @@ if (dialog) {
 
 function fillDialog(settings)
 {
-    widget("mandantenLineEdit").text = settings["mandanten"];
-    widget("beraterLineEdit").text = settings["berater"];
-    widget("kontenzuordnungCheckBox").checked = settings["kontenzuordnungSelected"] === "true";
+    fillNumbers(settings);
     widget("debitorengruppeLineEdit").text = settings["debitorengruppe"];
     widget("debitorenkontoCheckBox").checked = settings["debitorenkontoSelected"] === "true";
     widget("debitorenkontoVonSpinBox").value = Number(settings["debitorenvonkonto"]);
@@ -123,9 +103,7 @@ function fillDialog(settings)
 
 function readDialog(settings)
 {
-    settings["mandanten"] = widget("mandantenLineEdit").text;
-    settings["berater"] = widget("beraterLineEdit").text;
-    settings["kontenzuordnungSelected"] = String(widget("kontenzuordnungCheckBox").checked);
+    readNumbers(settings);
     settings["debitorengruppe"] = widget("debitorengruppeLineEdit").text.toUpperCase();
     settings["debitorenkontoSelected"] = String(widget("debitorenkontoCheckBox").checked);
     settings["debitorenvonkonto"] = String(widget("debitorenkontoVonSpinBox").value);

@@ -23,6 +23,7 @@
 #include "base/table/tiporiga.h"
 #include "bench/benchsupport.h"
 #include "bench/docdoppiabench.h"
+#include "bench/preparadoppiabench.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "korapp/doppiaba/journal/journaltransactions.h"
 #include "korapp/doppiaba/journal/journaltransactionsparam.h"
@@ -66,13 +67,9 @@ void BM_ListaFatture(benchmark::State &state)
         auto *app = qobject_cast<ContDoppia *>(cartella->GetApplicazione());
         KDTabDati *movimenti = cartella->GetDataUnit(ContBase::ID_TAB_MOVIMENTI);
         RigaList &righe = movimenti->GetRigaList(RigaList::IdListaBase);
-        for (int i = 0; i < righe.Count(); ++i)
-            righe.At(i).CampoDatiSetString(1031, QString::number(i % 5000));
+        korvelbench::NumeraFatture(righe, 5000);
         app->Ricalcola();
-        int primo = 0;
-        while (primo < righe.Count() - 1 && righe.At(primo).CampoDatiGetRef(1350).isEmpty())
-            ++primo;
-        app->datiBaseConta.parametriClienti.csGruppo = righe.At(primo).CampoDatiGetString(1350);
+        app->datiBaseConta.parametriClienti.csGruppo = korvelbench::PrimoContoDare(righe);
         app->SvuotaCacheCalcolate();
         state.ResumeTiming();
 
@@ -139,14 +136,10 @@ void BM_FattureAperte(benchmark::State &state)
         auto *app = qobject_cast<ContDoppia *>(cartella->GetApplicazione());
         KDTabDati *movimenti = cartella->GetDataUnit(ContBase::ID_TAB_MOVIMENTI);
         RigaList &righe = movimenti->GetRigaList(RigaList::IdListaBase);
-        for (int i = 0; i < righe.Count(); ++i)
-            righe.At(i).CampoDatiSetString(1031, QString::number(i % 5000));
+        korvelbench::NumeraFatture(righe, 5000);
         app->Ricalcola();
-        int primo = 0;
-        while (primo < righe.Count() - 1 && righe.At(primo).CampoDatiGetRef(1350).isEmpty())
-            ++primo;
         ClientiFornitori_Parametri &clienti = app->datiBaseConta.parametriClienti;
-        clienti.csGruppo = righe.At(primo).CampoDatiGetString(1350);
+        clienti.csGruppo = korvelbench::PrimoContoDare(righe);
         app->SvuotaCacheCalcolate();
         state.ResumeTiming();
 

@@ -4,6 +4,7 @@
 #include "base/table/kdtabdati.h"
 #include "base/table/rigalist.h"
 #include "base/table/tiporiga.h"
+#include "bench/preparadoppiabench.h"
 #include "korapp/contbase/campiconta.h"
 #include "korapp/doppiaba/contdoppia.h"
 
@@ -17,12 +18,7 @@ namespace korvelbench {
 inline int PreparaIva(ContDoppia *app)
 {
     KorCartella *cartella = app->GetCartella();
-    app->datiBaseConta.conIva = true;
-    if (cartella->GetDataUnit(ContBase::ID_TAB_CODICIIVA) == nullptr)
-        cartella->AggiungiDataUnit(app->CreaTabCodiciIva().release());
-    RigaList &codici =
-        cartella->GetDataUnit(ContBase::ID_TAB_CODICIIVA)->GetRigaList(RigaList::IdListaBase);
-    codici.ClearRighe();
+    RigaList &codici = korvelbench::CodiciIvaVuoti(app);
     TipoRiga vendite;
     vendite.CampoDatiSetString(CampiCodIva::VatCode, QStringLiteral("V22"));
     vendite.CampoDatiSetString(CampiCodIva::Gr, QStringLiteral("V-IM-22"));
@@ -34,12 +30,7 @@ inline int PreparaIva(ContDoppia *app)
     acquisti.CampoDatiSetString(CampiCodIva::Gr, QStringLiteral("A-IM-22"));
     acquisti.CampoDatiSetString(CampiCodIva::VatRate, QStringLiteral("22.00"));
     codici.AppendRiga(acquisti, true);
-    const RigaList &conti = app->GetTabellaConti(ContBase::ID_TAB_CONTI)->GetRighe();
-    QHash<QString, QString> classi;
-    for (int i = 0; i < conti.Count(); ++i)
-        classi.insert(conti.At(i).CampoDatiGetString(1011), conti.At(i).CampoDatiGetString(1013));
-    app->datiBaseConta.contoIva = conti.At(0).CampoDatiGetString(1011);
-    app->CollegaTabelle();
+    const QHash<QString, QString> classi = korvelbench::ClassiEContoIva(app);
     RigaList &movimenti =
         cartella->GetDataUnit(ContBase::ID_TAB_MOVIMENTI)->GetRigaList(RigaList::IdListaBase);
     int codificate = 0;

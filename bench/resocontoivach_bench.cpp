@@ -14,6 +14,7 @@
 #include "base/table/tiporiga.h"
 #include "bench/benchsupport.h"
 #include "bench/docdoppiabench.h"
+#include "bench/preparadoppiabench.h"
 #include "korapp/contbase/campiconta.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "korapp/doppiaba/journal/journaltransactionsparam.h"
@@ -39,12 +40,7 @@ const char *const kFigureRecupero[] = {
 int PreparaIva(ContDoppia *app)
 {
     KorCartella *cartella = app->GetCartella();
-    app->datiBaseConta.conIva = true;
-    if (cartella->GetDataUnit(ContBase::ID_TAB_CODICIIVA) == nullptr)
-        cartella->AggiungiDataUnit(app->CreaTabCodiciIva().release());
-    RigaList &codici =
-        cartella->GetDataUnit(ContBase::ID_TAB_CODICIIVA)->GetRigaList(RigaList::IdListaBase);
-    codici.ClearRighe();
+    RigaList &codici = korvelbench::CodiciIvaVuoti(app);
     for (int i = 0; i < 10; ++i) {
         TipoRiga dovuta;
         dovuta.CampoDatiSetString(CampiCodIva::VatCode, QStringLiteral("V%1").arg(i));
@@ -58,12 +54,7 @@ int PreparaIva(ContDoppia *app)
         recupero.CampoDatiSetString(CampiCodIva::Gr1, QLatin1String(kFigureRecupero[i]));
         codici.AppendRiga(recupero, true);
     }
-    const RigaList &conti = app->GetTabellaConti(ContBase::ID_TAB_CONTI)->GetRighe();
-    QHash<QString, QString> classi;
-    for (int i = 0; i < conti.Count(); ++i)
-        classi.insert(conti.At(i).CampoDatiGetString(1011), conti.At(i).CampoDatiGetString(1013));
-    app->datiBaseConta.contoIva = conti.At(0).CampoDatiGetString(1011);
-    app->CollegaTabelle();
+    const QHash<QString, QString> classi = korvelbench::ClassiEContoIva(app);
     RigaList &movimenti =
         cartella->GetDataUnit(ContBase::ID_TAB_MOVIMENTI)->GetRigaList(RigaList::IdListaBase);
     int codificate = 0;

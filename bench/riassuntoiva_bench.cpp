@@ -13,6 +13,7 @@
 #include "base/table/tiporiga.h"
 #include "bench/benchsupport.h"
 #include "bench/docdoppiabench.h"
+#include "bench/preparadoppiabench.h"
 #include "korapp/contbase/report/riassuntoiva.h"
 #include "korapp/contbase/report/riassuntoiva_parametri.h"
 #include "korapp/doppiaba/contdoppia.h"
@@ -35,15 +36,10 @@ using korvelbench::Secondi;
 int PreparaIva(ContDoppia *app)
 {
     KorCartella *cartella = app->GetCartella();
-    app->datiBaseConta.conIva = true;
-    if (cartella->GetDataUnit(ContBase::ID_TAB_CODICIIVA) == nullptr)
-        cartella->AggiungiDataUnit(app->CreaTabCodiciIva().release());
+    RigaList &righeCodici = korvelbench::CodiciIvaVuoti(app);
     if (cartella->GetDataUnit(ContBase::ID_TAB_RIASSUNTOIVA) == nullptr)
         cartella->AggiungiDataUnit(
             app->CreaTabRiassuntoIva(app->CreaVistaRiassuntoIva()).release());
-    KDTabDati *codici = cartella->GetDataUnit(ContBase::ID_TAB_CODICIIVA);
-    RigaList &righeCodici = codici->GetRigaList(RigaList::IdListaBase);
-    righeCodici.ClearRighe();
     TipoRiga dovuta;
     dovuta.CampoDatiSetString(1011, QStringLiteral("V77"));
     dovuta.CampoDatiSetString(1012, QStringLiteral("Sales 7.7%"));
@@ -56,12 +52,7 @@ int PreparaIva(ContDoppia *app)
     recupero.CampoDatiSetString(1016, QStringLiteral("8.10"));
     righeCodici.AppendRiga(recupero, true);
 
-    const RigaList &conti = app->GetTabellaConti(ContBase::ID_TAB_CONTI)->GetRighe();
-    QHash<QString, QString> classi;
-    for (int i = 0; i < conti.Count(); ++i)
-        classi.insert(conti.At(i).CampoDatiGetString(1011), conti.At(i).CampoDatiGetString(1013));
-    app->datiBaseConta.contoIva = conti.At(0).CampoDatiGetString(1011);
-    app->CollegaTabelle();
+    const QHash<QString, QString> classi = korvelbench::ClassiEContoIva(app);
 
     RigaList &movimenti =
         cartella->GetDataUnit(ContBase::ID_TAB_MOVIMENTI)->GetRigaList(RigaList::IdListaBase);

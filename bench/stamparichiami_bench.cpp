@@ -13,6 +13,7 @@
 #include "base/table/tiporiga.h"
 #include "bench/benchsupport.h"
 #include "bench/docdoppiabench.h"
+#include "bench/preparadoppiabench.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "korapp/invoices/clientifornitori_parametri.h"
 #include "korapp/invoices/reminders/stamparichiami.h"
@@ -54,12 +55,8 @@ void BM_AggiornaListaRichiami(benchmark::State &state)
         auto *app = qobject_cast<ContDoppia *>(cartella->GetApplicazione());
         KDTabDati *movimenti = cartella->GetDataUnit(ContBase::ID_TAB_MOVIMENTI);
         RigaList &righe = movimenti->GetRigaList(RigaList::IdListaBase);
-        for (int i = 0; i < righe.Count(); ++i)
-            righe.At(i).CampoDatiSetString(1031, QString::number(i % kFatture));
-        int primo = 0;
-        while (primo < righe.Count() - 1 && righe.At(primo).CampoDatiGetRef(1350).isEmpty())
-            ++primo;
-        const QString cliente = righe.At(primo).CampoDatiGetString(1350);
+        korvelbench::NumeraFatture(righe, kFatture);
+        const QString cliente = korvelbench::PrimoContoDare(righe);
         const QString data = righe.At(righe.Count() / 2).CampoDatiGetString(1010);
         for (int f = 0; f < kFatture; f += 5) {
             TipoRiga richiamo;

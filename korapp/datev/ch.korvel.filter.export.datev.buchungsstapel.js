@@ -7,39 +7,15 @@
 // @inputdatasource = none
 // @timeout = -1
 // @encoding = Windows-1252
+// @includejs = exportcommon.jsinc
 //
 // Posting batch (data category 21, format version 2) of the current journal
 // in the DATEV format with the format mark "EXTF" and interface version 300.
 
 var FORM_FILE = "ch.korvel.filter.export.datev.buchungsstapel.dialog.ui";
+var GROUP_BOX = "zeitraumGroupBox";
 
 // --- Fields and records ---
-
-// A text field: trimmed, inner quotes doubled, enclosed in quotes.
-function quoted(value)
-{
-    if (value === undefined || value === null)
-        value = "";
-    value = String(value).replace(/^\s+|\s+$/g, "");
-    return '"' + value.replace(/"/g, '""') + '"';
-}
-
-// A field written unchanged; one holding a separator, a quote or a line
-// break is written as text, so it cannot split the record.
-function bare(value)
-{
-    if (value === undefined || value === null)
-        return "";
-    value = String(value);
-    if (/[;"\r\n]/.test(value))
-        return quoted(value);
-    return value;
-}
-
-function record(fields)
-{
-    return fields.join(";") + "\r\n";
-}
 
 function amountForm(value)
 {
@@ -66,18 +42,6 @@ function rateForm(value)
     return value;
 }
 
-function pad2(n)
-{
-    return (n < 10 ? "0" : "") + n;
-}
-
-function creationTime()
-{
-    var d = new Date();
-    return String(d.getFullYear()) + pad2(d.getMonth() + 1) + pad2(d.getDate()) + pad2(d.getHours())
-           + pad2(d.getMinutes()) + pad2(d.getSeconds()) + "000";
-}
-
 // True when the text reads as a calendar date of the form; the conversion
 // library answers "today" for any other text.
 function isReadableDate(text, format)
@@ -97,21 +61,7 @@ function isReadableDate(text, format)
     return d.getFullYear() === year && d.getMonth() === month - 1 && d.getDate() === day;
 }
 
-// --- Accounting data and settings ---
-
-var accounting = {};
-
-function readAccountingData()
-{
-    var doc = Korvel.document;
-    accounting.basicCurrency = doc.info("AccountingDataBase", "BasicCurrency") || "";
-    accounting.openingDate = doc.info("AccountingDataBase", "OpeningDate") || "";
-    accounting.closureDate = doc.info("AccountingDataBase", "ClosureDate") || "";
-    accounting.year = 0;
-    if (accounting.openingDate.length >= 10 && accounting.closureDate.length >= 10
-        && accounting.openingDate.substr(0, 4) === accounting.closureDate.substr(0, 4))
-        accounting.year = Number(accounting.openingDate.substr(0, 4));
-}
+// --- Settings ---
 
 function defaultSettings()
 {
@@ -138,15 +88,6 @@ function defaultSettings()
 
 var dialog = Korvel.Ui.createUi(FORM_FILE);
 
-// The form's widgets by object name: its own children and those of its
-// group box.
-function widget(name)
-{
-    if (!dialog)
-        return null;
-    return dialog[name] || dialog.zeitraumGroupBox[name] || null;
-}
-
 function updateEnabled()
 {
     var quarter = widget("quartalRadioButton").checked;
@@ -161,35 +102,7 @@ function updateEnabled()
 
 function checkFields()
 {
-    var valid = true;
-    var mandanten = widget("mandantenLineEdit").text;
-    var berater = widget("beraterLineEdit").text;
-    widget("mandantenLabelError").text = "";
-    widget("beraterLabelError").text = "";
-    if (!mandanten) {
-        widget("mandantenLabelError").text = "Das Feld Mandantennummer hat keinen Inhalt";
-        valid = false;
-    }
-    if (!berater) {
-        widget("beraterLabelError").text = "Das Feld Beraternummer hat keinen Inhalt";
-        valid = false;
-    } else if (berater.length < 4) {
-        widget("beraterLabelError").text =
-            "Der Inhalt im Feld Beraternummer ist unzulässig. Gültige Werte sind 1001-9999999";
-        valid = false;
-    }
-    return valid;
-}
-
-function onAccepted()
-{
-    if (checkFields())
-        dialog.accept();
-}
-
-function onHelp()
-{
-    Korvel.Ui.showHelp(FORM_FILE);
+    return checkNumbers();
 }
 
 if (dialog) {
@@ -213,11 +126,9 @@ function inYear(date)
 function fillDialog(settings)
 {
     var conv = Korvel.Converter;
-    widget("mandantenLineEdit").text = settings["mandanten"];
-    widget("beraterLineEdit").text = settings["berater"];
+    fillNumbers(settings);
     widget("mandantenLabelError").text = "";
     widget("beraterLabelError").text = "";
-    widget("kontenzuordnungCheckBox").checked = settings["kontenzuordnungSelected"] === "true";
     widget("wirtschaftsjahrLabel").text = String(accounting.year);
     widget("wirtschaftsjahrRadioButton").checked = settings["wirtschaftsjahrSelected"] === "true";
     widget("quartalRadioButton").checked = settings["quartalSelected"] === "true";
@@ -248,9 +159,7 @@ function daysInMonth(month, year)
 
 function readDialog(settings)
 {
-    settings["mandanten"] = widget("mandantenLineEdit").text;
-    settings["berater"] = widget("beraterLineEdit").text;
-    settings["kontenzuordnungSelected"] = String(widget("kontenzuordnungCheckBox").checked);
+    readNumbers(settings);
     settings["wirtschaftsjahrSelected"] = String(widget("wirtschaftsjahrRadioButton").checked);
     settings["quartalSelected"] = String(widget("quartalRadioButton").checked);
     settings["quartalValue"] = String(widget("quartalComboBox").currentIndex);
@@ -281,28 +190,6 @@ function readDialog(settings)
         settings["periodBegin"] = "";
         settings["periodEnd"] = "";
     }
-}
-
-// The settings the user confirms, or null when the dialog is cancelled.
-function dialogExec()
-{
-    if (!dialog)
-        return null;
-    var settings = defaultSettings();
-    var stored = Korvel.document.scriptReadSettings();
-    if (stored)
-        settings = JSON.parse(stored);
-    fillDialog(settings);
-    updateEnabled();
-    var progress = Korvel.application.progressBar;
-    progress.pause();
-    var result = dialog.exec();
-    progress.resume();
-    if (!result)
-        return null;
-    readDialog(settings);
-    Korvel.document.scriptSaveSettings(JSON.stringify(settings));
-    return settings;
 }
 
 // --- Messages ---

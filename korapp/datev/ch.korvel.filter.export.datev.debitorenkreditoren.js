@@ -7,64 +7,16 @@
 // @inputdatasource = none
 // @timeout = -1
 // @encoding = Windows-1252
+// @includejs = exportcommon.jsinc
 //
 // Master data of the customers' and suppliers' accounts (data category 16,
 // format version 2) in the DATEV format with the format mark "EXTF" and
 // interface version 300.
 
 var FORM_FILE = "ch.korvel.filter.export.datev.debitorenkreditoren.dialog.ui";
+var GROUP_BOX = "bereichGroupBox";
 
-// --- Fields and records ---
-
-// A text field: trimmed, inner quotes doubled, enclosed in quotes.
-function quoted(value)
-{
-    if (value === undefined || value === null)
-        value = "";
-    value = String(value).replace(/^\s+|\s+$/g, "");
-    return '"' + value.replace(/"/g, '""') + '"';
-}
-
-// A field written unchanged; one holding a separator, a quote or a line
-// break is written as text, so it cannot split the record.
-function bare(value)
-{
-    if (value === undefined || value === null)
-        return "";
-    value = String(value);
-    if (/[;"\r\n]/.test(value))
-        return quoted(value);
-    return value;
-}
-
-function record(fields)
-{
-    return fields.join(";") + "\r\n";
-}
-
-function pad2(n)
-{
-    return (n < 10 ? "0" : "") + n;
-}
-
-function creationTime()
-{
-    var d = new Date();
-    return String(d.getFullYear()) + pad2(d.getMonth() + 1) + pad2(d.getDate()) + pad2(d.getHours())
-           + pad2(d.getMinutes()) + pad2(d.getSeconds()) + "000";
-}
-
-// --- Accounting data and settings ---
-
-var accounting = {};
-
-function readAccountingData()
-{
-    var doc = Korvel.document;
-    accounting.basicCurrency = doc.info("AccountingDataBase", "BasicCurrency") || "";
-    accounting.openingDate = doc.info("AccountingDataBase", "OpeningDate") || "";
-    accounting.closureDate = doc.info("AccountingDataBase", "ClosureDate") || "";
-}
+// --- Settings ---
 
 function defaultSettings()
 {
@@ -87,15 +39,6 @@ function defaultSettings()
 
 var dialog = Korvel.Ui.createUi(FORM_FILE);
 
-// The form's widgets by object name: its own children and those of its
-// group box.
-function widget(name)
-{
-    if (!dialog)
-        return null;
-    return dialog[name] || dialog.bereichGroupBox[name] || null;
-}
-
 function updateEnabled()
 {
     var customers = widget("debitorenkontoCheckBox").checked;
@@ -116,17 +59,7 @@ function setError(name, text)
 
 function checkFields()
 {
-    var mandanten = widget("mandantenLineEdit").text;
-    var berater = widget("beraterLineEdit").text;
-    var valid = setError("mandantenLabelError",
-                         mandanten ? "" : "Das Feld Mandantennummer hat keinen Inhalt");
-    var beraterError = "";
-    if (!berater)
-        beraterError = "Das Feld Beraternummer hat keinen Inhalt";
-    else if (berater.length < 4)
-        beraterError =
-            "Der Inhalt im Feld Beraternummer ist unzulässig. Gültige Werte sind 1001-9999999";
-    valid = setError("beraterLabelError", beraterError) && valid;
+    var valid = checkNumbers();
     valid = setError("debitorengruppeLabelError",
                      widget("debitorengruppeLineEdit").text
                          ? ""
@@ -140,17 +73,6 @@ function checkFields()
     return valid;
 }
 
-function onAccepted()
-{
-    if (checkFields())
-        dialog.accept();
-}
-
-function onHelp()
-{
-    Korvel.Ui.showHelp(FORM_FILE);
-}
-
 if (dialog) {
     widget("buttonBox").accepted.connect(onAccepted);
     widget("buttonBox").helpRequested.connect(onHelp);
@@ -160,9 +82,7 @@ if (dialog) {
 
 function fillDialog(settings)
 {
-    widget("mandantenLineEdit").text = settings["mandanten"];
-    widget("beraterLineEdit").text = settings["berater"];
-    widget("kontenzuordnungCheckBox").checked = settings["kontenzuordnungSelected"] === "true";
+    fillNumbers(settings);
     widget("debitorengruppeLineEdit").text = settings["debitorengruppe"];
     widget("debitorenkontoCheckBox").checked = settings["debitorenkontoSelected"] === "true";
     widget("debitorenkontoVonSpinBox").value = Number(settings["debitorenvonkonto"]);
@@ -183,9 +103,7 @@ function fillDialog(settings)
 
 function readDialog(settings)
 {
-    settings["mandanten"] = widget("mandantenLineEdit").text;
-    settings["berater"] = widget("beraterLineEdit").text;
-    settings["kontenzuordnungSelected"] = String(widget("kontenzuordnungCheckBox").checked);
+    readNumbers(settings);
     settings["debitorengruppe"] = widget("debitorengruppeLineEdit").text.toUpperCase();
     settings["debitorenkontoSelected"] = String(widget("debitorenkontoCheckBox").checked);
     settings["debitorenvonkonto"] = String(widget("debitorenkontoVonSpinBox").value);
@@ -194,28 +112,6 @@ function readDialog(settings)
     settings["kreditorenkontoSelected"] = String(widget("kreditorenkontoCheckBox").checked);
     settings["kreditorenvonkonto"] = String(widget("kreditorenkontoVonSpinBox").value);
     settings["kreditorenbiskonto"] = String(widget("kreditorenkontoBisSpinBox").value);
-}
-
-// The settings the user confirms, or null when the dialog is cancelled.
-function dialogExec()
-{
-    if (!dialog)
-        return null;
-    var settings = defaultSettings();
-    var stored = Korvel.document.scriptReadSettings();
-    if (stored)
-        settings = JSON.parse(stored);
-    fillDialog(settings);
-    updateEnabled();
-    var progress = Korvel.application.progressBar;
-    progress.pause();
-    var result = dialog.exec();
-    progress.resume();
-    if (!result)
-        return null;
-    readDialog(settings);
-    Korvel.document.scriptSaveSettings(JSON.stringify(settings));
-    return settings;
 }
 
 // --- Export ---

@@ -28,33 +28,8 @@ namespace {
 using C = ContXbrlProsp;
 
 using xbrltest::Aggiungi;
-
-void ImpostaParametri(C *app, const QList<QStringList> &righe)
-{
-    RigaList lista;
-    for (const QStringList &r : righe) {
-        TipoRiga riga;
-        riga.CampoDatiSetString(C::CD_SCRIPTPARAM_KEY1, r.value(0));
-        riga.CampoDatiSetString(C::CD_SCRIPTPARAM_KEY2, r.value(1));
-        riga.CampoDatiSetString(C::CD_SCRIPTPARAM_VALUE, r.value(2));
-        lista.AppendRiga(riga, true);
-    }
-    app->GetScriptParamTable()->SetRighe(lista);
-}
-
-QString Esegui(const QString &programma,
-               const QStringList &argomenti,
-               int *uscita,
-               const QString &cartella = QString())
-{
-    QProcess p;
-    if (!cartella.isEmpty())
-        p.setWorkingDirectory(cartella);
-    p.start(programma, argomenti);
-    p.waitForFinished(60000);
-    *uscita = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
-}
+using xbrltest::ImpostaParametri;
+using xbrltest::Lancia;
 
 QStringList Testi(const QList<InfoMessaggio> &messaggi)
 {
@@ -71,9 +46,7 @@ protected:
     {
         registrato = C::Registra();
         ASSERT_TRUE(registrato || FabbricaApplicazioni::IsRegistrato(C::TIPOFILE));
-        server.risposte.insert(QStringLiteral("/ext/extra.xsd"),
-                               {200, xbrltest::SchemaImportato(), {}, false});
-        xbrltest::ScriviTassonomia(cartella, server.Url(QStringLiteral("/ext/extra.xsd")));
+        xbrltest::ServiTassonomia(server, cartella);
         ParametriNuovaCartella parametri(C::TIPOFILE);
         parametri.lingua = QLocale(QLocale::English, QLocale::UnitedStates);
         documento = strumenti.mgr.CreaNuovaCartellaDialogo(parametri, false);
@@ -252,7 +225,7 @@ TEST_F(XbrlConvertitori, TheScriptPassesNodeAndKeepsEveryValueAString)
     const QString file = cartella.Percorso(QStringLiteral("out/main.js"));
     cartella.Scrivi(QStringLiteral("out/main.js"), script.toUtf8());
     int uscita = 0;
-    EXPECT_EQ(Esegui(QStringLiteral("node"), {QStringLiteral("--check"), file}, &uscita),
+    EXPECT_EQ(Lancia(QStringLiteral("node"), {QStringLiteral("--check"), file}, &uscita),
               QString());
     EXPECT_EQ(uscita, 0) << script.toStdString();
 
@@ -293,7 +266,7 @@ TEST_F(XbrlConvertitori, TheScriptPassesNodeAndKeepsEveryValueAString)
         " sum_BS('c', T); console.log(T.BS.t_Assets.c + ' ' + T.BS.t_Liabilities.c);\n");
     cartella.Scrivi(QStringLiteral("out/prova.js"), prova.toUtf8());
     const QStringList righe =
-        Esegui(QStringLiteral("node"), {cartella.Percorso(QStringLiteral("out/prova.js"))}, &uscita)
+        Lancia(QStringLiteral("node"), {cartella.Percorso(QStringLiteral("out/prova.js"))}, &uscita)
             .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(uscita, 0) << righe.join('\n').toStdString();
     ASSERT_EQ(righe.size(), 2) << righe.join('\n').toStdString();
@@ -367,12 +340,12 @@ TEST_F(XbrlConvertitori, ThePackageQuotesItsPathsAndCopiesFormsOnlyFromTheDocume
     if (QStandardPaths::findExecutable(QStringLiteral("rcc")).isEmpty())
         GTEST_SKIP() << "rcc is not installed";
     int uscita = 0;
-    const QString testo = Esegui(QStringLiteral("/bin/sh"),
+    const QString testo = Lancia(QStringLiteral("/bin/sh"),
                                  {destinazione + QStringLiteral("qrc_compile.sh")},
                                  &uscita,
                                  destinazione);
     EXPECT_EQ(uscita, 0) << testo.toStdString();
-    const QString lista = Esegui(QStringLiteral("rcc"), {QStringLiteral("--list"), qrc}, &uscita);
+    const QString lista = Lancia(QStringLiteral("rcc"), {QStringLiteral("--list"), qrc}, &uscita);
     QStringList elenco = lista.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     elenco.sort();
     EXPECT_EQ(elenco, (QStringList{script, destinazione + QStringLiteral("form.ui")}));

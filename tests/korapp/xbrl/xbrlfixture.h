@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QPair>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 
@@ -212,6 +213,13 @@ inline QByteArray SchemaImportato()
            "</xs:schema>\n";
 }
 
+// The fixture taxonomy in the folder, its import served by the server.
+inline void ServiTassonomia(ServerProva &server, const Cartella &cartella)
+{
+    server.risposte.insert(QStringLiteral("/ext/extra.xsd"), {200, SchemaImportato(), {}, false});
+    ScriviTassonomia(cartella, server.Url(QStringLiteral("/ext/extra.xsd")));
+}
+
 } // namespace xbrltest
 
 namespace xbrltest {
@@ -224,6 +232,36 @@ inline void Aggiungi(KDTabDati *tabella, const Campi &campi)
     for (const auto &c : campi)
         riga.CampoDatiSetString(c.first, c.second);
     tabella->GetRigaList(RigaList::IdListaBase).AppendRiga(riga, true);
+}
+
+// The script parameter rows of the prospectus: key 1, key 2, value.
+inline void ImpostaParametri(ContXbrlProsp *app, const QList<QStringList> &righe)
+{
+    RigaList lista;
+    for (const QStringList &r : righe) {
+        TipoRiga riga;
+        riga.CampoDatiSetString(ContXbrlProsp::CD_SCRIPTPARAM_KEY1, r.value(0));
+        riga.CampoDatiSetString(ContXbrlProsp::CD_SCRIPTPARAM_KEY2, r.value(1));
+        riga.CampoDatiSetString(ContXbrlProsp::CD_SCRIPTPARAM_VALUE, r.value(2));
+        lista.AppendRiga(riga, true);
+    }
+    app->GetScriptParamTable()->SetRighe(lista);
+}
+
+// Runs the program (a minute at most); its output and error text, the exit
+// code in uscita (-1 when it crashed or did not end).
+inline QString Lancia(const QString &programma,
+                      const QStringList &argomenti,
+                      int *uscita,
+                      const QString &cartella = QString())
+{
+    QProcess p;
+    if (!cartella.isEmpty())
+        p.setWorkingDirectory(cartella);
+    p.start(programma, argomenti);
+    p.waitForFinished(60000);
+    *uscita = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
 }
 
 // Liabilities with two accounts, the second the net income element.

@@ -165,22 +165,17 @@ DlgStampaEstratti::DlgStampaEstratti(ContBase *conta,
     for (size_t i = 1; i < sizeof(ordine) / sizeof(ordine[0]); ++i)
         setTabOrder(ordine[i - 1], ordine[i]);
 
-    m_modelli = new ModelliApps(ModelliApps::TaskEstratti,
-                                templateComboBox,
-                                manageTemplatesButton,
-                                m_parametri,
-                                m_conta ? m_conta->GetCartella() : nullptr,
-                                this);
-    m_modelli->aggiornaDati = [this] {
-        AggiornaDatiDialog();
-    };
-    m_modelli->leggiControlli = [this] {
-        LeggiControlli(false);
-    };
+    m_modelli = new ModelliApps(
+        ModelliApps::TaskEstratti,
+        templateComboBox,
+        manageTemplatesButton,
+        m_parametri,
+        m_conta ? m_conta->GetCartella() : nullptr,
+        this,
+        [this] { AggiornaDatiDialog(); },
+        [this] { LeggiControlli(false); });
 
     RiempiListaClienti(clienti);
-    templateComboBox->setEnabled(true);
-    manageTemplatesButton->setText(tr("&Manage apps..."));
     InizializzaFiltri();
 
     connect(pulsanti, &QDialogButtonBox::accepted, this, &DlgStampaEstratti::accept);
@@ -194,8 +189,6 @@ DlgStampaEstratti::DlgStampaEstratti(ContBase *conta,
                                                   onlyOverdueInvoicesCheckBox,
                                                   balanceLessThanCheckBox})
         connect(pulsante, &QAbstractButton::clicked, this, &DlgStampaEstratti::AggiornaControls);
-    connect(
-        manageTemplatesButton, &QPushButton::clicked, m_modelli, &ModelliApps::PulsanteCliccato);
     connect(moreOptionsButton, &QPushButton::clicked, this, &DlgStampaEstratti::VisualizzaDettagli);
 
     optionsGroupBox->hide();

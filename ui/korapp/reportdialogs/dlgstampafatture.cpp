@@ -122,20 +122,15 @@ DlgStampaFatture::DlgStampaFatture(ContBase *conta,
     for (size_t i = 1; i < sizeof(ordine) / sizeof(ordine[0]); ++i)
         setTabOrder(ordine[i - 1], ordine[i]);
 
-    m_modelli = new ModelliApps(ModelliApps::TaskFatture,
-                                templateComboBox,
-                                manageTemplatesButton,
-                                m_parametri,
-                                m_conta ? m_conta->GetCartella() : nullptr,
-                                this);
-    m_modelli->aggiornaDati = [this] {
-        AggiornaDatiDialog();
-    };
-    m_modelli->leggiControlli = [this] {
-        LeggiControlli();
-    };
-    templateComboBox->setEnabled(true);
-    manageTemplatesButton->setText(tr("&Manage apps..."));
+    m_modelli = new ModelliApps(
+        ModelliApps::TaskFatture,
+        templateComboBox,
+        manageTemplatesButton,
+        m_parametri,
+        m_conta ? m_conta->GetCartella() : nullptr,
+        this,
+        [this] { AggiornaDatiDialog(); },
+        [this] { LeggiControlli(); });
     InizializzaFiltri();
 
     connect(pulsanti, &QDialogButtonBox::accepted, this, &DlgStampaFatture::accept);
@@ -144,8 +139,6 @@ DlgStampaFatture::DlgStampaFatture(ContBase *conta,
     for (QRadioButton *pulsante :
          {invoiceNoRadioButton, invoiceDateRadioButton, invoiceUnprintedRadioButton})
         connect(pulsante, &QRadioButton::clicked, this, &DlgStampaFatture::AggiornaControls);
-    connect(
-        manageTemplatesButton, &QPushButton::clicked, m_modelli, &ModelliApps::PulsanteCliccato);
 }
 
 void DlgStampaFatture::AggiornaDatiDialog()

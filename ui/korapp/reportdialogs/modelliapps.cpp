@@ -32,8 +32,12 @@ ModelliApps::ModelliApps(int task,
                          QPushButton *pulsante,
                          StampeClienti_Parametri *parametri,
                          KorCartella *cartella,
-                         QWidget *proprietario)
+                         QWidget *proprietario,
+                         std::function<void()> aggiorna,
+                         std::function<void()> leggi)
     : QObject(proprietario)
+    , aggiornaDati(std::move(aggiorna))
+    , leggiControlli(std::move(leggi))
     , m_task(task)
     , m_combo(combo)
     , m_pulsante(pulsante)
@@ -42,6 +46,7 @@ ModelliApps::ModelliApps(int task,
     , m_proprietario(proprietario)
 {
     Idle();
+    connect(m_pulsante, &QPushButton::clicked, this, &ModelliApps::PulsanteCliccato);
 }
 
 ModelliApps::~ModelliApps()

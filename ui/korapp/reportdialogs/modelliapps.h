@@ -30,13 +30,15 @@ public:
     enum : int { TaskFatture = 0x2000, TaskEstratti = 0x4000, TaskRichiami = 0x8000 };
 
     // The owner's controls and record stay the owner's; the catalogue is
-    // loaded here.
+    // loaded here. The button is connected to PulsanteCliccato.
     ModelliApps(int task,
                 QComboBox *combo,
                 QPushButton *pulsante,
                 StampeClienti_Parametri *parametri,
                 KorCartella *cartella,
-                QWidget *proprietario);
+                QWidget *proprietario,
+                std::function<void()> aggiorna = {},
+                std::function<void()> leggi = {});
     ~ModelliApps() override;
 
     // The owner's refill of every control from the record, which calls

@@ -86,20 +86,15 @@ TabStampaRichiami3::TabStampaRichiami3(ContBase *conta,
     for (size_t i = 1; i < sizeof(ordine) / sizeof(ordine[0]); ++i)
         setTabOrder(ordine[i - 1], ordine[i]);
 
-    m_modelli = new ModelliApps(ModelliApps::TaskRichiami,
-                                templateComboBox,
-                                manageTemplatesButton,
-                                m_parametri,
-                                m_conta ? m_conta->GetCartella() : nullptr,
-                                this);
-    m_modelli->aggiornaDati = [this] {
-        AggiornaDatiDialog();
-    };
-    m_modelli->leggiControlli = [this] {
-        LeggiControlli();
-    };
-    templateComboBox->setEnabled(true);
-    manageTemplatesButton->setText(tr("&Manage apps..."));
+    m_modelli = new ModelliApps(
+        ModelliApps::TaskRichiami,
+        templateComboBox,
+        manageTemplatesButton,
+        m_parametri,
+        m_conta ? m_conta->GetCartella() : nullptr,
+        this,
+        [this] { AggiornaDatiDialog(); },
+        [this] { LeggiControlli(); });
     // The grouping first: filling the page reads it.
     RiempiListaRaggruppamentoRichiami();
     InizializzaFiltri();
@@ -108,9 +103,6 @@ TabStampaRichiami3::TabStampaRichiami3(ContBase *conta,
             QOverload<int>::of(&QComboBox::currentIndexChanged),
             this,
             &TabStampaRichiami3::CambiaRaggruppamento);
-    // Aborts a running download, else opens the apps manager.
-    connect(
-        manageTemplatesButton, &QPushButton::clicked, m_modelli, &ModelliApps::PulsanteCliccato);
 }
 
 void TabStampaRichiami3::RiempiListaRaggruppamentoRichiami()

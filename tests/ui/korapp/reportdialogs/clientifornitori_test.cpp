@@ -26,6 +26,7 @@
 #include "tests/support/guidamodale.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/ui/korapp/accounting/finestrecontaprova.h"
+#include "tests/ui/korapp/reportdialogs/stampeclientiprova.h"
 #include "ui/boxes/kormessagebox.h"
 #include "ui/korapp/accounting/contabasewindow.h"
 #include "ui/korapp/accounting/idialoghiconta.h"
@@ -58,57 +59,19 @@
 namespace {
 
 using korvel::GuidaModale;
+using stampeclientiprova::Clicca;
+using stampeclientiprova::Figlio;
+using stampeclientiprova::GestoreApps;
+using stampeclientiprova::Voci;
 
-constexpr int kCartelleApps[] = {
-    Pr2App::PATH_APPS, Pr2App::PATH_APPS_COMUNI, Pr2App::PATH_APPS_UTENTE};
-
-// Records every box; questions get the answers set.
-class Risposte : public DialoghiNulli
+// Also records the boxes with an extra text, as "message|extra".
+class Risposte : public stampeclientiprova::Risposte
 {
 public:
-    void informationMsg(const TextMsgBase &item) override
-    {
-        messaggi << KorMessageBox::TestoMessaggio(item);
-    }
     void informationMsgTesto(const TextMsgBase &item, const QString &extra) override
     {
         messaggi << KorMessageBox::TestoMessaggio(item) + QLatin1Char('|') + extra;
     }
-    void information(const QString &testo) override { messaggi << testo; }
-    void critical(const QString &testo) override { messaggi << testo; }
-    bool questionMsg(const TextMsgBase &item) override
-    {
-        domande << KorMessageBox::TestoMessaggio(item);
-        return scaricare;
-    }
-    // The updater's install question.
-    QMessageBox::StandardButton questionYesNoCancelMsg(const TextMsgBase &item) override
-    {
-        domande << KorMessageBox::TestoMessaggio(item);
-        return QMessageBox::Yes;
-    }
-    QStringList messaggi;
-    QStringList domande;
-    bool scaricare = false;
-};
-
-// The apps manager counted and accepted.
-class GestoreApps : public IDialoghiAddons
-{
-public:
-    bool GestisciFiltri(int maschera, KorCartella *, const QString &app, QWidget *) override
-    {
-        ++aperture;
-        this->maschera = maschera;
-        selezionata = app;
-        if (azione)
-            azione();
-        return true;
-    }
-    std::function<void()> azione;
-    int aperture = 0;
-    int maschera = 0;
-    QString selezionata;
 };
 
 QByteArray Sha(const QByteArray &dati)
@@ -127,27 +90,6 @@ TestoApp(const char *id, const char *task, const char *descrizione, const char *
     return testo;
 }
 
-template<class T>
-T *Figlio(QWidget *d, const char *nome)
-{
-    T *w = d->findChild<T *>(QLatin1String(nome));
-    EXPECT_NE(w, nullptr) << nome;
-    return w;
-}
-
-void Clicca(QAbstractButton *b)
-{
-    QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(6, b->height() / 2));
-}
-
-QStringList Voci(const QComboBox *combo)
-{
-    QStringList testi;
-    for (int i = 0; i < combo->count(); ++i)
-        testi << combo->itemText(i);
-    return testi;
-}
-
 QString Oggi()
 {
     return QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
@@ -156,39 +98,24 @@ QString Oggi()
 // Customers group CUST: 1100 directly, 1101 through the group CUSTSUB, cost
 // centre .P1; 3000 and the supplier 2000 outside. Invoices F-1 of 1100, F-2
 // of 1101 and F-3 of 1100 on the year's last day.
-class ClientiFornitoriDialoghi : public FinestreContaProva
+class ClientiFornitoriDialoghi : public stampeclientiprova::StampeClientiProva
 {
 protected:
     ClientiFornitoriDialoghi()
-        : FinestreContaProva(QStringLiteral("clientifornitori"))
+        : StampeClientiProva(QStringLiteral("clientifornitori"))
     {}
 
     void SetUp() override
     {
         PreparaArea(&risposte);
-        ASSERT_TRUE(radice.isValid());
-        for (int tipo : kCartelleApps) {
-            const QString cartella = radice.filePath(QStringLiteral("apps%1/").arg(tipo));
-            QDir().mkpath(cartella);
-            AddonsLibrary::SetCartella(tipo, cartella);
-        }
-        ASSERT_TRUE(server.start());
-        impostazioniPrima = ToolMgr::GetImpostazioniBase();
-        impostazioni.PortalSite = server.base();
-        ToolMgr::SetImpostazioniBase(&impostazioni);
-        IDialoghiConta::Set(&reali);
-        IDialoghiAddons::Set(&gestoreApps);
+        ASSERT_NO_FATAL_FAILURE(PreparaAppsEPortale());
         finestra = Apri();
         ASSERT_NE(finestra, nullptr);
     }
     void TearDown() override
     {
         ChiudiArea();
-        IDialoghiConta::Set(nullptr);
-        IDialoghiAddons::Set(nullptr);
-        ToolMgr::SetImpostazioniBase(impostazioniPrima);
-        for (int tipo : kCartelleApps)
-            AddonsLibrary::SetCartella(tipo, QString());
+        RipristinaAppsEPortale();
         QLocale::setDefault(QLocale::c());
     }
 
@@ -347,12 +274,6 @@ protected:
     }
 
     Risposte risposte;
-    DialoghiContaFinestra reali;
-    GestoreApps gestoreApps;
-    LoopbackServer server;
-    ImpostazioniBase impostazioni;
-    ImpostazioniBase *impostazioniPrima = nullptr;
-    QTemporaryDir radice;
     ContaBaseWindow *finestra = nullptr;
 };
 
@@ -904,15 +825,7 @@ TEST_F(ClientiFornitoriDialoghi, records_saved_as_compositions_reopen_with_the_s
         ASSERT_TRUE(preferitiF.SalvaPreferito(QStringLiteral("F1"), fatture));
         preferitiF.Salva(false);
     }
-    // Saved, closed and read again.
-    ASSERT_TRUE(cartella->SalvaFile(Percorso(QStringLiteral("clienti.ac2")), false, false));
-    for (QMdiSubWindow *s : area.subWindowList())
-        delete s;
-    amb.mgr.RilasciaCartella(cartella, false);
-    cartella = amb.mgr.LeggiDaFile(
-        Percorso(QStringLiteral("clienti.ac2")), QString(), false, true, false, false, false);
-    ASSERT_NE(cartella, nullptr);
-    finestra = qobject_cast<ContaBaseWindow *>(gestore->showKorWindow(cartella));
+    finestra = SalvaChiudiERileggi(QStringLiteral("clienti.ac2"));
     ASSERT_NE(finestra, nullptr);
 
     StampaEstratti_Parametri estrattiLetti;
@@ -945,19 +858,8 @@ TEST_F(ClientiFornitoriDialoghi, records_saved_as_compositions_reopen_with_the_s
 
     // Each record's XML is well formed.
     const ParametriDlgXML *records[] = {&estrattiLetti, &fattureLette, &Clienti()};
-    for (const ParametriDlgXML *r : records) {
-        QDomDocument doc;
-        doc.appendChild(doc.importNode(r->ScriviXml(), true));
-        const QString nome = radice.filePath(QStringLiteral("record.xml"));
-        QFile file(nome);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(XmlSerialiser::WriteDoc(doc));
-        file.close();
-        QProcess xmllint;
-        xmllint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), nome});
-        ASSERT_TRUE(xmllint.waitForFinished(30000));
-        EXPECT_EQ(xmllint.exitCode(), 0) << xmllint.readAllStandardError().toStdString();
-    }
+    for (const ParametriDlgXML *r : records)
+        VerificaXml(*r);
 }
 
 } // namespace

@@ -27,6 +27,7 @@
 #include "tests/support/guidamodale.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/ui/korapp/accounting/finestrecontaprova.h"
+#include "tests/ui/korapp/reportdialogs/stampeclientiprova.h"
 #include "ui/boxes/kormessagebox.h"
 #include "ui/korapp/accounting/contabasewindow.h"
 #include "ui/korapp/accounting/idialoghiconta.h"
@@ -63,48 +64,11 @@
 namespace {
 
 using korvel::GuidaModale;
-
-constexpr int kCartelleApps[] = {
-    Pr2App::PATH_APPS, Pr2App::PATH_APPS_COMUNI, Pr2App::PATH_APPS_UTENTE};
-
-// Records every box; the download question gets the answer set.
-class Risposte : public DialoghiNulli
-{
-public:
-    void informationMsg(const TextMsgBase &item) override
-    {
-        messaggi << KorMessageBox::TestoMessaggio(item);
-    }
-    void information(const QString &testo) override { messaggi << testo; }
-    void critical(const QString &testo) override { messaggi << testo; }
-    bool questionMsg(const TextMsgBase &item) override
-    {
-        domande << KorMessageBox::TestoMessaggio(item);
-        richiesteAllaDomanda = richieste ? richieste() : 0;
-        return scaricare;
-    }
-    QMessageBox::StandardButton questionYesNoCancelMsg(const TextMsgBase &item) override
-    {
-        domande << KorMessageBox::TestoMessaggio(item);
-        return QMessageBox::Yes;
-    }
-    QStringList messaggi;
-    QStringList domande;
-    bool scaricare = false;
-    std::function<int()> richieste;
-    int richiesteAllaDomanda = -1;
-};
-
-class GestoreApps : public IDialoghiAddons
-{
-public:
-    bool GestisciFiltri(int, KorCartella *, const QString &, QWidget *) override
-    {
-        ++aperture;
-        return true;
-    }
-    int aperture = 0;
-};
+using stampeclientiprova::Clicca;
+using stampeclientiprova::Figlio;
+using stampeclientiprova::GestoreApps;
+using stampeclientiprova::Risposte;
+using stampeclientiprova::Voci;
 
 class HelpRegistrato
 {
@@ -126,27 +90,6 @@ QByteArray TestoApp(const char *id, const char *descrizione)
 {
     return QByteArray("// @id = ch.test.") + id + "\n// @api = 1.0\n// @description = "
            + descrizione + "\n// @task = report.customer.reminder\nfunction printDocument() {}\n";
-}
-
-template<class T>
-T *Figlio(QWidget *d, const char *nome)
-{
-    T *w = d->findChild<T *>(QLatin1String(nome));
-    EXPECT_NE(w, nullptr) << nome;
-    return w;
-}
-
-void Clicca(QAbstractButton *b)
-{
-    QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(6, b->height() / 2));
-}
-
-QStringList Voci(const QComboBox *combo)
-{
-    QStringList testi;
-    for (int i = 0; i < combo->count(); ++i)
-        testi << combo->itemText(i);
-    return testi;
 }
 
 QString GiorniFa(int giorni)
@@ -208,42 +151,27 @@ struct Tabella
 // centre .P1; 1200 hangs under two groups that point at each other. Invoices
 // with a 30-day term: F-10 of 1100 past due by 10 days, F-45 of 1101 by 45,
 // F-90 of 1100 by 90 and reminded 40 days ago ("16.1"). Terms 30/30/30.
-class RichiamiDialoghi : public FinestreContaProva
+class RichiamiDialoghi : public stampeclientiprova::StampeClientiProva
 {
 protected:
     RichiamiDialoghi()
-        : FinestreContaProva(QStringLiteral("richiami"))
+        : StampeClientiProva(QStringLiteral("richiami"))
     {}
 
     void SetUp() override
     {
         PreparaArea(&risposte);
-        ASSERT_TRUE(radice.isValid());
-        for (int tipo : kCartelleApps) {
-            const QString cartellaApps = radice.filePath(QStringLiteral("apps%1/").arg(tipo));
-            QDir().mkpath(cartellaApps);
-            AddonsLibrary::SetCartella(tipo, cartellaApps);
-        }
-        ASSERT_TRUE(server.start());
+        ASSERT_NO_FATAL_FAILURE(PreparaAppsEPortale());
         risposte.richieste = [this] {
             return server.requests().size();
         };
-        impostazioniPrima = ToolMgr::GetImpostazioniBase();
-        impostazioni.PortalSite = server.base();
-        ToolMgr::SetImpostazioniBase(&impostazioni);
-        IDialoghiConta::Set(&reali);
-        IDialoghiAddons::Set(&gestoreApps);
         finestra = Apri();
         ASSERT_NE(finestra, nullptr);
     }
     void TearDown() override
     {
         ChiudiArea();
-        IDialoghiConta::Set(nullptr);
-        IDialoghiAddons::Set(nullptr);
-        ToolMgr::SetImpostazioniBase(impostazioniPrima);
-        for (int tipo : kCartelleApps)
-            AddonsLibrary::SetCartella(tipo, QString());
+        RipristinaAppsEPortale();
     }
 
     ContaBaseWindow *Apri()
@@ -391,12 +319,6 @@ protected:
     }
 
     Risposte risposte;
-    DialoghiContaFinestra reali;
-    GestoreApps gestoreApps;
-    LoopbackServer server;
-    ImpostazioniBase impostazioni;
-    ImpostazioniBase *impostazioniPrima = nullptr;
-    QTemporaryDir radice;
     ContaBaseWindow *finestra = nullptr;
 };
 
@@ -893,15 +815,7 @@ TEST_F(RichiamiDialoghi, records_saved_as_compositions_reopen_with_the_same_choi
     // As the letters' creator copies the day counts back.
     Conta()->datiBaseConta.parametriClienti.csPrimoTermineRichiamoInGiorni =
         clienti.csPrimoTermineRichiamoInGiorni;
-    // Saved, closed and read again.
-    ASSERT_TRUE(cartella->SalvaFile(Percorso(QStringLiteral("richiami.ac2")), false, false));
-    for (QMdiSubWindow *s : area.subWindowList())
-        delete s;
-    amb.mgr.RilasciaCartella(cartella, false);
-    cartella = amb.mgr.LeggiDaFile(
-        Percorso(QStringLiteral("richiami.ac2")), QString(), false, true, false, false, false);
-    ASSERT_NE(cartella, nullptr);
-    finestra = qobject_cast<ContaBaseWindow *>(gestore->showKorWindow(cartella));
+    finestra = SalvaChiudiERileggi(QStringLiteral("richiami.ac2"));
     ASSERT_NE(finestra, nullptr);
 
     Richiami_Parametri richiamiLetti;
@@ -935,19 +849,8 @@ TEST_F(RichiamiDialoghi, records_saved_as_compositions_reopen_with_the_same_choi
 
     // Each record's XML is well formed.
     const ParametriDlgXML *records[] = {&richiamiLetti, &stampaLetta};
-    for (const ParametriDlgXML *r : records) {
-        QDomDocument doc;
-        doc.appendChild(doc.importNode(r->ScriviXml(), true));
-        const QString nome = radice.filePath(QStringLiteral("record.xml"));
-        QFile file(nome);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(XmlSerialiser::WriteDoc(doc));
-        file.close();
-        QProcess xmllint;
-        xmllint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), nome});
-        ASSERT_TRUE(xmllint.waitForFinished(30000));
-        EXPECT_EQ(xmllint.exitCode(), 0) << xmllint.readAllStandardError().toStdString();
-    }
+    for (const ParametriDlgXML *r : records)
+        VerificaXml(*r);
 }
 
 } // namespace

@@ -39,6 +39,9 @@ namespace {
 
 using C = ContXbrlProsp;
 
+using xbrltest::ImpostaParametri;
+using xbrltest::Lancia;
+
 // The save box of the export: the file the test chose.
 class Salvataggio : public DialoghiTabelleNulli
 {
@@ -60,33 +63,6 @@ public:
     QString filtroVisto;
 };
 
-QString Lancia(const QString &programma,
-               const QStringList &argomenti,
-               int *uscita,
-               const QString &cartella = QString())
-{
-    QProcess p;
-    if (!cartella.isEmpty())
-        p.setWorkingDirectory(cartella);
-    p.start(programma, argomenti);
-    p.waitForFinished(60000);
-    *uscita = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
-}
-
-void ImpostaParametri(C *app, const QList<QStringList> &righe)
-{
-    RigaList lista;
-    for (const QStringList &r : righe) {
-        TipoRiga riga;
-        riga.CampoDatiSetString(C::CD_SCRIPTPARAM_KEY1, r.value(0));
-        riga.CampoDatiSetString(C::CD_SCRIPTPARAM_KEY2, r.value(1));
-        riga.CampoDatiSetString(C::CD_SCRIPTPARAM_VALUE, r.value(2));
-        lista.AppendRiga(riga, true);
-    }
-    app->GetScriptParamTable()->SetRighe(lista);
-}
-
 // The Accounts row whose account is the text.
 TipoRiga *RigaConto(KDTabDati *conti, const QString &conto)
 {
@@ -105,9 +81,7 @@ protected:
         appstest::FinestraApps::SetUp();
         registrato = C::Registra();
         ASSERT_TRUE(registrato || FabbricaApplicazioni::IsRegistrato(C::TIPOFILE));
-        server.risposte.insert(QStringLiteral("/ext/extra.xsd"),
-                               {200, xbrltest::SchemaImportato(), {}, false});
-        xbrltest::ScriviTassonomia(tassonomia, server.Url(QStringLiteral("/ext/extra.xsd")));
+        xbrltest::ServiTassonomia(server, tassonomia);
         Avvia(&risposte, [this] { IDialoghiTabelle::Set(&salvataggio); });
     }
     void TearDown() override

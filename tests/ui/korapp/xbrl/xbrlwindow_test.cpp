@@ -42,6 +42,8 @@ namespace {
 
 using C = ContXbrlProsp;
 
+using xbrltest::Lancia;
+
 // The file and text questions of the window, answered from queues; an
 // empty queue cancels.
 class DialoghiXbrl : public DialoghiNulli
@@ -78,20 +80,6 @@ public:
     QStringList domande;
 };
 
-QString Esegui(const QString &programma,
-               const QStringList &argomenti,
-               int *uscita,
-               const QString &cartella = QString())
-{
-    QProcess p;
-    if (!cartella.isEmpty())
-        p.setWorkingDirectory(cartella);
-    p.start(programma, argomenti);
-    p.waitForFinished(60000);
-    *uscita = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
-}
-
 class FinestraXbrl : public FinestreContaProva
 {
 protected:
@@ -103,9 +91,7 @@ protected:
         registrato = C::Registra();
         ASSERT_TRUE(registrato || FabbricaApplicazioni::IsRegistrato(C::TIPOFILE));
         PreparaArea(&dialoghi);
-        server.risposte.insert(QStringLiteral("/ext/extra.xsd"),
-                               {200, xbrltest::SchemaImportato(), {}, false});
-        xbrltest::ScriviTassonomia(tassonomia, server.Url(QStringLiteral("/ext/extra.xsd")));
+        xbrltest::ServiTassonomia(server, tassonomia);
         HelpPortale portale;
         portale.showHelpTopic = [this](const QString &topic, const QString &, const QString &) {
             aiuti << topic;
@@ -167,15 +153,7 @@ protected:
     }
     void ImpostaParametri(const QList<QStringList> &righe)
     {
-        RigaList lista;
-        for (const QStringList &r : righe) {
-            TipoRiga riga;
-            riga.CampoDatiSetString(C::CD_SCRIPTPARAM_KEY1, r.value(0));
-            riga.CampoDatiSetString(C::CD_SCRIPTPARAM_KEY2, r.value(1));
-            riga.CampoDatiSetString(C::CD_SCRIPTPARAM_VALUE, r.value(2));
-            lista.AppendRiga(riga, true);
-        }
-        App()->GetScriptParamTable()->SetRighe(lista);
+        xbrltest::ImpostaParametri(App(), righe);
     }
 
     DialoghiXbrl dialoghi;
@@ -360,7 +338,7 @@ TEST_F(FinestraXbrl, GenerateWritesAScriptAndAPackageThatRccBuilds)
 
     int uscita = 0;
     if (!QStandardPaths::findExecutable(QStringLiteral("node")).isEmpty()) {
-        EXPECT_EQ(Esegui(QStringLiteral("node"), {QStringLiteral("--check"), script}, &uscita),
+        EXPECT_EQ(Lancia(QStringLiteral("node"), {QStringLiteral("--check"), script}, &uscita),
                   QString());
         EXPECT_EQ(uscita, 0);
         QFile::copy(script, Percorso(QStringLiteral("prova.js")));
@@ -370,19 +348,19 @@ TEST_F(FinestraXbrl, GenerateWritesAScriptAndAPackageThatRccBuilds)
                     "a.description; }).join('|'));\n");
         prova.close();
         EXPECT_EQ(
-            Esegui(QStringLiteral("node"), {Percorso(QStringLiteral("prova.js"))}, &uscita),
+            Lancia(QStringLiteral("node"), {Percorso(QStringLiteral("prova.js"))}, &uscita),
             QStringLiteral(
                 "1000=O'Brien'); x(|1001=O'Brien'); x(|1002=O'Brien'); x(|1003=O'Brien'); x(\n"));
     }
     if (!QStandardPaths::findExecutable(QStringLiteral("rcc")).isEmpty()) {
-        const QString sh = Esegui(QStringLiteral("/bin/sh"),
+        const QString sh = Lancia(QStringLiteral("/bin/sh"),
                                   {Percorso(QStringLiteral("qrc_compile.sh"))},
                                   &uscita,
                                   Percorso(QString()));
         EXPECT_EQ(uscita, 0) << sh.toStdString();
         ASSERT_TRUE(QFile::exists(Percorso(QStringLiteral("ch.test.xbrl.rcc"))));
         const QString lista =
-            Esegui(QStringLiteral("rcc"),
+            Lancia(QStringLiteral("rcc"),
                    {QStringLiteral("--list"), Percorso(QStringLiteral("ch.test.xbrl.qrc"))},
                    &uscita);
         EXPECT_EQ(lista, script + QLatin1Char('\n'));

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "base/document/korcartella.h"
+#include "base/table/kdtabdati.h"
+#include "base/table/rigalist.h"
+#include "base/table/tiporiga.h"
+#include "korapp/doppiaba/contdoppia.h"
+
+#include <QHash>
+#include <QString>
+
+// Preparation steps the benchmarks share over the opened double-entry
+// benchmark document (not measured).
+namespace korvelbench {
+
+// Turns VAT on and gives the document a VAT codes table without rows;
+// answers its rows.
+inline RigaList &CodiciIvaVuoti(ContDoppia *app)
+{
+    KorCartella *cartella = app->GetCartella();
+    app->datiBaseConta.conIva = true;
+    if (cartella->GetDataUnit(ContBase::ID_TAB_CODICIIVA) == nullptr)
+        cartella->AggiungiDataUnit(app->CreaTabCodiciIva().release());
+    RigaList &codici =
+        cartella->GetDataUnit(ContBase::ID_TAB_CODICIIVA)->GetRigaList(RigaList::IdListaBase);
+    codici.ClearRighe();
+    return codici;
+}
+
+// Makes the first account the VAT account and links the tables; answers the
+// accounts' classes by account.
+inline QHash<QString, QString> ClassiEContoIva(ContDoppia *app)
+{
+    const RigaList &conti = app->GetTabellaConti(ContBase::ID_TAB_CONTI)->GetRighe();
+    QHash<QString, QString> classi;
+    for (int i = 0; i < conti.Count(); ++i)
+        classi.insert(conti.At(i).CampoDatiGetString(1011), conti.At(i).CampoDatiGetString(1013));
+    app->datiBaseConta.contoIva = conti.At(0).CampoDatiGetString(1011);
+    app->CollegaTabelle();
+    return classi;
+}
+
+// Gives the transaction rows the invoice numbers 0 .. fatture - 1 in turn.
+inline void NumeraFatture(RigaList &righe, int fatture)
+{
+    for (int i = 0; i < righe.Count(); ++i)
+        righe.At(i).CampoDatiSetString(1031, QString::number(i % fatture));
+}
+
+// The debit account of the first row that has one (that of the last row
+// when none has).
+inline QString PrimoContoDare(const RigaList &righe)
+{
+    int primo = 0;
+    while (primo < righe.Count() - 1 && righe.At(primo).CampoDatiGetRef(1350).isEmpty())
+        ++primo;
+    return righe.At(primo).CampoDatiGetString(1350);
+}
+
+} // namespace korvelbench

@@ -61,19 +61,3 @@ QString JsonInvoice::ToJson(QJsonDocument::JsonFormat formato) const
 {
     return QString::fromUtf8(m_documento.toJson(formato));
 }
-
-Payroll::Payroll(KorCartella *cartella, const ParametriNuovaCartella *parametri)
-    : KorAction(cartella, parametri)
-{}
-
-Payroll::~Payroll() = default;
-
-bool Payroll::RicalcolaFormule()
-{
-    return false;
-}
-
-bool Payroll::RicalcolaMovimenti()
-{
-    return false;
-}

@@ -46,16 +46,3 @@ public:
 private:
     QJsonDocument m_documento;
 };
-
-// The payroll application.
-class Payroll : public KorAction
-{
-    Q_OBJECT
-
-public:
-    explicit Payroll(KorCartella *cartella, const ParametriNuovaCartella *parametri = nullptr);
-    ~Payroll() override;
-
-    virtual bool RicalcolaFormule();
-    virtual bool RicalcolaMovimenti();
-};

@@ -17,6 +17,7 @@
 #include "base/table/kdtabdati.h"
 #include "base/table/vista.h"
 #include "korapp/invoices/invoices.h"
+#include "korapp/invoices/payroll/payroll.h"
 #include "korapp/rubrica/fassets.h"
 #include "korapp/rubrica/fcsveditor.h"
 #include "korapp/rubrica/qttsfiles.h"

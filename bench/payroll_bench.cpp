@@ -44,8 +44,9 @@ struct Documento
             TipoRiga riga;
             riga.CampoDatiSetString(Payroll::CD_ID, QStringLiteral("L%1").arg(i));
             if (i % 2)
-                riga.CampoDatiSetString(Payroll::CD_BASE_SCRIPT,
-                                        QStringLiteral("SumById('L%1','TotalAmount') * 2").arg(i - 1));
+                riga.CampoDatiSetString(
+                    Payroll::CD_BASE_SCRIPT,
+                    QStringLiteral("SumById('L%1','TotalAmount') * 2").arg(i - 1));
             else
                 riga.CampoDatiSetString(Payroll::CD_BASE_AMOUNT, QString::number(100 + i));
             riga.CampoDatiSetString(Payroll::CD_QUANTITY_OPERATOR, QStringLiteral("*"));

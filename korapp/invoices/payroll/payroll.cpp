@@ -56,13 +56,14 @@ struct DefColonna
     int flags;
 };
 
-TipoColonna CreaColonna(int ncd,
-                        const ParametriColonne &parametri,
-                        int larghezzaVariabile,
-                        int flags)
+TipoColonna
+CreaColonna(int ncd, const ParametriColonne &parametri, int larghezzaVariabile, int flags)
 {
     static const DefColonna kColonne[] = {
-        {Payroll::CD_PROGRESSIVE_ID, PayrollText::CD_BASE_PROGRESSIVE_ID, N, 150,
+        {Payroll::CD_PROGRESSIVE_ID,
+         PayrollText::CD_BASE_PROGRESSIVE_ID,
+         N,
+         150,
          ColumnDef::FLAG_DECIMALI_3},
         {Payroll::CD_GROUP_ID, PayrollText::CD_BASE_GROUP_ID, T, 150, 0},
         {Payroll::CD_ID, PayrollText::CD_BASE_ID, T, 200, 0},
@@ -78,11 +79,17 @@ TipoColonna CreaColonna(int ncd,
         {Payroll::CD_BASE_AMOUNT, PayrollText::CD_FORMULA_BASE_AMOUNT, I, 200, 0},
         {Payroll::CD_BASE_SCRIPT, PayrollText::CD_FORMULA_BASE_SCRIPT, T, 400, 0},
         {Payroll::CD_QUANTITY_OPERATOR, PayrollText::CD_FORMULA_QUANTITY_OPERATOR, T, 80, 0},
-        {Payroll::CD_QUANTITY_NUMBER, PayrollText::CD_FORMULA_QUANTITY_NUMBER, N, 150,
+        {Payroll::CD_QUANTITY_NUMBER,
+         PayrollText::CD_FORMULA_QUANTITY_NUMBER,
+         N,
+         150,
          ColumnDef::FLAG_DECIMALI_2},
         {Payroll::CD_QUANTITY_SCRIPT, PayrollText::CD_FORMULA_QUANTITY_SCRIPT, T, 400, 0},
         {Payroll::CD_FACTOR_OPERATOR, PayrollText::CD_FORMULA_FACTOR_OPERATOR, T, 80, 0},
-        {Payroll::CD_FACTOR_NUMBER, PayrollText::CD_FORMULA_FACTOR_NUMBER, N, 150,
+        {Payroll::CD_FACTOR_NUMBER,
+         PayrollText::CD_FORMULA_FACTOR_NUMBER,
+         N,
+         150,
          ColumnDef::FLAG_DECIMALI_2},
         {Payroll::CD_FACTOR_SCRIPT, PayrollText::CD_FORMULA_FACTOR_SCRIPT, T, 400, 0},
         {Payroll::CD_TOTAL_AMOUNT, PayrollText::CD_FORMULA_TOTAL_AMOUNT, I, 200, 0},
@@ -95,7 +102,8 @@ TipoColonna CreaColonna(int ncd,
     };
     TipoColonna colonna;
     if (ncd == Payroll::CD_DESCRIPTION) {
-        colonna = BaseColumns::createBaseColumn(BaseColumns::CD_BASE_DESCRIPTION, parametri, 0, 500);
+        colonna =
+            BaseColumns::createBaseColumn(BaseColumns::CD_BASE_DESCRIPTION, parametri, 0, 500);
     } else if (ncd == Payroll::CD_DATE_BEGIN) {
         colonna = FlexColumns::createFlexColumn(FlexColumns::CD_DATE_BEGIN, parametri);
         colonna.SetNrCampoDati(Payroll::CD_DATE_BEGIN);
@@ -110,8 +118,10 @@ TipoColonna CreaColonna(int ncd,
             int larghezza = c.larghezza;
             if (ncd == Payroll::CD_VARIABLE_VALUE && larghezzaVariabile > 0)
                 larghezza = larghezzaVariabile;
-            colonna = TipoColonna(
-                ColumnTexts(PayrollText(c.idTesto), parametri.langModule), ncd, defCampo, larghezza);
+            colonna = TipoColonna(ColumnTexts(PayrollText(c.idTesto), parametri.langModule),
+                                  ncd,
+                                  defCampo,
+                                  larghezza);
             ColumnDef::ApplicaFlags(colonna, c.flags);
             break;
         }
@@ -157,8 +167,8 @@ bool HaScript(const KDTabDati *tabella)
     const RigaList &righe = const_cast<KDTabDati *>(tabella)->GetRigaList(RigaList::IdListaBase);
     for (int i = 0; i < righe.Count(); ++i) {
         const TipoRiga &riga = righe.At(i);
-        for (int ncd : {Payroll::CD_BASE_SCRIPT, Payroll::CD_QUANTITY_SCRIPT,
-                        Payroll::CD_FACTOR_SCRIPT})
+        for (int ncd :
+             {Payroll::CD_BASE_SCRIPT, Payroll::CD_QUANTITY_SCRIPT, Payroll::CD_FACTOR_SCRIPT})
             if (!riga.CampoDatiGetRef(ncd).isEmpty())
                 return true;
     }
@@ -223,18 +233,32 @@ KDTabDati *Payroll::CreaTabella(int id, int idNome, bool movimenti)
         // clang-format on
         viste.SetVista(base);
         if (id == ID_TAB_FORMULA) {
-            viste.AggiungiVista(CopiaVista(base, 10, PayrollText::VISTA_FORMULA_SCRIPT,
-                                           {1116, 1132, 1110, 1130, 1120, 1170, 1032}, {},
+            viste.AggiungiVista(CopiaVista(base,
+                                           10,
+                                           PayrollText::VISTA_FORMULA_SCRIPT,
+                                           {1116, 1132, 1110, 1130, 1120, 1170, 1032},
+                                           {},
                                            parametri));
-            viste.AggiungiVista(CopiaVista(base, 12, PayrollText::VISTA_FORMULA_GROUP,
-                                           {1160, 1161}, {}, parametri));
-            viste.AggiungiVista(CopiaVista(base, 13, PayrollText::VISTA_FORMULA_RESULTS,
-                                           {1010, 1011, 1032, 1120}, {1160, 1161, 1100},
+            viste.AggiungiVista(CopiaVista(
+                base, 12, PayrollText::VISTA_FORMULA_GROUP, {1160, 1161}, {}, parametri));
+            viste.AggiungiVista(CopiaVista(base,
+                                           13,
+                                           PayrollText::VISTA_FORMULA_RESULTS,
+                                           {1010, 1011, 1032, 1120},
+                                           {1160, 1161, 1100},
                                            parametri));
-            viste.AggiungiVista(CopiaVista(base, 11, PayrollText::VISTA_FORMULA_VARIABLE,
-                                           {1030, 1031, 1032}, {1160, 1161, 1100}, parametri));
-            viste.AggiungiVista(CopiaVista(base, 14, PayrollText::VISTA_FORMULA_COMPLETA,
-                                           {1010, 1011, 1116, 1132, 1110}, {}, parametri));
+            viste.AggiungiVista(CopiaVista(base,
+                                           11,
+                                           PayrollText::VISTA_FORMULA_VARIABLE,
+                                           {1030, 1031, 1032},
+                                           {1160, 1161, 1100},
+                                           parametri));
+            viste.AggiungiVista(CopiaVista(base,
+                                           14,
+                                           PayrollText::VISTA_FORMULA_COMPLETA,
+                                           {1010, 1011, 1116, 1132, 1110},
+                                           {},
+                                           parametri));
         }
     } else {
         base.SetNomi(ColumnTexts(PayrollText(PayrollText::MOV_NOMETAB), lingua), true);
@@ -248,15 +272,26 @@ KDTabDati *Payroll::CreaTabella(int id, int idNome, bool movimenti)
         }, parametri, 500);
         // clang-format on
         viste.SetVista(base);
-        viste.AggiungiVista(CopiaVista(base, 10, PayrollText::VISTA_FORMULA_SCRIPT,
-                                       {1116, 1132, 1110}, {}, parametri));
-        viste.AggiungiVista(CopiaVista(base, 13, PayrollText::VISTA_FORMULA_RESULTS, {1011, 1010},
-                                       {1160, 1161, 1100, 1130}, parametri));
-        viste.AggiungiVista(CopiaVista(base, 11, PayrollText::VISTA_FORMULA_VARIABLE,
-                                       {1030, 1031, 1032}, {1010, 1011, 1160, 1161, 1100},
+        viste.AggiungiVista(CopiaVista(
+            base, 10, PayrollText::VISTA_FORMULA_SCRIPT, {1116, 1132, 1110}, {}, parametri));
+        viste.AggiungiVista(CopiaVista(base,
+                                       13,
+                                       PayrollText::VISTA_FORMULA_RESULTS,
+                                       {1011, 1010},
+                                       {1160, 1161, 1100, 1130},
                                        parametri));
-        viste.AggiungiVista(CopiaVista(base, 14, PayrollText::VISTA_FORMULA_COMPLETA,
-                                       {1010, 1011, 1116, 1132, 1110}, {}, parametri));
+        viste.AggiungiVista(CopiaVista(base,
+                                       11,
+                                       PayrollText::VISTA_FORMULA_VARIABLE,
+                                       {1030, 1031, 1032},
+                                       {1010, 1011, 1160, 1161, 1100},
+                                       parametri));
+        viste.AggiungiVista(CopiaVista(base,
+                                       14,
+                                       PayrollText::VISTA_FORMULA_COMPLETA,
+                                       {1010, 1011, 1116, 1132, 1110},
+                                       {},
+                                       parametri));
     }
     viste.SetVistaCorrente(1);
     tabella->SetListaViste(viste);
@@ -312,7 +347,8 @@ void Payroll::CreaColonne() {}
 QString Payroll::TestoProgressivo(qint64 chiave)
 {
     QString testo = QString::number(chiave / 10000);
-    QString decimali = QString::number(std::llabs(chiave % 10000)).rightJustified(4, QLatin1Char('0'));
+    QString decimali =
+        QString::number(std::llabs(chiave % 10000)).rightJustified(4, QLatin1Char('0'));
     while (decimali.endsWith(QLatin1Char('0')))
         decimali.chop(1);
     if (!decimali.isEmpty())
@@ -327,7 +363,8 @@ bool Payroll::ScriptAmmessi(const KDTabDati *tabella)
         return false;
     if (ScriptHtmlAmmessi::IsAmmesso(cartella))
         return true;
-    const bool libreria = QFileInfo::exists(cartella->GetPercorsoAssoluto(QStringLiteral("payroll.js")));
+    const bool libreria =
+        QFileInfo::exists(cartella->GetPercorsoAssoluto(QStringLiteral("payroll.js")));
     if (!libreria && !HaScript(tabella))
         return false;
     if (!m_sceltaChiesta) {
@@ -337,10 +374,10 @@ bool Payroll::ScriptAmmessi(const KDTabDati *tabella)
             "Payroll",
             "This payroll document contains formula scripts (and may use \"payroll.js\" beside "
             "it). Scripts can run any code. Allow the scripts of this document to run?");
-        m_sceltaAmmessi = dialoghi
-                          && dialoghi->question(domanda, QMessageBox::Yes | QMessageBox::No,
-                                                QMessageBox::No)
-                                 == QMessageBox::Yes;
+        m_sceltaAmmessi =
+            dialoghi
+            && dialoghi->question(domanda, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+                   == QMessageBox::Yes;
         if (m_sceltaAmmessi && !cartella->GetNomeFile().isEmpty())
             ScriptHtmlAmmessi::Ammetti(cartella->GetNomeFile(), true);
     }
@@ -384,8 +421,8 @@ bool Payroll::RicalcolaMovimenti()
         const RigaList &movimenti = m_tabMovimenti->GetRigaList(RigaList::IdListaBase);
         for (int i = 0; i < movimenti.Count(); ++i) {
             const TipoRiga &riga = movimenti.At(i);
-            const qint64 chiave = qint64(
-                std::trunc(Numero(riga.CampoDatiGetRef(CD_PROGRESSIVE_ID)) * 10000.0 + 0.0));
+            const qint64 chiave =
+                qint64(std::trunc(Numero(riga.CampoDatiGetRef(CD_PROGRESSIVE_ID)) * 10000.0 + 0.0));
             const QString &gruppo = riga.CampoDatiGetRef(CD_GROUP_ID);
             if (riga.CampoDatiGetRef(CD_COMMAND) == QLatin1String("Create") && !gruppo.isEmpty()
                 && chiave > 0) {
@@ -595,10 +632,7 @@ bool Payroll::CalcolaTabella(KDTabDati *tabella)
     return !fermato;
 }
 
-bool Payroll::CalcolaScript(KorScript *engine,
-                            TipoRiga &riga,
-                            int colonnaScript,
-                            int colonnaValore)
+bool Payroll::CalcolaScript(KorScript *engine, TipoRiga &riga, int colonnaScript, int colonnaValore)
 {
     const QString script = riga.CampoDatiGetString(colonnaScript);
     if (script.isEmpty())
@@ -652,10 +686,13 @@ bool Payroll::CalcolaTotale(TipoRiga &riga) const
     QString primo;
     ApplicaOperatore(riga.CampoDatiGetString(CD_BASE_AMOUNT),
                      riga.CampoDatiGetString(CD_QUANTITY_OPERATOR),
-                     riga.CampoDatiGetString(CD_QUANTITY_NUMBER), primo);
+                     riga.CampoDatiGetString(CD_QUANTITY_NUMBER),
+                     primo);
     QString totale;
-    ApplicaOperatore(primo, riga.CampoDatiGetString(CD_FACTOR_OPERATOR),
-                     riga.CampoDatiGetString(CD_FACTOR_NUMBER), totale);
+    ApplicaOperatore(primo,
+                     riga.CampoDatiGetString(CD_FACTOR_OPERATOR),
+                     riga.CampoDatiGetString(CD_FACTOR_NUMBER),
+                     totale);
     if (!totale.isEmpty())
         riga.CampoDatiSetString(CD_TOTAL_AMOUNT, totale);
     return true;

@@ -40,18 +40,13 @@ public:
 
     // The lookup cores over a result table; the current one applies the
     // postpone and self-reference rules.
-    QString SommaPerId(KDTabDati *tabella,
-                       bool corrente,
-                       const QString &id,
-                       int ncd,
-                       double progressivo);
-    QString SommaPerTag(KDTabDati *tabella,
-                        bool corrente,
-                        const QString &tag,
-                        int ncd,
-                        double progressivo);
+    QString
+    SommaPerId(KDTabDati *tabella, bool corrente, const QString &id, int ncd, double progressivo);
+    QString
+    SommaPerTag(KDTabDati *tabella, bool corrente, const QString &tag, int ncd, double progressivo);
     QString SommaSuColonna(KDTabDati *tabella, int ncdSomma, int ncdContenuto, double progressivo);
-    QString GetPerId(KDTabDati *tabella, bool corrente, const QString &id, int ncd, double progressivo);
+    QString
+    GetPerId(KDTabDati *tabella, bool corrente, const QString &id, int ncd, double progressivo);
 
     // The ProgressiveId of the last transaction (0 without one).
     double UltimoProgressivo() const;

@@ -1,3 +1,5 @@
+#include "korapp/invoices/payroll/payroll.h"
+
 #include "base/document/fabbricaapplicazioni.h"
 #include "base/document/korcartella.h"
 #include "base/document/parametricartella.h"
@@ -12,7 +14,6 @@
 #include "base/table/tipodefcampo.h"
 #include "base/table/tiporiga.h"
 #include "base/table/vista.h"
-#include "korapp/invoices/payroll/payroll.h"
 #include "korapp/invoices/payroll/payrolltext.h"
 #include "tests/support/strumentiprogramma.h"
 
@@ -213,16 +214,22 @@ TEST_F(PayrollTest, Operators)
         const char *primo, *operatore, *secondo, *risultato;
         bool ok;
     } casi[] = {
-        {"1000.00", "*", "2", "2000.00", true}, {"2000.00", "%", "10", "200.00", true},
-        {"100", "-", "30", "70.00", true},       {"100", "/", "0", "100.00", true},
-        {"100", "/", "8", "12.50", true},        {"100", "+", "", "100.00", true},
-        {"100", "", "5", "", true},              {"100", "x", "5", "", false},
+        {"1000.00", "*", "2", "2000.00", true},
+        {"2000.00", "%", "10", "200.00", true},
+        {"100", "-", "30", "70.00", true},
+        {"100", "/", "0", "100.00", true},
+        {"100", "/", "8", "12.50", true},
+        {"100", "+", "", "100.00", true},
+        {"100", "", "5", "", true},
+        {"100", "x", "5", "", false},
         {"5", "-", "5", "", true},
     };
     for (const auto &caso : casi) {
         QString risultato = QStringLiteral("old");
-        EXPECT_EQ(app->ApplicaOperatore(QLatin1String(caso.primo), QLatin1String(caso.operatore),
-                                        QLatin1String(caso.secondo), risultato),
+        EXPECT_EQ(app->ApplicaOperatore(QLatin1String(caso.primo),
+                                        QLatin1String(caso.operatore),
+                                        QLatin1String(caso.secondo),
+                                        risultato),
                   caso.ok)
             << caso.operatore;
         EXPECT_EQ(risultato, QLatin1String(caso.risultato)) << caso.primo << caso.operatore;
@@ -250,29 +257,34 @@ TEST_F(PayrollTest, RunsTransactionsAndLookups)
     KorCartella *nuovo = Nuovo();
     ASSERT_NE(nuovo, nullptr);
     Payroll *app = App(nuovo);
-    Campi net = Linea(QStringLiteral("NET"), QString(),
+    Campi net = Linea(QStringLiteral("NET"),
+                      QString(),
                       QStringLiteral("SumById('SALARY','TotalAmount') - "
                                      "SumById('AHV','TotalAmount')"));
-    Campi ahv = Linea(QStringLiteral("AHV"), QString(),
-                      QStringLiteral("SumById(\"SALARY\",\"TotalAmount\")"));
+    Campi ahv = Linea(
+        QStringLiteral("AHV"), QString(), QStringLiteral("SumById(\"SALARY\",\"TotalAmount\")"));
     ahv[Payroll::CD_FACTOR_OPERATOR] = QStringLiteral("%");
     ahv[Payroll::CD_FACTOR_NUMBER] = QStringLiteral("5.3");
     Campi rate = Linea(QStringLiteral("RATE"), QStringLiteral("1"));
     rate[Payroll::CD_TAGFIX] = QStringLiteral("bonus");
     Righe(app->GetTabFormula(),
-          {net,  // reads lines below it: postponed to the next pass
+          {net, // reads lines below it: postponed to the next pass
            Linea(QStringLiteral("SALARY"), QStringLiteral("5000.00")),
            ahv,
            rate,
-           Linea(QStringLiteral("PREV"), QString(),
+           Linea(QStringLiteral("PREV"),
+                 QString(),
                  QStringLiteral("SumById('SALARY','TotalAmount','AllPrevious')")),
-           Linea(QStringLiteral("ALL"), QString(),
+           Linea(QStringLiteral("ALL"),
+                 QString(),
                  QStringLiteral("SumById('SALARY','TotalAmount','All')")),
-           Linea(QStringLiteral("RATE1"), QString(),
+           Linea(QStringLiteral("RATE1"),
+                 QString(),
                  QStringLiteral("GetById('RATE','FactorNumber','1')")),
            Linea(QStringLiteral("QTY"), QString(), QStringLiteral("GetById('RATE','Quantity')")),
            Linea(QStringLiteral("COL"), QString(), QStringLiteral("SumOnColumn('TotalAmount')")),
-           Linea(QStringLiteral("TAG"), QString(),
+           Linea(QStringLiteral("TAG"),
+                 QString(),
                  QStringLiteral("SumByTag('night','TotalAmount')"))});
     Campi set = {{Payroll::CD_COMMAND, QStringLiteral("Set")},
                  {Payroll::CD_GROUP_ID, QStringLiteral("A")},
@@ -295,8 +307,13 @@ TEST_F(PayrollTest, RunsTransactionsAndLookups)
                     {Payroll::CD_ID, QStringLiteral("RATE")},
                     {Payroll::CD_VARIABLE_VALUE, QStringLiteral("night")}};
     Righe(app->GetTabMovimenti(),
-          {Crea(QStringLiteral("A"), QStringLiteral("1")), Crea(QStringLiteral("B"), QStringLiteral("1")),
-           set, factor, add, remove, Crea(QStringLiteral("A"), QStringLiteral("2"))});
+          {Crea(QStringLiteral("A"), QStringLiteral("1")),
+           Crea(QStringLiteral("B"), QStringLiteral("1")),
+           set,
+           factor,
+           add,
+           remove,
+           Crea(QStringLiteral("A"), QStringLiteral("2"))});
 
     KorCartella *doc = SalvaERiapri(nuovo, QStringLiteral("runs.ac2"), true);
     ASSERT_NE(doc, nullptr);
@@ -349,7 +366,10 @@ TEST_F(PayrollTest, RunsTransactionsAndLookups)
 
     KorCartella *riletto = SalvaERiapri(doc, QStringLiteral("runs2.ac2"), false);
     ASSERT_NE(riletto, nullptr);
-    EXPECT_EQ(Valore(riletto->GetDataUnit(Payroll::ID_TAB_CALC_COMPLETO), A, r2, QStringLiteral("NET"),
+    EXPECT_EQ(Valore(riletto->GetDataUnit(Payroll::ID_TAB_CALC_COMPLETO),
+                     A,
+                     r2,
+                     QStringLiteral("NET"),
                      Payroll::CD_TOTAL_AMOUNT),
               QStringLiteral("4735.00"));
 }
@@ -362,7 +382,8 @@ TEST_F(PayrollTest, FractionalRunsKeepTheirProgressive)
     Payroll *app = App(nuovo);
     Righe(app->GetTabFormula(),
           {Linea(QStringLiteral("SALARY"), QStringLiteral("5000.00")),
-           Linea(QStringLiteral("RUN1"), QString(),
+           Linea(QStringLiteral("RUN1"),
+                 QString(),
                  QStringLiteral("SumById('SALARY','TotalAmount','1')"))});
     Righe(app->GetTabMovimenti(),
           {Crea(QStringLiteral("A"), QStringLiteral("1")),
@@ -373,10 +394,16 @@ TEST_F(PayrollTest, FractionalRunsKeepTheirProgressive)
     app->RicalcolaMovimenti();
     KDTabDati *completo = app->GetTabCompleto();
     ASSERT_EQ(completo->GetNumeroRighe(), 4);
-    EXPECT_EQ(Valore(completo, QStringLiteral("A"), QStringLiteral("1.5"), QStringLiteral("SALARY"),
+    EXPECT_EQ(Valore(completo,
+                     QStringLiteral("A"),
+                     QStringLiteral("1.5"),
+                     QStringLiteral("SALARY"),
                      Payroll::CD_TOTAL_AMOUNT),
               QStringLiteral("5000.00"));
-    EXPECT_EQ(Valore(completo, QStringLiteral("A"), QStringLiteral("1.5"), QStringLiteral("RUN1"),
+    EXPECT_EQ(Valore(completo,
+                     QStringLiteral("A"),
+                     QStringLiteral("1.5"),
+                     QStringLiteral("RUN1"),
                      Payroll::CD_BASE_AMOUNT),
               QStringLiteral("5000.00"));
 }
@@ -405,7 +432,8 @@ TEST_F(PayrollTest, ScriptsRunOnlyWhenAllowed)
     KorCartella *nuovo = Nuovo();
     ASSERT_NE(nuovo, nullptr);
     Payroll *app = App(nuovo);
-    Campi ahv = Linea(QStringLiteral("AHV"), QString(),
+    Campi ahv = Linea(QStringLiteral("AHV"),
+                      QString(),
                       QStringLiteral("SumById('SALARY','TotalAmount') * libreria()"));
     Righe(app->GetTabFormula(), {Linea(QStringLiteral("SALARY"), QStringLiteral("5000.00")), ahv});
     QFile libreria(QDir(cartella.path()).filePath(QStringLiteral("payroll.js")));
@@ -432,10 +460,12 @@ TEST_F(PayrollTest, ScriptsRunOnlyWhenAllowed)
         app->RicalcolaFormule();
         const RigaList &righe = app->GetTabFormula()->GetRigaList(RigaList::IdListaBase);
         EXPECT_EQ(risponditore.domande, 1);
-        EXPECT_EQ(righe.At(0).CampoDatiGetString(Payroll::CD_TOTAL_AMOUNT), QStringLiteral("5000.00"));
+        EXPECT_EQ(righe.At(0).CampoDatiGetString(Payroll::CD_TOTAL_AMOUNT),
+                  QStringLiteral("5000.00"));
         EXPECT_EQ(righe.At(1).CampoDatiGetString(Payroll::CD_BASE_AMOUNT), QLatin1String(caso.ahv));
         const int avvisi = Messaggi().filter(QStringLiteral("not allowed")).size();
-        EXPECT_EQ(avvisi, caso.risposta == QMessageBox::No ? 2 : 0) << Messaggi().join('\n').toStdString();
+        EXPECT_EQ(avvisi, caso.risposta == QMessageBox::No ? 2 : 0)
+            << Messaggi().join('\n').toStdString();
     }
     // The choice is stored: the next opening asks nothing.
     risponditore.domande = 0;
@@ -450,7 +480,8 @@ TEST_F(PayrollTest, LibraryErrorIsReportedAndCalculationGoesOn)
     ASSERT_NE(nuovo, nullptr);
     Righe(App(nuovo)->GetTabFormula(),
           {Linea(QStringLiteral("SALARY"), QStringLiteral("5000.00")),
-           Linea(QStringLiteral("TWICE"), QString(),
+           Linea(QStringLiteral("TWICE"),
+                 QString(),
                  QStringLiteral("SumById('SALARY','TotalAmount') * 2"))});
     QFile libreria(QDir(cartella.path()).filePath(QStringLiteral("payroll.js")));
     ASSERT_TRUE(libreria.open(QIODevice::WriteOnly));

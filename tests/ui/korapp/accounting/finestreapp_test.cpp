@@ -966,7 +966,10 @@ TEST_F(FinestreApp, the_payroll_window_recalculates_the_runs_of_a_saved_document
             lista.AppendRiga(riga, true);
         }
     };
-    const auto linea = [](const char *id, const char *base, const char *script, const char *fattore,
+    const auto linea = [](const char *id,
+                          const char *base,
+                          const char *script,
+                          const char *fattore,
                           const char *op) {
         QList<QPair<int, QString>> c{{Payroll::CD_ID, QLatin1String(id)},
                                      {Payroll::CD_QUANTITY_OPERATOR, QStringLiteral("*")},
@@ -982,16 +985,24 @@ TEST_F(FinestreApp, the_payroll_window_recalculates_the_runs_of_a_saved_document
     riempi(nuova->GetDataUnit(Payroll::ID_TAB_FORMULA),
            {linea("SALARY", "5000.00", "", "1", "*"),
             linea("AHV", "", "SumById(\"SALARY\",\"TotalAmount\")", "5.3", "%"),
-            linea("NET", "", "SumById('SALARY','TotalAmount') - SumById('AHV','TotalAmount')", "1",
+            linea("NET",
+                  "",
+                  "SumById('SALARY','TotalAmount') - SumById('AHV','TotalAmount')",
+                  "1",
                   "*")});
     riempi(nuova->GetDataUnit(Payroll::ID_TAB_MOVIMENTI),
-           {{{Payroll::CD_COMMAND, "Create"}, {Payroll::CD_GROUP_ID, "A"},
+           {{{Payroll::CD_COMMAND, "Create"},
+             {Payroll::CD_GROUP_ID, "A"},
              {Payroll::CD_PROGRESSIVE_ID, "1"}},
-            {{Payroll::CD_COMMAND, "Create"}, {Payroll::CD_GROUP_ID, "A"},
+            {{Payroll::CD_COMMAND, "Create"},
+             {Payroll::CD_GROUP_ID, "A"},
              {Payroll::CD_PROGRESSIVE_ID, "2"}},
-            {{Payroll::CD_COMMAND, "Set"}, {Payroll::CD_GROUP_ID, "A"},
-             {Payroll::CD_PROGRESSIVE_ID, "1"}, {Payroll::CD_ID, "SALARY"},
-             {Payroll::CD_COLUMN, "Description"}, {Payroll::CD_VARIABLE_VALUE, "Monthly"},
+            {{Payroll::CD_COMMAND, "Set"},
+             {Payroll::CD_GROUP_ID, "A"},
+             {Payroll::CD_PROGRESSIVE_ID, "1"},
+             {Payroll::CD_ID, "SALARY"},
+             {Payroll::CD_COLUMN, "Description"},
+             {Payroll::CD_VARIABLE_VALUE, "Monthly"},
              {Payroll::CD_COMMAND_PERMANENT, "1"}}});
     // Outside the temporary folder, whose documents open untitled.
     const QTemporaryDir fuoriTemp(QStringLiteral(QT_TESTCASE_BUILDDIR "/payroll-XXXXXX"));
@@ -1021,9 +1032,13 @@ TEST_F(FinestreApp, the_payroll_window_recalculates_the_runs_of_a_saved_document
                               riga.CampoDatiGetString(Payroll::CD_TOTAL_AMOUNT)})
                      .join(QLatin1Char(' '));
     }
-    EXPECT_EQ(righe, QStringList({"A 1 SALARY Monthly 5000.00", "A 1 AHV  265.00",
-                                  "A 1 NET  4735.00", "A 2 SALARY Monthly 5000.00",
-                                  "A 2 AHV  265.00", "A 2 NET  4735.00"}));
+    EXPECT_EQ(righe,
+              QStringList({"A 1 SALARY Monthly 5000.00",
+                           "A 1 AHV  265.00",
+                           "A 1 NET  4735.00",
+                           "A 2 SALARY Monthly 5000.00",
+                           "A 2 AHV  265.00",
+                           "A 2 NET  4735.00"}));
     ScriptHtmlAmmessi::Ammetti(percorso, false);
 }
 

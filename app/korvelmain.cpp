@@ -13,6 +13,7 @@
 #include "korapp/doppiaba/contcassa.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "korapp/httpserver/httprequestmapper.h"
+#include "korapp/invoices/payroll/payroll.h"
 #include "korapp/rubrica/fgeneral.h"
 #include "korapp/rubrica/flex.h"
 #include "korapp/xbrl/contxbrlprosp.h"
@@ -55,6 +56,7 @@ void RegistraProgramma()
     ContDoppia::Registra();
     ContCassa::Registra();
     FGeneral::Registra();
+    Payroll::Registra();
     FBiblio::Registra();
     ConvertitoreContabilita::Registra();
     EstrattoInCassa::Registra();

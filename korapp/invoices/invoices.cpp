@@ -45,19 +45,3 @@ QString Invoices::TestiTemplates()
 {
     return QCoreApplication::translate("Invoices", "InvoicesTemplates;Templates");
 }
-
-Payroll::Payroll(KorCartella *cartella, const ParametriNuovaCartella *parametri)
-    : KorAction(cartella, parametri)
-{}
-
-Payroll::~Payroll() = default;
-
-bool Payroll::RicalcolaFormule()
-{
-    return false;
-}
-
-bool Payroll::RicalcolaMovimenti()
-{
-    return false;
-}

@@ -33,16 +33,3 @@ public:
     // The texts of the templates table, "XmlName;Header".
     static QString TestiTemplates();
 };
-
-// The payroll application.
-class Payroll : public KorAction
-{
-    Q_OBJECT
-
-public:
-    explicit Payroll(KorCartella *cartella, const ParametriNuovaCartella *parametri = nullptr);
-    ~Payroll() override;
-
-    virtual bool RicalcolaFormule();
-    virtual bool RicalcolaMovimenti();
-};

@@ -5,6 +5,7 @@
 #include "korapp/doppiaba/contcassa.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "korapp/invoices/invoices.h"
+#include "korapp/invoices/payroll/payroll.h"
 #include "korapp/rubrica/fcsveditor.h"
 #include "korapp/rubrica/ffilelisting.h"
 #include "korapp/rubrica/fgeneral.h"

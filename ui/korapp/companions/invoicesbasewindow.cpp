@@ -12,6 +12,7 @@
 #include "base/table/columntexts.h"
 #include "base/table/kdtabdati.h"
 #include "korapp/invoices/invoices.h"
+#include "korapp/invoices/payroll/payroll.h"
 #include "system/appmsg.h"
 #include "ui/docwindow/finestreapp.h"
 #include "ui/korapp/apps/menuaddonsetichette.h"

@@ -14,9 +14,13 @@
 #include "base/services/waittoolguard.h"
 #include "base/table/basecolumns.h"
 #include "base/table/columntexts.h"
+#include "base/document/scripthtmlammessi.h"
 #include "base/table/kdtabdati.h"
+#include "base/table/rigalist.h"
+#include "base/table/tiporiga.h"
 #include "base/table/vista.h"
 #include "korapp/invoices/invoices.h"
+#include "korapp/invoices/payroll/payroll.h"
 #include "korapp/rubrica/fassets.h"
 #include "korapp/rubrica/fcsveditor.h"
 #include "korapp/rubrica/qttsfiles.h"
@@ -940,6 +944,102 @@ TEST_F(FinestreApp, the_payroll_menu_hands_its_two_recalculations_to_the_applica
     EXPECT_EQ(
         g_registro.operazioni,
         QStringList({QStringLiteral("RicalcolaFormule"), QStringLiteral("RicalcolaMovimenti")}));
+}
+
+// The real payroll application: its window's command computes every run of a
+// document whose scripts the user allowed.
+TEST_F(FinestreApp, the_payroll_window_recalculates_the_runs_of_a_saved_document)
+{
+    g_crea = [](KorCartella *c, const ParametriNuovaCartella &p) -> KorAction * {
+        return new Payroll(c, &p);
+    };
+    KorCartella *nuova =
+        strumenti.mgr.CreaNuovaCartellaDialogo(ParametriNuovaCartella(kTipoProva), false);
+    ASSERT_NE(nuova, nullptr);
+    const auto riempi = [](KDTabDati *tabella, const QList<QList<QPair<int, QString>>> &righe) {
+        RigaList &lista = tabella->GetRigaList(RigaList::IdListaBase);
+        lista.ClearRighe();
+        for (const auto &campi : righe) {
+            TipoRiga riga;
+            for (const auto &campo : campi)
+                riga.CampoDatiSetString(campo.first, campo.second);
+            lista.AppendRiga(riga, true);
+        }
+    };
+    const auto linea = [](const char *id,
+                          const char *base,
+                          const char *script,
+                          const char *fattore,
+                          const char *op) {
+        QList<QPair<int, QString>> c{{Payroll::CD_ID, QLatin1String(id)},
+                                     {Payroll::CD_QUANTITY_OPERATOR, QStringLiteral("*")},
+                                     {Payroll::CD_QUANTITY_NUMBER, QStringLiteral("1")},
+                                     {Payroll::CD_FACTOR_OPERATOR, QLatin1String(op)},
+                                     {Payroll::CD_FACTOR_NUMBER, QLatin1String(fattore)}};
+        if (*base)
+            c.append({Payroll::CD_BASE_AMOUNT, QLatin1String(base)});
+        if (*script)
+            c.append({Payroll::CD_BASE_SCRIPT, QLatin1String(script)});
+        return c;
+    };
+    riempi(nuova->GetDataUnit(Payroll::ID_TAB_FORMULA),
+           {linea("SALARY", "5000.00", "", "1", "*"),
+            linea("AHV", "", "SumById(\"SALARY\",\"TotalAmount\")", "5.3", "%"),
+            linea("NET",
+                  "",
+                  "SumById('SALARY','TotalAmount') - SumById('AHV','TotalAmount')",
+                  "1",
+                  "*")});
+    riempi(nuova->GetDataUnit(Payroll::ID_TAB_MOVIMENTI),
+           {{{Payroll::CD_COMMAND, "Create"},
+             {Payroll::CD_GROUP_ID, "A"},
+             {Payroll::CD_PROGRESSIVE_ID, "1"}},
+            {{Payroll::CD_COMMAND, "Create"},
+             {Payroll::CD_GROUP_ID, "A"},
+             {Payroll::CD_PROGRESSIVE_ID, "2"}},
+            {{Payroll::CD_COMMAND, "Set"},
+             {Payroll::CD_GROUP_ID, "A"},
+             {Payroll::CD_PROGRESSIVE_ID, "1"},
+             {Payroll::CD_ID, "SALARY"},
+             {Payroll::CD_COLUMN, "Description"},
+             {Payroll::CD_VARIABLE_VALUE, "Monthly"},
+             {Payroll::CD_COMMAND_PERMANENT, "1"}}});
+    // Outside the temporary folder, whose documents open untitled.
+    const QTemporaryDir fuoriTemp(QStringLiteral(QT_TESTCASE_BUILDDIR "/payroll-XXXXXX"));
+    const QString percorso = QDir(fuoriTemp.path()).filePath(QStringLiteral("payroll.ac2"));
+    ASSERT_TRUE(nuova->SalvaFile(percorso, false, false));
+    strumenti.mgr.ChiudiCartella(nuova, false);
+    ScriptHtmlAmmessi::Ammetti(percorso, true);
+    KorCartella *documento =
+        strumenti.mgr.LeggiDaFile(percorso, QString(), false, false, false, false, false);
+    ASSERT_NE(documento, nullptr);
+    auto *finestra = qobject_cast<PayrollBaseWindow *>(finestre.showKorWindow(documento));
+    QCoreApplication::processEvents();
+    ASSERT_NE(finestra, nullptr);
+    QMenu *menu = PrimoMenu(finestra);
+    ASSERT_NE(menu, nullptr);
+    QAction *movimenti = Azione(menu, QStringLiteral("Recalculate Movimenti"));
+    ASSERT_NE(movimenti, nullptr);
+    movimenti->trigger();
+    KDTabDati *completo = documento->GetDataUnit(Payroll::ID_TAB_CALC_COMPLETO);
+    QStringList righe;
+    for (int i = 0; i < completo->GetNumeroRighe(); ++i) {
+        const TipoRiga &riga = completo->GetRigaList(RigaList::IdListaBase).At(i);
+        righe << QStringList({riga.CampoDatiGetString(Payroll::CD_GROUP_ID),
+                              riga.CampoDatiGetString(Payroll::CD_PROGRESSIVE_ID),
+                              riga.CampoDatiGetString(Payroll::CD_ID),
+                              riga.CampoDatiGetString(Payroll::CD_DESCRIPTION),
+                              riga.CampoDatiGetString(Payroll::CD_TOTAL_AMOUNT)})
+                     .join(QLatin1Char(' '));
+    }
+    EXPECT_EQ(righe,
+              QStringList({"A 1 SALARY Monthly 5000.00",
+                           "A 1 AHV  265.00",
+                           "A 1 NET  4735.00",
+                           "A 2 SALARY Monthly 5000.00",
+                           "A 2 AHV  265.00",
+                           "A 2 NET  4735.00"}));
+    ScriptHtmlAmmessi::Ammetti(percorso, false);
 }
 
 TEST_F(FinestreApp, the_fixed_assets_window_proposes_the_year_end_after_the_last_transaction)

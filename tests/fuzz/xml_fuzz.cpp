@@ -6,12 +6,12 @@
 #include "system/impostazioniinternazionali.h"
 #include "system/xmlserialiser.h"
 #include "system/xmltojson.h"
+#include "tests/fuzz/membridoppi.h"
 
 #include <QByteArray>
 #include <QDomDocument>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSet>
 #include <QString>
 
 #include <cstddef>
@@ -68,53 +68,6 @@ void AndataERitorno(const QString &valore)
     }
 }
 
-// True when an object of the JSON text names a member twice. Qt's parser leaks
-// the earlier value of such a member, so these texts do not go to it.
-bool HaMembriDoppi(const QString &json)
-{
-    std::vector<std::pair<bool, QSet<QString>>> pila; // (object, names seen)
-    const int n = json.size();
-    for (int i = 0; i < n; ++i) {
-        const QChar c = json.at(i);
-        if (c == QLatin1Char('{') || c == QLatin1Char('[')) {
-            pila.emplace_back(c == QLatin1Char('{'), QSet<QString>());
-        } else if (c == QLatin1Char('}') || c == QLatin1Char(']')) {
-            if (!pila.empty())
-                pila.pop_back();
-        } else if (c == QLatin1Char('"')) {
-            QString testo;
-            int k = i + 1;
-            for (; k < n && json.at(k) != QLatin1Char('"'); ++k) {
-                if (json.at(k) != QLatin1Char('\\') || k + 1 >= n) {
-                    testo += json.at(k);
-                    continue;
-                }
-                const QChar e = json.at(++k);
-                if (e == QLatin1Char('u') && k + 4 < n) {
-                    testo += QChar(json.midRef(k + 1, 4).toUShort(nullptr, 16));
-                    k += 4;
-                } else {
-                    static const QString kDa = QStringLiteral("bfnrt");
-                    static const QString kA = QStringLiteral("\b\f\n\r\t");
-                    const int j = kDa.indexOf(e);
-                    testo += j >= 0 ? kA.at(j) : e;
-                }
-            }
-            i = k;
-            int dopo = k + 1;
-            while (dopo < n && json.at(dopo).isSpace())
-                ++dopo;
-            if (dopo < n && json.at(dopo) == QLatin1Char(':') && !pila.empty()
-                && pila.back().first) {
-                if (pila.back().second.contains(testo))
-                    return true;
-                pila.back().second.insert(testo);
-            }
-        }
-    }
-    return false;
-}
-
 void Converti(const QString &testo)
 {
     XmlToJson converter;
@@ -126,7 +79,7 @@ void Converti(const QString &testo)
     // JSON with one top-level member gives one root element: it must be
     // well-formed with namespace processing, as xmlToJson reads it.
     for (const QString &sorgente : {testo, json}) {
-        if (HaMembriDoppi(sorgente))
+        if (fuzz::HaMembriDoppi(sorgente))
             continue;
         const QString xml = XmlToJson::jsonToXml(sorgente);
         const QJsonDocument documento = QJsonDocument::fromJson(sorgente.toUtf8());

@@ -62,7 +62,9 @@ bool ClientiFornitoriDati::CalcolaGiornale() const
 {
     if (applicazione == nullptr || parametri == nullptr)
         return false;
-    return giornale.CaricaECalcola(*parametri, true);
+    // Every list reads the side's rows only.
+    giornale.CaricaGiornaleLato(*parametri);
+    return giornale.Calcola(*parametri);
 }
 
 int ClientiFornitoriDati::LivelloTotale(const TipoRiga &riga)

@@ -30,8 +30,8 @@ public:
     ClientiFornitoriDati(const ClientiFornitoriDati &altro);
     ClientiFornitoriDati &operator=(const ClientiFornitoriDati &altro);
 
-    // The open-invoice journal loaded anew and computed for the record; false
-    // without application or record.
+    // The open-invoice journal loaded anew with the rows of the record's side
+    // and computed for the record; false without application or record.
     bool CalcolaGiornale() const;
     ClientiFornitoriGiornale &GetGiornale() { return giornale; }
     const ClientiFornitoriGiornale &GetGiornale() const { return giornale; }

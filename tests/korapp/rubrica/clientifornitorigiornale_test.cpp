@@ -635,12 +635,17 @@ TEST(SaldiConti, each_difference_asks_for_a_recheck_with_its_own_message)
 
 // The side computed on its own rows.
 
-// Every data field of the rows, one text per row.
+// Every data field of the rows as "column=value", one text per row.
 QStringList Righe(const RigaList &righe)
 {
     QStringList testi;
-    for (int i = 0; i < righe.Count(); ++i)
-        testi << righe.At(i).GetCampiDati().ToText(QLatin1Char('|'), false);
+    for (int i = 0; i < righe.Count(); ++i) {
+        const ContCampo campi = righe.At(i).GetCampiDati();
+        QStringList valori;
+        for (int c = campi.GetColonnaSuccessiva(0); c > 0; c = campi.GetColonnaSuccessiva(c))
+            valori << QString::number(c) + QLatin1Char('=') + campi.GetValore(c);
+        testi << valori.join(QLatin1Char('|'));
+    }
     return testi;
 }
 

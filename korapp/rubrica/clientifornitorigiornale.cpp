@@ -298,8 +298,8 @@ void ClientiFornitoriGiornale::CopiaJournal(const JournalTransactionsParam &para
             // The rows the side's steps mark, and any already marked.
             const QString &gruppo = soloLato->csGruppo;
             const int lato = soloLato->GetLato();
-            RigheDelGruppo delGruppo(gruppo,
-                                     !gruppo.isEmpty() && IndiceContiDi(*documento).contains(gruppo));
+            RigheDelGruppo delGruppo(
+                gruppo, !gruppo.isEmpty() && IndiceContiDi(*documento).contains(gruppo));
             journal->CopiaConRighe(*documento, [&](const TipoRiga &riga) {
                 return IsRigaLato(riga, lato) || (!gruppo.isEmpty() && delGruppo(riga));
             });

@@ -13,7 +13,6 @@
 #include <QVector>
 
 #include <functional>
-
 #include <vector>
 
 class ContBase;

@@ -653,14 +653,11 @@ TEST(GiornaleLato, each_side_gets_the_rows_it_gets_on_the_whole_journal)
 {
     DocFatture doc;
     // An opening settled by two payments, a partly paid invoice with a
-    // reminder, a paid one, an exchange-rate difference, a supplier's
-    // invoice and a transaction of other accounts.
-    doc.Aggiungi(ContBase::ID_TAB_CONTI,
-                 {{1011, "1102"},
-                  {1012, "Customer C"},
-                  {1013, "1"},
-                  {1014, "CUST"},
-                  {kApertura, "300.00"}});
+    // reminder, a paid one, a supplier's invoice and a transaction of other
+    // accounts.
+    doc.Aggiungi(
+        ContBase::ID_TAB_CONTI,
+        {{1011, "1102"}, {1012, "Customer C"}, {1013, "1"}, {1014, "CUST"}, {kApertura, "300.00"}});
     const std::vector<Campi> movimenti = {
         {{kData, "20240115"}, {kFattura, "A-1"}, {1350, "1000"}, {1351, "1102"}, {1352, "100.00"}},
         {{kData, "20240210"}, {kFattura, "A-2"}, {1350, "1000"}, {1351, "1102"}, {1352, "200.00"}},
@@ -708,7 +705,9 @@ TEST(GiornaleLato, each_side_gets_the_rows_it_gets_on_the_whole_journal)
         bool fornitori;
         int righe; // rows of the side, at least
     };
-    for (const Caso &c : {Caso{"CUST", false, 6}, Caso{"1100", false, 3}, Caso{"SUPP", true, 1},
+    for (const Caso &c : {Caso{"CUST", false, 6},
+                          Caso{"1100", false, 3},
+                          Caso{"SUPP", true, 1},
                           Caso{"", false, 0}}) {
         SCOPED_TRACE(c.gruppo);
         Clienti_Parametri clienti;

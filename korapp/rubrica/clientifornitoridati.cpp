@@ -37,6 +37,7 @@ ClientiFornitoriDati::ClientiFornitoriDati(const ClientiFornitoriDati &altro)
     : applicazione(altro.applicazione)
     , parametri(altro.parametri)
     , giornale(altro.applicazione)
+    , riusaGiornale(altro.riusaGiornale)
 {
     giornale.SetDataRiferimento(altro.giornale.GetDataRiferimento());
 }
@@ -47,6 +48,7 @@ ClientiFornitoriDati &ClientiFornitoriDati::operator=(const ClientiFornitoriDati
         return *this;
     applicazione = altro.applicazione;
     parametri = altro.parametri;
+    riusaGiornale = altro.riusaGiornale;
     giornale.RilasciaJournal();
     giornale.SetApplicazione(altro.applicazione);
     giornale.SetDataRiferimento(altro.giornale.GetDataRiferimento());
@@ -62,7 +64,11 @@ bool ClientiFornitoriDati::CalcolaGiornale() const
 {
     if (applicazione == nullptr || parametri == nullptr)
         return false;
-    return giornale.CaricaECalcola(*parametri, true);
+    if (riusaGiornale && giornale.GetJournal())
+        return true;
+    // Every list reads the side's rows only.
+    giornale.CaricaGiornaleLato(*parametri);
+    return giornale.Calcola(*parametri);
 }
 
 int ClientiFornitoriDati::LivelloTotale(const TipoRiga &riga)

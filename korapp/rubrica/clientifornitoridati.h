@@ -30,9 +30,13 @@ public:
     ClientiFornitoriDati(const ClientiFornitoriDati &altro);
     ClientiFornitoriDati &operator=(const ClientiFornitoriDati &altro);
 
-    // The open-invoice journal loaded anew and computed for the record; false
-    // without application or record.
+    // The open-invoice journal loaded anew with the rows of the record's side
+    // and computed for the record; false without application or record.
     bool CalcolaGiornale() const;
+    // With riusa, the lists after the first read the journal the first one
+    // computed: for one command over a document and a record that do not
+    // change meanwhile.
+    void SetRiusaGiornale(bool riusa) { riusaGiornale = riusa; }
     ClientiFornitoriGiornale &GetGiornale() { return giornale; }
     const ClientiFornitoriGiornale &GetGiornale() const { return giornale; }
 
@@ -103,4 +107,5 @@ private:
     ClientiFornitori_Parametri *parametri;
     // Every list recomputes it, also from the const ones.
     mutable ClientiFornitoriGiornale giornale;
+    bool riusaGiornale = false;
 };

@@ -176,6 +176,62 @@ void Accoda(RigaList &righe, const std::vector<TipoRiga> &nuove)
         righe.AppendRiga(riga, true);
 }
 
+// The first row of each id among the journal's account rows, then among its
+// category rows.
+QHash<QString, const TipoRiga *> IndiceContiDi(const JournalTransactions &journal)
+{
+    QHash<QString, const TipoRiga *> indice;
+    // The categories of an income and expense accounting name customers too.
+    for (const RigaList *righe : {&journal.GetRigheConti(), &journal.GetRigheCategorie()}) {
+        indice.reserve(indice.size() + righe->Count());
+        for (int i = 0; i < righe->Count(); ++i) {
+            const TipoRiga &riga = righe->At(i);
+            const QString &conto = riga.CampoDatiGetRef(CampiConti::Account);
+            if (!conto.isEmpty() && !indice.contains(conto))
+                indice.insert(conto, &riga);
+        }
+    }
+    return indice;
+}
+
+// The rows of a side: transactions and openings of the group's account when
+// the group is an account id, else of the accounts whose group chain holds
+// the group. Whole ids only: group 1 is not group 10, account 101 not
+// account 1011.
+class RigheDelGruppo
+{
+public:
+    RigheDelGruppo(const QString &gruppo, bool gruppoConto)
+        : m_gruppo(gruppo)
+        , m_gruppoConto(gruppoConto)
+    {}
+
+    bool operator()(const TipoRiga &riga)
+    {
+        if (riga.CampoDatiGetInt(J::J_ORIGIN_TYPE) != J::ORIGINE_MOVIMENTI)
+            return false;
+        const int operazione = Operazione(riga);
+        if (operazione != J::OPERAZIONE_APERTURA && operazione != J::OPERAZIONE_MOVIMENTO
+            && operazione != kOperazioneAggiunta)
+            return false;
+        if (m_gruppoConto)
+            return riga.CampoDatiGetRef(J::J_ACCOUNT) == m_gruppo;
+        const QString &percorso = riga.CampoDatiGetRef(J::J_ACCOUNT_GR_PATH);
+        if (percorso.isEmpty())
+            return false;
+        auto trovato = m_percorsi.constFind(percorso);
+        if (trovato == m_percorsi.cend())
+            trovato = m_percorsi.insert(
+                percorso, percorso.split(QLatin1Char('/'), Qt::SkipEmptyParts).contains(m_gruppo));
+        return trovato.value();
+    }
+
+private:
+    const QString &m_gruppo;
+    const bool m_gruppoConto;
+    QHash<QString, bool> m_percorsi;
+};
+
 } // namespace
 
 ClientiFornitoriGiornale::ClientiFornitoriGiornale(ContBase *applicazione)
@@ -192,20 +248,7 @@ CArrotonda ClientiFornitoriGiornale::Arrotonda() const
 
 QHash<QString, const TipoRiga *> ClientiFornitoriGiornale::IndiceConti() const
 {
-    QHash<QString, const TipoRiga *> indice;
-    if (!journal)
-        return indice;
-    // The categories of an income and expense accounting name customers too.
-    for (const RigaList *righe : {&journal->GetRigheConti(), &journal->GetRigheCategorie()}) {
-        indice.reserve(indice.size() + righe->Count());
-        for (int i = 0; i < righe->Count(); ++i) {
-            const TipoRiga &riga = righe->At(i);
-            const QString &conto = riga.CampoDatiGetRef(CampiConti::Account);
-            if (!conto.isEmpty() && !indice.contains(conto))
-                indice.insert(conto, &riga);
-        }
-    }
-    return indice;
+    return journal ? IndiceContiDi(*journal) : QHash<QString, const TipoRiga *>();
 }
 
 QString ClientiFornitoriGiornale::TestoCorrente() const
@@ -215,24 +258,53 @@ QString ClientiFornitoriGiornale::TestoCorrente() const
     return lingua ? lingua->Translate(kContesto, kCorrente) : QString::fromLatin1(kCorrente);
 }
 
-void ClientiFornitoriGiornale::CaricaGiornale(const ClientiFornitori_Parametri &parametri)
+namespace {
+
+JournalTransactionsParam ParamGiornale(const ClientiFornitori_Parametri &parametri)
 {
-    if (!applicazione)
-        return;
     JournalTransactionsParam param = parametri.journalParam;
     param.addAccountInfo = true;
     param.addOpeningAmounts = true;
     param.addTransactions = true;
     param.addSeparateLineForCostCenters = true;
     param.includiAnnoPrecedenteDaConti = false;
-    CopiaJournal(param);
+    return param;
 }
 
-void ClientiFornitoriGiornale::CopiaJournal(const JournalTransactionsParam &param)
+} // namespace
+
+void ClientiFornitoriGiornale::CaricaGiornale(const ClientiFornitori_Parametri &parametri)
+{
+    if (!applicazione)
+        return;
+    CopiaJournal(ParamGiornale(parametri), nullptr);
+}
+
+void ClientiFornitoriGiornale::CaricaGiornaleLato(const ClientiFornitori_Parametri &parametri)
+{
+    if (!applicazione)
+        return;
+    CopiaJournal(ParamGiornale(parametri), &parametri);
+}
+
+void ClientiFornitoriGiornale::CopiaJournal(const JournalTransactionsParam &param,
+                                            const ClientiFornitori_Parametri *soloLato)
 {
     journal.reset(new JournalTransactions(applicazione));
-    if (const QSharedPointer<JournalTransactions> documento = applicazione->GetJournal(param))
-        *journal = *documento;
+    if (const QSharedPointer<JournalTransactions> documento = applicazione->GetJournal(param)) {
+        if (!soloLato) {
+            *journal = *documento;
+        } else {
+            // The rows the side's steps mark, and any already marked.
+            const QString &gruppo = soloLato->csGruppo;
+            const int lato = soloLato->GetLato();
+            RigheDelGruppo delGruppo(
+                gruppo, !gruppo.isEmpty() && IndiceContiDi(*documento).contains(gruppo));
+            journal->CopiaConRighe(*documento, [&](const TipoRiga &riga) {
+                return IsRigaLato(riga, lato) || (!gruppo.isEmpty() && delGruppo(riga));
+            });
+        }
+    }
     // The document's journal may cover more previous years than asked for.
     const int anni = param.includiAnnoPrecedente ? param.maxNrAnniPrecedenti : 0;
     const int anniJournal =
@@ -273,7 +345,7 @@ bool ClientiFornitoriGiornale::CaricaGiornaleClientiFornitori()
     param.addTransactions = true;
     param.addSeparateLineForCostCenters = true;
     param.includiAnnoPrecedenteDaConti = false;
-    CopiaJournal(param);
+    CopiaJournal(param, nullptr);
     if (!clienti.csGruppo.isEmpty())
         Calcola(clienti);
     if (!fornitori.csGruppo.isEmpty() && fornitori.csGruppo != clienti.csGruppo)
@@ -358,34 +430,12 @@ void ClientiFornitoriGiornale::MarcaRigheLato(const ClientiFornitori_Parametri &
 {
     if (!journal || parametri.csGruppo.isEmpty())
         return;
-    const QString &gruppo = parametri.csGruppo;
     const int lato = parametri.GetLato();
-    // Whole ids only: group 1 is not group 10, account 101 not account 1011.
-    QHash<QString, bool> percorsi;
+    RigheDelGruppo delGruppo(parametri.csGruppo, gruppoConto);
     RigaList &righe = journal->GetRigheModificabili();
     for (int i = 0; i < righe.Count(); ++i) {
         TipoRiga &riga = righe.At(i);
-        if (riga.CampoDatiGetInt(J::J_ORIGIN_TYPE) != J::ORIGINE_MOVIMENTI)
-            continue;
-        const int operazione = Operazione(riga);
-        if (operazione != J::OPERAZIONE_APERTURA && operazione != J::OPERAZIONE_MOVIMENTO
-            && operazione != kOperazioneAggiunta)
-            continue;
-        bool delLato = false;
-        if (gruppoConto) {
-            delLato = riga.CampoDatiGetRef(J::J_ACCOUNT) == gruppo;
-        } else {
-            const QString &percorso = riga.CampoDatiGetRef(J::J_ACCOUNT_GR_PATH);
-            if (percorso.isEmpty())
-                continue;
-            auto trovato = percorsi.constFind(percorso);
-            if (trovato == percorsi.cend())
-                trovato = percorsi.insert(
-                    percorso,
-                    percorso.split(QLatin1Char('/'), Qt::SkipEmptyParts).contains(gruppo));
-            delLato = trovato.value();
-        }
-        if (delLato)
+        if (delGruppo(riga))
             riga.CampoDatiSetInt(kLatoRiga, lato);
     }
 }

@@ -36,6 +36,10 @@ public:
     // cost centres on lines of their own; a previous year without its file is
     // left out. Nothing without an application.
     void CaricaGiornale(const ClientiFornitori_Parametri &parametri);
+    // As CaricaGiornale with only the rows of the record's side: after
+    // Calcola those rows are as on the whole journal, since no step reads
+    // another row for them; the other rows are left out.
+    void CaricaGiornaleLato(const ClientiFornitori_Parametri &parametri);
     // The steps for the record's side on the loaded journal; always true.
     // The steps append rows: compute a freshly loaded journal only.
     bool Calcola(const ClientiFornitori_Parametri &parametri);
@@ -99,8 +103,10 @@ public:
 
 private:
     // The document's journal for the parameters, without the rows of
-    // previous years they do not ask for.
-    void CopiaJournal(const JournalTransactionsParam &param);
+    // previous years they do not ask for; with soloLato only that side's
+    // rows.
+    void CopiaJournal(const JournalTransactionsParam &param,
+                      const ClientiFornitori_Parametri *soloLato);
     // The rows' amount rounding: the document's.
     CArrotonda Arrotonda() const;
     // The first row of each id among the journal's account rows, then among

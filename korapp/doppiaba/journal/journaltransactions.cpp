@@ -139,10 +139,42 @@ JournalTransactions &JournalTransactions::operator=(const JournalTransactions &a
 {
     if (this == &altro)
         return *this;
+    CopiaTranneRighe(altro);
+    righe = altro.righe;
+    posizioniConto = altro.posizioniConto;
+    datiRighe = altro.datiRighe;
+    return *this;
+}
+
+void JournalTransactions::CopiaConRighe(const JournalTransactions &altro,
+                                        const std::function<bool(const TipoRiga &)> &tenere)
+{
+    if (this == &altro)
+        return;
+    CopiaTranneRighe(altro);
+    posizioniConto.clear();
+    datiRighe.clear();
+    const RigaList &origine = altro.righe;
+    righe.LiberaRighe();
+    for (const auto &riga : origine.righe) {
+        if (tenere(*riga))
+            righe.righe.push_back(std::make_unique<TipoRiga>(*riga));
+    }
+    righe.ultimoId = origine.ultimoId;
+    righe.idLista = origine.idLista;
+    righe.intestazione = origine.intestazione;
+    righe.nomeXml = origine.nomeXml;
+    righe.testo3 = origine.testo3;
+    righe.testo4 = origine.testo4;
+    righe.valore1 = origine.valore1;
+    righe.valore2 = origine.valore2;
+}
+
+void JournalTransactions::CopiaTranneRighe(const JournalTransactions &altro)
+{
     applicazione = altro.applicazione;
     param = altro.param;
     maxLivelloSegmento = altro.maxLivelloSegmento;
-    righe = altro.righe;
     colonne = altro.colonne;
     righeBudget = altro.righeBudget;
     righeConti = altro.righeConti;
@@ -152,8 +184,6 @@ JournalTransactions &JournalTransactions::operator=(const JournalTransactions &a
     infoGruppi = altro.infoGruppi;
     infoGruppiCategorie = altro.infoGruppiCategorie;
     infoFile = altro.infoFile;
-    posizioniConto = altro.posizioniConto;
-    datiRighe = altro.datiRighe;
     testiDati = altro.testiDati;
     indiceTesti = altro.indiceTesti;
     // Pointers into the other journal's texts, kept only while building.
@@ -164,7 +194,6 @@ JournalTransactions &JournalTransactions::operator=(const JournalTransactions &a
     soloRegistrazioni = altro.soloRegistrazioni;
     registrazioni = altro.registrazioni;
     posizioneRegistrazioni = altro.posizioneRegistrazioni;
-    return *this;
 }
 
 RigaList &JournalTransactions::GetRigheModificabili()

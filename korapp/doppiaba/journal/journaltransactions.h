@@ -12,6 +12,7 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
 #include <vector>
 
 class ContBase;
@@ -165,6 +166,11 @@ public:
     // Every row list, file, account text and index and the parameters, so
     // that a copy can be changed without touching the journal it came from.
     JournalTransactions &operator=(const JournalTransactions &altro);
+    // As operator=, with only the rows tenere keeps, in their order; the row
+    // values and the account index are left out, as they describe the other
+    // journal's rows.
+    void CopiaConRighe(const JournalTransactions &altro,
+                       const std::function<bool(const TipoRiga &)> &tenere);
 
     // Builds the journal from param; called once, on a new object. A cancel
     // through the progress tool ends it with the rows added so far.
@@ -230,6 +236,8 @@ private:
     // The budget step hands its rows to the budget formulas and back.
     friend class JournalCalc;
 
+    // Every member but the rows, their values and the account index.
+    void CopiaTranneRighe(const JournalTransactions &altro);
     bool AggiungiFile(ContBase *app, const QString &etichetta, int livello);
     bool AggiungiAnnoPrecedente(ContBase *app, int livello);
     void AggiungiAnnoDaConti(ContBase *app, const QString &etichetta, int livello);

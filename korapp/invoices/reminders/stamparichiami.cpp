@@ -229,6 +229,8 @@ void StampaRichiami::CreaRigheRichiami()
     clienti.filtraSingoloDocumento = false;
     clienti.csSingoloDocumento.clear();
     ClientiFornitoriDati dati(m_applicazione, &clienti);
+    // The reprinted rows and the open invoices read one journal.
+    dati.SetRiusaGiornale(true);
 
     // The last reminder of each invoice, from the reminder rows of the side's
     // accounts in the document's journal (the data service's, cached).

@@ -6,6 +6,7 @@
 #include "base/table/kdtabdati.h"
 #include "base/table/tiporiga.h"
 #include "korapp/contbase/contbase.h"
+#include "korapp/doppiaba/journal/journaltransactions.h"
 #include "korapp/invoices/clientifornitori_parametri.h"
 #include "system/clock.h"
 #include "tests/korapp/contbase/fatturetestsupport.h"
@@ -145,6 +146,23 @@ TEST_F(ClientiFornitoriDatiTest, totals_give_the_open_invoices_and_their_account
     doc.Gruppi(U("CUST"), U("SUPP"));
     const RigaList lista = doc.app->GetListaFatture();
     EXPECT_EQ(Colonna(lista, 903), QStringList({U("1[1100]"), U("3[1101]"), U("S1[2000]")}));
+}
+
+TEST_F(ClientiFornitoriDatiTest, a_reused_journal_gives_every_list_as_a_fresh_one)
+{
+    ClientiFornitoriDati riusato(doc.app, &clienti);
+    riusato.SetRiusaGiornale(true);
+    const RigaList prima = riusato.SelezionaRighe(false);
+    const JournalTransactions *journal = riusato.GetGiornale().GetJournal().data();
+    // The steps append rows: the second list neither reloads nor computes
+    // again.
+    const RigaList totali = riusato.ListaTotaliFatture();
+    EXPECT_EQ(riusato.GetGiornale().GetJournal().data(), journal);
+    EXPECT_EQ(Colonna(riusato.SelezionaRighe(false), kFattura), Colonna(prima, kFattura));
+    ClientiFornitoriDati nuovo(doc.app, &clienti);
+    EXPECT_EQ(Colonna(totali, 2034), Colonna(nuovo.ListaTotaliFatture(), 2034));
+    EXPECT_EQ(Colonna(prima, 2050), Colonna(nuovo.SelezionaRighe(false), 2050));
+    EXPECT_EQ(prima.Count(), nuovo.SelezionaRighe(false).Count());
 }
 
 TEST_F(ClientiFornitoriDatiTest, the_single_filters_apply_only_with_a_value)

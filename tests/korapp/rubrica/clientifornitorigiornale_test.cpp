@@ -633,4 +633,111 @@ TEST(SaldiConti, each_difference_asks_for_a_recheck_with_its_own_message)
     EXPECT_TRUE(doc.app->datiBaseConta.codiciIvaModificati);
 }
 
+// The side computed on its own rows.
+
+// Every data field of the rows as "column=value", one text per row.
+QStringList Righe(const RigaList &righe)
+{
+    QStringList testi;
+    for (int i = 0; i < righe.Count(); ++i) {
+        const ContCampo campi = righe.At(i).GetCampiDati();
+        QStringList valori;
+        for (int c = campi.GetColonnaSuccessiva(0); c > 0; c = campi.GetColonnaSuccessiva(c))
+            valori << QString::number(c) + QLatin1Char('=') + campi.GetValore(c);
+        testi << valori.join(QLatin1Char('|'));
+    }
+    return testi;
+}
+
+TEST(GiornaleLato, each_side_gets_the_rows_it_gets_on_the_whole_journal)
+{
+    DocFatture doc;
+    // An opening settled by two payments, a partly paid invoice with a
+    // reminder, a paid one, a supplier's invoice and a transaction of other
+    // accounts.
+    doc.Aggiungi(
+        ContBase::ID_TAB_CONTI,
+        {{1011, "1102"}, {1012, "Customer C"}, {1013, "1"}, {1014, "CUST"}, {kApertura, "300.00"}});
+    const std::vector<Campi> movimenti = {
+        {{kData, "20240115"}, {kFattura, "A-1"}, {1350, "1000"}, {1351, "1102"}, {1352, "100.00"}},
+        {{kData, "20240210"}, {kFattura, "A-2"}, {1350, "1000"}, {1351, "1102"}, {1352, "200.00"}},
+        {{kData, "20240301"},
+         {kFattura, "F"},
+         {kTipoDoc, "10"},
+         {kDataDocumento, "20240228"},
+         {1350, "1100"},
+         {1351, "3000"},
+         {1352, "100.00"}},
+        {{kData, "20240310"},
+         {kFattura, "F"},
+         {kTipoDoc, "11"},
+         {1350, "1000"},
+         {1351, "1100"},
+         {1352, "40.00"}},
+        {{kData, "20240405"}, {kFattura, "F"}, {kTipoDoc, "16.1"}, {1350, "1100"}, {1351, "3000"}},
+        {{kData, "20240302"},
+         {kFattura, "G"},
+         {kScadenza, "20240320"},
+         {1350, "1101"},
+         {1351, "3001"},
+         {1352, "80.00"}},
+        {{kData, "20240315"},
+         {kFattura, "G"},
+         {kPagamento, "20240316"},
+         {1350, "1000"},
+         {1351, "1101"},
+         {1352, "80.00"}},
+        {{kData, "20240320"},
+         {kFattura, "H"},
+         {kTipoDoc, "20"},
+         {1350, "4000"},
+         {1351, "2000"},
+         {1352, "55.00"}},
+        {{kData, "20240321"}, {1350, "4000"}, {1351, "1000"}, {1352, "12.00"}},
+    };
+    for (const Campi &campi : movimenti)
+        doc.Movimento(campi);
+    doc.app->Ricalcola();
+
+    struct Caso
+    {
+        const char *gruppo;
+        bool fornitori;
+        int righe; // rows of the side, at least
+    };
+    for (const Caso &c : {Caso{"CUST", false, 6},
+                          Caso{"1100", false, 3},
+                          Caso{"SUPP", true, 1},
+                          Caso{"", false, 0}}) {
+        SCOPED_TRACE(c.gruppo);
+        Clienti_Parametri clienti;
+        Fornitori_Parametri fornitori;
+        ClientiFornitori_Parametri &parametri =
+            c.fornitori ? static_cast<ClientiFornitori_Parametri &>(fornitori) : clienti;
+        parametri.csGruppo = U(c.gruppo);
+        const int lato = parametri.GetLato();
+        ClientiFornitoriGiornale intero(doc.app);
+        intero.SetDataRiferimento(U("20240501"));
+        intero.CaricaGiornale(parametri);
+        intero.Calcola(parametri);
+        ClientiFornitoriGiornale soloLato(doc.app);
+        soloLato.SetDataRiferimento(U("20240501"));
+        soloLato.CaricaGiornaleLato(parametri);
+        soloLato.Calcola(parametri);
+
+        const QStringList scelte = Righe(intero.SelezionaRighe(parametri, false));
+        EXPECT_GE(scelte.size(), c.righe);
+        EXPECT_EQ(Righe(soloLato.SelezionaRighe(parametri, false)), scelte);
+        // The side's journal rows, field by field and in order; no other row.
+        RigaList delLato;
+        const RigaList &tutte = intero.GetJournal()->GetRighe();
+        for (int i = 0; i < tutte.Count(); ++i) {
+            if (tutte.At(i).CampoDatiGetInt(kLato) == lato)
+                delLato.AppendRiga(tutte.At(i), false);
+        }
+        EXPECT_EQ(Righe(soloLato.GetJournal()->GetRighe()), Righe(delLato));
+        EXPECT_EQ(soloLato.IsGruppoConto(), intero.IsGruppoConto());
+    }
+}
+
 } // namespace

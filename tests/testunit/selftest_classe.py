@@ -29,6 +29,10 @@ def main():
     comando = [korvel, "-selftest=" + classe, "-selftest_data=" + dati,
                "-selftest_out=" + risultato, "-selftest_ref=" + cartella_rif]
     ambiente = dict(os.environ)
+    # Documents below the temporary folder open untitled and cannot be found
+    # by name (a checkout under /tmp): the run gets a temporary folder of its own.
+    ambiente["TMPDIR"] = os.path.join(uscita, "tmp")
+    os.makedirs(ambiente["TMPDIR"])
     if ambiente.get("KORVEL_SELFTEST_WEB"):
         ambiente["XDG_DATA_HOME"] = os.path.join(uscita, "dati-utente")
         comando.append("-selftest_httpport=0")

@@ -35,6 +35,10 @@ def controlla(condizione, testo):
 
 def esegui(comando, **kw):
     ambiente = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    # Documents below the temporary folder open untitled and cannot be found
+    # by name: the programs get a temporary folder of their own.
+    if TEMPORANEA:
+        ambiente["TMPDIR"] = TEMPORANEA
     ambiente.update(kw.pop("env", {}))
     return subprocess.run(comando, capture_output=True, text=True, timeout=280, env=ambiente, **kw)
 
@@ -52,10 +56,16 @@ def selftest(korvel, dati, uscita, porta="0"):
     return p, testo
 
 
+TEMPORANEA = ""
+
+
 def main():
     korvel, generatore, descriptions, inc, lavoro = sys.argv[1:6]
     shutil.rmtree(lavoro, ignore_errors=True)
     os.makedirs(lavoro)
+    global TEMPORANEA
+    TEMPORANEA = os.path.join(lavoro, "tmp")
+    os.makedirs(TEMPORANEA)
 
     # An unknown column: file and line, nothing written.
     with open(os.path.join(descriptions, "test_conta_2013.json"), encoding="utf-8") as f:

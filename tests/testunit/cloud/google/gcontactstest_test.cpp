@@ -1,6 +1,7 @@
 // The contacts self-test under the program's runner, against a loopback
 // fake of the contacts service that keeps what it is sent.
 #include "tests/base/portal/loopbackserver.h"
+#include "tests/cloud/google/contactstestsupport.h"
 #include "tests/support/qstringprinter.h"
 
 #include <QDir>
@@ -93,17 +94,10 @@ private:
 
     QString Feed(const QMap<QString, QString> &entries) const
     {
-        QStringList testi = entries.values();
-        return QStringLiteral("<feed xmlns=\"http://www.w3.org/2005/Atom\" "
-                              "xmlns:gd=\"http://schemas.google.com/g/2005\" "
-                              "xmlns:gContact=\"http://schemas.google.com/contact/2008\" "
-                              "xmlns:openSearch=\"http://a9.com/-/spec/opensearch/1.1/\" "
-                              "xmlns:batch=\"http://schemas.google.com/gdata/batch\">"
-                              "<id>test@example.com</id><updated>2026-01-02T10:00:%1Z</updated>"
-                              "<openSearch:totalResults>%2</openSearch:totalResults>%3</feed>")
-            .arg(m_numero % 60, 2, 10, QLatin1Char('0'))
-            .arg(testi.size())
-            .arg(testi.join(QString()));
+        return contactstest::Feed(
+            QStringLiteral("test@example.com"),
+            QStringLiteral("2026-01-02T10:00:%1Z").arg(m_numero % 60, 2, 10, QLatin1Char('0')),
+            entries.values());
     }
 
     QString Batch(const QString &corpo, QMap<QString, QString> &entries, const QString &prefisso)

@@ -6,6 +6,18 @@
 
 TextFormatter::TextFormatter(const QString &formato)
 {
+    ParseFormat(formato);
+}
+
+bool TextFormatter::ParseFormat(const QString &formato)
+{
+    m_format = formato;
+    m_link = false;
+    m_file = false;
+    m_hasLength = false;
+    m_ellipsisOn = false;
+    m_symbol = false;
+    m_length = 0;
     const QStringList parti = formato.split(QLatin1Char(':'));
     for (const QString &grezza : parti) {
         const QString parte = grezza.trimmed();
@@ -27,6 +39,7 @@ TextFormatter::TextFormatter(const QString &formato)
             }
         }
     }
+    return true;
 }
 
 QString TextFormatter::Format(const QString &testo) const

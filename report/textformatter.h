@@ -11,6 +11,9 @@ public:
     TextFormatter() = default;
     explicit TextFormatter(const QString &formato);
 
+    // Resets every option and reads them again from the format; always true.
+    bool ParseFormat(const QString &formato);
+
     QString Format(const QString &testo) const;
 
     bool IsValid() const { return m_valid; }
@@ -18,6 +21,7 @@ public:
     bool ShowSymbol() const { return m_symbol; }
 
 private:
+    QString m_format;
     QString m_ellipsis = QStringLiteral("...");
     bool m_link = false;
     bool m_file = false;

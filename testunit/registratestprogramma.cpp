@@ -1,6 +1,10 @@
 #include "testunit/registratestprogramma.h"
 
 #include "testunit/base/httpcontroller_test.h"
+#include "testunit/base/reportstyle_test.h"
+#include "testunit/base/reporttab_test.h"
+#include "testunit/base/reportview_test.h"
+#include "testunit/base/services/rss2file_test.h"
 #include "testunit/base/smartfill_test.h"
 #include "testunit/base/strurigheestrai_test.h"
 #include "testunit/cloud/google/gcontactstest.h"
@@ -10,6 +14,7 @@
 #include "testunit/korapp/contbase/datiselezionaperiodo_test.h"
 #include "testunit/korapp/filtri/scriptfilter_test.h"
 #include "testunit/korapp/filtri/scriptui_test.h"
+#include "testunit/korapp/invoices/jsoninvoice_test.h"
 #include "testunit/korapp/rubrica/fassets_test.h"
 #include "testunit/selftestcatalogue.h"
 
@@ -39,4 +44,34 @@ void RegistraTestProgramma()
         QStringLiteral("TestGContacts"), suite, [] { return new TestGContacts; });
     SelfTestCatalogue::Register(
         QStringLiteral("TestHttpController"), suite, [] { return new TestHttpController; });
+    // Report styles and invoices.
+    SelfTestCatalogue::Register(
+        QStringLiteral("TestJSonInvoice"), suite, [] { return new TestJSonInvoice; });
+    SelfTestCatalogue::Register(
+        QStringLiteral("TestICssStyleCmp"), suite, [] { return new TestICssStyleCmp; });
+    SelfTestCatalogue::Register(
+        QStringLiteral("TestCssBorder"), suite, [] { return new TestCssBorder; });
+    SelfTestCatalogue::Register(
+        QStringLiteral("TestCssLength"), suite, [] { return new TestCssLength; });
+    SelfTestCatalogue::Register(
+        QStringLiteral("TestCssAngle"), suite, [] { return new TestCssAngle; });
+    SelfTestCatalogue::Register(
+        QStringLiteral("TestCssTransform2D"), suite, [] { return new TestCssTransform2D; });
+    SelfTestCatalogue::Register(QStringLiteral("TestCssTransformOrigin2D"), suite, [] {
+        return new TestCssTransformOrigin2D;
+    });
+    SelfTestCatalogue::Register(
+        QStringLiteral("TestCssStyleSheet"), suite, [] { return new TestCssStyleSheet; });
+    SelfTestCatalogue::Register(
+        QStringLiteral("TestTextFormat"), suite, [] { return new TestTextFormat; });
+    SelfTestCatalogue::Register(
+        QStringLiteral("TestTextView"), suite, [] { return new TestTextView; });
+    SelfTestCatalogue::Register(
+        QStringLiteral("TestRss2Enclosure"), suite, [] { return new TestRss2Enclosure; });
+    SelfTestCatalogue::Register(
+        QStringLiteral("TestRss2Item"), suite, [] { return new TestRss2Item; });
+    SelfTestCatalogue::Register(
+        QStringLiteral("TestRss2Channel"), suite, [] { return new TestRss2Channel; });
+    SelfTestCatalogue::Register(
+        QStringLiteral("TestRss2File"), suite, [] { return new TestRss2File; });
 }

@@ -521,8 +521,8 @@ void JsonInvoiceItem::Calculate()
         chiave = K_EXCL;
     else if (prezzo.contains(K_INCL))
         chiave = K_INCL;
+    const bool esclusa = chiave == K_EXCL;
     if (!chiave.isEmpty()) {
-        const bool esclusa = chiave == K_EXCL;
         CDecimal p = Decimale(prezzo.value(chiave)).Arrotonda(arr);
         // A price with more digits than the invoice's decimals leave room for
         // is written as an empty text: it counts as zero now as it will when read again.
@@ -566,6 +566,17 @@ void JsonInvoiceItem::Calculate()
                 }
             }
         }
+    }
+    // The computed total is made of the two rounded parts, so that without VAT plus VAT is
+    // always the total with VAT: 0.125 at 20 % gives 0.13 + 0.03 = 0.16, where rounding the
+    // total 0.15 by itself would not add up.
+    v = v.Arrotonda(arr);
+    if (esclusa) {
+        tx = tx.Arrotonda(arr);
+        ti = tx + v;
+    } else {
+        ti = ti.Arrotonda(arr);
+        tx = ti - v;
     }
     insert(K_UNIT_PRICE, prezzo);
     insert(K_TOT_INCL, TestoArrotondato(ti, arr));

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 namespace {
 
 QJsonObject Oggetto(const QString &testo)
@@ -265,6 +267,58 @@ TEST(JsonInvoiceItemListTest, TotalRowsCloseTheirLevels)
     const JsonInvoiceItem vuota = lista.GetItem(QStringLiteral("2.1.1"));
     EXPECT_TRUE(Testo(vuota, "total_amount_vat_inclusive").isEmpty());
     EXPECT_EQ(lista.GetVatAmounts(), JsonVatAmounts("883.06", "31.44", "914.50"));
+}
+
+// Parts that round across a half cent. Each total is made of the rounded parts, so
+// without VAT plus VAT is the total with VAT on every item and every total row; rounded
+// alone, the first case would give 0.13 + 0.03 but 0.15.
+TEST(JsonInvoiceItemListTest, RoundedPartsAddUpOnItemsAndTotalRows)
+{
+    const struct
+    {
+        const char *prezzo; // key and value of the unit price
+        const char *quantita;
+        const char *aliquota;
+        JsonVatAmounts attesi;
+    } voci[] = {
+        // 0.125 at 20 %: VAT 0.025.
+        {R"("amount_vat_exclusive":"0.25")", "0.5", "20", JsonVatAmounts("0.13", "0.03", "0.16")},
+        // 0.0625 at 20 %: VAT 0.0125; alone the total 0.075 would be 0.08.
+        {R"("amount_vat_exclusive":"12.50")", "0.005", "20", JsonVatAmounts("0.06", "0.01", "0.07")},
+        {R"("amount_vat_exclusive":"-0.25")", "0.5", "20", JsonVatAmounts("-0.13", "-0.03", "-0.16")},
+        // 0.125 with VAT at 20 %: VAT 0.0208; alone without VAT 0.1042 would be 0.10.
+        {R"("amount_vat_inclusive":"0.25")", "0.5", "20", JsonVatAmounts("0.11", "0.02", "0.13")},
+        // 0.005 with VAT: VAT 0.0008 is 0, so all of the cent is without VAT.
+        {R"("amount_vat_inclusive":"1.00")", "0.005", "20", JsonVatAmounts("0.01", "0", "0.01")},
+        {R"("amount_vat_inclusive":"-0.25")", "0.5", "20", JsonVatAmounts("-0.11", "-0.02", "-0.13")},
+        {R"("amount_vat_exclusive":"0.25")", "0.5", "", JsonVatAmounts("0.13", "0", "0.13")},
+    };
+    const char *const totali[] = {"total3", "total2", "total3", "total1", "total3", "total2", "total"};
+    const CArrotonda arrotonda(2, CArrotonda::ARROT_HALF_UP);
+    JsonInvoiceItemList lista(&arrotonda);
+    for (int i = 0; i < int(std::size(voci)); ++i) {
+        const QString json = QStringLiteral(R"({"quantity":"%1","unit_price":{%2,"vat_rate":"%3"}})")
+                                 .arg(QLatin1String(voci[i].quantita), QLatin1String(voci[i].prezzo),
+                                      QLatin1String(voci[i].aliquota));
+        lista.append(Oggetto(json));
+        JsonInvoiceItem totale(&arrotonda);
+        totale.SetItemType(QLatin1String(totali[i]));
+        totale.SetNumber(QStringLiteral("T%1").arg(i));
+        lista.append(QJsonObject(totale));
+    }
+    lista.Calculate();
+    ASSERT_EQ(lista.size(), 2 * int(std::size(voci)));
+    for (int i = 0; i < lista.size(); ++i) {
+        const JsonInvoiceItem riga(lista.at(i).toObject(), &arrotonda);
+        const JsonVatAmounts importi = riga.GetTotalAmounts();
+        EXPECT_EQ(importi.GetAmountVatExclusive() + importi.GetAmountVat(), importi.GetAmountVatInclusive())
+            << "row " << i << " " << qPrintable(QJsonDocument(riga).toJson(QJsonDocument::Compact));
+        if (i % 2 == 0)
+            EXPECT_EQ(importi, voci[i / 2].attesi) << "item " << i / 2;
+    }
+    // The level-0 total holds every item; the negative items cancel their positive twins.
+    EXPECT_EQ(lista.GetItem(QStringLiteral("T6")).GetTotalAmounts(), lista.GetVatAmounts());
+    EXPECT_EQ(lista.GetVatAmounts(), JsonVatAmounts("0.20", "0.01", "0.21"));
 }
 
 TEST(JsonInvoiceCalculate, BillingTotalsAndBreakdowns)

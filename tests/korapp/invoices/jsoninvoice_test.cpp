@@ -308,17 +308,25 @@ TEST(JsonInvoiceItemListTest, RoundedPartsAddUpOnItemsAndTotalRows)
     }
     lista.Calculate();
     ASSERT_EQ(lista.size(), 2 * int(std::size(voci)));
+    const auto terna = [](const JsonVatAmounts &a) {
+        return QStringLiteral("[%1,%2,%3]")
+            .arg(a.GetAmountVatExclusive().GetAsQString(true), a.GetAmountVat().GetAsQString(true),
+                 a.GetAmountVatInclusive().GetAsQString(true));
+    };
     for (int i = 0; i < lista.size(); ++i) {
         const JsonInvoiceItem riga(lista.at(i).toObject(), &arrotonda);
         const JsonVatAmounts importi = riga.GetTotalAmounts();
-        EXPECT_EQ(importi.GetAmountVatExclusive() + importi.GetAmountVat(), importi.GetAmountVatInclusive())
+        EXPECT_TRUE(importi.GetAmountVatExclusive() + importi.GetAmountVat() == importi.GetAmountVatInclusive())
             << "row " << i << " " << qPrintable(QJsonDocument(riga).toJson(QJsonDocument::Compact));
         if (i % 2 == 0)
-            EXPECT_EQ(importi, voci[i / 2].attesi) << "item " << i / 2;
+            EXPECT_TRUE(importi == voci[i / 2].attesi)
+                << "item " << i / 2 << ": " << qPrintable(terna(importi)) << ", expected "
+                << qPrintable(terna(voci[i / 2].attesi));
     }
     // The level-0 total holds every item; the negative items cancel their positive twins.
-    EXPECT_EQ(lista.GetItem(QStringLiteral("T6")).GetTotalAmounts(), lista.GetVatAmounts());
-    EXPECT_EQ(lista.GetVatAmounts(), JsonVatAmounts("0.20", "0.01", "0.21"));
+    EXPECT_TRUE(lista.GetItem(QStringLiteral("T6")).GetTotalAmounts() == lista.GetVatAmounts());
+    EXPECT_TRUE(lista.GetVatAmounts() == JsonVatAmounts("0.20", "0.01", "0.21"))
+        << qPrintable(terna(lista.GetVatAmounts()));
 }
 
 TEST(JsonInvoiceCalculate, BillingTotalsAndBreakdowns)

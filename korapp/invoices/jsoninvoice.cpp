@@ -3,6 +3,7 @@
 #include <QJsonParseError>
 #include <QVariant>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -43,7 +44,9 @@ CDecimal Decimale(const QJsonValue &valore)
     if (testo.isEmpty() || !CDecimal::IsStringNumberValid(testo))
         return CDecimal();
     CDecimal numero(testo);
-    if (numero.IsNaN() || numero.IsInfinite())
+    // Only a text with letters ("NaN", "Inf", an exponent) can read as what is no amount.
+    const bool lettere = std::any_of(testo.cbegin(), testo.cend(), [](QChar c) { return c.isLetter(); });
+    if (lettere && (numero.IsNaN() || numero.IsInfinite()))
         return CDecimal();
     return numero;
 }
@@ -59,10 +62,8 @@ QString Testo(const CDecimal &valore)
 // Text rounded to the rule with its decimals kept; zero as an empty string.
 QString TestoArrotondato(const CDecimal &valore, const CArrotonda &arrotonda)
 {
-    const CDecimal arrotondato = valore.Arrotonda(arrotonda);
-    if (arrotondato.IsZero())
-        return QString();
-    return arrotondato.GetAsQString(arrotonda);
+    // GetAsQString writes zero as the empty text.
+    return valore.Arrotonda(arrotonda).GetAsQString(arrotonda);
 }
 
 QString TestoArrotondato(const CDecimal &valore, const CArrotonda *arrotonda)
@@ -500,19 +501,42 @@ CDecimal JsonInvoiceItem::ApplyDiscount(const CDecimal &importo) const
     return CDecimal();
 }
 
-void JsonInvoiceItem::Calculate()
+namespace {
+
+// An amount already rounded to the rule as the item writes it: zero and what cannot be
+// written as the empty text.
+QString TestoDiArrotondato(const CDecimal &valore, const CArrotonda &arrotonda)
 {
-    ClearCalculatedValues();
-    if (!m_arrotonda)
-        return;
-    const CArrotonda &arr = *m_arrotonda;
+    return valore.GetAsQString(arrotonda, false);
+}
+
+// What an amount written as that text reads back as.
+CDecimal Riletto(const CDecimal &valore, const QString &testo)
+{
+    return testo.isEmpty() ? CDecimal() : valore;
+}
+
+// The calculation of JsonInvoiceItem::Calculate. Gives the three totals as the item's texts
+// read back, so that a list adds them up without reading them again.
+JsonVatAmounts CalcolaVoce(JsonInvoiceItem &voce)
+{
+    const CArrotonda *regola = voce.GetRounding();
+    if (!regola) {
+        voce.ClearCalculatedValues();
+        return JsonVatAmounts();
+    }
+    const CArrotonda &arr = *regola;
     const CDecimal cento(100);
     const CDecimal uno(1);
 
+    // The three totals are written again below.
+    QJsonObject prezzo = voce.value(K_UNIT_PRICE).toObject();
+    for (const QString &chiave : {K_CALC_EXCL, K_CALC_INCL, K_CALC_VAT, K_DISC_EXCL, K_DISC_INCL})
+        prezzo.remove(chiave);
+
     CDecimal q(1);
-    if (contains(QStringLiteral("quantity")))
-        q = Decimale(value(QStringLiteral("quantity")));
-    QJsonObject prezzo = value(K_UNIT_PRICE).toObject();
+    if (voce.contains(QStringLiteral("quantity")))
+        q = Decimale(voce.value(QStringLiteral("quantity")));
     const CDecimal r = Decimale(prezzo.value(K_VAT_RATE)).Abs();
     CDecimal tx, v, ti;
 
@@ -528,12 +552,13 @@ void JsonInvoiceItem::Calculate()
         // is written as an empty text: it counts as zero now as it will when read again.
         if (p.IsNaN() || p.IsInfinite())
             p = CDecimal();
-        prezzo.insert(chiave, TestoArrotondato(p, arr));
-        if (!p.IsZero()) {
+        const QString testoPrezzo = TestoDiArrotondato(p, arr);
+        prezzo.insert(chiave, testoPrezzo);
+        if (!testoPrezzo.isEmpty()) {
             CDecimal pd = p;
             const bool conIva = !r.IsZero();
-            if (HasDiscount()) {
-                pd = ApplyDiscount(p);
+            if (voce.HasDiscount()) {
+                pd = voce.ApplyDiscount(p);
                 CDecimal de = pd, di = pd;
                 if (conIva && esclusa)
                     di = pd * (uno + r / cento);
@@ -545,13 +570,11 @@ void JsonInvoiceItem::Calculate()
             if (conIva && esclusa) {
                 tx = pd * q;
                 v = tx * r / cento;
-                ti = tx + v;
                 prezzo.insert(K_CALC_EXCL, TestoArrotondato(pd, arr));
                 prezzo.insert(K_CALC_INCL, TestoArrotondato(pd * (uno + r / cento), arr));
             } else if (conIva) {
                 ti = pd * q;
                 v = ti * r / (cento + r);
-                tx = ti - v;
                 const CDecimal u = pd * r / (cento + r);
                 prezzo.insert(K_CALC_EXCL, TestoArrotondato(pd - u, arr));
                 prezzo.insert(K_CALC_INCL, TestoArrotondato(pd, arr));
@@ -578,10 +601,21 @@ void JsonInvoiceItem::Calculate()
         ti = ti.Arrotonda(arr);
         tx = ti - v;
     }
-    insert(K_UNIT_PRICE, prezzo);
-    insert(K_TOT_INCL, TestoArrotondato(ti, arr));
-    insert(K_TOT_EXCL, TestoArrotondato(tx, arr));
-    insert(K_TOT_VAT, TestoArrotondato(v, arr));
+    const QString testoEscl = TestoDiArrotondato(tx, arr);
+    const QString testoIva = TestoDiArrotondato(v, arr);
+    const QString testoIncl = TestoDiArrotondato(ti, arr);
+    voce.insert(K_UNIT_PRICE, prezzo);
+    voce.insert(K_TOT_INCL, testoIncl);
+    voce.insert(K_TOT_EXCL, testoEscl);
+    voce.insert(K_TOT_VAT, testoIva);
+    return JsonVatAmounts(Riletto(tx, testoEscl), Riletto(v, testoIva), Riletto(ti, testoIncl));
+}
+
+} // namespace
+
+void JsonInvoiceItem::Calculate()
+{
+    CalcolaVoce(*this);
 }
 
 // ---------------------------------------------------------------------------
@@ -622,9 +656,9 @@ void JsonInvoiceItemList::Calculate()
     JsonVatAmounts somma;
     for (int i = 0; i < size(); ++i) {
         JsonInvoiceItem voce = Voce(i);
-        voce.Calculate();
+        const JsonVatAmounts importi = CalcolaVoce(voce);
         if (!voce.IsTotal()) {
-            somma += voce.GetTotalAmounts();
+            somma += importi;
         } else {
             Livello nuovo{somma, voce.GetTotalLevel()};
             somma.Clear();

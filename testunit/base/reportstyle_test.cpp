@@ -24,6 +24,8 @@
 #include <QtMath>
 
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 using Report::MM_TO_POINTS;
 
@@ -196,18 +198,18 @@ namespace {
 // One transform text and the matrix it must give; the identity is checked as such.
 struct CasoTrasformazione
 {
-    const char *testo;
+    std::string testo;
     QTransform attesa;
 };
 
 template<typename Confronto>
-void VerificaTrasformazioni(std::initializer_list<CasoTrasformazione> casi, Confronto fuzzyCompareMatrix)
+void VerificaTrasformazioni(const std::vector<CasoTrasformazione> &casi, Confronto fuzzyCompareMatrix)
 {
     Report::CssTransform cssTransform;
     for (const CasoTrasformazione &c : casi) {
-        const QString testo = QLatin1String(c.testo);
+        const QString testo = QString::fromStdString(c.testo);
         cssTransform.Parse(&testo);
-        const QByteArray dove = '"' + QByteArray(c.testo) + '"';
+        const QByteArray dove = '"' + QByteArray::fromStdString(c.testo) + '"';
         QVERIFY_AT(dove, cssTransform.Valid());
         if (c.attesa.isIdentity())
             QVERIFY_AT(dove, cssTransform.IsIdentity());
@@ -229,6 +231,20 @@ QTransform Rotazione(double radianti)
 QTransform Inclinazione(double x, double y)
 {
     return QTransform().shear(x, y);
+}
+
+// One skew function with no angle, then 45 degrees and -45 degrees in the four units:
+// each shears by the tangent, 1 or -1, along its axis.
+std::vector<CasoTrasformazione> CasiInclinazione(const std::string &funzione, bool asseX)
+{
+    std::vector<CasoTrasformazione> casi{{funzione + "(0)", QTransform()}};
+    for (const char *segno : {"", "-"}) {
+        const double t = *segno ? -1 : 1;
+        for (const char *angolo : {"45deg", "0.785398163397448rad", "50grad", "0.125turns"})
+            casi.push_back({funzione + "(" + segno + angolo + ")",
+                            asseX ? Inclinazione(t, 0) : Inclinazione(0, t)});
+    }
+    return casi;
 }
 
 } // namespace
@@ -351,30 +367,12 @@ void TestCssTransform2D::testParseSkew()
 
 void TestCssTransform2D::testParseSkewX()
 {
-    VerificaTrasformazioni({{"skewX(0)", QTransform()},
-                            {"skewX(45deg)", Inclinazione(1, 0)},
-                            {"skewX(0.785398163397448rad)", Inclinazione(1, 0)},
-                            {"skewX(50grad)", Inclinazione(1, 0)},
-                            {"skewX(0.125turns)", Inclinazione(1, 0)},
-                            {"skewX(-45deg)", Inclinazione(-1, 0)},
-                            {"skewX(-0.785398163397448rad)", Inclinazione(-1, 0)},
-                            {"skewX(-50grad)", Inclinazione(-1, 0)},
-                            {"skewX(-0.125turns)", Inclinazione(-1, 0)}},
-                           MATRICI);
+    VerificaTrasformazioni(CasiInclinazione("skewX", true), MATRICI);
 }
 
 void TestCssTransform2D::testParseSkewY()
 {
-    VerificaTrasformazioni({{"skewY(0)", QTransform()},
-                            {"skewY(45deg)", Inclinazione(0, 1)},
-                            {"skewY(0.785398163397448rad)", Inclinazione(0, 1)},
-                            {"skewY(50grad)", Inclinazione(0, 1)},
-                            {"skewY(0.125turns)", Inclinazione(0, 1)},
-                            {"skewY(-45deg)", Inclinazione(0, -1)},
-                            {"skewY(-0.785398163397448rad)", Inclinazione(0, -1)},
-                            {"skewY(-50grad)", Inclinazione(0, -1)},
-                            {"skewY(-0.125turns)", Inclinazione(0, -1)}},
-                           MATRICI);
+    VerificaTrasformazioni(CasiInclinazione("skewY", false), MATRICI);
 }
 
 void TestCssTransform2D::testParseCombinations()

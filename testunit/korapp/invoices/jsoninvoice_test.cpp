@@ -4,6 +4,7 @@
 #include <QJsonParseError>
 
 #include <functional>
+#include <initializer_list>
 
 namespace {
 
@@ -31,48 +32,41 @@ bool ConfrontaTotali(const QByteArray &dove, const JsonInvoiceItem &voce, const 
                               (dove + ".GetTotalAmounts()").constData(), "triple", __FILE__, __LINE__);
 }
 
-// The six items of the list cases (1 to 6).
+// The six items of the list cases (1 to 6), with their own results:
+// 1: 105.00 / 0 / 105.00; 2: 82.40 / 6.59 / 88.99 (VAT 6.592); 3: 104.25 / 2.61 / 106.86;
+// 4: 31.65 / 0 / 31.65; 5: 150.00 / 12.00 / 162.00; 6: 204.88 / 5.12 / 210.00 (VAT
+// 210.00 x 2.5 / 102.5 = 5.1219...).
 JsonInvoiceItem VoceDellaLista(int numero, const CArrotonda *arrotonda)
 {
+    const struct
+    {
+        const char *prezzo;
+        bool conIva;
+        const char *quantita;
+        const char *aliquota; // empty: no rate
+        const char *codice;   // empty: no code
+        std::initializer_list<const char *> gruppi;
+    } voci[] = {
+        {"5.25", false, "20", "", "V0", {"A"}},
+        {"20.60", false, "4", "8.00", "V8", {"A", "B"}},
+        {"6.95", false, "15", "2.50", "", {}},
+        {"5.00", true, "6.33", "", "V0-E", {}},
+        {"108.00", true, "1.5", "8.00", "V8", {}},
+        {"0.21", true, "1000", "2.50", "", {"B"}},
+    };
+    const auto &v = voci[numero - 1];
     JsonInvoiceItem voce(arrotonda);
-    switch (numero) {
-    case 1:
-        voce.SetUnitPriceVatExclusive(CDecimal("5.25"));
-        voce.SetQuantity(CDecimal("20"));
-        voce.SetVatCode(QStringLiteral("V0"));
-        voce.AddCategory(QStringLiteral("A"));
-        break;
-    case 2:
-        voce.SetUnitPriceVatExclusive(CDecimal("20.60"));
-        voce.SetQuantity(CDecimal("4"));
-        voce.SetVatRate(CDecimal("8.00"));
-        voce.SetVatCode(QStringLiteral("V8"));
-        voce.AddCategory(QStringLiteral("A"));
-        voce.AddCategory(QStringLiteral("B"));
-        break;
-    case 3:
-        voce.SetUnitPriceVatExclusive(CDecimal("6.95"));
-        voce.SetQuantity(CDecimal("15"));
-        voce.SetVatRate(CDecimal("2.50"));
-        break;
-    case 4:
-        voce.SetUnitPriceVatInclusive(CDecimal("5.00"));
-        voce.SetQuantity(CDecimal("6.33"));
-        voce.SetVatCode(QStringLiteral("V0-E"));
-        break;
-    case 5:
-        voce.SetUnitPriceVatInclusive(CDecimal("108.00"));
-        voce.SetQuantity(CDecimal("1.5"));
-        voce.SetVatRate(CDecimal("8.00"));
-        voce.SetVatCode(QStringLiteral("V8"));
-        break;
-    default:
-        voce.SetUnitPriceVatInclusive(CDecimal("0.21"));
-        voce.SetQuantity(CDecimal("1000"));
-        voce.SetVatRate(CDecimal("2.50"));
-        voce.AddCategory(QStringLiteral("B"));
-        break;
-    }
+    if (v.conIva)
+        voce.SetUnitPriceVatInclusive(CDecimal(v.prezzo));
+    else
+        voce.SetUnitPriceVatExclusive(CDecimal(v.prezzo));
+    voce.SetQuantity(CDecimal(v.quantita));
+    if (*v.aliquota)
+        voce.SetVatRate(CDecimal(v.aliquota));
+    if (*v.codice)
+        voce.SetVatCode(QLatin1String(v.codice));
+    for (const char *gruppo : v.gruppi)
+        voce.AddCategory(QLatin1String(gruppo));
     return voce;
 }
 
@@ -147,42 +141,44 @@ void TestJSonInvoice::testInvoiceItem()
     // With VAT in the price (steps 10 to 12) the VAT is taken out of the total:
     // 1250.00 x 8 / 108 = 92.5925... gives 92.59 and 1250.00 - 92.59 = 1157.41;
     // 875.00 x 8 / 108 = 64.81; 1000.00 x 8 / 108 = 74.07.
+    // The changes the steps repeat.
+    const auto sconto30 = [&] { invoiceItem.SetDiscountPercent(CDecimal("30")); };
+    // 12.50 - 2.50 a unit, not off the total.
+    const auto scontoImporto = [&] {
+        invoiceItem.RemoveDiscount();
+        invoiceItem.SetDiscountAmount(CDecimal("2.50"));
+    };
+    const auto aliquota8 = [&] {
+        invoiceItem.RemoveDiscount();
+        invoiceItem.SetVatRate(CDecimal("8.00"));
+    };
+    const auto prezzo2 = [&](const char *prezzo, const char *aliquota) {
+        return [&invoiceItem2, prezzo, aliquota] {
+            invoiceItem2.SetUnitPriceVatExclusive(CDecimal(prezzo));
+            invoiceItem2.SetVatRate(CDecimal(aliquota));
+        };
+    };
+    JsonInvoiceItem *const uno = &invoiceItem;
+    JsonInvoiceItem *const due = &invoiceItem2;
     const Passo passi[] = {
-        {&invoiceItem, "invoiceItem",
+        {uno, "invoiceItem",
          [&] {
              invoiceItem.SetUnitPriceVatExclusive(CDecimal("12.50"));
              invoiceItem.SetQuantity(CDecimal("100"));
          },
          JsonVatAmounts("1250.00", "0", "1250.00")},
-        {&invoiceItem, "invoiceItem", [&] { invoiceItem.SetDiscountPercent(CDecimal("30")); },
-         JsonVatAmounts("875.00", "0", "875.00")},
-        // 12.50 - 2.50 a unit, not off the total.
-        {&invoiceItem, "invoiceItem",
-         [&] {
-             invoiceItem.RemoveDiscount();
-             invoiceItem.SetDiscountAmount(CDecimal("2.50"));
-         },
-         JsonVatAmounts("1000.00", "0", "1000.00")},
-        {&invoiceItem, "invoiceItem",
-         [&] {
-             invoiceItem.RemoveDiscount();
-             invoiceItem.SetVatRate(CDecimal("8.00"));
-         },
-         JsonVatAmounts("1250.00", "100.00", "1350.00")},
+        {uno, "invoiceItem", sconto30, JsonVatAmounts("875.00", "0", "875.00")},
+        {uno, "invoiceItem", scontoImporto, JsonVatAmounts("1000.00", "0", "1000.00")},
+        {uno, "invoiceItem", aliquota8, JsonVatAmounts("1250.00", "100.00", "1350.00")},
         // The item reads the rule at each calculation.
-        {&invoiceItem, "invoiceItem",
+        {uno, "invoiceItem",
          [&] {
-             invoiceItem.SetDiscountPercent(CDecimal("30"));
+             sconto30();
              arrotonda = CArrotonda(2, CArrotonda::ARROT_HALF_UP);
          },
          JsonVatAmounts("875.00", "70.00", "945.00")},
-        {&invoiceItem, "invoiceItem",
-         [&] {
-             invoiceItem.RemoveDiscount();
-             invoiceItem.SetDiscountAmount(CDecimal("2.50"));
-         },
-         JsonVatAmounts("1000.00", "80.00", "1080.00")},
-        {&invoiceItem, "invoiceItem",
+        {uno, "invoiceItem", scontoImporto, JsonVatAmounts("1000.00", "80.00", "1080.00")},
+        {uno, "invoiceItem",
          [&] {
              invoiceItem.RemoveDiscount();
              invoiceItem = JsonInvoiceItem(&arrotonda);
@@ -190,55 +186,22 @@ void TestJSonInvoice::testInvoiceItem()
              invoiceItem.SetQuantity(CDecimal("100"));
          },
          JsonVatAmounts("1250.00", "0.00", "1250.00")},
-        {&invoiceItem, "invoiceItem", [&] { invoiceItem.SetDiscountPercent(CDecimal("30")); },
-         JsonVatAmounts("875.00", "0.00", "875.00")},
-        {&invoiceItem, "invoiceItem",
-         [&] {
-             invoiceItem.RemoveDiscount();
-             invoiceItem.SetDiscountAmount(CDecimal("2.50"));
-         },
-         JsonVatAmounts("1000.00", "0.00", "1000.00")},
-        {&invoiceItem, "invoiceItem",
-         [&] {
-             invoiceItem.RemoveDiscount();
-             invoiceItem.SetVatRate(CDecimal("8.00"));
-         },
-         JsonVatAmounts("1157.41", "92.59", "1250.00")},
-        {&invoiceItem, "invoiceItem", [&] { invoiceItem.SetDiscountPercent(CDecimal("30")); },
-         JsonVatAmounts("810.19", "64.81", "875.00")},
-        {&invoiceItem, "invoiceItem",
-         [&] {
-             invoiceItem.RemoveDiscount();
-             invoiceItem.SetDiscountAmount(CDecimal("2.50"));
-         },
-         JsonVatAmounts("925.93", "74.07", "1000.00")},
-        {&invoiceItem2, "invoiceItem2",
+        {uno, "invoiceItem", sconto30, JsonVatAmounts("875.00", "0.00", "875.00")},
+        {uno, "invoiceItem", scontoImporto, JsonVatAmounts("1000.00", "0.00", "1000.00")},
+        {uno, "invoiceItem", aliquota8, JsonVatAmounts("1157.41", "92.59", "1250.00")},
+        {uno, "invoiceItem", sconto30, JsonVatAmounts("810.19", "64.81", "875.00")},
+        {uno, "invoiceItem", scontoImporto, JsonVatAmounts("925.93", "74.07", "1000.00")},
+        {due, "invoiceItem2",
          [&] {
              invoiceItem.RemoveDiscount();
              invoiceItem2.SetQuantity(CDecimal("100"));
-             invoiceItem2.SetUnitPriceVatExclusive(CDecimal("12.50"));
-             invoiceItem2.SetVatRate(CDecimal("8.00"));
+             prezzo2("12.50", "8.00")();
          },
          JsonVatAmounts("1250.00", "100.00", "1350.00")},
         // The sign of the rate does not count; the sign of the price does.
-        {&invoiceItem2, "invoiceItem2",
-         [&] {
-             invoiceItem2.SetUnitPriceVatExclusive(CDecimal("12.50"));
-             invoiceItem2.SetVatRate(CDecimal("-8.00"));
-         },
-         JsonVatAmounts("1250.00", "100.00", "1350.00")},
-        {&invoiceItem2, "invoiceItem2",
-         [&] {
-             invoiceItem2.SetUnitPriceVatExclusive(CDecimal("-12.50"));
-             invoiceItem2.SetVatRate(CDecimal("8.00"));
-         },
-         JsonVatAmounts("-1250.00", "-100.00", "-1350.00")},
-        {&invoiceItem2, "invoiceItem2",
-         [&] {
-             invoiceItem2.SetUnitPriceVatExclusive(CDecimal("-12.50"));
-             invoiceItem2.SetVatRate(CDecimal("-8.00"));
-         },
-         JsonVatAmounts("-1250.00", "-100.00", "-1350.00")},
+        {due, "invoiceItem2", prezzo2("12.50", "-8.00"), JsonVatAmounts("1250.00", "100.00", "1350.00")},
+        {due, "invoiceItem2", prezzo2("-12.50", "8.00"), JsonVatAmounts("-1250.00", "-100.00", "-1350.00")},
+        {due, "invoiceItem2", prezzo2("-12.50", "-8.00"), JsonVatAmounts("-1250.00", "-100.00", "-1350.00")},
     };
     int numero = 0;
     for (const Passo &p : passi) {

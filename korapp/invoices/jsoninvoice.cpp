@@ -3,7 +3,6 @@
 #include <QJsonParseError>
 #include <QVariant>
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -32,6 +31,27 @@ const QString K_CUSTOMER_INFO = QStringLiteral("customer_info");
 const QString K_DECIMALS = QStringLiteral("decimals_amounts");
 const QString K_ITEMS = QStringLiteral("items");
 
+// A sign, digits and at most one point, with at least one digit: a text the decimal
+// parser always accepts, so it need not be checked first.
+bool NumeroSemplice(const QString &testo)
+{
+    int i = 0;
+    if (!testo.isEmpty() && (testo.at(0) == QLatin1Char('-') || testo.at(0) == QLatin1Char('+')))
+        ++i;
+    bool cifre = false;
+    bool punto = false;
+    for (; i < testo.size(); ++i) {
+        const QChar c = testo.at(i);
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            cifre = true;
+        else if (c == QLatin1Char('.') && !punto)
+            punto = true;
+        else
+            return false;
+    }
+    return cifre;
+}
+
 // A decimal from a value that should be decimal text. A JSON number reads as
 // that number; anything else that is not a number text is zero.
 CDecimal Decimale(const QJsonValue &valore)
@@ -41,12 +61,12 @@ CDecimal Decimale(const QJsonValue &valore)
         testo = valore.toString().trimmed();
     else if (valore.isDouble())
         testo = valore.toVariant().toString();
+    if (NumeroSemplice(testo))
+        return CDecimal(testo);
     if (testo.isEmpty() || !CDecimal::IsStringNumberValid(testo))
         return CDecimal();
     CDecimal numero(testo);
-    // Only a text with letters ("NaN", "Inf", an exponent) can read as what is no amount.
-    const bool lettere = std::any_of(testo.cbegin(), testo.cend(), [](QChar c) { return c.isLetter(); });
-    if (lettere && (numero.IsNaN() || numero.IsInfinite()))
+    if (numero.IsNaN() || numero.IsInfinite())
         return CDecimal();
     return numero;
 }
@@ -526,8 +546,8 @@ JsonVatAmounts CalcolaVoce(JsonInvoiceItem &voce)
         return JsonVatAmounts();
     }
     const CArrotonda &arr = *regola;
-    const CDecimal cento(100);
-    const CDecimal uno(1);
+    static const CDecimal cento(100);
+    static const CDecimal uno(1);
 
     // The three totals are written again below.
     QJsonObject prezzo = voce.value(K_UNIT_PRICE).toObject();
@@ -550,15 +570,16 @@ JsonVatAmounts CalcolaVoce(JsonInvoiceItem &voce)
         CDecimal p = Decimale(prezzo.value(chiave)).Arrotonda(arr);
         // A price with more digits than the invoice's decimals leave room for
         // is written as an empty text: it counts as zero now as it will when read again.
-        if (p.IsNaN() || p.IsInfinite())
-            p = CDecimal();
         const QString testoPrezzo = TestoDiArrotondato(p, arr);
         prezzo.insert(chiave, testoPrezzo);
         if (!testoPrezzo.isEmpty()) {
             CDecimal pd = p;
+            // The text of the price used, the rounded price itself without a discount.
+            QString testoPd = testoPrezzo;
             const bool conIva = !r.IsZero();
             if (voce.HasDiscount()) {
                 pd = voce.ApplyDiscount(p);
+                testoPd = TestoArrotondato(pd, arr);
                 CDecimal de = pd, di = pd;
                 if (conIva && esclusa)
                     di = pd * (uno + r / cento);
@@ -570,21 +591,21 @@ JsonVatAmounts CalcolaVoce(JsonInvoiceItem &voce)
             if (conIva && esclusa) {
                 tx = pd * q;
                 v = tx * r / cento;
-                prezzo.insert(K_CALC_EXCL, TestoArrotondato(pd, arr));
+                prezzo.insert(K_CALC_EXCL, testoPd);
                 prezzo.insert(K_CALC_INCL, TestoArrotondato(pd * (uno + r / cento), arr));
             } else if (conIva) {
                 ti = pd * q;
                 v = ti * r / (cento + r);
                 const CDecimal u = pd * r / (cento + r);
                 prezzo.insert(K_CALC_EXCL, TestoArrotondato(pd - u, arr));
-                prezzo.insert(K_CALC_INCL, TestoArrotondato(pd, arr));
+                prezzo.insert(K_CALC_INCL, testoPd);
                 prezzo.insert(K_CALC_VAT, TestoArrotondato(u, arr));
             } else {
                 tx = pd * q;
                 ti = tx;
                 if (!esclusa) {
-                    prezzo.insert(K_CALC_EXCL, TestoArrotondato(pd, arr));
-                    prezzo.insert(K_CALC_INCL, TestoArrotondato(pd, arr));
+                    prezzo.insert(K_CALC_EXCL, testoPd);
+                    prezzo.insert(K_CALC_INCL, testoPd);
                     prezzo.insert(K_CALC_VAT, QString());
                 }
             }

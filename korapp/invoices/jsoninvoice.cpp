@@ -549,7 +549,8 @@ JsonVatAmounts CalcolaVoce(JsonInvoiceItem &voce)
     static const CDecimal cento(100);
     static const CDecimal uno(1);
 
-    // The three totals are written again below.
+    // The previous results go: the three totals are written again at the end, the
+    // price's own results where they apply.
     QJsonObject prezzo = voce.value(K_UNIT_PRICE).toObject();
     for (const QString &chiave : {K_CALC_EXCL, K_CALC_INCL, K_CALC_VAT, K_DISC_EXCL, K_DISC_INCL})
         prezzo.remove(chiave);

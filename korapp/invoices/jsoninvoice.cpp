@@ -86,11 +86,6 @@ QString TestoArrotondato(const CDecimal &valore, const CArrotonda &arrotonda)
     return valore.Arrotonda(arrotonda).GetAsQString(arrotonda);
 }
 
-QString TestoArrotondato(const CDecimal &valore, const CArrotonda *arrotonda)
-{
-    return arrotonda ? TestoArrotondato(valore, *arrotonda) : Testo(valore);
-}
-
 void ImpostaTesto(QJsonObject &oggetto, const QString &chiave, const CDecimal &valore)
 {
     oggetto.insert(chiave, Testo(valore));

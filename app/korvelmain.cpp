@@ -16,6 +16,7 @@
 #include "korapp/invoices/payroll/payroll.h"
 #include "korapp/rubrica/fgeneral.h"
 #include "korapp/rubrica/flex.h"
+#include "korapp/rubrica/ftimesheet.h"
 #include "korapp/xbrl/contxbrlprosp.h"
 #include "platform/comserver.h"
 #include "platform/crashdumper.h"
@@ -57,6 +58,7 @@ void RegistraProgramma()
     ContCassa::Registra();
     FGeneral::Registra();
     Payroll::Registra();
+    FTimesheet::Registra();
     FBiblio::Registra();
     ConvertitoreContabilita::Registra();
     EstrattoInCassa::Registra();

@@ -157,16 +157,6 @@ protected:
     RegoleTabelle m_regole;
 };
 
-class FTimesheet : public Flex
-{
-    Q_OBJECT
-
-public:
-    using Flex::Flex;
-    // One row per day of the year, with period totals.
-    virtual bool CreaSerieTemporale();
-};
-
 class FBiblio : public Flex
 {
     Q_OBJECT

@@ -12,6 +12,7 @@
 #include "ui/docwindow/kdwindowmangager.h"
 #include "ui/docwindow/kordatawindow.h"
 #include "ui/korapp/accounting/finestreapplicazioni.h"
+#include "ui/korvelplugins/korlabel.h"
 #include "ui/korvelplugins/kortableview.h"
 #include "ui/korvelplugins/kortabwidget.h"
 #include "ui/mainwindow/dialoghiprincipale.h"
@@ -75,6 +76,8 @@ ProgrammaCompanion::ProgrammaCompanion()
     DlgKorCartellaImpostazioniNuova::Installa();
     principale = std::make_unique<kor80>();
     principale->initMainWindow();
+    // The main window installs the program's dialogs; the test answers instead.
+    ToolMgr::SetDialoghi(&strumenti.dialoghi);
     principale->resize(1100, 800);
     principale->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(principale.get()));
@@ -93,20 +96,56 @@ ProgrammaCompanion::~ProgrammaCompanion()
     ToolMgr::SetImpostazioniBase(nullptr);
 }
 
+QAction *ProgrammaCompanion::AzioneFile(QKeySequence::StandardKey tasto) const
+{
+    for (QAction *voce : principale->menuBar()->actions()) {
+        if (!voce->menu() || voce->text().remove(QLatin1Char('&')) != QLatin1String("File"))
+            continue;
+        for (QAction *comando : voce->menu()->actions()) {
+            if (comando->shortcut() == QKeySequence(tasto))
+                return comando;
+        }
+    }
+    return nullptr;
+}
+
+QAction *ProgrammaCompanion::AzioneFinestra(KorDataWindow *finestra, const QString &testo)
+{
+    for (QAction *azione : finestra->findChildren<QAction *>()) {
+        if (azione->text() == testo)
+            return azione;
+    }
+    return nullptr;
+}
+
+bool ProgrammaCompanion::ClicVista(TabDatiView *pagina, int nrVista)
+{
+    for (KorLabel *etichetta : pagina->GetLabelViste()) {
+        if (etichetta->property("nrVista").toInt() != nrVista)
+            continue;
+        QTest::mouseClick(etichetta, Qt::LeftButton, {}, etichetta->rect().center());
+        QCoreApplication::processEvents();
+        return pagina->GetModello()->GetVista().GetNrVista() == nrVista;
+    }
+    return false;
+}
+
+KorDataWindow *ProgrammaCompanion::ApriDaMenu(const QString &percorso)
+{
+    QAction *apri = AzioneFile(QKeySequence::Open);
+    if (!apri)
+        return nullptr;
+    const int prima = principale->GetWindowManager()->korWindowList().size();
+    strumenti.dialoghi.rispostaApri = percorso;
+    apri->trigger();
+    QCoreApplication::processEvents();
+    const QList<KorDataWindow *> finestre = principale->GetWindowManager()->korWindowList();
+    return finestre.size() > prima ? finestre.last() : nullptr;
+}
+
 KorDataWindow *ProgrammaCompanion::NuovoDaMenu(const QString &tipo)
 {
-    QMenu *file = nullptr;
-    for (QAction *voce : principale->menuBar()->actions()) {
-        if (voce->menu() && voce->text().remove(QLatin1Char('&')) == QLatin1String("File"))
-            file = voce->menu();
-    }
-    if (!file)
-        return nullptr;
-    QAction *nuovo = nullptr;
-    for (QAction *voce : file->actions()) {
-        if (voce->shortcut() == QKeySequence(QKeySequence::New))
-            nuovo = voce;
-    }
+    QAction *nuovo = AzioneFile(QKeySequence::New);
     if (!nuovo)
         return nullptr;
     const int prima = principale->GetWindowManager()->korWindowList().size();

@@ -9,6 +9,7 @@
 
 #include <QMessageBox>
 #include <QDir>
+#include <QKeySequence>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -18,6 +19,7 @@
 class KDTabDati;
 class KorCartella;
 class KorDataWindow;
+class QAction;
 class QMenu;
 class TabDatiView;
 class TipoFileApp;
@@ -52,6 +54,14 @@ public:
     // file type of that name and the blank file, the outline accepted. The
     // window of the new document, or null.
     KorDataWindow *NuovoDaMenu(const QString &tipo);
+    // File > Open, the file chooser answering the path. The new window, or null.
+    KorDataWindow *ApriDaMenu(const QString &percorso);
+    // The command of the File menu with that standard shortcut.
+    QAction *AzioneFile(QKeySequence::StandardKey tasto) const;
+    // The window's action with that text.
+    static QAction *AzioneFinestra(KorDataWindow *finestra, const QString &testo);
+    // The view tab of that number clicked on the page.
+    static bool ClicVista(TabDatiView *pagina, int nrVista);
     // The page of the table, its tab clicked.
     static TabDatiView *Pagina(KorDataWindow *finestra, int idTabella);
     // The text typed into the cell and confirmed with Return.

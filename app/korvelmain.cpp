@@ -13,6 +13,7 @@
 #include "korapp/doppiaba/contcassa.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "korapp/httpserver/httprequestmapper.h"
+#include "korapp/invoices/invoices.h"
 #include "korapp/invoices/payroll/payroll.h"
 #include "korapp/rubrica/fgeneral.h"
 #include "korapp/rubrica/flex.h"
@@ -58,6 +59,7 @@ void RegistraProgramma()
     ContCassa::Registra();
     FGeneral::Registra();
     Payroll::Registra();
+    Invoices::Registra();
     FTimesheet::Registra();
     FBiblio::Registra();
     ConvertitoreContabilita::Registra();

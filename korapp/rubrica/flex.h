@@ -70,6 +70,8 @@ public:
         VISTA_BASE = 1,
         VISTA_COMPLETA = 2,
         VISTA_ARCHIVIO = 3,
+        VISTA_DETTAGLI = 12,
+        VISTA_MAGAZZINO = 13,
         VISTA_INDIRIZZO = 101,
         VISTA_INDIRIZZO2 = 102,
         VISTA_NOME = 106,

@@ -9,6 +9,7 @@
 #include "base/services/toolmgr.h"
 #include "korapp/invoices/invoices.h"
 #include "korapp/invoices/payroll/payroll.h"
+#include "korapp/rubrica/ftimesheet.h"
 #include "ui/docwindow/kdwindowmangager.h"
 #include "ui/docwindow/kordatawindow.h"
 #include "ui/korapp/accounting/finestreapplicazioni.h"
@@ -58,10 +59,12 @@ void Clicca(QListView *vista, const QString &testo)
 ProgrammaCompanion::ProgrammaCompanion()
 {
     for (const TipoFileApp &tipo : {TipoFileApp(400, 200, TipoFileApp::VERSIONE_CORRENTE),
-                                    TipoFileApp(400, 400, TipoFileApp::VERSIONE_CORRENTE)})
+                                    TipoFileApp(400, 400, TipoFileApp::VERSIONE_CORRENTE),
+                                    TipoFileApp(400, 600, TipoFileApp::VERSIONE_CORRENTE)})
         FabbricaApplicazioni::Rimuovi(tipo);
     Payroll::Registra();
     Invoices::Registra();
+    FTimesheet::Registra();
     KDWindowMangager::AzzeraRegistro();
     RegistraFinestreApplicazioni();
     strumenti.msgMgr.SetMsgDisplay(false);

@@ -45,7 +45,8 @@ struct Ambiente
             riga.CampoDatiSetString(C::CD_TIME_START1, QStringLiteral("8:00"));
             riga.CampoDatiSetString(C::CD_TIME_STOP1, QStringLiteral("12:00"));
             riga.CampoDatiSetString(C::CD_TIME_START2, QStringLiteral("13:00"));
-            riga.CampoDatiSetString(C::CD_TIME_STOP2, QStringLiteral("17:%1").arg(i % 60, 2, 10, QLatin1Char('0')));
+            riga.CampoDatiSetString(C::CD_TIME_STOP2,
+                                    QStringLiteral("17:%1").arg(i % 60, 2, 10, QLatin1Char('0')));
         }
         tabella->GetRigaList(RigaList::IdListaBase).AppendRighe(righe, true);
     }

@@ -344,7 +344,9 @@ QString FTimesheet::ChiaveSezione(const QString &codice, const QDate &data) cons
     if (!data.isValid())
         return QString();
     const QString trattino = QStringLiteral("_");
-    const auto cifre2 = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
+    const auto cifre2 = [](int n) {
+        return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+    };
     if (codice == Codice(YEAR_START) || codice == Codice(YEAR_TOTAL))
         return codice + trattino + QString::number(data.year());
     if (codice == Codice(MONTH_START) || codice == Codice(MONTH_TOTAL))

@@ -59,7 +59,8 @@ void FTimesheet::AggiornaDescrizioni()
         } else {
             const QString &sezione = riga.CampoDatiGetRef(B::CD_BASE_SECTION);
             if (sezione.startsWith(Codice(WEEK_TOTAL)))
-                testo = QStringLiteral("Total week %1").arg(ultima.isValid() ? ultima.weekNumber() : 0);
+                testo =
+                    QStringLiteral("Total week %1").arg(ultima.isValid() ? ultima.weekNumber() : 0);
             else if (sezione.startsWith(Codice(MONTH_TOTAL)))
                 testo = QStringLiteral("Total %1").arg(Formato(ultima, "MMMM"));
             else if (sezione.startsWith(Codice(YEAR_TOTAL)))
@@ -305,8 +306,8 @@ bool FTimesheet::EseguiMacroEnabled(StruEseguiMacro &macro)
 {
     if (macro.idTabella != ID_TAB_TIMESHEET || !IsColonnaAssenza(macro.campo))
         return Flex::EseguiMacroEnabled(macro);
-    macro.testoComando = QStringLiteral("%1 Total difference day")
-                             .arg(shortcutText(ShortcutColumnFunction));
+    macro.testoComando =
+        QStringLiteral("%1 Total difference day").arg(shortcutText(ShortcutColumnFunction));
     return true;
 }
 

@@ -72,7 +72,8 @@ void FTimesheet::AggiornaTipiGiorno()
             QString &predefinito = predefiniti[data.dayOfWeek()];
             if (tipo.startsWith(settimana)) {
                 const QString resto = tipo.mid(settimana.size());
-                predefinito = resto.isEmpty() ? QString() : QLatin1Char('(') + resto + QLatin1Char(')');
+                predefinito =
+                    resto.isEmpty() ? QString() : QLatin1Char('(') + resto + QLatin1Char(')');
             } else if (tipo.isEmpty() || tipo.startsWith(QLatin1Char('('))) {
                 riga.CampoDatiSetString(C::CD_TIME_DAYTYPE, predefinito);
             }
@@ -104,11 +105,8 @@ void FTimesheet::CompletaFormatoTesto(const PosizioneCella &posizione, FormatoTe
         formato.completamento = true;
 }
 
-void FTimesheet::AggiornaRigaModificata(const FormatoTesto &richiesta,
-                                        const QString &,
-                                        int,
-                                        int,
-                                        SmartListModel *modello)
+void FTimesheet::AggiornaRigaModificata(
+    const FormatoTesto &richiesta, const QString &, int, int, SmartListModel *modello)
 {
     if (!modello || richiesta.idTabella != ID_TAB_TIMESHEET)
         return;

@@ -64,7 +64,8 @@ bool TipoMovTimeSheet::Carica(const FTimesheet *, int indiceRiga, const TipoRiga
     if (HaErrore())
         lavorato = 0;
 
-    for (int ncd : {C::CD_TIME_ABSENCE_DISEASE, C::CD_TIME_ABSENCE_VACATION, C::CD_TIME_ABSENCE_OTHER}) {
+    for (int ncd :
+         {C::CD_TIME_ABSENCE_DISEASE, C::CD_TIME_ABSENCE_VACATION, C::CD_TIME_ABSENCE_OTHER}) {
         if (riga.CampoDatiGetRef(ncd).isEmpty())
             continue;
         conAssenza = true;

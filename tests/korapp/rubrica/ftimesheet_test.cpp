@@ -49,8 +49,7 @@ protected:
     {
         FabbricaApplicazioni::Rimuovi(kOrari);
         FTimesheet::Registra();
-        documento =
-            strumenti.mgr.CreaNuovaCartellaDialogo(ParametriNuovaCartella(kOrari), false);
+        documento = strumenti.mgr.CreaNuovaCartellaDialogo(ParametriNuovaCartella(kOrari), false);
         app = documento ? qobject_cast<FTimesheet *>(documento->GetApplicazione()) : nullptr;
         tabella = documento ? documento->GetDataUnit(FTimesheet::ID_TAB_TIMESHEET) : nullptr;
     }
@@ -180,12 +179,10 @@ TEST_F(FoglioOre, typed_times_are_normalised_by_column)
     };
     for (const auto &c : casi) {
         QString testo = QLatin1String(c.scritto);
-        app->CampoModificato(PosizioneCella(c.idTabella,
-                                            RigaList::IdListaBase,
-                                            0,
-                                            c.ncd,
-                                            PosizioneCella::OP_MODIFICA_CELLA),
-                             testo);
+        app->CampoModificato(
+            PosizioneCella(
+                c.idTabella, RigaList::IdListaBase, 0, c.ncd, PosizioneCella::OP_MODIFICA_CELLA),
+            testo);
         EXPECT_EQ(testo, QLatin1String(c.salvato)) << c.ncd << " " << c.scritto;
     }
 }
@@ -200,7 +197,9 @@ TEST_F(FoglioOre, the_2017_series_is_appended_as_one_undo_step)
     // 11 empty rows before the months after January, a year opening and
     // total, the grand total.
     ASSERT_EQ(Numero(), 1 + 365 + 24 + 11 + 2 + 1);
-    const auto Sezione = [this](int i) { return Cella(i, B::CD_BASE_SECTION); };
+    const auto Sezione = [this](int i) {
+        return Cella(i, B::CD_BASE_SECTION);
+    };
     EXPECT_TRUE(Riga(0).IsVuota());
     EXPECT_EQ(Sezione(1), QStringLiteral("YearStart_2017"));
     EXPECT_EQ(Cella(1, B::CD_BASE_DESCRIPTION), QStringLiteral("Year 2017"));
@@ -268,16 +267,28 @@ TEST_F(FoglioOre, each_day_gets_its_worked_absence_total_and_difference)
           {C::CD_TIME_START2, "13:00"},
           {C::CD_TIME_STOP2, "17:30"},
           {C::CD_TIME_DUEDAY, "8:00"}},
-         "8:30", "", "8:30", "0:30", 0},
+         "8:30",
+         "",
+         "8:30",
+         "0:30",
+         0},
         {"stop before start",
          {{C::CD_TIME_START1, "8:00"}, {C::CD_TIME_STOP1, "7:00"}, {C::CD_TIME_DUEDAY, "8:00"}},
-         "", "", "", "-8:00", 2},
+         "",
+         "",
+         "",
+         "-8:00",
+         2},
         {"overlapping pairs",
          {{C::CD_TIME_START1, "8:00"},
           {C::CD_TIME_STOP1, "12:00"},
           {C::CD_TIME_START2, "11:00"},
           {C::CD_TIME_STOP2, "13:00"}},
-         "", "", "", "", 2},
+         "",
+         "",
+         "",
+         "",
+         2},
         {"start without stop", {{C::CD_TIME_START1, "8:00"}}, "0:00", "", "", "", 0},
         {"stop without start", {{C::CD_TIME_STOP1, "4:00"}}, "4:00", "", "4:00", "4:00", 0},
         {"an empty pair resets the previous stop",
@@ -285,16 +296,28 @@ TEST_F(FoglioOre, each_day_gets_its_worked_absence_total_and_difference)
           {C::CD_TIME_STOP1, "12:00"},
           {C::CD_TIME_START3, "10:00"},
           {C::CD_TIME_STOP3, "11:00"}},
-         "5:00", "", "5:00", "5:00", 0},
+         "5:00",
+         "",
+         "5:00",
+         "5:00",
+         0},
         {"holiday only",
          {{C::CD_TIME_ABSENCE_VACATION, "8:00"}, {C::CD_TIME_DUEDAY, "8:00"}},
-         "", "8:00", "8:00", "0:00", 0},
+         "",
+         "8:00",
+         "8:00",
+         "0:00",
+         0},
         {"work and absences",
          {{C::CD_TIME_WORK1, "2:00"},
           {C::CD_TIME_WORK2, "1:15"},
           {C::CD_TIME_ABSENCE_DISEASE, "1:00"},
           {C::CD_TIME_ABSENCE_OTHER, "0:30"}},
-         "3:15", "1:30", "4:45", "4:45", 0},
+         "3:15",
+         "1:30",
+         "4:45",
+         "4:45",
+         0},
         {"nothing", {}, "", "", "", "", 0},
     };
     QList<Campi> righe;
@@ -348,11 +371,15 @@ TEST_F(FoglioOre, due_times_follow_the_general_and_week_day_rules)
     ASSERT_NE(app, nullptr);
     // 1 May 2017 is a Monday, 6 May a Saturday.
     Righe({
-        {{C::CD_DATE, Data(2017, 5, 1)}, {C::CD_TIME_DUEDAY_TYPE, "GS"}, {C::CD_TIME_DUEDAY, "8:00"}},
+        {{C::CD_DATE, Data(2017, 5, 1)},
+         {C::CD_TIME_DUEDAY_TYPE, "GS"},
+         {C::CD_TIME_DUEDAY, "8:00"}},
         {{C::CD_DATE, Data(2017, 5, 2)}},
         {{C::CD_DATE, Data(2017, 5, 2)}},
         {{C::CD_DATE, Data(2017, 5, 3)}, {C::CD_TIME_DAYTYPE, "0"}},
-        {{C::CD_DATE, Data(2017, 5, 5)}, {C::CD_TIME_DUEDAY_TYPE, "WS"}, {C::CD_TIME_DUEDAY, "6:00"}},
+        {{C::CD_DATE, Data(2017, 5, 5)},
+         {C::CD_TIME_DUEDAY_TYPE, "WS"},
+         {C::CD_TIME_DUEDAY, "6:00"}},
         {{C::CD_DATE, Data(2017, 5, 6)}, {C::CD_TIME_DUEDAY_TYPE, "WS"}},
         {{C::CD_DATE, Data(2017, 5, 12)}},
         {{C::CD_DATE, Data(2017, 5, 13)}, {C::CD_TIME_DUEDAY, "3:00"}},
@@ -367,14 +394,14 @@ TEST_F(FoglioOre, due_times_follow_the_general_and_week_day_rules)
         const char *dovuto;
         const char *regola;
     } attesi[] = {
-        {0, "8:00", ""},  // the row that sets the rule keeps its own value
+        {0, "8:00", ""}, // the row that sets the rule keeps its own value
         {1, "8:00", "GS"},
-        {2, "", ""},      // the same date a second time
-        {3, "", ""},      // not a working day
+        {2, "", ""}, // the same date a second time
+        {3, "", ""}, // not a working day
         {4, "6:00", ""},
         {5, "", ""},
         {6, "6:00", "WS"},
-        {7, "", ""},      // a Saturday after an empty week-day rule
+        {7, "", ""},       // a Saturday after an empty week-day rule
         {8, "8:00", "GS"}, // the week-day rule reset on a Friday
         {10, "", ""},
     };
@@ -500,8 +527,10 @@ TEST_F(FoglioOre, week_day_rules_carry_day_types_and_colour_marks_down_the_table
     EXPECT_EQ(oggiFestivo.getColor(MarksDetails::foreColor), QColor(Qt::red));
     EXPECT_EQ(oggiFestivo.getColor(MarksDetails::backgroundColor), QColor(Qt::yellow));
     EXPECT_EQ(oggiFestivo.description, QStringLiteral("ColorTodayFestive"));
-    EXPECT_FALSE(marche.getMark(Marca("ColorNoWork")).getColor(MarksDetails::backgroundColor).isValid());
-    EXPECT_EQ(marche.getMark(Marca("ColorToday")).getColor(MarksDetails::backgroundColor), QColor(Qt::yellow));
+    EXPECT_FALSE(
+        marche.getMark(Marca("ColorNoWork")).getColor(MarksDetails::backgroundColor).isValid());
+    EXPECT_EQ(marche.getMark(Marca("ColorToday")).getColor(MarksDetails::backgroundColor),
+              QColor(Qt::yellow));
 
     // The marks are found again on the next pass.
     const QMap<QString, int> prima = app->GetMarche();
@@ -517,7 +546,9 @@ TEST_F(FoglioOre, a_default_non_working_day_gets_no_computed_due_time)
 {
     ASSERT_NE(app, nullptr);
     Righe({
-        {{C::CD_DATE, Data(2017, 4, 1)}, {C::CD_TIME_DAYTYPE, "W0"}, {C::CD_TIME_DUEDAY_TYPE, "GS"},
+        {{C::CD_DATE, Data(2017, 4, 1)},
+         {C::CD_TIME_DAYTYPE, "W0"},
+         {C::CD_TIME_DUEDAY_TYPE, "GS"},
          {C::CD_TIME_DUEDAY, "8:00"}},
         {{C::CD_DATE, Data(2017, 4, 7)}},
         {{C::CD_DATE, Data(2017, 4, 8)}},
@@ -546,7 +577,8 @@ TEST_F(FoglioOre, the_code_columns_offer_their_lists_whatever_is_typed)
 
     const auto Lista = [this](int ncd, const QString &scritto) {
         SmartListModel modello;
-        app->AggiornaRigaModificata(FormatoTesto(111, 0, ncd), scritto, scritto.size(), 1, &modello);
+        app->AggiornaRigaModificata(
+            FormatoTesto(111, 0, ncd), scritto, scritto.size(), 1, &modello);
         QStringList voci;
         for (int i = 0; i < modello.rowCount(); ++i)
             voci << modello.korGetKey(i) + QLatin1Char('=') + modello.korGetValue(i);
@@ -576,7 +608,9 @@ TEST_F(FoglioOre, the_absence_macro_fills_the_time_missing_to_the_due_time)
          {C::CD_TIME_ABSENCE_VACATION, "1:00"},
          {C::CD_TIME_DUEDAY_TYPE, "DS"},
          {C::CD_TIME_DUEDAY, "8:00"}},
-        {{C::CD_DATE, Data(2017, 5, 3)}, {C::CD_TIME_WORK1, "9:15"}, {C::CD_TIME_DUEDAY_TYPE, "DS"},
+        {{C::CD_DATE, Data(2017, 5, 3)},
+         {C::CD_TIME_WORK1, "9:15"},
+         {C::CD_TIME_DUEDAY_TYPE, "DS"},
          {C::CD_TIME_DUEDAY, "8:00"}},
     });
     StruEseguiMacro macro(111, 0, C::CD_TIME_ABSENCE_VACATION, QString());

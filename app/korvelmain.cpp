@@ -13,9 +13,11 @@
 #include "korapp/doppiaba/contcassa.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "korapp/httpserver/httprequestmapper.h"
+#include "korapp/invoices/invoices.h"
 #include "korapp/invoices/payroll/payroll.h"
 #include "korapp/rubrica/fgeneral.h"
 #include "korapp/rubrica/flex.h"
+#include "korapp/rubrica/ftimesheet.h"
 #include "korapp/xbrl/contxbrlprosp.h"
 #include "platform/comserver.h"
 #include "platform/crashdumper.h"
@@ -57,6 +59,8 @@ void RegistraProgramma()
     ContCassa::Registra();
     FGeneral::Registra();
     Payroll::Registra();
+    Invoices::Registra();
+    FTimesheet::Registra();
     FBiblio::Registra();
     ConvertitoreContabilita::Registra();
     EstrattoInCassa::Registra();

@@ -207,7 +207,13 @@ void TipoFileApp::AggiungiTipiGruppo(int gruppo, ListaContCampo &lista)
         AggiungiCodici(lista, {{410, 100}});
         break;
     case GRUPPO_UTILITA:
-        AggiungiCodici(lista, {{400, 120}, {400, 140}, {400, 100}});
+        AggiungiCodici(lista,
+                       {{400, 120},
+                        {400, 140},
+                        {400, 100},
+                        {400, 200},
+                        {400, 400},
+                        {400, 600}});
         break;
     default:
         break;

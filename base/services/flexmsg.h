@@ -22,5 +22,5 @@ public:
 
     explicit FlexMsg(int id, int number = -1);
 
-    static FlexMsg GetTesto(int id) { return FlexMsg(id); }
+    static FlexMsg GetTesto(int id, int number = -1) { return FlexMsg(id, number); }
 };

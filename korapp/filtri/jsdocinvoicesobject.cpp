@@ -4,8 +4,25 @@
 #include "korapp/invoices/invoices.h"
 
 #include <QJSEngine>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QVariantMap>
 
 namespace JsScripts {
+
+namespace {
+
+// A JSON text as it is; an object as its compact JSON text.
+QString TestoFattura(const QJSValue &invoice)
+{
+    if (invoice.isObject() && !invoice.isArray() && !invoice.isString())
+        return QString::fromUtf8(
+            QJsonDocument(QJsonObject::fromVariantMap(invoice.toVariant().toMap()))
+                .toJson(QJsonDocument::Compact));
+    return invoice.toString();
+}
+
+} // namespace
 
 JsDocInvoicesObject::JsDocInvoicesObject(KorCartella *cartella,
                                          const QString &scriptId,
@@ -24,10 +41,8 @@ Invoices *JsDocInvoicesObject::Fatture() const
 
 QJSValue JsDocInvoicesObject::calculateInvoice(const QJSValue &invoice)
 {
-    if (!Fatture())
-        return invoice;
-    // Needs the calculation of the invoice model, not built yet.
-    return QJSValue();
+    Invoices *fatture = Fatture();
+    return fatture ? QJSValue(fatture->CalculateInvoiceJson(TestoFattura(invoice))) : invoice;
 }
 
 QJSValue JsDocInvoicesObject::getInvoice(int invoiceRow)
@@ -39,15 +54,13 @@ QJSValue JsDocInvoicesObject::getInvoice(int invoiceRow)
 QJSValue JsDocInvoicesObject::getInvoiceNewId()
 {
     const Invoices *fatture = Fatture();
-    return fatture ? QJSValue(fatture->GetNewInvoiceId()) : QJSValue();
+    return fatture ? QJSValue(fatture->GetInvoiceNewId()) : QJSValue();
 }
 
 int JsDocInvoicesObject::saveInvoice(int invoiceRow, const QJSValue &invoice)
 {
-    // Needs the invoice model's row completion, not built yet.
-    Q_UNUSED(invoiceRow)
-    Q_UNUSED(invoice)
-    return -1;
+    Invoices *fatture = Fatture();
+    return fatture ? fatture->SaveInvoice(invoiceRow, TestoFattura(invoice)) : -1;
 }
 
 } // namespace JsScripts

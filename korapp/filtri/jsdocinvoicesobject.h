@@ -28,14 +28,15 @@ public:
     ~JsDocInvoicesObject() override;
 
 public slots:
-    // Undefined until the invoice calculation is available; the argument
-    // unchanged for a document that holds no invoices.
+    // The invoice (JSON text or object) calculated, as compact JSON text; the
+    // argument unchanged for a document that holds no invoices.
     QJSValue calculateInvoice(const QJSValue &invoice);
     // The stored JSON text of the row; the empty text for a negative row.
     QJSValue getInvoice(int invoiceRow);
     // The next free invoice number as text.
     QJSValue getInvoiceNewId();
-    // -1 until the invoice model can store invoices.
+    // The row of the saved invoice: a row outside the table appends one; -1
+    // for a document that holds no invoices.
     int saveInvoice(int invoiceRow, const QJSValue &invoice);
 
 private:

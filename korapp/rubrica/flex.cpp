@@ -560,11 +560,6 @@ bool Flex::OrdinaContatti(KDTabDati *tabella)
     return true;
 }
 
-bool FTimesheet::CreaSerieTemporale()
-{
-    return false;
-}
-
 void FContacts::InitStampaEtichette(StruStampaEtichette &parametri) const
 {
     parametri.testoLabel = QStringLiteral("<3100>\n<3101> <3103>\n<3155>\n<3243>\n<3242>\n"

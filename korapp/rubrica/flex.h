@@ -70,6 +70,8 @@ public:
         VISTA_BASE = 1,
         VISTA_COMPLETA = 2,
         VISTA_ARCHIVIO = 3,
+        VISTA_DETTAGLI = 12,
+        VISTA_MAGAZZINO = 13,
         VISTA_INDIRIZZO = 101,
         VISTA_INDIRIZZO2 = 102,
         VISTA_NOME = 106,
@@ -155,16 +157,6 @@ protected:
     void RegoleGeneriche();
 
     RegoleTabelle m_regole;
-};
-
-class FTimesheet : public Flex
-{
-    Q_OBJECT
-
-public:
-    using Flex::Flex;
-    // One row per day of the year, with period totals.
-    virtual bool CreaSerieTemporale();
 };
 
 class FBiblio : public Flex

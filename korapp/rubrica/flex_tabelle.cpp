@@ -31,6 +31,12 @@ bool DatiVista(int tipo, TextDef &nome, QList<int> &proprie)
         nome = AppText(AppText::NOMEVISTAARCHIVIO);
         proprie = {BaseColumns::CD_BASE_ARCHIVED_DATE, BaseColumns::CD_BASE_ARCHIVED_NOTES};
         return true;
+    case Flex::VISTA_DETTAGLI:
+        nome = FlexText(FlexText::NOME_VISTA_DETAILS);
+        return true;
+    case Flex::VISTA_MAGAZZINO:
+        nome = FlexText(FlexText::NOME_VISTA_WAREHOUSE);
+        return true;
     case Flex::VISTA_INDIRIZZO:
         nome = FlexText(FlexText::NOME_VISTA_ADDRESS);
         proprie = Flex::ColonneGruppo(Flex::GRUPPO_INDIRIZZO);

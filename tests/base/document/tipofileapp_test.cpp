@@ -137,9 +137,20 @@ TEST(TipoFileApp, group_lists_in_dialog_order)
 {
     ListaContCampo lista;
     TipoFileApp::AggiungiTipiGruppo(TipoFileApp::GRUPPO_UTILITA, lista);
-    EXPECT_EQ(Campi(lista, 1), (QStringList{S("400.120.100"), S("400.140.100"), S("400.100.100")}));
+    EXPECT_EQ(Campi(lista, 1),
+              (QStringList{S("400.120.100"),
+                           S("400.140.100"),
+                           S("400.100.100"),
+                           S("400.200.100"),
+                           S("400.400.100"),
+                           S("400.600.100")}));
     EXPECT_EQ(Campi(lista, 3),
-              (QStringList{S("Address book"), S("Library and collections"), S("Simple table")}));
+              (QStringList{S("Address book"),
+                           S("Library and collections"),
+                           S("Simple table"),
+                           S("Payroll"),
+                           S("Invoices"),
+                           S("Time sheet")}));
 
     for (int gruppo : {4, 5, 6, 0, 99}) {
         ListaContCampo vuota;
@@ -170,7 +181,10 @@ TEST(TipoFileApp, group_lists_in_dialog_order)
                            S("100.510.100"),
                            S("400.120.100"),
                            S("400.140.100"),
-                           S("400.100.100")}));
+                           S("400.100.100"),
+                           S("400.200.100"),
+                           S("400.400.100"),
+                           S("400.600.100")}));
 }
 
 TEST(TipoFileApp, compatible_documents)

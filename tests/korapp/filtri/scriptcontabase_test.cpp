@@ -10,6 +10,7 @@
 #include "korapp/contbase/contbase.h"
 #include "korapp/doppiaba/contcassa.h"
 #include "korapp/doppiaba/contdoppia.h"
+#include "korapp/filtri/jsdocinvoicesobject.h"
 #include "korapp/filtri/jskorvelobject.h"
 #include "korapp/filtri/scriptobjects_korvel.h"
 #include "korapp/invoices/invoices.h"
@@ -631,8 +632,15 @@ TEST(InvoicesScript, stored_invoices_and_the_next_number)
     EXPECT_EQ(valuta("Korvel.document.getInvoiceNewId()"), "8");
     EXPECT_EQ(valuta("Korvel.document.getInvoice(1)"), "{\"n\":1}");
     EXPECT_EQ(valuta("'[' + Korvel.document.getInvoice(-1) + ']'"), "[]");
-    EXPECT_EQ(valuta("Korvel.document.saveInvoice(-1, '{}')"), "-1");
-    EXPECT_EQ(fatture->GetNumeroRighe(), 3);
+    // Saved past the end: a new row, its number from the JSON; an object
+    // argument counts as its JSON text.
+    EXPECT_EQ(valuta("Korvel.document.saveInvoice(-1, {document_info: {number: '9'}})"), "3");
+    EXPECT_EQ(fatture->GetNumeroRighe(), 4);
+    EXPECT_EQ(valuta("Korvel.document.getInvoiceNewId()"), "10");
+    EXPECT_EQ(valuta("JSON.parse(Korvel.document.calculateInvoice("
+                     "'{\"items\":[{\"quantity\":\"2\",\"unit_price\":"
+                     "{\"amount_vat_exclusive\":\"5\"}}]}')).billing_info.total_to_pay"),
+              "10.00");
     korvel->setDocument(nullptr);
 
     // The QtScript engine gives the plain document object.
@@ -648,6 +656,15 @@ TEST(InvoicesScript, another_application_has_no_invoices)
 {
     contdoppiatest::DocumentoDoppia doc(contbasetest::T(100, 100));
     QJSEngine engine;
+    {
+        // The invoices object over a document of another application.
+        JsScripts::JsDocInvoicesObject oggetto(doc.cartella.get(), QString(), &engine);
+        EXPECT_TRUE(oggetto.getInvoice(0).isUndefined());
+        EXPECT_TRUE(oggetto.getInvoiceNewId().isUndefined());
+        EXPECT_EQ(oggetto.saveInvoice(-1, QJSValue(QStringLiteral("{}"))), -1);
+        EXPECT_EQ(oggetto.calculateInvoice(QJSValue(QStringLiteral("{}"))).toString(),
+                  QStringLiteral("{}"));
+    }
     auto *korvel = new JsScripts::JsKorvelObject(&engine);
     korvel->setDocument(doc.cartella.get());
     EXPECT_EQ(engine.evaluate(QStringLiteral("typeof Korvel.document.getInvoiceNewId")).toString(),

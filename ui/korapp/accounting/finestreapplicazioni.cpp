@@ -11,6 +11,7 @@
 #include "korapp/rubrica/fgeneral.h"
 #include "korapp/rubrica/finventory.h"
 #include "korapp/rubrica/flex.h"
+#include "korapp/rubrica/ftimesheet.h"
 #include "korapp/xbrl/contxbrlprosp.h"
 #include "ui/docwindow/kdwindowmangager.h"
 #include "ui/korapp/accounting/cambibasewindow.h"

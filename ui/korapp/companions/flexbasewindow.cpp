@@ -21,6 +21,7 @@
 #include "korapp/rubrica/finventory.h"
 #include "korapp/rubrica/flex.h"
 #include "korapp/rubrica/flexcolumns.h"
+#include "korapp/rubrica/ftimesheet.h"
 #include "system/appmsg.h"
 #include "system/cdate.h"
 #include "ui/dialog/actionpreferiti.h"

@@ -28,6 +28,7 @@
 #include "korapp/rubrica/fgeneral.h"
 #include "korapp/rubrica/finventory.h"
 #include "korapp/rubrica/flex.h"
+#include "korapp/rubrica/ftimesheet.h"
 #include "korapp/rubrica/flexcolumns.h"
 #include "system/appmsg.h"
 #include "tests/support/guidamodale.h"

@@ -179,7 +179,9 @@ TEST(TipoFileApp, group_lists_in_dialog_order)
                            S("100.510.100"),
                            S("400.120.100"),
                            S("400.140.100"),
-                           S("400.100.100")}));
+                           S("400.100.100"),
+                           S("400.200.100"),
+                           S("400.400.100")}));
 }
 
 TEST(TipoFileApp, compatible_documents)

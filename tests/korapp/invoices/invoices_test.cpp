@@ -69,13 +69,7 @@ protected:
         fatture->CampoDatiGet(riga, ncd, testo);
         return testo;
     }
-    QStringList Messaggi() const
-    {
-        QStringList testi;
-        for (const qulonglong id : strumenti.msgMgr.GetListaMessaggi())
-            testi << strumenti.msgMgr.GetMessaggio(id).testo;
-        return testi;
-    }
+    QStringList Messaggi() const { return strumenti.Messaggi(); }
 
     korvel::StrumentiProgramma<> strumenti;
     KorCartella *documento = nullptr;

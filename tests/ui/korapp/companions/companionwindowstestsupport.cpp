@@ -233,10 +233,7 @@ QString ProgrammaCompanion::Percorso(const QString &nome) const
 
 QStringList ProgrammaCompanion::Messaggi() const
 {
-    QStringList testi;
-    for (const qulonglong id : strumenti.msgMgr.GetListaMessaggi())
-        testi << strumenti.msgMgr.GetMessaggio(id).testo;
-    return testi;
+    return strumenti.Messaggi();
 }
 
 } // namespace companiontest

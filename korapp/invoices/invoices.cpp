@@ -16,7 +16,6 @@
 #include "system/cdate.h"
 #include "system/cdecimal.h"
 
-#include <QCoreApplication>
 #include <QJsonObject>
 
 namespace {
@@ -450,5 +449,5 @@ int Invoices::SaveInvoice(int riga, const QString &json)
 
 QString Invoices::TestiTemplates()
 {
-    return QCoreApplication::translate("Invoices", "InvoicesTemplates;Templates");
+    return FlexText(FlexText::TAB_INVOICES_TEMPLATES).GetTextProgramma();
 }

@@ -37,7 +37,7 @@ using companiontest::ProgrammaCompanion;
 // The six items over two rates, three codes and two categories, for the
 // typed contact.
 const char *const kSalva = R"(
-Korvel.document.saveInvoice(-1, {
+Korvel.document.saveInvoice(-1, JSON.stringify({
   document_info: {number: Korvel.document.getInvoiceNewId(), date: "2017-03-15",
                   description: "March", decimals_amounts: 2},
   customer_info: {number: "C1", first_name: "Anna", last_name: "Rossi"},
@@ -48,7 +48,7 @@ Korvel.document.saveInvoice(-1, {
     {number: "4", quantity: "6.33", unit_price: {amount_vat_inclusive: "5.00", vat_code: "V0-E"}},
     {number: "5", quantity: "1.5", unit_price: {amount_vat_inclusive: "108.00", vat_rate: "8.00", vat_code: "V8"}},
     {number: "6", quantity: "1000", unit_price: {amount_vat_inclusive: "0.21", vat_rate: "2.50"}, categories: ["B"]}
-  ]})
+  ]}))
 )";
 
 // The keys of the stored invoice, read by Python's json module.

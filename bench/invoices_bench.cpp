@@ -31,13 +31,13 @@ struct Documento
         app = new Invoices(&documento, &parametri);
         documento.SetApplicazione(app);
         app->CreaTabelle(parametri);
-        const QJsonObject base =
-            QJsonDocument::fromJson(jsoninvoicefixtures::SeiVoci()).object();
+        const QJsonObject base = QJsonDocument::fromJson(jsoninvoicefixtures::SeiVoci()).object();
         for (int i = 1; i <= kFatture; ++i) {
             QJsonObject fattura = base;
             QJsonObject info = fattura.value(QStringLiteral("document_info")).toObject();
             info.insert(QStringLiteral("number"), QString::number(i));
-            info.insert(QStringLiteral("date"), QStringLiteral("2017-05-%1").arg(1 + i % 28, 2, 10, QLatin1Char('0')));
+            info.insert(QStringLiteral("date"),
+                        QStringLiteral("2017-05-%1").arg(1 + i % 28, 2, 10, QLatin1Char('0')));
             fattura.insert(QStringLiteral("document_info"), info);
             testi << QString::fromUtf8(QJsonDocument(fattura).toJson(QJsonDocument::Compact));
         }

@@ -4,25 +4,8 @@
 #include "korapp/invoices/invoices.h"
 
 #include <QJSEngine>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QVariantMap>
 
 namespace JsScripts {
-
-namespace {
-
-// A JSON text as it is; an object as its compact JSON text.
-QString TestoFattura(const QJSValue &invoice)
-{
-    if (invoice.isObject() && !invoice.isArray() && !invoice.isString())
-        return QString::fromUtf8(
-            QJsonDocument(QJsonObject::fromVariantMap(invoice.toVariant().toMap()))
-                .toJson(QJsonDocument::Compact));
-    return invoice.toString();
-}
-
-} // namespace
 
 JsDocInvoicesObject::JsDocInvoicesObject(KorCartella *cartella,
                                          const QString &scriptId,
@@ -42,7 +25,7 @@ Invoices *JsDocInvoicesObject::Fatture() const
 QJSValue JsDocInvoicesObject::calculateInvoice(const QJSValue &invoice)
 {
     Invoices *fatture = Fatture();
-    return fatture ? QJSValue(fatture->CalculateInvoiceJson(TestoFattura(invoice))) : invoice;
+    return fatture ? QJSValue(fatture->CalculateInvoiceJson(invoice.toString())) : invoice;
 }
 
 QJSValue JsDocInvoicesObject::getInvoice(int invoiceRow)
@@ -60,7 +43,7 @@ QJSValue JsDocInvoicesObject::getInvoiceNewId()
 int JsDocInvoicesObject::saveInvoice(int invoiceRow, const QJSValue &invoice)
 {
     Invoices *fatture = Fatture();
-    return fatture ? fatture->SaveInvoice(invoiceRow, TestoFattura(invoice)) : -1;
+    return fatture ? fatture->SaveInvoice(invoiceRow, invoice.toString()) : -1;
 }
 
 } // namespace JsScripts

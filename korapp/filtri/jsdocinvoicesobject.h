@@ -28,8 +28,8 @@ public:
     ~JsDocInvoicesObject() override;
 
 public slots:
-    // The invoice (JSON text or object) calculated, as compact JSON text; the
-    // argument unchanged for a document that holds no invoices.
+    // The invoice, read as text, calculated: compact JSON text; the argument
+    // unchanged for a document that holds no invoices.
     QJSValue calculateInvoice(const QJSValue &invoice);
     // The stored JSON text of the row; the empty text for a negative row.
     QJSValue getInvoice(int invoiceRow);

@@ -16,7 +16,6 @@
 #include "system/cdate.h"
 #include "system/cdecimal.h"
 
-#include <QCoreApplication>
 #include <QJsonObject>
 
 namespace {
@@ -310,9 +309,10 @@ bool Invoices::RefreshInvoiceRow(TipoRiga &riga) const
     modificata |= riga.CampoDatiSetSeDiverso(B::CD_BASE_ROW_ID, fattura.GetNumber());
     modificata |= riga.CampoDatiSetSeDiverso(B::CD_BASE_DESCRIPTION, fattura.GetDescription());
     modificata |= riga.CampoDatiSetSeDiverso(C::CD_JOIN_CONTACT_ID, fattura.GetCustomerNumber());
+    modificata |= riga.CampoDatiSetSeDiverso(C::CD_JOIN_CONTACT_DESCRIPTION,
+                                             fattura.GetCustomerDescription());
     modificata |=
-        riga.CampoDatiSetSeDiverso(C::CD_JOIN_CONTACT_DESCRIPTION, fattura.GetCustomerDescription());
-    modificata |= riga.CampoDatiSetSeDiverso(C::CD_INVOICE_DATE, CDate::FromIsoDate(fattura.GetDate()));
+        riga.CampoDatiSetSeDiverso(C::CD_INVOICE_DATE, CDate::FromIsoDate(fattura.GetDate()));
     modificata |= riga.CampoDatiSetSeDiverso(C::CD_INVOICE_AMOUNT_TOTAL,
                                              totale.IsZero() ? QString() : totale.GetAsQString());
     modificata |=
@@ -343,8 +343,7 @@ bool Invoices::RicalcolaRiga(const PosizioneCella &posizione)
     KDTabDati *tabella = cartella ? cartella->GetDataUnit(posizione.idTabella) : nullptr;
     if (!tabella)
         return true;
-    if (posizione.idTabella == ID_TAB_FATTURE
-        && posizione.idLista == RigaList::IdListaBase) {
+    if (posizione.idTabella == ID_TAB_FATTURE && posizione.idLista == RigaList::IdListaBase) {
         RigaList &righe = tabella->GetRigaList(RigaList::IdListaBase);
         if (righe.IsIndiceValido(posizione.riga)) {
             TipoRiga riga = righe.At(posizione.riga);
@@ -450,5 +449,5 @@ int Invoices::SaveInvoice(int riga, const QString &json)
 
 QString Invoices::TestiTemplates()
 {
-    return QCoreApplication::translate("Invoices", "InvoicesTemplates;Templates");
+    return FlexText(FlexText::TAB_INVOICES_TEMPLATES).GetTextProgramma();
 }

@@ -5,6 +5,8 @@
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
 
+#include <QStringList>
+
 namespace korvel {
 
 // The program-wide tools while it lives: a message list that does not beep,
@@ -37,6 +39,15 @@ public:
     {
         while (mgr.GetNumeroCartelle() > 0)
             mgr.ChiudiCartella(mgr.GetCartella(0), false);
+    }
+
+    // The texts of the messages in the list, oldest first.
+    QStringList Messaggi() const
+    {
+        QStringList testi;
+        for (const qulonglong id : msgMgr.GetListaMessaggi())
+            testi << msgMgr.GetMessaggio(id).testo;
+        return testi;
     }
 
     MsgMgr msgMgr;

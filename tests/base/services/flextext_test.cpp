@@ -1,5 +1,6 @@
-#include "base/services/flexmsg.h"
 #include "base/services/flextext.h"
+
+#include "base/services/flexmsg.h"
 
 #include <QString>
 

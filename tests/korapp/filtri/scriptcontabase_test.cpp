@@ -632,9 +632,9 @@ TEST(InvoicesScript, stored_invoices_and_the_next_number)
     EXPECT_EQ(valuta("Korvel.document.getInvoiceNewId()"), "8");
     EXPECT_EQ(valuta("Korvel.document.getInvoice(1)"), "{\"n\":1}");
     EXPECT_EQ(valuta("'[' + Korvel.document.getInvoice(-1) + ']'"), "[]");
-    // Saved past the end: a new row, its number from the JSON; an object
-    // argument counts as its JSON text.
-    EXPECT_EQ(valuta("Korvel.document.saveInvoice(-1, {document_info: {number: '9'}})"), "3");
+    // Saved past the end: a new row, its number from the JSON.
+    EXPECT_EQ(valuta("Korvel.document.saveInvoice(-1, JSON.stringify({document_info: {number: '9'}}))"),
+              "3");
     EXPECT_EQ(fatture->GetNumeroRighe(), 4);
     EXPECT_EQ(valuta("Korvel.document.getInvoiceNewId()"), "10");
     EXPECT_EQ(valuta("JSON.parse(Korvel.document.calculateInvoice("

@@ -10,8 +10,8 @@
 #include "base/table/listaviste.h"
 #include "base/table/rigalist.h"
 #include "base/table/tiporiga.h"
-#include "tests/korapp/invoices/jsoninvoicefixtures.h"
 #include "korapp/rubrica/flexcolumns.h"
+#include "tests/korapp/invoices/jsoninvoicefixtures.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/support/strumentiprogramma.h"
 
@@ -69,13 +69,7 @@ protected:
         fatture->CampoDatiGet(riga, ncd, testo);
         return testo;
     }
-    QStringList Messaggi() const
-    {
-        QStringList testi;
-        for (const qulonglong id : strumenti.msgMgr.GetListaMessaggi())
-            testi << strumenti.msgMgr.GetMessaggio(id).testo;
-        return testi;
-    }
+    QStringList Messaggi() const { return strumenti.Messaggi(); }
 
     korvel::StrumentiProgramma<> strumenti;
     KorCartella *documento = nullptr;
@@ -91,15 +85,18 @@ TEST_F(InvoicesTest, a_new_document_has_contacts_products_and_invoices_opening_o
     EXPECT_EQ(app->GetTabFatture(), fatture);
     EXPECT_EQ(fatture->GetNcdChiave1(), B::CD_BASE_ROW_ID);
     const Vista &campi = fatture->GetListaViste().GetCampi();
-    for (int ncd : QList<int>{B::CD_BASE_ROW_ID, C::CD_INVOICE_DATE, C::CD_JOIN_CONTACT_ID,
-                    C::CD_INVOICE_AMOUNT_TOTAL, C::CD_INVOICE_JSON, B::CD_BASE_NOTES})
+    for (int ncd : QList<int>{B::CD_BASE_ROW_ID,
+                              C::CD_INVOICE_DATE,
+                              C::CD_JOIN_CONTACT_ID,
+                              C::CD_INVOICE_AMOUNT_TOTAL,
+                              C::CD_INVOICE_JSON,
+                              B::CD_BASE_NOTES})
         EXPECT_TRUE(campi.NcdExist(ncd)) << ncd;
     const Vista &prodotti = app->GetTabProdotti()->GetListaViste().GetCampi();
-    for (int ncd : QList<int>{C::CD_ITEM_UNIT, C::CD_ITEM_UNIT_PRICE, C::CD_TAX_PERCENTAGE,
-                    C::CD_QUANTITY_BALANCE})
+    for (int ncd : QList<int>{
+             C::CD_ITEM_UNIT, C::CD_ITEM_UNIT_PRICE, C::CD_TAX_PERCENTAGE, C::CD_QUANTITY_BALANCE})
         EXPECT_TRUE(prodotti.NcdExist(ncd)) << ncd;
-    EXPECT_TRUE(
-        app->GetTabContatti()->GetListaViste().GetCampi().NcdExist(C::CD_NAME_FAMILYNAME));
+    EXPECT_TRUE(app->GetTabContatti()->GetListaViste().GetCampi().NcdExist(C::CD_NAME_FAMILYNAME));
 
     // A loaded document without one of its tables does not link.
     documento->RimuoviDataUnitId(Invoices::ID_TAB_PRODOTTI, false);
@@ -162,9 +159,7 @@ TEST_F(InvoicesTest, saving_over_a_row_replaces_its_invoice_and_recalculates_the
     const int riga = app->SaveInvoice(-1, Fattura(QStringLiteral("5")));
     QJsonObject senzaVoci = Oggetto(Fattura(QStringLiteral("9")));
     senzaVoci.remove(QStringLiteral("items"));
-    EXPECT_EQ(app->SaveInvoice(riga,
-                               QString::fromUtf8(QJsonDocument(senzaVoci).toJson())),
-              riga);
+    EXPECT_EQ(app->SaveInvoice(riga, QString::fromUtf8(QJsonDocument(senzaVoci).toJson())), riga);
     EXPECT_EQ(Campo(riga, B::CD_BASE_ROW_ID), QStringLiteral("9"));
     EXPECT_EQ(Campo(riga, C::CD_INVOICE_AMOUNT_TOTAL), QString());
     // Stored compact.
@@ -204,8 +199,9 @@ TEST_F(InvoicesTest, editing_description_or_date_changes_only_that_key_of_the_js
     ASSERT_TRUE(fatture->CampoDatiSet(vuota, B::CD_BASE_DESCRIPTION, QStringLiteral("New")));
     const QJsonObject nuova = Oggetto(app->GetInvoiceJson(vuota));
     EXPECT_EQ(nuova.value(QStringLiteral("type")).toString(), QStringLiteral("invoice"));
-    EXPECT_EQ(nuova.value(QStringLiteral("document_info")).toObject().value(
-                  QStringLiteral("description")),
+    EXPECT_EQ(nuova.value(QStringLiteral("document_info"))
+                  .toObject()
+                  .value(QStringLiteral("description")),
               QStringLiteral("New"));
 }
 
@@ -228,7 +224,8 @@ TEST_F(InvoicesTest, a_broken_stored_invoice_keeps_its_bytes_and_refuses_info_ed
         EXPECT_FALSE(fatture->CampoDatiSet(n, ncd, QStringLiteral("20170301")));
         EXPECT_EQ(app->GetInvoiceJson(n), rotta);
         ASSERT_EQ(Messaggi().size(), 1);
-        EXPECT_TRUE(Messaggi().first().contains(QStringLiteral("line 1"))) << Messaggi().first().toStdString();
+        EXPECT_TRUE(Messaggi().first().contains(QStringLiteral("line 1")))
+            << Messaggi().first().toStdString();
     }
     EXPECT_EQ(Campo(n, B::CD_BASE_DESCRIPTION), QStringLiteral("Old"));
 

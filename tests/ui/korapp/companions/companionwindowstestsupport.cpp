@@ -4,9 +4,9 @@
 #include "base/document/korcartmgr.h"
 #include "base/document/tipofileapp.h"
 #include "base/model/kortablemodel.h"
-#include "base/table/kdtabdati.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
+#include "base/table/kdtabdati.h"
 #include "korapp/invoices/invoices.h"
 #include "korapp/invoices/payroll/payroll.h"
 #include "korapp/rubrica/ftimesheet.h"
@@ -236,10 +236,7 @@ QString ProgrammaCompanion::Percorso(const QString &nome) const
 
 QStringList ProgrammaCompanion::Messaggi() const
 {
-    QStringList testi;
-    for (const qulonglong id : strumenti.msgMgr.GetListaMessaggi())
-        testi << strumenti.msgMgr.GetMessaggio(id).testo;
-    return testi;
+    return strumenti.Messaggi();
 }
 
 } // namespace companiontest

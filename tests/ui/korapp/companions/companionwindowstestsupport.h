@@ -7,9 +7,9 @@
 #include "tests/ui/dialoghitestsupport.h"
 #include "ui/mainwindow/kor80.h"
 
-#include <QMessageBox>
 #include <QDir>
 #include <QKeySequence>
+#include <QMessageBox>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>

@@ -37,7 +37,7 @@ using companiontest::ProgrammaCompanion;
 // The six items over two rates, three codes and two categories, for the
 // typed contact.
 const char *const kSalva = R"(
-Korvel.document.saveInvoice(-1, {
+Korvel.document.saveInvoice(-1, JSON.stringify({
   document_info: {number: Korvel.document.getInvoiceNewId(), date: "2017-03-15",
                   description: "March", decimals_amounts: 2},
   customer_info: {number: "C1", first_name: "Anna", last_name: "Rossi"},
@@ -48,7 +48,7 @@ Korvel.document.saveInvoice(-1, {
     {number: "4", quantity: "6.33", unit_price: {amount_vat_inclusive: "5.00", vat_code: "V0-E"}},
     {number: "5", quantity: "1.5", unit_price: {amount_vat_inclusive: "108.00", vat_rate: "8.00", vat_code: "V8"}},
     {number: "6", quantity: "1000", unit_price: {amount_vat_inclusive: "0.21", vat_rate: "2.50"}, categories: ["B"]}
-  ]})
+  ]}))
 )";
 
 // The keys of the stored invoice, read by Python's json module.
@@ -71,8 +71,8 @@ QString LettoDaPython(const QString &json, const char *espressione)
 TEST(InvoicesWindow, a_new_document_takes_typed_data_a_scripted_invoice_and_survives_saving)
 {
     ProgrammaCompanion programma;
-    auto *finestra = qobject_cast<InvoicesBaseWindow *>(
-        programma.NuovoDaMenu(QStringLiteral("Invoices")));
+    auto *finestra =
+        qobject_cast<InvoicesBaseWindow *>(programma.NuovoDaMenu(QStringLiteral("Invoices")));
     ASSERT_NE(finestra, nullptr);
     EXPECT_EQ(programma.guida.Rimasti(), 0);
     KorCartella *documento = finestra->GetCartella();
@@ -83,7 +83,8 @@ TEST(InvoicesWindow, a_new_document_takes_typed_data_a_scripted_invoice_and_surv
     ProgrammaCompanion::Digita(contatti, 0, B::CD_BASE_ROW_ID, QStringLiteral("C1"));
     ProgrammaCompanion::Digita(contatti, 0, C::CD_NAME_FIRSTNAME, QStringLiteral("Anna"));
     ProgrammaCompanion::Digita(contatti, 0, C::CD_NAME_FAMILYNAME, QStringLiteral("Rossi"));
-    EXPECT_EQ(ProgrammaCompanion::Cella(contatti, 0, C::CD_NAME_FAMILYNAME), QStringLiteral("Rossi"));
+    EXPECT_EQ(ProgrammaCompanion::Cella(contatti, 0, C::CD_NAME_FAMILYNAME),
+              QStringLiteral("Rossi"));
     TabDatiView *prodotti = ProgrammaCompanion::Pagina(finestra, Invoices::ID_TAB_PRODOTTI);
     ASSERT_NE(prodotti, nullptr);
     ProgrammaCompanion::Digita(prodotti, 0, B::CD_BASE_ROW_ID, QStringLiteral("P1"));
@@ -126,7 +127,8 @@ TEST(InvoicesWindow, a_new_document_takes_typed_data_a_scripted_invoice_and_surv
     auto *app = qobject_cast<Invoices *>(letto->GetApplicazione());
     ASSERT_NE(app, nullptr);
     const QString salvata = app->GetInvoiceJson(r);
-    EXPECT_EQ(LettoDaPython(salvata, "d['billing_info']['total_to_pay']"), QStringLiteral("704.50"));
+    EXPECT_EQ(LettoDaPython(salvata, "d['billing_info']['total_to_pay']"),
+              QStringLiteral("704.50"));
     EXPECT_EQ(LettoDaPython(salvata, "d['billing_info']['total_vat_amount']"),
               QStringLiteral("26.32"));
     EXPECT_EQ(LettoDaPython(salvata, "len(d['billing_info']['total_vat_rates'])"),
@@ -148,7 +150,8 @@ TEST(InvoicesWindow, a_new_document_takes_typed_data_a_scripted_invoice_and_surv
     KorTableView *vista = fatture->GetTableView();
     QTest::keyClick(vista, Qt::Key_Z, Qt::ControlModifier);
     QCoreApplication::processEvents();
-    EXPECT_EQ(ProgrammaCompanion::Cella(fatture, r, B::CD_BASE_DESCRIPTION), QStringLiteral("March"));
+    EXPECT_EQ(ProgrammaCompanion::Cella(fatture, r, B::CD_BASE_DESCRIPTION),
+              QStringLiteral("March"));
     EXPECT_EQ(documento->GetStoriaUndo()->GetTestoUndo(), QStringLiteral("Add invoice"));
     QTest::keyClick(vista, Qt::Key_Z, Qt::ControlModifier);
     QCoreApplication::processEvents();
@@ -158,8 +161,8 @@ TEST(InvoicesWindow, a_new_document_takes_typed_data_a_scripted_invoice_and_surv
 TEST(InvoicesWindow, a_typed_invoice_text_that_does_not_read_keeps_its_bytes_through_recalculation)
 {
     ProgrammaCompanion programma;
-    auto *finestra = qobject_cast<InvoicesBaseWindow *>(
-        programma.NuovoDaMenu(QStringLiteral("Invoices")));
+    auto *finestra =
+        qobject_cast<InvoicesBaseWindow *>(programma.NuovoDaMenu(QStringLiteral("Invoices")));
     ASSERT_NE(finestra, nullptr);
     TabDatiView *fatture = ProgrammaCompanion::Pagina(finestra, Invoices::ID_TAB_FATTURE);
     ASSERT_NE(fatture, nullptr);
@@ -179,13 +182,16 @@ TEST(InvoicesWindow, a_typed_invoice_text_that_does_not_read_keeps_its_bytes_thr
     ricalcola->trigger();
     QCoreApplication::processEvents();
     EXPECT_EQ(finestra->GetInvoices()->GetInvoiceJson(0), rotta);
-    EXPECT_EQ(ProgrammaCompanion::Cella(fatture, 0, B::CD_BASE_DESCRIPTION), QStringLiteral("Draft"));
+    EXPECT_EQ(ProgrammaCompanion::Cella(fatture, 0, B::CD_BASE_DESCRIPTION),
+              QStringLiteral("Draft"));
 
     // The description typed again is refused, with the reason at the row.
     ProgrammaCompanion::Digita(fatture, 0, B::CD_BASE_DESCRIPTION, QStringLiteral("Final"));
-    EXPECT_EQ(ProgrammaCompanion::Cella(fatture, 0, B::CD_BASE_DESCRIPTION), QStringLiteral("Draft"));
+    EXPECT_EQ(ProgrammaCompanion::Cella(fatture, 0, B::CD_BASE_DESCRIPTION),
+              QStringLiteral("Draft"));
     EXPECT_EQ(finestra->GetInvoices()->GetInvoiceJson(0), rotta);
-    EXPECT_TRUE(programma.Messaggi().join(QLatin1Char('\n')).contains(QStringLiteral("cannot be read")))
+    EXPECT_TRUE(
+        programma.Messaggi().join(QLatin1Char('\n')).contains(QStringLiteral("cannot be read")))
         << programma.Messaggi().join(QLatin1Char('\n')).toStdString();
 }
 

@@ -3,12 +3,12 @@
 // the same file received from elsewhere, and a formula script that loops.
 #include "base/document/korcartella.h"
 #include "base/document/scripthtmlammessi.h"
+#include "base/model/kortablemodel.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/rigalist.h"
 #include "base/table/tiporiga.h"
-#include "korapp/invoices/payroll/payroll.h"
-#include "base/model/kortablemodel.h"
 #include "base/table/vista.h"
+#include "korapp/invoices/payroll/payroll.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/ui/korapp/companions/companionwindowstestsupport.h"
 #include "ui/docwindow/kordatawindow.h"
@@ -163,7 +163,10 @@ TEST_F(PayrollWindow, a_new_document_typed_in_the_window_computes_both_runs_and_
     EXPECT_EQ(programma.guida.Rimasti(), 0);
     KorCartella *documento = finestra->GetCartella();
     EXPECT_EQ(Righe(documento->GetDataUnit(P::ID_TAB_MOVIMENTI),
-                    {P::CD_COMMAND, P::CD_GROUP_ID, P::CD_PROGRESSIVE_ID, P::CD_ID,
+                    {P::CD_COMMAND,
+                     P::CD_GROUP_ID,
+                     P::CD_PROGRESSIVE_ID,
+                     P::CD_ID,
                      P::CD_COMMAND_PERMANENT})
                   .mid(0, 3),
               (QStringList{"Create|A|1.000||", "Create|A|2.000||", "Set|A|1.000|SALARY|1"}));
@@ -175,14 +178,21 @@ TEST_F(PayrollWindow, a_new_document_typed_in_the_window_computes_both_runs_and_
     const QString percorso = programma.Percorso(QStringLiteral("payroll.ac2"));
     ASSERT_TRUE(documento->SalvaFile(percorso, false, false));
     ammessi << percorso;
-    const QList<int> colonne = {P::CD_GROUP_ID, P::CD_PROGRESSIVE_ID, P::CD_ID, P::CD_DESCRIPTION,
-                                P::CD_BASE_AMOUNT, P::CD_BASE_SCRIPT, P::CD_TOTAL_AMOUNT,
-                                P::CD_COMMAND, P::CD_COMMAND_PERMANENT, P::CD_VARIABLE_VALUE};
+    const QList<int> colonne = {P::CD_GROUP_ID,
+                                P::CD_PROGRESSIVE_ID,
+                                P::CD_ID,
+                                P::CD_DESCRIPTION,
+                                P::CD_BASE_AMOUNT,
+                                P::CD_BASE_SCRIPT,
+                                P::CD_TOTAL_AMOUNT,
+                                P::CD_COMMAND,
+                                P::CD_COMMAND_PERMANENT,
+                                P::CD_VARIABLE_VALUE};
     QMap<int, QStringList> prima;
     for (int id : {P::ID_TAB_FORMULA, P::ID_TAB_MOVIMENTI, P::ID_TAB_CALC_COMPLETO})
         prima[id] = Righe(documento->GetDataUnit(id), colonne);
-    KorCartella *letto = programma.strumenti.mgr.LeggiDaFile(
-        percorso, QString(), false, false, false, false, false);
+    KorCartella *letto =
+        programma.strumenti.mgr.LeggiDaFile(percorso, QString(), false, false, false, false, false);
     ASSERT_NE(letto, nullptr);
     for (int id : {P::ID_TAB_FORMULA, P::ID_TAB_MOVIMENTI, P::ID_TAB_CALC_COMPLETO})
         EXPECT_EQ(Righe(letto->GetDataUnit(id), colonne), prima[id]) << id;

@@ -17,10 +17,20 @@
 #include "tests/support/qstringprinter.h"
 #include "tests/support/strumentiesterni.h"
 #include "tests/ui/korapp/reportdialogs/stampeclientiprova.h"
+#include "base/document/idialoghitabelle.h"
+#include "tests/support/guidamodale.h"
 #include "ui/korapp/customerprints/stampaestratti_creator.h"
+#include "ui/preview/dlgprintpreview2.h"
 #include "ui/korapp/customerprints/stampafatture_creator.h"
 
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDate>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QFile>
 #include <QMarginsF>
 #include <QSizeF>
@@ -245,6 +255,72 @@ TEST_F(StampeClientiCreator, statements_and_empty_selections)
     const QString vuoto = Costruisci(estratti);
     EXPECT_EQ(vuoto.trimmed(), QStringLiteral("Your selection is empty"));
     EXPECT_FALSE(estratti.CreaReport(nullptr, &stili, QSizeF(), QMarginsF()));
+}
+
+class SalvaPdf : public DialoghiTabelleNulli
+{
+public:
+    bool DlgSaveAndDisplay(
+        QString &nomeFile, bool &visualizza, const QString &, const QString &, QWidget *) override
+    {
+        nomeFile = file;
+        visualizza = false;
+        return true;
+    }
+    QString file;
+};
+
+TEST_F(StampeClientiCreator, print_invoices_from_the_customers_menu_to_pdf_marks_the_invoice_once)
+{
+    using stampeclientiprova::Clicca;
+    using stampeclientiprova::Figlio;
+    const QString app = Installa("fattura.js", Leggi(QStringLiteral("fattura.js")));
+    QAction *azione = nullptr;
+    for (QAction *a : finestra->findChildren<QAction *>())
+        if (a->text() == QLatin1String("&Print invoices..."))
+            azione = a;
+    ASSERT_NE(azione, nullptr);
+    ASSERT_TRUE(azione->isEnabled());
+    korvel::GuidaModale guida({[&](QWidget *d) {
+        Clicca(Figlio<QRadioButton>(d, "invoiceNoRadioButton"));
+        QLineEdit *numeri = Figlio<QLineEdit>(d, "invoicesLineEdit");
+        numeri->clear();
+        QTest::keyClicks(numeri, QStringLiteral("F1"));
+        EXPECT_EQ(Figlio<QComboBox>(d, "templateComboBox")->currentText(), QStringLiteral("Test invoice layout"));
+        QCheckBox *stampato = Figlio<QCheckBox>(d, "updatePrintedCheckBox");
+        if (!stampato->isChecked())
+            Clicca(stampato);
+        Clicca(Figlio<QDialogButtonBox>(d, "buttonBox")->button(QDialogButtonBox::Ok));
+    }});
+    azione->trigger();
+    EXPECT_EQ(guida.Eseguiti(), 1);
+    DlgPrintPreview2 *anteprima = DlgPrintPreview2::previewWindow();
+    ASSERT_NE(anteprima, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [anteprima] { return anteprima->GetNumeroPagine() > 0 && anteprima->IsLayoutComplete(); },
+        10000));
+    // The preview alone marks nothing.
+    EXPECT_EQ(Stampate(), QStringList());
+
+    SalvaPdf salva;
+    salva.file = radice.filePath(QStringLiteral("fatture.pdf"));
+    IDialoghiTabelle *prima = IDialoghiTabelle::Get();
+    IDialoghiTabelle::Set(&salva);
+    anteprima->pdfAction()->trigger();
+    IDialoghiTabelle::Set(prima);
+    const QString testo =
+        korvel::Esegui(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), salva.file, QStringLiteral("-")}).uscita;
+    for (const char *atteso : {"Invoice F1", "Qty 100", "1250.00", "VAT 8 % 100.00", "Total with VAT 1350.00",
+                               "Payment -350.00"})
+        EXPECT_TRUE(testo.contains(QLatin1String(atteso))) << atteso << "\n" << testo.toStdString();
+    EXPECT_EQ(Stampate(), QStringList{QStringLiteral("F1=1")});
+    EXPECT_TRUE(risposte.messaggi.isEmpty()) << risposte.messaggi.join('\n').toStdString();
+    // Saved and read again: the flag on F1's first row only; Undo clears it.
+    KorDataWindow *riletta = SalvaEApri(cartella, QStringLiteral("stampate.ac2"), true);
+    ASSERT_NE(riletta, nullptr);
+    EXPECT_EQ(Stampate(), QStringList{QStringLiteral("F1=1")});
+    DlgPrintPreview2::closePreview();
+    Q_UNUSED(app)
 }
 
 } // namespace

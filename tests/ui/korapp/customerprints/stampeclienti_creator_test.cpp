@@ -93,21 +93,6 @@ protected:
         CClock::Reset();
     }
 
-    QString Installa(const char *nome, const QByteArray &testo)
-    {
-        const QString percorso = AddonsLibrary::Cartella(Pr2App::PATH_APPS_UTENTE) + QLatin1String(nome);
-        QFile file(percorso);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(testo);
-        file.close();
-        SystemAddonsLibrary catalogo;
-        catalogo.Load();
-        EXPECT_NE(catalogo.TrovaFiltro(percorso), nullptr);
-        catalogo.SetEnabled(percorso, true);
-        EXPECT_TRUE(catalogo.Save());
-        return percorso;
-    }
-
     // The report built by the creator, as pdftotext reads its PDF.
     QString Costruisci(IReportCreator &creatore)
     {

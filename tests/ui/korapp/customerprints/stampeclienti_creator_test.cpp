@@ -2,7 +2,10 @@
 // of the customer invoice tests (today fixed at 1 May 2024): the creators
 // over apps installed in the user catalogue, and the Customers menu of the
 // accounting window through the print dialogs, the preview and its PDF.
+#include "base/document/ipreferiti.h"
 #include "base/document/korcartella.h"
+#include "base/table/listacontcampo.h"
+#include "system/contcampo.h"
 #include "base/document/storiaundo.h"
 #include "base/reportstyle/cssstylesheet.h"
 #include "base/services/pr2app.h"
@@ -27,6 +30,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
+#include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -254,6 +258,57 @@ public:
     }
     QString file;
 };
+
+TEST_F(StampeClientiCreator, the_invoice_dialog_on_an_empty_composition_proposes_the_unprinted_invoices_of_the_period)
+{
+    using stampeclientiprova::Figlio;
+    Installa("fattura.js", Leggi(QStringLiteral("fattura.js")));
+    StampaFatture_Creator creatore(conta, {});
+    IPreferiti preferiti(cartella, creatore.GetIdParametri(), creatore.GetTitoloParametri());
+    QString nome = QStringLiteral("Invoices");
+    // A composition with only "update printed" set.
+    StampaFatture_Parametri vuota;
+    vuota.aggiornaColonnaStampato = true;
+    ASSERT_TRUE(preferiti.SalvaPreferito(nome, vuota));
+    bool nonStampate = false;
+    QDate da, a;
+    {
+        korvel::GuidaModale guida({[&](QWidget *d) {
+            nonStampate = Figlio<QRadioButton>(d, "invoiceUnprintedRadioButton")->isChecked();
+            da = Figlio<QDateEdit>(d, "fromDateEdit")->date();
+            a = Figlio<QDateEdit>(d, "toDateEdit")->date();
+            stampeclientiprova::Clicca(Figlio<QDialogButtonBox>(d, "buttonBox")->button(QDialogButtonBox::Cancel));
+        }});
+        EXPECT_FALSE(creatore.ModificaParametriConNome(preferiti, nome, finestra));
+    }
+    EXPECT_TRUE(nonStampate);
+    EXPECT_EQ(da, QDate(2024, 1, 1));
+    EXPECT_EQ(a, QDate(2024, 12, 31));
+    // Cancel writes nothing to the document.
+    EXPECT_FALSE(IPreferiti(cartella, creatore.GetIdParametri(), QString()).EsistePreferito(nome));
+    {
+        korvel::GuidaModale guida({[&](QWidget *d) {
+            stampeclientiprova::Clicca(Figlio<QDialogButtonBox>(d, "buttonBox")->button(QDialogButtonBox::Ok));
+        }});
+        EXPECT_TRUE(creatore.ModificaParametriConNome(preferiti, nome, finestra));
+    }
+    StampaFatture_Parametri salvato;
+    ASSERT_TRUE(IPreferiti(cartella, creatore.GetIdParametri(), QString()).LeggiPreferito(nome, salvato));
+    EXPECT_EQ(salvato.tipoSelezione, StampaFatture_Parametri::SelezioneNonStampate);
+    EXPECT_EQ(salvato.scriptFile, AddonsLibrary::Cartella(Pr2App::PATH_APPS_UTENTE) + QStringLiteral("fattura.js"));
+}
+
+TEST_F(StampeClientiCreator, the_customer_list_holds_the_accounts_of_the_customers_group)
+{
+    const ListaContCampo clienti = ListaContiClienti(conta);
+    QStringList conti;
+    for (int i = 0; i < clienti.Count(); ++i)
+        conti << clienti.At(i).GetValore(1);
+    EXPECT_EQ(conti, (QStringList{QStringLiteral("C1"), QStringLiteral("C2")}));
+    conta->datiBaseConta.parametriClienti.csGruppo.clear();
+    EXPECT_EQ(ListaContiClienti(conta).Count(), 0);
+    EXPECT_EQ(ListaContiClienti(nullptr).Count(), 0);
+}
 
 // The menu and preview steps of a user.
 class StampeClientiMenu : public StampeClientiCreator

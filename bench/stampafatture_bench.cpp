@@ -83,10 +83,9 @@ void BM_StampaFatture(benchmark::State &state)
         }
         auto *app = qobject_cast<ContDoppia *>(cartella->GetApplicazione());
         RigaList &righe = cartella->GetDataUnit(ContBase::ID_TAB_MOVIMENTI)->GetRigaList(RigaList::IdListaBase);
-        for (int i = 0; i < righe.Count(); ++i) {
+        korvelbench::NumeraFatture(righe, 5000);
+        for (int i = 0; i < righe.Count(); ++i)
             righe.At(i).CampoDatiSetString(1030, QStringLiteral("10"));
-            righe.At(i).CampoDatiSetString(1031, QString::number(i % 5000));
-        }
         app->Ricalcola();
         app->datiBaseConta.parametriClienti.csGruppo = korvelbench::PrimoContoDare(righe);
         app->SvuotaCacheCalcolate();

@@ -22,6 +22,7 @@
 #include "tests/ui/korapp/reportdialogs/stampeclientiprova.h"
 #include "base/document/idialoghitabelle.h"
 #include "tests/support/guidamodale.h"
+#include "tests/ui/korapp/apps/appstestsupport.h"
 #include "ui/korapp/customerprints/stampaestratti_creator.h"
 #include "ui/preview/dlgprintpreview2.h"
 #include "ui/korapp/customerprints/stampafatture_creator.h"
@@ -246,18 +247,7 @@ TEST_F(StampeClientiCreator, statements_and_empty_selections)
     EXPECT_FALSE(estratti.CreaReport(nullptr, &stili, QSizeF(), QMarginsF()));
 }
 
-class SalvaPdf : public DialoghiTabelleNulli
-{
-public:
-    bool DlgSaveAndDisplay(
-        QString &nomeFile, bool &visualizza, const QString &, const QString &, QWidget *) override
-    {
-        nomeFile = file;
-        visualizza = false;
-        return true;
-    }
-    QString file;
-};
+using SalvaPdf = appstest::SalvaFile;
 
 TEST_F(StampeClientiCreator, the_invoice_dialog_on_an_empty_composition_proposes_the_unprinted_invoices_of_the_period)
 {

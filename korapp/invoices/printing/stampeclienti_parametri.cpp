@@ -128,24 +128,10 @@ void StampeClienti_Parametri::AggiungiElementoStampeClienti(QDomElement &record)
 }
 
 StampaEstratti_Parametri::StampaEstratti_Parametri()
-{
-    StampaEstratti_Parametri::Inizializza();
-}
+    : csGiorniFattureScadute(QStringLiteral("10"))
+{}
 
 StampaEstratti_Parametri::~StampaEstratti_Parametri() = default;
-
-void StampaEstratti_Parametri::Inizializza()
-{
-    StampeClienti_Parametri::Inizializza();
-    csDataEstratto.clear();
-    csImportoMinimoSaldo.clear();
-    csGiorniFattureScadute = QStringLiteral("10");
-    escludiSaldiZero = false;
-    escludiSaldiInferiori = false;
-    includiAperture = false;
-    includiSoloFattureAperte = true;
-    includiSoloFattureScadute = false;
-}
 
 void StampaEstratti_Parametri::LeggiXml(const QDomNode &node)
 {
@@ -181,22 +167,9 @@ QDomElement StampaEstratti_Parametri::ScriviXml() const
     return e;
 }
 
-StampaFatture_Parametri::StampaFatture_Parametri()
-{
-    StampaFatture_Parametri::Inizializza();
-}
+StampaFatture_Parametri::StampaFatture_Parametri() = default;
 
 StampaFatture_Parametri::~StampaFatture_Parametri() = default;
-
-void StampaFatture_Parametri::Inizializza()
-{
-    StampeClienti_Parametri::Inizializza();
-    tipoSelezione = SelezioneNumeri;
-    csFromDate.clear();
-    csToDate.clear();
-    aggiornaColonnaStampato = false;
-    csNumeriFatture.clear();
-}
 
 void StampaFatture_Parametri::LeggiXml(const QDomNode &node)
 {

@@ -17,6 +17,9 @@ public:
 
     static QString NomeElemento() { return QStringLiteral("StampeClienti"); }
 
+    // Clears the script and the customer filter; the one reset of the
+    // derived records too, which keep their own fields (a composition loaded
+    // over a record keeps, say, the invoice numbers it was given).
     void Inizializza() override;
     // The child element "StampeClienti", else the node itself; a missing key
     // keeps its value.
@@ -47,7 +50,6 @@ public:
 
     static QString NomeElemento() { return QStringLiteral("StampaEstratti"); }
 
-    void Inizializza() override;
     void LeggiXml(const QDomNode &node) override;
     QDomElement ScriviXml() const override;
     QString GetId() const override { return QStringLiteral("StampaEstratti_Parametri"); }
@@ -78,7 +80,6 @@ public:
 
     static QString NomeElemento() { return QStringLiteral("StampaFatture"); }
 
-    void Inizializza() override;
     void LeggiXml(const QDomNode &node) override;
     QDomElement ScriviXml() const override;
     QString GetId() const override { return QStringLiteral("StampaFatture_Parametri"); }

@@ -82,13 +82,19 @@ TEST(StampeClientiRecord, reset_clears_only_the_script_and_the_customer_filter)
     record.csSingoloCliente = QStringLiteral("C1");
     record.csGiorniFattureScadute = QStringLiteral("30");
     record.includiSoloFattureScadute = true;
-    record.StampeClienti_Parametri::Inizializza();
+    record.Inizializza();
     EXPECT_EQ(record.scriptFile, QString());
     EXPECT_FALSE(record.filtraSingoloCliente);
     EXPECT_EQ(record.csSingoloCliente, QString());
     EXPECT_EQ(record.csGiorniFattureScadute, QStringLiteral("30"));
     EXPECT_TRUE(record.includiSoloFattureScadute);
     EXPECT_EQ(record.GetId(), QStringLiteral("StampaEstratti_Parametri"));
+    StampaFatture_Parametri fatture;
+    fatture.csNumeriFatture = QStringLiteral("F1-F3");
+    fatture.tipoSelezione = 3;
+    fatture.Inizializza();
+    EXPECT_EQ(fatture.csNumeriFatture, QStringLiteral("F1-F3"));
+    EXPECT_EQ(fatture.tipoSelezione, 3);
     EXPECT_EQ(StampaFatture_Parametri().GetTitolo(), QStringLiteral("StampaFatture_Parametri"));
 }
 

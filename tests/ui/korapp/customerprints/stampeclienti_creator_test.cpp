@@ -24,7 +24,9 @@
 #include "tests/support/guidamodale.h"
 #include "tests/ui/korapp/apps/appstestsupport.h"
 #include "ui/korapp/customerprints/stampaestratti_creator.h"
+#include "ui/korvelplugins/kortableview.h"
 #include "ui/preview/dlgprintpreview2.h"
+#include "ui/tablepage/tabdatiview.h"
 #include "ui/korapp/customerprints/stampafatture_creator.h"
 
 #include <QAction>
@@ -33,6 +35,7 @@
 #include <QDate>
 #include <QDateEdit>
 #include <QDialogButtonBox>
+#include <QItemSelection>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -396,6 +399,37 @@ TEST_F(StampeClientiMenu, print_invoices_to_pdf_marks_the_invoice_once)
     ASSERT_NE(riletta, nullptr);
     EXPECT_EQ(Stampate(riletta), QStringList{QStringLiteral("F1=1")});
     amb.mgr.RilasciaCartella(riletta, false);
+}
+
+TEST_F(StampeClientiMenu, the_invoices_of_the_selected_transactions_are_proposed)
+{
+    Installa("fattura.js", Leggi(QStringLiteral("fattura.js")));
+    TabDatiView *pagina = finestra->ShowKorDataUnit(ContBase::ID_TAB_MOVIMENTI);
+    ASSERT_NE(pagina, nullptr);
+    KorTableView *vista = pagina->GetTableView();
+    QAbstractItemModel *modello = vista->model();
+    QItemSelection selezione; // F1's invoice and payment, F2
+    selezione.select(modello->index(2, 0), modello->index(4, 0));
+    vista->setCurrentIndex(modello->index(2, 0));
+    vista->selectionModel()->select(selezione, QItemSelectionModel::ClearAndSelect);
+    QString proposte;
+    bool perNumero = false;
+    QAction *azione = nullptr;
+    for (QAction *a : finestra->findChildren<QAction *>())
+        if (a->text() == QLatin1String("&Print invoices..."))
+            azione = a;
+    ASSERT_NE(azione, nullptr);
+    korvel::GuidaModale guida({[&](QWidget *d) {
+        proposte = stampeclientiprova::Figlio<QLineEdit>(d, "invoicesLineEdit")->text();
+        perNumero = stampeclientiprova::Figlio<QRadioButton>(d, "invoiceNoRadioButton")->isChecked();
+        stampeclientiprova::Clicca(
+            stampeclientiprova::Figlio<QDialogButtonBox>(d, "buttonBox")->button(QDialogButtonBox::Cancel));
+    }});
+    azione->trigger();
+    EXPECT_EQ(guida.Eseguiti(), 1);
+    EXPECT_EQ(proposte, QStringLiteral("F1-F2"));
+    EXPECT_TRUE(perNumero);
+    EXPECT_EQ(DlgPrintPreview2::previewWindow(), nullptr);
 }
 
 TEST_F(StampeClientiMenu, print_statements_shows_each_customer_with_no_balance_message)

@@ -1,7 +1,6 @@
 #include "ui/korapp/customerprints/stampascriptcreator.h"
 
 #include "base/document/korcartella.h"
-#include "base/file/fileproviderkorvel.h"
 #include "base/reportstyle/cssstyle.h"
 #include "base/reportstyle/cssstylesheet.h"
 #include "base/services/toolmgr.h"
@@ -21,11 +20,11 @@
 #include "ui/docwindow/kordatawindow.h"
 #include "ui/korapp/apps/filtertools.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QJSEngine>
 #include <QJsonDocument>
 #include <QSharedPointer>
-#include <QTextStream>
 
 #include <memory>
 
@@ -42,15 +41,25 @@ bool StessoFile(const QString &a, const QString &b)
 // The task bits of the script's own header, read now; -1 when unreadable.
 int TaskIntestazione(const QString &scriptFile)
 {
-    FileProviderKorvel provider;
-    provider.SetScriptPath(QFileInfo(scriptFile).path());
-    std::unique_ptr<QIODevice> device(provider.GetDevice(scriptFile));
-    if (!device || !device->open(QIODevice::ReadOnly))
-        return -1;
-    QTextStream stream(device.get());
-    stream.setCodec("UTF-8");
-    const ScriptFilter filtro(stream.readAll(), scriptFile);
+    const ScriptFilter filtro(scriptFile);
     return filtro.IsValid() ? filtro.GetTask() : -1;
+}
+
+// The file the runner reads: an app inside a package through the package's
+// mount point, which the filter keeps while it lives.
+QString PercorsoEsecuzione(const ScriptFilter &app)
+{
+    const QString nome = app.GetFileName();
+    const QString radice = app.GetScriptPath();
+    if (!radice.startsWith(QLatin1String(":/")))
+        return nome;
+    QString interno = QStringLiteral("main.js");
+    for (const QLatin1String suffisso : {QLatin1String(".rcc/"), QLatin1String(".xkpa/")}) {
+        const int pos = nome.indexOf(suffisso);
+        if (pos >= 0)
+            interno = nome.mid(pos + suffisso.size());
+    }
+    return QDir::cleanPath(radice + QLatin1Char('/') + interno);
 }
 
 // The script wrappers live as long as the job's engine.
@@ -128,8 +137,11 @@ bool StampaScriptCreator::CreaReport(Report::DocumentNode *documento,
     dati.Prepara();
 
     const QString scriptFile = Parametri().scriptFile;
-    const bool esiste = !scriptFile.isEmpty()
-                        && (QFileInfo::exists(scriptFile) || TaskIntestazione(scriptFile) >= 0);
+    // Read once: a package stays mounted for the job.
+    std::unique_ptr<ScriptFilter> app;
+    if (!scriptFile.isEmpty())
+        app = std::make_unique<ScriptFilter>(scriptFile);
+    const bool esiste = app && (!app->GetScriptText().isEmpty() || QFileInfo::exists(scriptFile));
     QString errore;
     if (!esiste) {
         dati.AggiungiMessaggio(ScriptMsg(ScriptMsg::ERROR_SCRIPT_FILE_NOT_FOUND)
@@ -147,7 +159,7 @@ bool StampaScriptCreator::CreaReport(Report::DocumentNode *documento,
             stile->SetAttributeByName(QStringLiteral("padding"), QStringLiteral("10px"));
             stili->AddStyle(stile);
         } else {
-            EseguiScript(documenti, documento, stili);
+            EseguiScript(PercorsoEsecuzione(*app), documenti, documento, stili);
             FineDocumenti();
         }
     }
@@ -160,7 +172,8 @@ bool StampaScriptCreator::CreaReport(Report::DocumentNode *documento,
     return true;
 }
 
-bool StampaScriptCreator::EseguiScript(const QJsonArray &documenti,
+bool StampaScriptCreator::EseguiScript(const QString &scriptFile,
+                                       const QJsonArray &documenti,
                                        Report::DocumentNode *documento,
                                        Report::CssStyleSheet *stili)
 {
@@ -176,7 +189,6 @@ bool StampaScriptCreator::EseguiScript(const QJsonArray &documenti,
     // The report and sheet stay the caller's: the wrappers never free them.
     const QSharedPointer<Report::DocumentNode> radice(documento, [](Report::DocumentNode *) {});
     const QSharedPointer<Report::CssStyleSheet> foglio(stili, [](Report::CssStyleSheet *) {});
-    const QString scriptFile = Parametri().scriptFile;
     // The same report node and sheet for every document: one wrapper each.
     const QJSValue report =
         Avvolto(new JsScripts::ReportElement(ScriptReportElementoCore(documento, radice), &engine), &engine);

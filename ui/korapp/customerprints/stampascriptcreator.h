@@ -75,8 +75,9 @@ protected:
     virtual void FineDocumenti() {}
 
 private:
-    // Runs the app over the documents; false when the job stopped.
-    bool EseguiScript(const QJsonArray &documenti,
+    // Runs the app's file over the documents; false when the job stopped.
+    bool EseguiScript(const QString &scriptFile,
+                      const QJsonArray &documenti,
                       Report::DocumentNode *documento,
                       Report::CssStyleSheet *stili);
 

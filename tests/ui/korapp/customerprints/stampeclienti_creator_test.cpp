@@ -23,6 +23,7 @@
 #include "base/document/idialoghitabelle.h"
 #include "tests/support/guidamodale.h"
 #include "tests/ui/korapp/apps/appstestsupport.h"
+#include "ui/korapp/apps/dlggestiscifiltri.h"
 #include "ui/korapp/customerprints/stampaestratti_creator.h"
 #include "ui/korvelplugins/kortableview.h"
 #include "ui/preview/dlgprintpreview2.h"
@@ -33,6 +34,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
+#include <QLibraryInfo>
+#include <QUrl>
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QItemSelection>
@@ -99,6 +102,39 @@ protected:
         ChiudiArea();
         RipristinaAppsEPortale();
         CClock::Reset();
+    }
+
+    // The two layout apps of data/ in one package compiled by rcc, added in
+    // the apps manager and confirmed; the package's path.
+    QString InstallaPacchetto()
+    {
+        const QString src = radice.filePath(QStringLiteral("layout"));
+        QDir().mkpath(src);
+        QByteArray voci;
+        for (const char *nome : {"fattura.js", "estratto.js"}) {
+            QFile file(src + QLatin1Char('/') + QLatin1String(nome));
+            EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(Leggi(QLatin1String(nome)));
+            voci += QByteArray("<file>") + nome + "</file>";
+        }
+        QFile qrc(src + QStringLiteral("/layout.qrc"));
+        EXPECT_TRUE(qrc.open(QIODevice::WriteOnly));
+        qrc.write("<!DOCTYPE RCC><RCC version=\"1.0\"><qresource>" + voci + "</qresource></RCC>\n");
+        qrc.close();
+        const QString pacchetto = radice.filePath(QStringLiteral("layout.xkpa"));
+        const korvel::EsitoProcesso rcc = korvel::Esegui(
+            QLibraryInfo::location(QLibraryInfo::BinariesPath) + QStringLiteral("/rcc"),
+            {QStringLiteral("-binary"), qrc.fileName(), QStringLiteral("-o"), pacchetto});
+        EXPECT_EQ(rcc.codice, 0) << rcc.errori.toStdString();
+        DlgGestisciFiltri gestione(
+            IFilter::TASK_REPORT_CUSTOMER_INVOICE | IFilter::TASK_REPORT_CUSTOMER_STATEMENT, cartella, finestra);
+        gestione.show();
+        gestione.AggiungiFiltro(pacchetto, QUrl::fromLocalFile(pacchetto).toString());
+        stampeclientiprova::Clicca(
+            gestione.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok));
+        const SystemAddonsLibrary catalogo;
+        EXPECT_NE(catalogo.TrovaFiltro(pacchetto + QStringLiteral("/fattura.js")), nullptr);
+        return pacchetto;
     }
 
     // The report built by the creator, as pdftotext reads its PDF.
@@ -367,7 +403,7 @@ protected:
 
 TEST_F(StampeClientiMenu, print_invoices_to_pdf_marks_the_invoice_once)
 {
-    Installa("fattura.js", Leggi(QStringLiteral("fattura.js")));
+    InstallaPacchetto();
     QString layout;
     DlgPrintPreview2 *anteprima = DalMenu("&Print invoices...", [&](QWidget *d) {
         layout = stampeclientiprova::Figlio<QComboBox>(d, "templateComboBox")->currentText();
@@ -381,6 +417,7 @@ TEST_F(StampeClientiMenu, print_invoices_to_pdf_marks_the_invoice_once)
     for (const char *atteso : {"Invoice F1", "Qty 100", "1250.00", "VAT 8 % 100.00", "Total with VAT 1350.00",
                                "Payment -350.00"})
         EXPECT_TRUE(testo.contains(QLatin1String(atteso))) << atteso << "\n" << testo.toStdString();
+    EXPECT_EQ(amb.Messaggi(), QStringList());
     EXPECT_EQ(Stampate(), QStringList{QStringLiteral("F1=1")});
     // A second export marks nothing more: one undo step.
     const int passi = cartella->GetStoriaUndo()->GetNumeroUndo();
@@ -434,7 +471,7 @@ TEST_F(StampeClientiMenu, the_invoices_of_the_selected_transactions_are_proposed
 
 TEST_F(StampeClientiMenu, print_statements_shows_each_customer_with_no_balance_message)
 {
-    Installa("estratto.js", Leggi(QStringLiteral("estratto.js")));
+    InstallaPacchetto();
     DlgPrintPreview2 *anteprima = DalMenu("Print &statements...", [&](QWidget *d) { Ok(d); });
     ASSERT_NE(anteprima, nullptr);
     const QString testo = EsportaPdf(anteprima, QStringLiteral("estratti.pdf"));

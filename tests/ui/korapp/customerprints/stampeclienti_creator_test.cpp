@@ -9,6 +9,8 @@
 #include "base/document/storiaundo.h"
 #include "base/reportstyle/cssstylesheet.h"
 #include "base/services/pr2app.h"
+#include "base/services/toolmgr.h"
+#include "ui/boxes/kormessagebox.h"
 #include "base/table/kdtabdati.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/filtri/addonslibrary.h"
@@ -34,6 +36,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
+#include <QScopeGuard>
 #include <QLibraryInfo>
 #include <QUrl>
 #include <QDateEdit>
@@ -337,6 +340,47 @@ TEST_F(StampeClientiCreator, the_customer_list_holds_the_accounts_of_the_custome
     conta->datiBaseConta.parametriClienti.csGruppo.clear();
     EXPECT_EQ(ListaContiClienti(conta).Count(), 0);
     EXPECT_EQ(ListaContiClienti(nullptr).Count(), 0);
+}
+
+// Asks before it rewrites a file: declined, the file stays.
+class RisposteRiscrivi : public Risposte
+{
+public:
+    bool questionMsgTesto(const TextMsgBase &item, const QString &extra) override
+    {
+        domande << KorMessageBox::TestoMessaggio(item) + QLatin1Char('|') + extra;
+        return riscrivi;
+    }
+    bool riscrivi = false;
+};
+
+TEST_F(StampeClientiCreator, a_pdf_export_over_an_existing_file_asks_first)
+{
+    RisposteRiscrivi domande;
+    IDialoghi *prima = ToolMgr::GetDialoghi();
+    ToolMgr::SetDialoghi(&domande);
+    const auto ripristina = qScopeGuard([prima] { ToolMgr::SetDialoghi(prima); });
+    Report::DocumentNode documento;
+    documento.AddParagraph(QStringLiteral("Invoice F1"), QString());
+    Report::CssStyleSheet stili;
+    const QString pdf = radice.filePath(QStringLiteral("esistente.pdf"));
+    EXPECT_FALSE(StampaFatture::EsportaPdf(QString(), &documento, &stili));
+    {
+        QFile file(pdf);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("old");
+    }
+    EXPECT_FALSE(StampaFatture::EsportaPdf(pdf, &documento, &stili));
+    ASSERT_EQ(domande.domande.size(), 1);
+    EXPECT_TRUE(domande.domande.first().startsWith(QLatin1String("File already exists: Rewrite?|")));
+    EXPECT_TRUE(domande.domande.first().endsWith(pdf));
+    QFile vecchio(pdf);
+    ASSERT_TRUE(vecchio.open(QIODevice::ReadOnly));
+    EXPECT_EQ(vecchio.readAll(), QByteArray("old"));
+    vecchio.close();
+    domande.riscrivi = true;
+    EXPECT_TRUE(StampaFatture::EsportaPdf(pdf, &documento, &stili));
+    EXPECT_TRUE(korvel::Esegui(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).uscita.contains(QLatin1String("Invoice F1")));
 }
 
 // The menu and preview steps of a user.

@@ -60,7 +60,8 @@ void BM_StampaFatture(benchmark::State &state)
     for (int tipo : {Pr2App::PATH_APPS, Pr2App::PATH_APPS_COMUNI, Pr2App::PATH_APPS_UTENTE})
         AddonsLibrary::SetCartella(tipo, apps.filePath(QStringLiteral("apps%1/").arg(tipo)));
     QDir().mkpath(AddonsLibrary::Cartella(Pr2App::PATH_APPS_UTENTE));
-    const QString script = AddonsLibrary::Cartella(Pr2App::PATH_APPS_UTENTE) + QStringLiteral("bench.js");
+    const QString script =
+        AddonsLibrary::Cartella(Pr2App::PATH_APPS_UTENTE) + QStringLiteral("bench.js");
     {
         QFile file(script);
         file.open(QIODevice::WriteOnly);
@@ -82,7 +83,8 @@ void BM_StampaFatture(benchmark::State &state)
             break;
         }
         auto *app = qobject_cast<ContDoppia *>(cartella->GetApplicazione());
-        RigaList &righe = cartella->GetDataUnit(ContBase::ID_TAB_MOVIMENTI)->GetRigaList(RigaList::IdListaBase);
+        RigaList &righe =
+            cartella->GetDataUnit(ContBase::ID_TAB_MOVIMENTI)->GetRigaList(RigaList::IdListaBase);
         korvelbench::NumeraFatture(righe, 5000);
         for (int i = 0; i < righe.Count(); ++i)
             righe.At(i).CampoDatiSetString(1030, QStringLiteral("10"));

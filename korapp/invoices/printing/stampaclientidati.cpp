@@ -2,7 +2,8 @@
 
 #include "korapp/invoices/printing/stampeclienti_parametri.h"
 
-StampaClientiDati::StampaClientiDati(KorCartella *cartella, const StampeClienti_Parametri *parametri)
+StampaClientiDati::StampaClientiDati(KorCartella *cartella,
+                                     const StampeClienti_Parametri *parametri)
     : m_cartella(cartella)
     , m_journal(cartella)
     , m_base(parametri)

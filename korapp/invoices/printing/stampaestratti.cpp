@@ -50,10 +50,12 @@ QStringList StampaEstratti::SelezionaFatture(const QString &cliente) const
         if (soloAperte) {
             if (riga.CampoDatiGetString(C::CD_STATUS) == QLatin1String("paidInvoice"))
                 continue;
-            const int giorni = CStringNumero::ConvToi(riga.CampoDatiGetString(C::CD_INVOICEDAYSPASTDUE));
+            const int giorni =
+                CStringNumero::ConvToi(riga.CampoDatiGetString(C::CD_INVOICEDAYSPASTDUE));
             if (soloScadute && giorni <= 0)
                 continue;
-            if (soloScadute && !giorniMinimi.isEmpty() && giorni < CStringNumero::ConvToi(giorniMinimi))
+            if (soloScadute && !giorniMinimi.isEmpty()
+                && giorni < CStringNumero::ConvToi(giorniMinimi))
                 continue;
         }
         fatture << riga.CampoDatiGetString(C::CD_REFINVOICE);
@@ -64,7 +66,9 @@ QStringList StampaEstratti::SelezionaFatture(const QString &cliente) const
 QJsonObject StampaEstratti::Riga(int indice, const QString &numero, const QString &tipo) const
 {
     const TipoRiga &riga = m_journal.GetRows().At(indice);
-    auto campo = [&](int id) { return riga.CampoDatiGetString(id); };
+    auto campo = [&](int id) {
+        return riga.CampoDatiGetString(id);
+    };
     QJsonObject voce{{QStringLiteral("number"), numero},
                      {QStringLiteral("item_type"), tipo},
                      {QStringLiteral("date"), campo(C::CD_DATE)},
@@ -100,16 +104,20 @@ QJsonArray StampaEstratti::CreaJson()
             continue;
 
         QJsonObject estratto;
-        estratto.insert(QStringLiteral("document_info"),
-                        QJsonObject{{QStringLiteral("date"), CDate::ToIsoDate(m_parametri->csDataEstratto)},
-                                    {QStringLiteral("decimals_amounts"), arrotonda.GetDecimals()},
-                                    {QStringLiteral("description"), QString()},
-                                    {QStringLiteral("locale"), m_journal.GetLocale()},
-                                    {QStringLiteral("number"), QString()},
-                                    {QStringLiteral("type"), QStringLiteral("statement")}});
-        estratto.insert(QStringLiteral("billing_info"), m_journal.GetBillingInfo(cliente, QString()));
-        estratto.insert(QStringLiteral("customer_info"), m_journal.GetCustomerInfo(cliente, QString()));
-        estratto.insert(QStringLiteral("shipping_info"), m_journal.GetShippingInfo(cliente, QString()));
+        estratto.insert(
+            QStringLiteral("document_info"),
+            QJsonObject{{QStringLiteral("date"), CDate::ToIsoDate(m_parametri->csDataEstratto)},
+                        {QStringLiteral("decimals_amounts"), arrotonda.GetDecimals()},
+                        {QStringLiteral("description"), QString()},
+                        {QStringLiteral("locale"), m_journal.GetLocale()},
+                        {QStringLiteral("number"), QString()},
+                        {QStringLiteral("type"), QStringLiteral("statement")}});
+        estratto.insert(QStringLiteral("billing_info"),
+                        m_journal.GetBillingInfo(cliente, QString()));
+        estratto.insert(QStringLiteral("customer_info"),
+                        m_journal.GetCustomerInfo(cliente, QString()));
+        estratto.insert(QStringLiteral("shipping_info"),
+                        m_journal.GetShippingInfo(cliente, QString()));
         estratto.insert(QStringLiteral("supplier_info"), m_journal.GetSupplierInfo());
 
         QJsonArray voci;
@@ -123,9 +131,10 @@ QJsonArray StampaEstratti::CreaJson()
             somme.saldo = CStringNumero::ImportoAddiziona(
                 somme.saldo, riga.CampoDatiGetString(C::CD_BALANCECURRENCY), arrotonda);
         };
-        const int rigaApertura = conApertura.contains(cliente)
-                                     ? m_journal.FindRow(cliente, kApertura, kTransazione, QString())
-                                     : -1;
+        const int rigaApertura =
+            conApertura.contains(cliente)
+                ? m_journal.FindRow(cliente, kApertura, kTransazione, QString())
+                : -1;
         if (apertura && rigaApertura >= 0) {
             voci.append(Riga(rigaApertura, QString(), QStringLiteral("opening")));
             somma(rigaApertura);
@@ -134,7 +143,8 @@ QJsonArray StampaEstratti::CreaJson()
             const int indice = m_journal.FindRow(cliente, numero, kTotaleFattura, QString());
             if (indice < 0)
                 continue;
-            voci.append(Riga(indice, numero, righe.At(indice).CampoDatiGetString(C::CD_OBJECTTYPE)));
+            voci.append(
+                Riga(indice, numero, righe.At(indice).CampoDatiGetString(C::CD_OBJECTTYPE)));
             somma(indice);
         }
         voci.append(QJsonObject{{QStringLiteral("number"), QString()},
@@ -151,10 +161,13 @@ QJsonArray StampaEstratti::CreaJson()
             QString calcolato = somme.saldo;
             if (!apertura && rigaApertura >= 0)
                 calcolato = CStringNumero::ImportoAddiziona(
-                    calcolato, righe.At(rigaApertura).CampoDatiGetString(C::CD_BALANCECURRENCY), arrotonda);
+                    calcolato,
+                    righe.At(rigaApertura).CampoDatiGetString(C::CD_BALANCECURRENCY),
+                    arrotonda);
             const int rigaConto = m_journal.FindRow(cliente, QString(), kControparte, QString());
             const QString saldoConto =
-                rigaConto >= 0 ? righe.At(rigaConto).CampoDatiGetString(C::CD_BALANCECURRENCY) : QString();
+                rigaConto >= 0 ? righe.At(rigaConto).CampoDatiGetString(C::CD_BALANCECURRENCY)
+                               : QString();
             if (calcolato != saldoConto)
                 AggiungiMessaggio(
                     ClientiFornitoriMsg(ClientiFornitoriMsg::wrnSaldoEstrattoDiversoSaldoCliente)

@@ -13,7 +13,8 @@ namespace {
 
 bool Mostra(const QSharedPointer<StampaScriptCreator> &creatore, QWidget *finestra)
 {
-    KorCartella *cartella = creatore->GetContBase() ? creatore->GetContBase()->GetCartella() : nullptr;
+    KorCartella *cartella =
+        creatore->GetContBase() ? creatore->GetContBase()->GetCartella() : nullptr;
     if (!cartella)
         return false;
     auto preferiti = QSharedPointer<IPreferiti>::create(
@@ -24,7 +25,8 @@ bool Mostra(const QSharedPointer<StampaScriptCreator> &creatore, QWidget *finest
     if (!creatore->ModificaParametriConNome(*preferiti, nome, finestra))
         return false;
     preferiti->SetNomeInUso(nome);
-    return DlgPrintPreview2::showPreview(creatore, preferiti, cartella->GetCartellaFile()) != nullptr;
+    return DlgPrintPreview2::showPreview(creatore, preferiti, cartella->GetCartellaFile())
+           != nullptr;
 }
 
 } // namespace
@@ -36,7 +38,9 @@ bool ComandiStampeClienti::StampaEstratti(ContBase *conta, QWidget *finestra)
     return Mostra(QSharedPointer<StampaScriptCreator>(new StampaEstratti_Creator(conta)), finestra);
 }
 
-bool ComandiStampeClienti::StampaFatture(ContBase *conta, const QStringList &fatture, QWidget *finestra)
+bool ComandiStampeClienti::StampaFatture(ContBase *conta,
+                                         const QStringList &fatture,
+                                         QWidget *finestra)
 {
     if (!conta)
         return false;

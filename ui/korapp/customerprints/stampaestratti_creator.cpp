@@ -45,7 +45,8 @@ ListaContCampo ListaContiClienti(ContBase *conta)
 {
     KorCartella *cartella = conta ? conta->GetCartella() : nullptr;
     KDTabDati *conti = cartella ? cartella->GetDataUnit(ContBase::ID_TAB_CONTI) : nullptr;
-    const QString gruppoClienti = conta ? conta->GetDatiBaseConta().parametriClienti.csGruppo : QString();
+    const QString gruppoClienti =
+        conta ? conta->GetDatiBaseConta().parametriClienti.csGruppo : QString();
     if (!conti || gruppoClienti.isEmpty())
         return ListaContCampo();
 

@@ -21,9 +21,11 @@ bool StampaFatture_Creator::ModificaParametriConNome(IPreferiti &preferiti,
 {
     preferiti.LeggiPreferito(nome, m_parametri);
     StampaFatture_Parametri copia(m_parametri);
-    if (copia.csNumeriFatture.isEmpty() && copia.tipoSelezione == StampaFatture_Parametri::SelezioneNumeri)
-        copia.tipoSelezione = copia.aggiornaColonnaStampato ? StampaFatture_Parametri::SelezioneNonStampate
-                                                            : StampaFatture_Parametri::SelezioneDate;
+    if (copia.csNumeriFatture.isEmpty()
+        && copia.tipoSelezione == StampaFatture_Parametri::SelezioneNumeri)
+        copia.tipoSelezione = copia.aggiornaColonnaStampato
+                                  ? StampaFatture_Parametri::SelezioneNonStampate
+                                  : StampaFatture_Parametri::SelezioneDate;
     if (ContBase *conta = GetContBase()) {
         if (copia.csFromDate.isEmpty() && copia.csToDate.isEmpty()) {
             copia.csFromDate = conta->GetDatiBaseConta().dataInizio;

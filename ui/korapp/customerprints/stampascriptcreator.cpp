@@ -191,15 +191,18 @@ bool StampaScriptCreator::EseguiScript(const QString &scriptFile,
     const QSharedPointer<Report::CssStyleSheet> foglio(stili, [](Report::CssStyleSheet *) {});
     // The same report node and sheet for every document: one wrapper each.
     const QJSValue report =
-        Avvolto(new JsScripts::ReportElement(ScriptReportElementoCore(documento, radice), &engine), &engine);
+        Avvolto(new JsScripts::ReportElement(ScriptReportElementoCore(documento, radice), &engine),
+                &engine);
     const QJSValue sheet =
         Avvolto(new JsScripts::ReportStyleSheet(ScriptReportFoglioCore(foglio), &engine), &engine);
     for (const QJsonValue &valore : documenti) {
         JsonInvoice fattura;
-        fattura.Parse(QString::fromUtf8(QJsonDocument(valore.toObject()).toJson(QJsonDocument::Indented)));
+        fattura.Parse(
+            QString::fromUtf8(QJsonDocument(valore.toObject()).toJson(QJsonDocument::Indented)));
         if (CalcolaDocumento())
             fattura.Calculate();
-        const QJSValueList argomenti{QJSValue(fattura.ToJson(QJsonDocument::Compact)), report, sheet};
+        const QJSValueList argomenti{
+            QJSValue(fattura.ToJson(QJsonDocument::Compact)), report, sheet};
         const QJSValue risultato = JsScripts::callScriptFunction(
             &engine, scriptFile, QStringLiteral("printDocument"), argomenti, contesto);
         if (risultato.isError() || risultato.toInt() < 0)

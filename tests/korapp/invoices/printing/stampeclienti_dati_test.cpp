@@ -1,11 +1,10 @@
 // The statement and invoice data of the customer print jobs on the saved
 // double-entry file of the customer invoice tests, today fixed at 1 May 2024.
-#include "korapp/invoices/printing/stampaestratti.h"
-#include "korapp/invoices/printing/stampafatture.h"
-
 #include "base/document/korcartella.h"
 #include "base/table/kdtabdati.h"
 #include "korapp/invoices/journal/invoicecolumns.h"
+#include "korapp/invoices/printing/stampaestratti.h"
+#include "korapp/invoices/printing/stampafatture.h"
 #include "korapp/invoices/printing/stampeclienti_parametri.h"
 #include "system/clock.h"
 #include "tests/korapp/invoices/journal/fileclientiprova.h"
@@ -46,7 +45,6 @@ protected:
             testi << m.testo;
         return testi;
     }
-
 };
 
 TEST_F(StampeClientiDati, statements_list_the_open_invoices_with_their_total)
@@ -56,11 +54,15 @@ TEST_F(StampeClientiDati, statements_list_the_open_invoices_with_their_total)
     ASSERT_NE(dati.Prepara(), nullptr);
     const QJsonArray estratti = dati.CreaJson();
     EXPECT_EQ(Estratti(estratti),
-              (QStringList{QStringLiteral("C1: InvoiceTotal A-1 , InvoiceTotal A-2 , InvoiceTotal F1 1000.00, total  1000.00"),
+              (QStringList{QStringLiteral("C1: InvoiceTotal A-1 , InvoiceTotal A-2 , InvoiceTotal "
+                                          "F1 1000.00, total  1000.00"),
                            QStringLiteral("C2: InvoiceTotal F2 216.00, total  216.00")}));
     EXPECT_EQ(Testi(dati.GetMessaggi()), QStringList());
-    EXPECT_EQ(estratti[0][QStringLiteral("document_info")][QStringLiteral("date")].toString(), QString());
-    EXPECT_EQ(estratti[0][QStringLiteral("document_info")][QStringLiteral("decimals_amounts")].toInt(), 2);
+    EXPECT_EQ(estratti[0][QStringLiteral("document_info")][QStringLiteral("date")].toString(),
+              QString());
+    EXPECT_EQ(
+        estratti[0][QStringLiteral("document_info")][QStringLiteral("decimals_amounts")].toInt(),
+        2);
 
     record.csDataEstratto = QStringLiteral("20240430");
     record.filtraSingoloCliente = true;
@@ -68,7 +70,8 @@ TEST_F(StampeClientiDati, statements_list_the_open_invoices_with_their_total)
     dati.Prepara();
     const QJsonArray c2 = dati.CreaJson();
     ASSERT_EQ(c2.size(), 1);
-    EXPECT_EQ(c2[0][QStringLiteral("document_info")][QStringLiteral("date")].toString(), QStringLiteral("2024-04-30"));
+    EXPECT_EQ(c2[0][QStringLiteral("document_info")][QStringLiteral("date")].toString(),
+              QStringLiteral("2024-04-30"));
 }
 
 TEST_F(StampeClientiDati, overdue_only_lists_invoices_past_the_minimum_days_and_checks_no_balance)
@@ -93,7 +96,8 @@ TEST_F(StampeClientiDati, overdue_only_lists_invoices_past_the_minimum_days_and_
         record.csGiorniFattureScadute = QLatin1String(caso.giorni);
         StampaEstratti dati(cartella, &record);
         dati.Prepara();
-        EXPECT_EQ(dati.SelezionaFatture(QStringLiteral("C1")).contains(QStringLiteral("F1")), caso.f1);
+        EXPECT_EQ(dati.SelezionaFatture(QStringLiteral("C1")).contains(QStringLiteral("F1")),
+                  caso.f1);
         dati.CreaJson();
         for (const QString &t : Testi(dati.GetMessaggi()))
             EXPECT_FALSE(t.contains(QLatin1String("different"))) << t.toStdString();
@@ -151,13 +155,15 @@ TEST_F(StampeClientiAltri, the_balance_check_adds_an_opening_balance_not_printed
     record.csSingoloCliente = QStringLiteral("C3");
     StampaEstratti dati(cartella, &record);
     dati.Prepara();
-    EXPECT_EQ(Estratti(dati.CreaJson()), QStringList{QStringLiteral("C3: InvoiceTotal F3 100.00, total  100.00")});
+    EXPECT_EQ(Estratti(dati.CreaJson()),
+              QStringList{QStringLiteral("C3: InvoiceTotal F3 100.00, total  100.00")});
     EXPECT_EQ(Testi(dati.GetMessaggi()), QStringList());
 
     record.includiAperture = true;
     dati.Prepara();
-    EXPECT_EQ(Estratti(dati.CreaJson()),
-              QStringList{QStringLiteral("C3: opening  500.00, InvoiceTotal F3 100.00, total  600.00")});
+    EXPECT_EQ(
+        Estratti(dati.CreaJson()),
+        QStringList{QStringLiteral("C3: opening  500.00, InvoiceTotal F3 100.00, total  600.00")});
     EXPECT_EQ(Testi(dati.GetMessaggi()), QStringList());
 }
 
@@ -179,7 +185,8 @@ TEST_F(StampeClientiAltri, a_credit_balance_is_below_a_positive_minimum)
         StampaEstratti dati(cartella, &record);
         dati.Prepara();
         const QJsonArray estratti = dati.CreaJson();
-        EXPECT_EQ(estratti.size(), caso.stampato ? 1 : 0) << Estratti(estratti).join('\n').toStdString();
+        EXPECT_EQ(estratti.size(), caso.stampato ? 1 : 0)
+            << Estratti(estratti).join('\n').toStdString();
     }
 }
 
@@ -195,7 +202,11 @@ TEST_F(StampeClientiDati, invoices_are_selected_by_number_date_or_printed_state)
         QStringList messaggi;
     } const casi[] = {
         {0, "F1,F2,F1", "", "", {"F1", "F2", "F1"}, {}},
-        {0, "F1,F99", "", "", {"F1"},
+        {0,
+         "F1,F99",
+         "",
+         "",
+         {"F1"},
          {"Invoice F99 not created. Please check if the accounts belong to the customers' group."}},
         {0, "F1,,F2", "", "", {"F1", "F2"}, {}},
         {1, "", "", "", {}, {}},

@@ -23,7 +23,7 @@ TEST(NumeriFatture, selection_texts_expand_into_invoice_numbers)
         {"5-12", {"5", "6", "7", "8", "9", "10", "11", "12"}},
         {"12-5", {"12-5"}}, // falling: kept whole
         {"9-9", {"9-9"}},
-        {"B-A", {"B-A"}}, // not numbers: both read 0
+        {"B-A", {"B-A"}},     // not numbers: both read 0
         {"1, 3", {"1", "3"}}, // blanks around a part dropped
         {" 4 ,, 2 ", {"4", "", "2"}},
         {"A01-A03", {"A01", "A02", "A03"}}, // the first number's width kept

@@ -2,52 +2,52 @@
 // of the customer invoice tests (today fixed at 1 May 2024): the creators
 // over apps installed in the user catalogue, and the Customers menu of the
 // accounting window through the print dialogs, the preview and its PDF.
+#include "base/document/idialoghitabelle.h"
 #include "base/document/ipreferiti.h"
 #include "base/document/korcartella.h"
-#include "base/table/listacontcampo.h"
-#include "system/contcampo.h"
 #include "base/document/storiaundo.h"
 #include "base/reportstyle/cssstylesheet.h"
 #include "base/services/pr2app.h"
 #include "base/services/toolmgr.h"
-#include "ui/boxes/kormessagebox.h"
 #include "base/table/kdtabdati.h"
+#include "base/table/listacontcampo.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/filtri/addonslibrary.h"
 #include "korapp/filtri/ifilter.h"
 #include "korapp/invoices/printing/stampafatture.h"
 #include "report/documentnode.h"
 #include "system/clock.h"
+#include "system/contcampo.h"
 #include "tests/korapp/invoices/journal/fileclientiprova.h"
+#include "tests/support/guidamodale.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/support/strumentiesterni.h"
-#include "tests/ui/korapp/reportdialogs/stampeclientiprova.h"
-#include "base/document/idialoghitabelle.h"
-#include "tests/support/guidamodale.h"
 #include "tests/ui/korapp/apps/appstestsupport.h"
+#include "tests/ui/korapp/reportdialogs/stampeclientiprova.h"
+#include "ui/boxes/kormessagebox.h"
 #include "ui/korapp/apps/dlggestiscifiltri.h"
 #include "ui/korapp/customerprints/stampaestratti_creator.h"
+#include "ui/korapp/customerprints/stampafatture_creator.h"
 #include "ui/korvelplugins/kortableview.h"
 #include "ui/preview/dlgprintpreview2.h"
 #include "ui/tablepage/tabdatiview.h"
-#include "ui/korapp/customerprints/stampafatture_creator.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
-#include <QScopeGuard>
-#include <QLibraryInfo>
-#include <QUrl>
 #include <QDateEdit>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QItemSelection>
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QMarginsF>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QFile>
-#include <QMarginsF>
+#include <QScopeGuard>
 #include <QSizeF>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -72,8 +72,10 @@ QByteArray AppFattura(const char *id, const char *corpo, const char *timeout = "
 {
     return QByteArray("// @id = ch.korvel.test.") + id + "\n// @api = 1.0\n// @description = " + id
            + "\n// @task = report.customer.invoice\n// @timeout = " + timeout
-           + "\nvar n; n = n || 0; // kept from one document to the next\nfunction printDocument(json, report, stylesheet) {\n"
-             "  var inv = JSON.parse(json); n++;\n  report.addParagraph('doc ' + inv.document_info.number + ' #' + n);\n  "
+           + "\nvar n; n = n || 0; // kept from one document to the next\nfunction "
+             "printDocument(json, report, stylesheet) {\n"
+             "  var inv = JSON.parse(json); n++;\n  report.addParagraph('doc ' + "
+             "inv.document_info.number + ' #' + n);\n  "
            + corpo + "\n}\n";
 }
 
@@ -90,8 +92,13 @@ protected:
         PreparaArea(&risposte);
         ASSERT_NO_FATAL_FAILURE(PreparaAppsEPortale());
         ASSERT_TRUE(fileclientiprova::ScriviFileClienti(amb, QStringLiteral("clienti.ac2")));
-        cartella = amb.mgr.LeggiDaFile(
-            amb.Percorso(QStringLiteral("clienti.ac2")), QString(), false, true, false, false, false);
+        cartella = amb.mgr.LeggiDaFile(amb.Percorso(QStringLiteral("clienti.ac2")),
+                                       QString(),
+                                       false,
+                                       true,
+                                       false,
+                                       false,
+                                       false);
         ASSERT_NE(cartella, nullptr);
         finestra = qobject_cast<ContaBaseWindow *>(gestore->showKorWindow(cartella));
         ASSERT_NE(finestra, nullptr);
@@ -129,12 +136,15 @@ protected:
             QLibraryInfo::location(QLibraryInfo::BinariesPath) + QStringLiteral("/rcc"),
             {QStringLiteral("-binary"), qrc.fileName(), QStringLiteral("-o"), pacchetto});
         EXPECT_EQ(rcc.codice, 0) << rcc.errori.toStdString();
-        DlgGestisciFiltri gestione(
-            IFilter::TASK_REPORT_CUSTOMER_INVOICE | IFilter::TASK_REPORT_CUSTOMER_STATEMENT, cartella, finestra);
+        DlgGestisciFiltri gestione(IFilter::TASK_REPORT_CUSTOMER_INVOICE
+                                       | IFilter::TASK_REPORT_CUSTOMER_STATEMENT,
+                                   cartella,
+                                   finestra);
         gestione.show();
         gestione.AggiungiFiltro(pacchetto, QUrl::fromLocalFile(pacchetto).toString());
         stampeclientiprova::Clicca(
-            gestione.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok));
+            gestione.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))
+                ->button(QDialogButtonBox::Ok));
         const SystemAddonsLibrary catalogo;
         EXPECT_NE(catalogo.TrovaFiltro(pacchetto + QStringLiteral("/fattura.js")), nullptr);
         return pacchetto;
@@ -155,7 +165,8 @@ protected:
     QStringList Stampate(KorCartella *documento = nullptr) const
     {
         QStringList testi;
-        KDTabDati *movimenti = (documento ? documento : cartella)->GetDataUnit(ContBase::ID_TAB_MOVIMENTI);
+        KDTabDati *movimenti =
+            (documento ? documento : cartella)->GetDataUnit(ContBase::ID_TAB_MOVIMENTI);
         for (int i = 0; i < movimenti->GetNumeroRighe(); ++i) {
             QString fattura, stampata;
             movimenti->CampoDatiGet(i, 1031, fattura);
@@ -172,7 +183,8 @@ protected:
     int costruiti = 0;
 };
 
-TEST_F(StampeClientiCreator, the_job_stops_at_a_negative_result_or_an_error_and_marks_what_the_app_took)
+TEST_F(StampeClientiCreator,
+       the_job_stops_at_a_negative_result_or_an_error_and_marks_what_the_app_took)
 {
     struct Caso
     {
@@ -189,13 +201,15 @@ TEST_F(StampeClientiCreator, the_job_stops_at_a_negative_result_or_an_error_and_
     for (const Caso &caso : casi) {
         SCOPED_TRACE(caso.nome);
         risposte.messaggi.clear();
-        StampaFatture_Creator creatore(conta, {QStringLiteral("F1"), QStringLiteral("F2"), QStringLiteral("F1")});
+        StampaFatture_Creator creatore(
+            conta, {QStringLiteral("F1"), QStringLiteral("F2"), QStringLiteral("F1")});
         auto *record = static_cast<StampaFatture_Parametri *>(creatore.GetParametri());
         // The numbers given become the selection; repeated, F1 is handed twice.
         EXPECT_EQ(record->csNumeriFatture, QStringLiteral("F1-F2"));
         record->csNumeriFatture = QStringLiteral("F1,F2,F1");
         record->aggiornaColonnaStampato = true;
-        record->scriptFile = Installa((QByteArray(caso.nome) + ".js").constData(), AppFattura(caso.nome, caso.corpo));
+        record->scriptFile = Installa((QByteArray(caso.nome) + ".js").constData(),
+                                      AppFattura(caso.nome, caso.corpo));
         const QString testo = Costruisci(creatore);
         QStringList doc;
         for (const QString &riga : testo.split(QLatin1Char('\n')))
@@ -206,7 +220,8 @@ TEST_F(StampeClientiCreator, the_job_stops_at_a_negative_result_or_an_error_and_
         EXPECT_EQ(Stampate(), QStringList());
         creatore.ReportEmesso();
         EXPECT_EQ(Stampate(), caso.stampate);
-        EXPECT_EQ(risposte.messaggi.size() == 1, caso.critico) << risposte.messaggi.join('\n').toStdString();
+        EXPECT_EQ(risposte.messaggi.size() == 1, caso.critico)
+            << risposte.messaggi.join('\n').toStdString();
         if (caso.critico) {
             EXPECT_TRUE(risposte.messaggi.value(0).contains(QLatin1String("broken layout")));
         }
@@ -234,7 +249,8 @@ TEST_F(StampeClientiCreator, no_app_runs_unless_installed_for_the_task)
         QString messaggio;
     } const casi[] = {
         {QString(), QStringLiteral("File not found: ")},
-        {radice.filePath(QStringLiteral("manca.js")), QStringLiteral("File not found: ") + radice.filePath(QStringLiteral("manca.js"))},
+        {radice.filePath(QStringLiteral("manca.js")),
+         QStringLiteral("File not found: ") + radice.filePath(QStringLiteral("manca.js"))},
         {fuori, fuori},
         {estratto, estratto},
     };
@@ -253,7 +269,8 @@ TEST_F(StampeClientiCreator, no_app_runs_unless_installed_for_the_task)
         ASSERT_EQ(messaggi.size(), 1) << messaggi.join('\n').toStdString();
         EXPECT_TRUE(messaggi.first().contains(caso.messaggio)) << messaggi.first().toStdString();
     }
-    EXPECT_TRUE(StampaScriptCreator::ScriptAmmesso(installata, IFilter::TASK_REPORT_CUSTOMER_INVOICE));
+    EXPECT_TRUE(
+        StampaScriptCreator::ScriptAmmesso(installata, IFilter::TASK_REPORT_CUSTOMER_INVOICE));
 }
 
 TEST_F(StampeClientiCreator, a_looping_app_is_stopped_by_its_time_limit)
@@ -291,7 +308,8 @@ TEST_F(StampeClientiCreator, statements_and_empty_selections)
 
 using SalvaPdf = appstest::SalvaFile;
 
-TEST_F(StampeClientiCreator, the_invoice_dialog_on_an_empty_composition_proposes_the_unprinted_invoices_of_the_period)
+TEST_F(StampeClientiCreator,
+       the_invoice_dialog_on_an_empty_composition_proposes_the_unprinted_invoices_of_the_period)
 {
     using stampeclientiprova::Figlio;
     Installa("fattura.js", Leggi(QStringLiteral("fattura.js")));
@@ -309,7 +327,8 @@ TEST_F(StampeClientiCreator, the_invoice_dialog_on_an_empty_composition_proposes
             nonStampate = Figlio<QRadioButton>(d, "invoiceUnprintedRadioButton")->isChecked();
             da = Figlio<QDateEdit>(d, "fromDateEdit")->date();
             a = Figlio<QDateEdit>(d, "toDateEdit")->date();
-            stampeclientiprova::Clicca(Figlio<QDialogButtonBox>(d, "buttonBox")->button(QDialogButtonBox::Cancel));
+            stampeclientiprova::Clicca(
+                Figlio<QDialogButtonBox>(d, "buttonBox")->button(QDialogButtonBox::Cancel));
         }});
         EXPECT_FALSE(creatore.ModificaParametriConNome(preferiti, nome, finestra));
     }
@@ -320,14 +339,17 @@ TEST_F(StampeClientiCreator, the_invoice_dialog_on_an_empty_composition_proposes
     EXPECT_FALSE(IPreferiti(cartella, creatore.GetIdParametri(), QString()).EsistePreferito(nome));
     {
         korvel::GuidaModale guida({[&](QWidget *d) {
-            stampeclientiprova::Clicca(Figlio<QDialogButtonBox>(d, "buttonBox")->button(QDialogButtonBox::Ok));
+            stampeclientiprova::Clicca(
+                Figlio<QDialogButtonBox>(d, "buttonBox")->button(QDialogButtonBox::Ok));
         }});
         EXPECT_TRUE(creatore.ModificaParametriConNome(preferiti, nome, finestra));
     }
     StampaFatture_Parametri salvato;
-    ASSERT_TRUE(IPreferiti(cartella, creatore.GetIdParametri(), QString()).LeggiPreferito(nome, salvato));
+    ASSERT_TRUE(
+        IPreferiti(cartella, creatore.GetIdParametri(), QString()).LeggiPreferito(nome, salvato));
     EXPECT_EQ(salvato.tipoSelezione, StampaFatture_Parametri::SelezioneNonStampate);
-    EXPECT_EQ(salvato.scriptFile, AddonsLibrary::Cartella(Pr2App::PATH_APPS_UTENTE) + QStringLiteral("fattura.js"));
+    EXPECT_EQ(salvato.scriptFile,
+              AddonsLibrary::Cartella(Pr2App::PATH_APPS_UTENTE) + QStringLiteral("fattura.js"));
 }
 
 TEST_F(StampeClientiCreator, the_customer_list_holds_the_accounts_of_the_customers_group)
@@ -372,7 +394,8 @@ TEST_F(StampeClientiCreator, a_pdf_export_over_an_existing_file_asks_first)
     }
     EXPECT_FALSE(StampaFatture::EsportaPdf(pdf, &documento, &stili));
     ASSERT_EQ(domande.domande.size(), 1);
-    EXPECT_TRUE(domande.domande.first().startsWith(QLatin1String("File already exists: Rewrite?|")));
+    EXPECT_TRUE(
+        domande.domande.first().startsWith(QLatin1String("File already exists: Rewrite?|")));
     EXPECT_TRUE(domande.domande.first().endsWith(pdf));
     QFile vecchio(pdf);
     ASSERT_TRUE(vecchio.open(QIODevice::ReadOnly));
@@ -380,7 +403,8 @@ TEST_F(StampeClientiCreator, a_pdf_export_over_an_existing_file_asks_first)
     vecchio.close();
     domande.riscrivi = true;
     EXPECT_TRUE(StampaFatture::EsportaPdf(pdf, &documento, &stili));
-    EXPECT_TRUE(korvel::Esegui(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).uscita.contains(QLatin1String("Invoice F1")));
+    EXPECT_TRUE(korvel::Esegui(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")})
+                    .uscita.contains(QLatin1String("Invoice F1")));
 }
 
 // The menu and preview steps of a user.
@@ -408,7 +432,8 @@ protected:
         azione->trigger();
         EXPECT_EQ(guida.Eseguiti(), 1);
         DlgPrintPreview2 *anteprima = DlgPrintPreview2::previewWindow();
-        if (!anteprima || !QTest::qWaitFor([anteprima] { return anteprima->IsLayoutComplete(); }, 10000))
+        if (!anteprima
+            || !QTest::qWaitFor([anteprima] { return anteprima->IsLayoutComplete(); }, 10000))
             return nullptr;
         return anteprima;
     }
@@ -422,12 +447,14 @@ protected:
         anteprima->pdfAction()->trigger();
         IDialoghiTabelle::Set(prima);
         EXPECT_TRUE(QFile::exists(salva.file));
-        return korvel::Esegui(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), salva.file, QStringLiteral("-")})
+        return korvel::Esegui(QStringLiteral("pdftotext"),
+                              {QStringLiteral("-layout"), salva.file, QStringLiteral("-")})
             .uscita;
     }
     static void Ok(QWidget *d)
     {
-        stampeclientiprova::Clicca(stampeclientiprova::Figlio<QDialogButtonBox>(d, "buttonBox")->button(QDialogButtonBox::Ok));
+        stampeclientiprova::Clicca(stampeclientiprova::Figlio<QDialogButtonBox>(d, "buttonBox")
+                                       ->button(QDialogButtonBox::Ok));
     }
     // The invoice dialog: numbers, the only app, "update printed", OK.
     static void Fatture(QWidget *d, const QString &numeri)
@@ -458,7 +485,11 @@ TEST_F(StampeClientiMenu, print_invoices_to_pdf_marks_the_invoice_once)
     // The preview alone marks nothing.
     EXPECT_EQ(Stampate(), QStringList());
     const QString testo = EsportaPdf(anteprima, QStringLiteral("fatture.pdf"));
-    for (const char *atteso : {"Invoice F1", "Qty 100", "1250.00", "VAT 8 % 100.00", "Total with VAT 1350.00",
+    for (const char *atteso : {"Invoice F1",
+                               "Qty 100",
+                               "1250.00",
+                               "VAT 8 % 100.00",
+                               "Total with VAT 1350.00",
                                "Payment -350.00"})
         EXPECT_TRUE(testo.contains(QLatin1String(atteso))) << atteso << "\n" << testo.toStdString();
     EXPECT_EQ(amb.Messaggi(), QStringList());
@@ -502,9 +533,10 @@ TEST_F(StampeClientiMenu, the_invoices_of_the_selected_transactions_are_proposed
     ASSERT_NE(azione, nullptr);
     korvel::GuidaModale guida({[&](QWidget *d) {
         proposte = stampeclientiprova::Figlio<QLineEdit>(d, "invoicesLineEdit")->text();
-        perNumero = stampeclientiprova::Figlio<QRadioButton>(d, "invoiceNoRadioButton")->isChecked();
-        stampeclientiprova::Clicca(
-            stampeclientiprova::Figlio<QDialogButtonBox>(d, "buttonBox")->button(QDialogButtonBox::Cancel));
+        perNumero =
+            stampeclientiprova::Figlio<QRadioButton>(d, "invoiceNoRadioButton")->isChecked();
+        stampeclientiprova::Clicca(stampeclientiprova::Figlio<QDialogButtonBox>(d, "buttonBox")
+                                       ->button(QDialogButtonBox::Cancel));
     }});
     azione->trigger();
     EXPECT_EQ(guida.Eseguiti(), 1);
@@ -533,7 +565,8 @@ TEST_F(StampeClientiMenu, print_statements_shows_each_customer_with_no_balance_m
 TEST_F(StampeClientiMenu, a_looping_app_is_reported_and_marks_nothing)
 {
     Installa("ciclo.js", AppFattura("ciclo", "for (;;) {}", "300"));
-    DlgPrintPreview2 *anteprima = DalMenu("&Print invoices...", [&](QWidget *d) { Fatture(d, QStringLiteral("F1, F2")); });
+    DlgPrintPreview2 *anteprima =
+        DalMenu("&Print invoices...", [&](QWidget *d) { Fatture(d, QStringLiteral("F1, F2")); });
     ASSERT_NE(anteprima, nullptr);
     ASSERT_EQ(risposte.messaggi.size(), 1);
     EXPECT_FALSE(risposte.messaggi.first().isEmpty());

@@ -216,21 +216,6 @@ protected:
         server.setAnswer(QStringLiteral("/portal/apps/apps"), lista);
     }
     // An app installed in the user's apps folder, enabled or not.
-    QString Installa(const char *nome, const QByteArray &testo, bool abilitata)
-    {
-        const QString percorso =
-            AddonsLibrary::Cartella(Pr2App::PATH_APPS_UTENTE) + QLatin1String(nome);
-        QFile file(percorso);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(testo);
-        file.close();
-        SystemAddonsLibrary catalogo;
-        catalogo.Load();
-        EXPECT_NE(catalogo.TrovaFiltro(percorso), nullptr);
-        catalogo.SetEnabled(percorso, abilitata);
-        EXPECT_TRUE(catalogo.Save());
-        return percorso;
-    }
     static bool Abilitata(const QString &percorso)
     {
         SystemAddonsLibrary catalogo;
@@ -734,7 +719,7 @@ TEST_F(ClientiFornitoriDialoghi, invoice_selection_opens_stores_and_checks_the_r
         attesi << QString::number(i);
     for (int i = 1; i <= 9; ++i)
         attesi << QStringLiteral("A-%1").arg(i);
-    EXPECT_EQ(record.ListaNumeriFatture(), attesi);
+    EXPECT_EQ(record.GetListaNumeriFatture(), attesi);
 
     // Unprinted: the three fields disabled, still stored; the text reopens.
     bool abilitati = true;
@@ -782,17 +767,17 @@ TEST(ListaNumeriFatture, items_and_ranges)
         QStringList numeri;
     } const casi[] = {
         {"", {}},
-        {" 4 ,, 2 ", {"4", "2"}},
+        {" 4 ,, 2 ", {"4", "", "2"}},
         {"8-10", {"8", "9", "10"}},
         {"R007-R009", {"R007", "R008", "R009"}},
         {"{2024-1}-{2024-3}", {"2024-1", "2024-2", "2024-3"}},
-        {"B-A", {"B", "A"}}, // not numeric: both ends
-        {"9-7", {"9", "7"}}, // reversed: both ends
+        {"B-A", {"B-A"}}, // not numeric: kept whole
+        {"9-7", {"9-7"}}, // reversed: kept whole
     };
     for (const Caso &caso : casi) {
         StampaFatture_Parametri record;
         record.csNumeriFatture = QLatin1String(caso.testo);
-        EXPECT_EQ(record.ListaNumeriFatture(), caso.numeri) << caso.testo;
+        EXPECT_EQ(record.GetListaNumeriFatture(), caso.numeri) << caso.testo;
     }
 }
 

@@ -78,6 +78,8 @@ public:
     virtual int GetTipoReport() { return 0; }
     // The source document's file name; empty without one.
     virtual QString GetNomeFile() { return QString(); }
+    // The preview printed or exported the report last built.
+    virtual void ReportEmesso() {}
 
 signals:
     void sourceDataDeleted();

@@ -659,6 +659,8 @@ void DlgPrintPreview2::exportFile(ExportKind kind)
     } else {
         ok = strumento.ExportExcel(nome);
     }
+    if (ok && creator)
+        creator->ReportEmesso();
     if (!ok || !visualizza)
         return;
     // Only files the program holds safe go to the desktop.
@@ -734,6 +736,8 @@ void DlgPrintPreview2::_q_print()
         if (shownOutput)
             shownOutput->PaintDocument(&p);
         MemorizzaStampante(&p);
+        if (creator)
+            creator->ReportEmesso();
     }
     if (changed)
         emit updatePreviewRequested();

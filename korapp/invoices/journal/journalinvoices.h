@@ -71,6 +71,8 @@ public:
     QJsonObject GetParameters(const QString &fattura) const;
     QJsonObject GetSupplierInfo() const;
     QString GetLocale() const;
+    // The amount rounding of the last build.
+    const CArrotonda &GetRounding() const { return m_arrotonda; }
     QList<MsgItem> GetMessages() const { return m_messaggi; }
     bool HasMessages() const { return !m_messaggi.isEmpty(); }
     const RigaList &GetRows() const { return m_righe; }

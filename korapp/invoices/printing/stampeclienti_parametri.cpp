@@ -2,7 +2,8 @@
 
 #include "system/xmlserialiser.h"
 
-#include <QRegularExpression>
+#include <QMap>
+#include <QSet>
 
 namespace {
 
@@ -17,58 +18,67 @@ void Flag(const QDomNode &e, const char *nome, bool &valore)
     XmlSerialiser::XmlToBool(e, QLatin1String(nome), valore);
 }
 
-// The ends of a range, split on its "-" or its "}-{".
-bool Estremi(const QString &voce, QString &da, QString &a)
+bool SoloCifre(const QString &testo)
 {
-    if (voce.contains(QLatin1Char('{'))) {
-        const int i = voce.indexOf(QLatin1String("}-{"));
-        if (i < 0)
+    for (const QChar c : testo)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             return false;
-        da = voce.left(i).trimmed();
-        a = voce.mid(i + 3).trimmed();
-        if (da.startsWith(QLatin1Char('{')))
-            da.remove(0, 1);
-        if (a.endsWith(QLatin1Char('}')))
-            a.chop(1);
-    } else {
-        const int i = voce.indexOf(QLatin1Char('-'));
-        if (i < 0)
-            return false;
-        da = voce.left(i).trimmed();
-        a = voce.mid(i + 1).trimmed();
-    }
     return true;
 }
 
-// The text before the trailing digits and those digits.
-void Dividi(const QString &numero, QString &prefisso, QString &cifre)
+// A text that is not a number reads as 0.
+qlonglong Intero(const QString &testo)
 {
-    int i = numero.size();
-    while (i > 0 && numero.at(i - 1).isDigit())
-        --i;
-    prefisso = numero.left(i);
-    cifre = numero.mid(i);
+    bool ok = false;
+    const qlonglong n = testo.toLongLong(&ok);
+    return ok ? n : 0;
 }
 
-void Espandi(const QString &da, const QString &a, QStringList &numeri)
+QString Voce(const QString &numero)
 {
-    QString prefissoDa, cifreDa, prefissoA, cifreA;
-    Dividi(da, prefissoDa, cifreDa);
-    Dividi(a, prefissoA, cifreA);
-    bool okDa = false, okA = false;
-    const qlonglong inizio = cifreDa.toLongLong(&okDa);
-    const qlonglong fine = cifreA.toLongLong(&okA);
-    if (!okDa || !okA || prefissoDa != prefissoA || fine < inizio
-        || fine - inizio > kMaxNumeriIntervallo) {
-        numeri << da;
-        if (a != da)
-            numeri << a;
+    return numero.contains(QLatin1Char('-')) ? QLatin1Char('{') + numero + QLatin1Char('}')
+                                             : numero;
+}
+
+void EspandiParte(const QString &parte, QStringList &numeri)
+{
+    QStringList pezzi;
+    if (parte.contains(QLatin1Char('{'))) {
+        pezzi = parte.split(QStringLiteral("}-{"));
+        for (QString &pezzo : pezzi)
+            pezzo.remove(QLatin1Char('{')).remove(QLatin1Char('}'));
+    } else {
+        pezzi = parte.split(QLatin1Char('-'));
+    }
+    if (pezzi.size() == 1) {
+        numeri << pezzi.first();
         return;
     }
-    // Leading zeros of the start keep the width.
-    const int larghezza = cifreDa.startsWith(QLatin1Char('0')) ? cifreDa.size() : 0;
-    for (qlonglong n = inizio; n <= fine; ++n)
-        numeri << prefissoDa + QStringLiteral("%1").arg(n, larghezza, 10, QLatin1Char('0'));
+    const QString prefisso = StampaFatture_Parametri::PrefissoComune(pezzi);
+    const QString primo = pezzi.first().mid(prefisso.size());
+    if (Intero(primo) >= Intero(pezzi.last().mid(prefisso.size()))) {
+        numeri << parte;
+        return;
+    }
+    bool trovato = false;
+    qlonglong minimo = 0, massimo = 0;
+    for (const QString &pezzo : pezzi) {
+        const QString resto = pezzo.mid(prefisso.size());
+        if (!SoloCifre(resto))
+            continue;
+        const qlonglong n = Intero(resto);
+        minimo = trovato ? qMin(minimo, n) : n;
+        massimo = trovato ? qMax(massimo, n) : n;
+        trovato = true;
+    }
+    // A range too long to be meant is kept as written.
+    if (!trovato || massimo - minimo > kMaxNumeriIntervallo) {
+        numeri << parte;
+        return;
+    }
+    const int larghezza = primo.size() > 1 && primo.startsWith(QLatin1Char('0')) ? primo.size() : 0;
+    for (qlonglong n = minimo; n <= massimo; ++n)
+        numeri << prefisso + QStringLiteral("%1").arg(n, larghezza, 10, QLatin1Char('0'));
 }
 
 } // namespace
@@ -212,22 +222,85 @@ QDomElement StampaFatture_Parametri::ScriviXml() const
     return e;
 }
 
-QStringList StampaFatture_Parametri::ListaNumeriFatture() const
+QString StampaFatture_Parametri::PrefissoComune(const QStringList &testi)
+{
+    if (testi.size() < 2)
+        return QString();
+    QString prefisso = testi.first();
+    for (const QString &testo : testi) {
+        if (testo.isEmpty() || testo == prefisso)
+            continue;
+        const int n = qMin(testo.size(), prefisso.size());
+        for (int i = 0; i < n; ++i) {
+            if (testo.at(i) != prefisso.at(i)) {
+                prefisso.truncate(i);
+                break;
+            }
+        }
+        if (prefisso.isEmpty())
+            break;
+    }
+    bool ok = false;
+    const qlonglong valore = prefisso.toLongLong(&ok);
+    if (ok && QString::number(valore) == prefisso)
+        prefisso.clear();
+    return prefisso;
+}
+
+QStringList StampaFatture_Parametri::GetListaNumeriFatture() const
 {
     QStringList numeri;
-    for (const QString &parte : csNumeriFatture.split(QLatin1Char(','))) {
-        const QString voce = parte.trimmed();
-        if (voce.isEmpty())
-            continue;
-        QString da, a;
-        if (voce.contains(QLatin1Char('{')) || voce.contains(QLatin1Char('-'))) {
-            if (Estremi(voce, da, a) && !da.isEmpty() && !a.isEmpty())
-                Espandi(da, a, numeri);
-            else if (!da.isEmpty() || !a.isEmpty())
-                numeri << (da.isEmpty() ? a : da);
-            continue;
-        }
-        numeri << voce;
+    if (csNumeriFatture.isEmpty())
+        return numeri;
+    for (const QString &testo : csNumeriFatture.split(QLatin1Char(','))) {
+        const QString parte = testo.trimmed();
+        if (parte.contains(QLatin1Char('-')))
+            EspandiParte(parte, numeri);
+        else
+            numeri << parte;
     }
     return numeri;
+}
+
+void StampaFatture_Parametri::SetListaNumeriFatture(const QStringList &numeri)
+{
+    csNumeriFatture.clear();
+    if (numeri.isEmpty())
+        return;
+    if (numeri.size() == 1) {
+        csNumeriFatture = Voce(numeri.first());
+        return;
+    }
+    const QString prefisso = PrefissoComune(numeri);
+    QMap<qlonglong, QString> registrati;
+    for (const QString &numero : numeri) {
+        if (!numero.startsWith(prefisso))
+            continue;
+        const QString resto = numero.mid(prefisso.size());
+        if (SoloCifre(resto))
+            registrati.insert(Intero(resto), numero);
+    }
+    QSet<QString> coperti;
+    if (registrati.size() >= 2
+        && registrati.lastKey() - registrati.firstKey() + 1 == registrati.size()) {
+        QString da = prefisso + QString::number(registrati.firstKey());
+        QString a = prefisso + QString::number(registrati.lastKey());
+        if (prefisso.contains(QLatin1Char('-'))) {
+            da = QLatin1Char('{') + da + QLatin1Char('}');
+            a = QLatin1Char('{') + a + QLatin1Char('}');
+        }
+        csNumeriFatture = da + QLatin1Char('-') + a;
+        for (const QString &numero : registrati)
+            coperti.insert(numero);
+    } else if (registrati.size() == 1) {
+        csNumeriFatture = Voce(registrati.first());
+        coperti.insert(registrati.first());
+    }
+    for (const QString &numero : numeri) {
+        if (coperti.contains(numero))
+            continue;
+        if (!csNumeriFatture.isEmpty())
+            csNumeriFatture += QLatin1Char(',');
+        csNumeriFatture += Voce(numero);
+    }
 }

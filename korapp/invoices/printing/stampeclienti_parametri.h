@@ -22,6 +22,9 @@ public:
     // keeps its value.
     void LeggiXml(const QDomNode &node) override;
     QDomElement ScriviXml() const override;
+    // The name of the record's compositions and its title: the class name.
+    virtual QString GetId() const { return QStringLiteral("StampeClienti_Parametri"); }
+    virtual QString GetTitolo() const { return GetId(); }
 
     QString scriptFile; // script file name of the layout app
     bool filtraSingoloCliente = false;
@@ -47,6 +50,8 @@ public:
     void Inizializza() override;
     void LeggiXml(const QDomNode &node) override;
     QDomElement ScriviXml() const override;
+    QString GetId() const override { return QStringLiteral("StampaEstratti_Parametri"); }
+    QString GetTitolo() const override { return GetId(); }
 
     QString csDataEstratto; // yyyymmdd; empty: today
     QString csImportoMinimoSaldo;
@@ -76,13 +81,20 @@ public:
     void Inizializza() override;
     void LeggiXml(const QDomNode &node) override;
     QDomElement ScriviXml() const override;
+    QString GetId() const override { return QStringLiteral("StampaFatture_Parametri"); }
+    QString GetTitolo() const override { return GetId(); }
 
-    // The invoice numbers of the number text: items separated by ","; an item
-    // with "-" is the range between its two ends, one with "{" a range whose
-    // ends stand in braces ("{A-1}-{A-9}"), for numbers that contain "-".
-    // Ranges expand over the numeric part at the end of their ends, which
-    // share what precedes it; other ranges give their two ends.
-    QStringList ListaNumeriFatture() const;
+    // The invoice numbers of csNumeriFatture: parts separated by "," (blanks
+    // around a part dropped, empty parts kept); a part with "-" is a range
+    // over the numbers after the common prefix of its ends ("{A-1}-{A-9}" for
+    // numbers that contain "-"), kept whole when it does not rise. A range
+    // keeps the width of a first number with leading zeros ("A01-A10").
+    QStringList GetListaNumeriFatture() const;
+    // csNumeriFatture rewritten from the numbers: a run of numbers sharing a
+    // prefix as one range, the others listed after it.
+    void SetListaNumeriFatture(const QStringList &numeri);
+    // The common prefix of the texts, empty when it is a plain number.
+    static QString PrefissoComune(const QStringList &testi);
 
     int tipoSelezione = SelezioneNumeri;
     QString csFromDate; // yyyymmdd

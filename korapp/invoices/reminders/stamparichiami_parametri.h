@@ -24,6 +24,8 @@ public:
     // the reminder fields and rows keep their values.
     void LeggiXml(const QDomNode &node) override;
     QDomElement ScriviXml() const override;
+    QString GetId() const override { return QStringLiteral("StampaRichiami_Parametri"); }
+    QString GetTitolo() const override { return GetId(); }
 
     bool creaNuoviMovRichiami = true;   // else reprint the reminders of csDataMovRichiamiEsistenti
     QString csDataNuoviMovRichiami;     // yyyymmdd

@@ -218,6 +218,8 @@ void ContaBaseWindow::CreaActions()
     m_azioneClientiScadenza = azione([this] { Clienti_FattureApertePerScadenza(); });
     m_azioneClientiEstratto = azione([this] { Clienti_Estratto(1); });
     m_azioneClientiImpostazioni = azione([this] { Clienti_Impostazioni(); });
+    m_azioneClientiStampaEstratti = azione([this] { Clienti_StampaEstratti(); });
+    m_azioneClientiStampaFatture = azione([this] { Clienti_StampaFatture(); });
     m_azioneFornitoriAperte = azione([this] { Fornitori_FattureAperte(); });
     m_azioneFornitoriScadenza = azione([this] { Fornitori_FattureApertePerScadenza(); });
     m_azioneFornitoriEstratto = azione([this] { Fornitori_Estratto(1); });
@@ -270,6 +272,8 @@ void ContaBaseWindow::CreaMenu()
         m_azioneClientiScadenza->setText(tr("Open invoices by &due date"));
         m_azioneClientiEstratto->setText(tr("&Issued invoices..."));
         m_azioneClientiImpostazioni->setText(tr("Se&ttings..."));
+        m_azioneClientiStampaEstratti->setText(tr("Print &statements..."));
+        m_azioneClientiStampaFatture->setText(tr("&Print invoices..."));
         m_azioneFornitoriAperte->setText(tr("Open invoices by s&upplier"));
         m_azioneFornitoriScadenza->setText(tr("Open invoices by &due date"));
         m_azioneFornitoriEstratto->setText(tr("&Received invoices..."));
@@ -324,6 +328,9 @@ void ContaBaseWindow::CreateMenuAccounting2()
         m_menuClienti->addAction(m_azioneClientiAperte);
         m_menuClienti->addAction(m_azioneClientiScadenza);
         m_menuClienti->addAction(m_azioneClientiEstratto);
+        m_menuClienti->addSeparator();
+        m_menuClienti->addAction(m_azioneClientiStampaEstratti);
+        m_menuClienti->addAction(m_azioneClientiStampaFatture);
         m_menuClienti->addSeparator();
         m_menuClienti->addAction(m_azioneClientiImpostazioni);
         m->addMenu(m_menuClienti);
@@ -469,7 +476,11 @@ void ContaBaseWindow::AggiornaViewActions()
     const bool clienti = conta && !conta->GetDatiBaseConta().parametriClienti.csGruppo.isEmpty();
     const bool fornitori =
         conta && !conta->GetDatiBaseConta().parametriFornitori.csGruppo.isEmpty();
-    for (QAction *a : {m_azioneClientiAperte, m_azioneClientiScadenza, m_azioneClientiEstratto})
+    for (QAction *a : {m_azioneClientiAperte,
+                       m_azioneClientiScadenza,
+                       m_azioneClientiEstratto,
+                       m_azioneClientiStampaEstratti,
+                       m_azioneClientiStampaFatture})
         a->setEnabled(clienti);
     for (QAction *a :
          {m_azioneFornitoriAperte, m_azioneFornitoriScadenza, m_azioneFornitoriEstratto})

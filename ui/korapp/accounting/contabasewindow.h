@@ -131,10 +131,12 @@ public slots:
     virtual void Clienti_FattureAperte();
     virtual void Clienti_FattureApertePerScadenza();
     virtual bool Clienti_Impostazioni();
-    // Nothing prints reminders, statements or invoices from here: false.
+    // Nothing prints reminders from here: false.
     virtual bool Clienti_Richiami() { return false; }
-    virtual bool Clienti_StampaEstratti() { return false; }
-    virtual bool Clienti_StampaFatture() { return false; }
+    // The statements, and the invoices (those selected in the invoice column
+    // of the transactions proposed), in the print preview; false on Cancel.
+    virtual bool Clienti_StampaEstratti();
+    virtual bool Clienti_StampaFatture();
     virtual bool Clienti_StampaRichiami() { return false; }
     virtual void Fornitori_Estratto(int flag);
     virtual void Fornitori_FattureAperte();
@@ -227,6 +229,8 @@ protected:
     QAction *m_azioneClientiScadenza = nullptr;
     QAction *m_azioneClientiEstratto = nullptr;
     QAction *m_azioneClientiImpostazioni = nullptr;
+    QAction *m_azioneClientiStampaEstratti = nullptr;
+    QAction *m_azioneClientiStampaFatture = nullptr;
     QAction *m_azioneFornitoriAperte = nullptr;
     QAction *m_azioneFornitoriScadenza = nullptr;
     QAction *m_azioneFornitoriEstratto = nullptr;

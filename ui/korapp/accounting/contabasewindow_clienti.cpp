@@ -16,6 +16,8 @@
 #include "system/apptext.h"
 #include "ui/korapp/accounting/contabasewindow.h"
 #include "ui/korapp/accounting/idialoghiconta.h"
+#include "ui/korapp/customerprints/comandistampeclienti.h"
+#include "ui/tablepage/tabdatiview.h"
 
 #include <memory>
 
@@ -178,4 +180,27 @@ void ContaBaseWindow::Fornitori_FattureApertePerScadenza()
     ClientiFornitoriDati dati(conta, &conta->datiBaseConta.parametriFornitori);
     MostraTabellaFatture(dati.TabellaFattureApertePerScadenza(),
                          QStringLiteral("SuppliersOpenInvoicesByDate"));
+}
+
+bool ContaBaseWindow::Clienti_StampaEstratti()
+{
+    return ComandiStampeClienti::StampaEstratti(GetContBase(), this);
+}
+
+bool ContaBaseWindow::Clienti_StampaFatture()
+{
+    QStringList fatture;
+    TabDatiView *vista = currentTabDatiView();
+    KDTabDati *tabella = vista ? vista->GetTabDati() : nullptr;
+    if (tabella && tabella->GetId() == ContBase::ID_TAB_MOVIMENTI) {
+        const SelezioneTabella selezione = vista->GetSelezione();
+        for (int riga = selezione.GetRigaMin(); !selezione.IsVuota() && riga <= selezione.GetRigaMax();
+             ++riga) {
+            QString fattura;
+            if (selezione.ContieneRiga(riga) && tabella->CampoDatiGet(riga, kFattura, fattura)
+                && !fattura.isEmpty() && !fatture.contains(fattura))
+                fatture << fattura;
+        }
+    }
+    return ComandiStampeClienti::StampaFatture(GetContBase(), fatture, this);
 }

@@ -734,7 +734,7 @@ TEST_F(ClientiFornitoriDialoghi, invoice_selection_opens_stores_and_checks_the_r
         attesi << QString::number(i);
     for (int i = 1; i <= 9; ++i)
         attesi << QStringLiteral("A-%1").arg(i);
-    EXPECT_EQ(record.ListaNumeriFatture(), attesi);
+    EXPECT_EQ(record.GetListaNumeriFatture(), attesi);
 
     // Unprinted: the three fields disabled, still stored; the text reopens.
     bool abilitati = true;
@@ -792,7 +792,7 @@ TEST(ListaNumeriFatture, items_and_ranges)
     for (const Caso &caso : casi) {
         StampaFatture_Parametri record;
         record.csNumeriFatture = QLatin1String(caso.testo);
-        EXPECT_EQ(record.ListaNumeriFatture(), caso.numeri) << caso.testo;
+        EXPECT_EQ(record.GetListaNumeriFatture(), caso.numeri) << caso.testo;
     }
 }
 

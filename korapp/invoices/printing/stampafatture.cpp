@@ -1,0 +1,133 @@
+#include "korapp/invoices/printing/stampafatture.h"
+
+#include "base/document/korcartella.h"
+#include "base/services/idialoghi.h"
+#include "base/services/toolmgr.h"
+#include "korapp/invoices/clientifornitorimsg.h"
+#include "korapp/invoices/journal/invoicecolumns.h"
+#include "korapp/invoices/printing/stampeclienti_parametri.h"
+#include "report/documentnode.h"
+#include "report/reportexportertool.h"
+#include "system/appmsg.h"
+#include "system/cdate.h"
+
+#include <QDate>
+#include <QFileInfo>
+#include <QSet>
+
+namespace {
+
+using C = InvoiceColumns;
+
+const QString kDocumento = QStringLiteral("InvoiceDocument");
+
+// An empty or invalid date is earlier than every valid one.
+bool Prima(const QDate &a, const QDate &b)
+{
+    if (!b.isValid())
+        return false;
+    return !a.isValid() || a < b;
+}
+
+} // namespace
+
+StampaFatture::StampaFatture(KorCartella *cartella, const StampaFatture_Parametri *parametri)
+    : StampaClientiDati(cartella, parametri)
+    , m_parametri(parametri)
+{}
+
+StampaFatture::~StampaFatture() = default;
+
+QStringList StampaFatture::NumeriSelezionati()
+{
+    QStringList numeri;
+    const RigaList &righe = m_journal.GetRows();
+    switch (m_parametri->tipoSelezione) {
+    case StampaFatture_Parametri::SelezioneNumeri:
+        return m_parametri->GetListaNumeriFatture();
+    case StampaFatture_Parametri::SelezioneDate: {
+        const QDate da = CDate::ToQDate(m_parametri->csFromDate);
+        const QDate a = CDate::ToQDate(m_parametri->csToDate);
+        for (int i = 0; i < righe.Count(); ++i) {
+            const TipoRiga &riga = righe.At(i);
+            if (riga.CampoDatiGetString(C::CD_OBJECTTYPE) != kDocumento)
+                continue;
+            const QDate data = CDate::ToQDate(riga.CampoDatiGetString(C::CD_DATE));
+            const QString numero = riga.CampoDatiGetString(C::CD_REFINVOICE);
+            if (!Prima(data, da) && !Prima(a, data) && !numeri.contains(numero))
+                numeri << numero;
+        }
+        return numeri;
+    }
+    case StampaFatture_Parametri::SelezioneNonStampate:
+        for (int i = 0; i < righe.Count(); ++i) {
+            const TipoRiga &riga = righe.At(i);
+            const QString numero = riga.CampoDatiGetString(C::CD_REFINVOICE);
+            if (riga.CampoDatiGetString(C::CD_OBJECTTYPE) != kDocumento || numeri.contains(numero))
+                continue;
+            const QJsonObject info = m_journal.TextToJson(riga.CampoDatiGetString(C::CD_JSONDATA))
+                                         .value(kDocumento)
+                                         .toObject()
+                                         .value(QStringLiteral("document_info"))
+                                         .toObject();
+            if (info.value(QStringLiteral("printed")).toVariant().toString().isEmpty())
+                numeri << numero;
+        }
+        return numeri;
+    default:
+        return numeri;
+    }
+}
+
+QJsonArray StampaFatture::CreaJson()
+{
+    QJsonArray risultato;
+    if (!m_parametri)
+        return risultato;
+    const QSet<QString> fatture = m_journal.GetInvoices();
+    const RigaList &righe = m_journal.GetRows();
+    for (const QString &numero : NumeriSelezionati()) {
+        if (numero.isEmpty())
+            continue;
+        if (!fatture.contains(numero)) {
+            AggiungiMessaggio(ClientiFornitoriMsg(ClientiFornitoriMsg::wrnFatturaNonCreata)
+                                  .Arg(numero)
+                                  .GetText(m_cartella ? m_cartella->GetLangModule() : nullptr));
+            continue;
+        }
+        for (int i = 0; i < righe.Count(); ++i) {
+            const TipoRiga &riga = righe.At(i);
+            if (riga.CampoDatiGetString(C::CD_OBJECTTYPE) == kDocumento
+                && riga.CampoDatiGetString(C::CD_REFINVOICE) == numero)
+                risultato.append(m_journal.TextToJson(riga.CampoDatiGetString(C::CD_JSONDATA))
+                                     .value(kDocumento)
+                                     .toObject());
+        }
+    }
+    return risultato;
+}
+
+bool StampaFatture::AggiornaStampato(const QStringList &fatture)
+{
+    if (!m_parametri || !m_parametri->aggiornaColonnaStampato || fatture.isEmpty())
+        return false;
+    return m_journal.SetInvoicesPrinted(fatture);
+}
+
+bool StampaFatture::EsportaPdf(const QString &nomeFile,
+                               Report::DocumentNode *documento,
+                               Report::CssStyleSheet *stili)
+{
+    if (nomeFile.isEmpty() || !documento || !stili)
+        return false;
+    if (QFileInfo::exists(nomeFile)) {
+        IDialoghi *dialoghi = ToolMgr::GetDialoghi();
+        if (!dialoghi
+            || !dialoghi->questionMsgTesto(AppMsg(AppMsg::ERR_FILEGIAESISTERISCRIVI), nomeFile))
+            return false;
+    }
+    Report::ReportExporterTool esportatore(documento, stili, nullptr);
+    esportatore.SetStartNumbering(documento->GetStartNumbering());
+    esportatore.SetPrefixNumbering(QString());
+    return esportatore.ExportPdf(nomeFile);
+}

@@ -1,0 +1,197 @@
+#include "ui/korapp/customerprints/stampascriptcreator.h"
+
+#include "base/document/korcartella.h"
+#include "base/file/fileproviderkorvel.h"
+#include "base/reportstyle/cssstyle.h"
+#include "base/reportstyle/cssstylesheet.h"
+#include "base/services/toolmgr.h"
+#include "korapp/contbase/contbase.h"
+#include "korapp/filtri/addonslibrary.h"
+#include "korapp/filtri/filtercontext.h"
+#include "korapp/filtri/ifilter.h"
+#include "korapp/filtri/jsreport.h"
+#include "korapp/filtri/jsscripts.h"
+#include "korapp/filtri/scriptfilter.h"
+#include "korapp/filtri/scriptmsg.h"
+#include "korapp/invoices/jsoninvoice.h"
+#include "korapp/invoices/printing/stampaclientidati.h"
+#include "korapp/invoices/printing/stampeclienti_parametri.h"
+#include "report/documentnode.h"
+#include "ui/docwindow/kdwindowmangager.h"
+#include "ui/docwindow/kordatawindow.h"
+#include "ui/korapp/apps/filtertools.h"
+
+#include <QFileInfo>
+#include <QJSEngine>
+#include <QJsonDocument>
+#include <QSharedPointer>
+#include <QTextStream>
+
+#include <memory>
+
+namespace {
+
+bool StessoFile(const QString &a, const QString &b)
+{
+    if (a == b)
+        return true;
+    const QString ca = QFileInfo(a).canonicalFilePath();
+    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
+}
+
+// The task bits of the script's own header, read now; -1 when unreadable.
+int TaskIntestazione(const QString &scriptFile)
+{
+    FileProviderKorvel provider;
+    provider.SetScriptPath(QFileInfo(scriptFile).path());
+    std::unique_ptr<QIODevice> device(provider.GetDevice(scriptFile));
+    if (!device || !device->open(QIODevice::ReadOnly))
+        return -1;
+    QTextStream stream(device.get());
+    stream.setCodec("UTF-8");
+    const ScriptFilter filtro(stream.readAll(), scriptFile);
+    return filtro.IsValid() ? filtro.GetTask() : -1;
+}
+
+// The script wrappers live as long as the job's engine.
+template<class T>
+QJSValue Avvolto(T *oggetto, QJSEngine *engine)
+{
+    oggetto->setParent(engine);
+    return engine->newQObject(oggetto);
+}
+
+} // namespace
+
+StampaScriptCreator::StampaScriptCreator(ContBase *conta, int task)
+    : m_conta(conta)
+    , m_task(task)
+{}
+
+StampaScriptCreator::~StampaScriptCreator() = default;
+
+ParametriDlgXML *StampaScriptCreator::GetParametri()
+{
+    return &Parametri();
+}
+
+QString StampaScriptCreator::GetIdParametri()
+{
+    return Parametri().GetId();
+}
+
+QString StampaScriptCreator::GetTitoloParametri()
+{
+    return Parametri().GetTitolo();
+}
+
+QString StampaScriptCreator::GetScriptFile()
+{
+    return Parametri().scriptFile;
+}
+
+QString StampaScriptCreator::GetNomeFile()
+{
+    const KorCartella *cartella = m_conta ? m_conta->GetCartella() : nullptr;
+    return cartella ? QFileInfo(cartella->GetNomeFile()).fileName() : QString();
+}
+
+bool StampaScriptCreator::ScriptAmmesso(const QString &scriptFile, int task, QString *errore)
+{
+    bool elencato = false;
+    if (!scriptFile.isEmpty()) {
+        const SystemAddonsLibrary catalogo;
+        for (IFilter *app : catalogo.ListByTask(task)) {
+            if (app && app->GetTask() == task && StessoFile(app->GetFileName(), scriptFile)) {
+                elencato = true;
+                break;
+            }
+        }
+    }
+    if (elencato && TaskIntestazione(scriptFile) == task)
+        return true;
+    if (errore)
+        *errore = tr("The layout app '%1' is not installed for the task '%2'; it was not run.")
+                      .arg(scriptFile, IFilter::GetTaskName(task));
+    return false;
+}
+
+bool StampaScriptCreator::CreaReport(Report::DocumentNode *documento,
+                                     Report::CssStyleSheet *stili,
+                                     const QSizeF &,
+                                     const QMarginsF &)
+{
+    if (!m_conta || !m_conta->GetCartella() || !documento || !stili)
+        return false;
+    KorCartella *cartella = m_conta->GetCartella();
+    StampaClientiDati &dati = Dati();
+    dati.Prepara();
+
+    const QString scriptFile = Parametri().scriptFile;
+    const bool esiste = !scriptFile.isEmpty()
+                        && (QFileInfo::exists(scriptFile) || TaskIntestazione(scriptFile) >= 0);
+    QString errore;
+    if (!esiste) {
+        dati.AggiungiMessaggio(ScriptMsg(ScriptMsg::ERROR_SCRIPT_FILE_NOT_FOUND)
+                                   .Arg(scriptFile)
+                                   .GetText(cartella->GetLangModule()));
+    } else if (!ScriptAmmesso(scriptFile, m_task, &errore)) {
+        dati.AggiungiMessaggio(errore);
+    } else {
+        const QJsonArray documenti = dati.CreaJson();
+        if (documenti.isEmpty()) {
+            documento->AddParagraph(tr("Your selection is empty"), QStringLiteral("error"));
+            auto *stile = new Report::CssStyle(QStringLiteral(".error"));
+            stile->SetAttributeByName(QStringLiteral("color"), QStringLiteral("red"));
+            stile->SetAttributeByName(QStringLiteral("font-size"), QStringLiteral("12px"));
+            stile->SetAttributeByName(QStringLiteral("padding"), QStringLiteral("10px"));
+            stili->AddStyle(stile);
+        } else {
+            EseguiScript(documenti, documento, stili);
+            FineDocumenti();
+        }
+    }
+
+    if (dati.HasMessaggi()) {
+        if (MsgMgr *messaggi = ToolMgr::GetMsgMgr())
+            for (const MsgItem &msg : dati.GetMessaggi())
+                messaggi->AggiungiMsg(msg);
+    }
+    return true;
+}
+
+bool StampaScriptCreator::EseguiScript(const QJsonArray &documenti,
+                                       Report::DocumentNode *documento,
+                                       Report::CssStyleSheet *stili)
+{
+    KorCartella *cartella = m_conta->GetCartella();
+    KorDataWindow *finestra = nullptr;
+    if (auto *gestore = qobject_cast<KDWindowMangager *>(ToolMgr::GetWindowManager()))
+        finestra = qobject_cast<KorDataWindow *>(gestore->showKorWindow(cartella));
+
+    QJSEngine engine;
+    FilterContext contesto;
+    if (finestra)
+        FilterTools::ImpostaContesto(contesto, finestra);
+    // The report and sheet stay the caller's: the wrappers never free them.
+    const QSharedPointer<Report::DocumentNode> radice(documento, [](Report::DocumentNode *) {});
+    const QSharedPointer<Report::CssStyleSheet> foglio(stili, [](Report::CssStyleSheet *) {});
+    const QString scriptFile = Parametri().scriptFile;
+    for (const QJsonValue &valore : documenti) {
+        JsonInvoice fattura;
+        fattura.Parse(QString::fromUtf8(QJsonDocument(valore.toObject()).toJson(QJsonDocument::Indented)));
+        if (CalcolaDocumento())
+            fattura.Calculate();
+        const QJSValueList argomenti{
+            QJSValue(fattura.ToJson(QJsonDocument::Compact)),
+            Avvolto(new JsScripts::ReportElement(ScriptReportElementoCore(documento, radice), &engine),
+                    &engine),
+            Avvolto(new JsScripts::ReportStyleSheet(ScriptReportFoglioCore(foglio), &engine), &engine)};
+        const QJSValue risultato = JsScripts::callScriptFunction(
+            &engine, scriptFile, QStringLiteral("printDocument"), argomenti, contesto);
+        if (risultato.isError() || risultato.toInt() < 0)
+            return false;
+        DocumentoStampato(fattura);
+    }
+    return true;
+}

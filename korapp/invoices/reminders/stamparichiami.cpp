@@ -107,9 +107,9 @@ QSharedPointer<JournalTransactions> JournalClienti(ContBase *applicazione,
 } // namespace
 
 StampaRichiami::StampaRichiami(ContBase *applicazione, StampaRichiami_Parametri *parametri)
-    : m_applicazione(applicazione)
+    : StampaClientiDati(applicazione ? applicazione->GetCartella() : nullptr, parametri)
+    , m_applicazione(applicazione)
     , m_parametri(parametri)
-    , m_fatture(applicazione ? applicazione->GetCartella() : nullptr)
 {}
 
 QDate StampaRichiami::Oggi() const
@@ -379,25 +379,6 @@ bool StampaRichiami::CreaNuoviMovimentiRichiami()
     return registrazionirichiami::Accoda(m_applicazione, nuove);
 }
 
-QList<MsgItem> StampaRichiami::GetMessaggi() const
-{
-    return m_messaggi + m_fatture.GetMessages();
-}
-
-bool StampaRichiami::HasMessaggi() const
-{
-    return !m_messaggi.isEmpty() || m_fatture.HasMessages();
-}
-
-KDTabDati *StampaRichiami::CaricaFatture()
-{
-    m_messaggi.clear();
-    const QString conto = m_parametri && m_parametri->filtraSingoloCliente
-                              ? m_parametri->csSingoloCliente
-                              : QString();
-    m_fatture.InvoicesCustomers(conto, QString());
-    return m_fatture.CreateTable();
-}
 
 QStringList StampaRichiami::FattureRichiamo(const QString &controparte) const
 {
@@ -414,14 +395,14 @@ QStringList StampaRichiami::FattureRichiamo(const QString &controparte) const
     }
     const QString totale = JournalInvoices::RowTypeToText(JournalInvoices::InvoiceTotal);
     QMap<QString, QString> ordinate;
-    const RigaList &fatture = m_fatture.GetRows();
+    const RigaList &fatture = m_journal.GetRows();
     for (int i = 0; i < fatture.Count(); ++i) {
         const TipoRiga &r = fatture.At(i);
         if (r.CampoDatiGetRef(C::CD_REFCOUNTERPARTY) != controparte
             || r.CampoDatiGetRef(C::CD_OBJECTTYPE) != totale)
             continue;
         const QString fattura = r.CampoDatiGetString(C::CD_REFINVOICE);
-        const int trovata = m_fatture.FindRow(controparte, fattura, totale, QString());
+        const int trovata = m_journal.FindRow(controparte, fattura, totale, QString());
         if (trovata < 0)
             continue;
         const QString stato = fatture.At(trovata).CampoDatiGetString(C::CD_STATUS);
@@ -440,6 +421,16 @@ QJsonArray StampaRichiami::CreaRichiamiJson()
     return CreaRichiamiPerRiga();
 }
 
+QJsonArray StampaRichiami::CreaJson()
+{
+    const QJsonArray richiami = CreaRichiamiJson();
+    Report::DocumentNode *documento = m_sommarioIn;
+    m_sommarioIn = nullptr;
+    if (documento && !richiami.isEmpty() && m_parametri && m_parametri->stampaSommario)
+        CreaSommario(documento, richiami);
+    return richiami;
+}
+
 QString StampaRichiami::Tradotto(const char *testo) const
 {
     KorCartella *cartella = m_applicazione ? m_applicazione->GetCartella() : nullptr;
@@ -455,17 +446,17 @@ QJsonObject StampaRichiami::Richiamo(const QString &controparte, const QString &
     info.insert(QStringLiteral("date"), data);
     info.insert(QStringLiteral("decimals_amounts"), decimali);
     info.insert(QStringLiteral("description"), QString());
-    info.insert(QStringLiteral("locale"), m_fatture.GetLocale());
+    info.insert(QStringLiteral("locale"), m_journal.GetLocale());
     info.insert(QStringLiteral("number"), QString());
     info.insert(QStringLiteral("type"), QStringLiteral("reminder"));
-    auto &fatture = const_cast<JournalInvoices &>(m_fatture);
+    auto &fatture = const_cast<JournalInvoices &>(m_journal);
     QJsonObject richiamo;
     richiamo.insert(QStringLiteral("document_info"), info);
-    richiamo.insert(QStringLiteral("billing_info"), m_fatture.GetBillingInfo(controparte, QString()));
+    richiamo.insert(QStringLiteral("billing_info"), m_journal.GetBillingInfo(controparte, QString()));
     richiamo.insert(QStringLiteral("customer_info"), fatture.GetCustomerInfo(controparte, QString()));
     richiamo.insert(QStringLiteral("shipping_info"),
-                    m_fatture.GetShippingInfo(controparte, QString()));
-    richiamo.insert(QStringLiteral("supplier_info"), m_fatture.GetSupplierInfo());
+                    m_journal.GetShippingInfo(controparte, QString()));
+    richiamo.insert(QStringLiteral("supplier_info"), m_journal.GetSupplierInfo());
     return richiamo;
 }
 
@@ -502,7 +493,7 @@ QJsonObject
 StampaRichiami::Voce(int indice, const QString &tipo, const QString &numero, QString somme[3]) const
 {
     using C = InvoiceColumns;
-    const TipoRiga &r = m_fatture.GetRows().At(indice);
+    const TipoRiga &r = m_journal.GetRows().At(indice);
     QJsonObject voce = VoceVuota();
     voce.insert(QStringLiteral("item_type"), tipo);
     voce.insert(QStringLiteral("number"), numero);
@@ -543,8 +534,8 @@ QJsonArray StampaRichiami::CreaRichiamiPerCliente()
     QJsonArray richiami;
     const QString totale = JournalInvoices::RowTypeToText(JournalInvoices::InvoiceTotal);
     const QString movimento = JournalInvoices::RowTypeToText(JournalInvoices::Transaction);
-    const QSet<QString> aperture = m_fatture.GetOpeningBalanceCounterparties();
-    for (const QString &controparte : m_fatture.GetCounterparties()) {
+    const QSet<QString> aperture = m_journal.GetOpeningBalanceCounterparties();
+    for (const QString &controparte : m_journal.GetCounterparties()) {
         const bool conApertura =
             m_parametri && m_parametri->includiAperture && aperture.contains(controparte);
         const QStringList fatture = FattureRichiamo(controparte);
@@ -554,16 +545,16 @@ QJsonArray StampaRichiami::CreaRichiamiPerCliente()
         QJsonArray voci;
         QString somme[3];
         if (conApertura) {
-            const int riga = m_fatture.FindRow(
+            const int riga = m_journal.FindRow(
                 controparte, QStringLiteral("openBalance"), movimento, QString());
             if (riga >= 0)
                 voci.append(Voce(riga, QStringLiteral("opening"), QString(), somme));
         }
         for (const QString &fattura : fatture) {
-            const int riga = m_fatture.FindRow(controparte, fattura, totale, QString());
+            const int riga = m_journal.FindRow(controparte, fattura, totale, QString());
             if (riga >= 0)
                 voci.append(Voce(riga,
-                                 m_fatture.GetRows().At(riga).CampoDatiGetString(C::CD_OBJECTTYPE),
+                                 m_journal.GetRows().At(riga).CampoDatiGetString(C::CD_OBJECTTYPE),
                                  fattura,
                                  somme));
         }
@@ -602,10 +593,10 @@ QJsonArray StampaRichiami::CreaRichiamiPerRiga()
         QJsonObject richiamo = Richiamo(conto, CDate::ToIsoDate(r.CampoDatiGetString(CampoData)));
         QJsonArray voci;
         QString somme[3];
-        const int riga = m_fatture.FindRow(conto, fattura, totale, QString());
+        const int riga = m_journal.FindRow(conto, fattura, totale, QString());
         if (riga >= 0)
             voci.append(Voce(riga,
-                             m_fatture.GetRows().At(riga).CampoDatiGetString(C::CD_OBJECTTYPE),
+                             m_journal.GetRows().At(riga).CampoDatiGetString(C::CD_OBJECTTYPE),
                              fattura,
                              somme));
         voci.append(Totale(somme));

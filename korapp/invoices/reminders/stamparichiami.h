@@ -1,7 +1,6 @@
 #pragma once
 
-#include "base/services/msgmgr.h"
-#include "korapp/invoices/journal/journalinvoices.h"
+#include "korapp/invoices/printing/stampaclientidati.h"
 
 #include <QDate>
 #include <QJsonArray>
@@ -27,7 +26,7 @@ class TableRowNode;
 // reminder of an invoice is read from its reminder transactions, a DocType
 // "16.<level>". The selected rows become reminder transactions, and the
 // journal of invoices gives the JSON reminders a layout script prints.
-class StampaRichiami : public QObject
+class StampaRichiami : public StampaClientiDati
 {
     Q_OBJECT
 
@@ -78,20 +77,20 @@ public:
 
     // The customers' journal of invoices built anew (the messages cleared);
     // the table belongs to the document.
-    KDTabDati *CaricaFatture();
+    KDTabDati *CaricaFatture() { return Prepara(); }
     // The invoices of a customer's reminder, by date and number as texts.
     QStringList FattureRichiamo(const QString &controparte) const;
     // Per customer or per reminder row, as the grouping says.
     QJsonArray CreaRichiamiJson();
+    // The reminders; with a document given to SommarioIn, and stampaSommario,
+    // their summary goes into it first (the once).
+    QJsonArray CreaJson() override;
+    void SommarioIn(Report::DocumentNode *documento) { m_sommarioIn = documento; }
     QJsonArray CreaRichiamiPerCliente();
     QJsonArray CreaRichiamiPerRiga();
     // "Payment Reminder Summary" appended, grouping per customer only.
     void CreaSommario(Report::DocumentNode *documento, const QJsonArray &richiami);
     Report::TableCellNode *AggiungiCellaImporto(Report::TableRowNode *riga, const QString &importo);
-
-    // Own messages, then the journal of invoices'.
-    QList<MsgItem> GetMessaggi() const;
-    bool HasMessaggi() const;
 
     // The date the levels are due against; today unless set.
     void SetOggi(const QDate &oggi) { m_oggi = oggi; }
@@ -106,7 +105,6 @@ private:
 
     ContBase *m_applicazione;
     StampaRichiami_Parametri *m_parametri;
-    JournalInvoices m_fatture;
-    QList<MsgItem> m_messaggi;
+    Report::DocumentNode *m_sommarioIn = nullptr;
     QDate m_oggi;
 };

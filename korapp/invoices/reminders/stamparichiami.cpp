@@ -610,7 +610,7 @@ Report::TableCellNode *StampaRichiami::AggiungiCellaImporto(Report::TableRowNode
                                                             const QString &importo)
 {
     if (importo.isEmpty()) {
-        const QString zero = CStringNumero::ArrotondaSNum(QStringLiteral("0"), Arrotonda(m_applicazione), false);
+        const QString zero = CStringNumero::ConvFromd(0.0, Arrotonda(m_applicazione), true);
         return riga->AddCell(CStringNumero::ConvSNumToLocal(zero), QStringLiteral("amount zero"), 1);
     }
     QString classi = QStringLiteral("amount");

@@ -25,6 +25,7 @@
 #include "korapp/invoices/jsoninvoice.h"
 #include "system/clock.h"
 #include "tests/korapp/doppiaba/journal/journaltestsupport.h"
+#include "tests/korapp/invoices/journal/fileclientiprova.h"
 #include "tests/support/qstringprinter.h"
 
 #include <QDate>
@@ -55,54 +56,7 @@ protected:
     void SetUp() override
     {
         CClock::SetFixed(QDate(2024, 5, 1));
-        // With the quantity columns, which the invoice items read.
-        ParametriNuovaCartella parametri(TipoFileApp(100, 110, 100));
-        parametri.lingua = QLocale(QLocale::English, QLocale::UnitedStates);
-        parametri.colonneQuantita = true;
-        KorCartella *nuovo = amb.mgr.CreaNuovaCartellaDialogo(parametri, false);
-        ASSERT_NE(nuovo, nullptr);
-        nuovo->GetParametri().arrotonda = CArrotonda(2, CArrotonda::ARROT_HALF_UP);
-        ContDoppia *app = AmbienteFile::App(nuovo);
-        app->datiBaseConta.dataInizio = U("20240101");
-        app->datiBaseConta.dataFine = U("20241231");
-        app->datiBaseConta.contoIva = U("2200");
-        const int conti = ContBase::ID_TAB_CONTI;
-        nuovo->GetDataUnit(conti)->GetRigaList(RigaList::IdListaBase).ClearRighe();
-        const std::vector<Campi> righeConti = {
-            {{1011, "1000"}, {1012, "Bank"}, {1013, "1"}},
-            {{1011, "C1"}, {1012, "Customer One"}, {1013, "1"}, {1014, "10"}, {1024, "300.00"},
-             {1101, "Anna"}, {1108, "Bern"}},
-            {{1011, "C2"}, {1012, "Customer Two"}, {1013, "1"}, {1014, "10"}},
-            {{1011, "2200"}, {1012, "VAT due"}, {1013, "2"}},
-            {{1011, "2800"}, {1012, "Equity"}, {1013, "2"}, {1024, "-300.00"}},
-            {{1011, "3000"}, {1012, "Sales"}, {1013, "4"}},
-            {{1010, "10"}, {1012, "Customers"}},
-        };
-        for (const Campi &campi : righeConti)
-            AmbienteFile::Aggiungi(nuovo, conti, campi);
-        const int codici = ContBase::ID_TAB_CODICIIVA;
-        nuovo->GetDataUnit(codici)->GetRigaList(RigaList::IdListaBase).ClearRighe();
-        AmbienteFile::Aggiungi(nuovo, codici,
-                               {{1011, "V8"}, {1012, "Sales 8%"}, {1015, "1"}, {1016, "8.00"}, {1017, "2200"}});
-        const int movimenti = ContBase::ID_TAB_MOVIMENTI;
-        nuovo->GetDataUnit(movimenti)->GetRigaList(RigaList::IdListaBase).ClearRighe();
-        const std::vector<Campi> righe = {
-            {{1010, "20240115"}, {1030, "11"}, {1031, "A-1"}, {1012, "Payment A-1"}, {1350, "1000"}, {1351, "C1"}, {1352, "100.00"}},
-            {{1010, "20240210"}, {1030, "11"}, {1031, "A-2"}, {1012, "Payment A-2"}, {1350, "1000"}, {1351, "C1"}, {1352, "200.00"}},
-            {{1010, "20240301"}, {1030, "10"}, {1031, "F1"}, {1012, "Chairs"}, {1035, "100"}, {1350, "C1"}, {1351, "3000"}, {1352, "1350.00"}, {1111, "V8"}},
-            {{1010, "20240320"}, {1030, "11"}, {1031, "F1"}, {1012, "Payment F1"}, {1350, "1000"}, {1351, "C1"}, {1352, "350.00"}},
-            {{1010, "20240410"}, {1030, "10"}, {1031, "F2"}, {1012, "Sale F2"}, {1350, "C2"}, {1351, "3000"}, {1352, "216.00"}},
-        };
-        for (const Campi &campi : righe) {
-            const int riga = AmbienteFile::Aggiungi(nuovo, movimenti, campi);
-            app->RicalcolaMovimento(true, PosizioneCella(movimenti, RigaList::IdListaBase, riga, -1, 0));
-        }
-        app->datiBaseConta.parametriClienti.csGruppo = U("10");
-        // The stored settings filter C2: the journal's own filters replace them.
-        app->datiBaseConta.parametriClienti.filtraSingoloConto = true;
-        app->datiBaseConta.parametriClienti.csSingoloConto = U("C2");
-        ASSERT_TRUE(amb.Salva(nuovo, U("clienti.ac2")));
-        amb.mgr.ChiudiCartella(nuovo, false);
+        ASSERT_TRUE(fileclientiprova::ScriviFileClienti(amb, U("clienti.ac2")));
         cartella = amb.Apri(U("clienti.ac2"));
         ASSERT_NE(cartella, nullptr);
         AmbienteFile::App(cartella)->Ricalcola();

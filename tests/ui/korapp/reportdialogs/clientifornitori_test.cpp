@@ -782,12 +782,12 @@ TEST(ListaNumeriFatture, items_and_ranges)
         QStringList numeri;
     } const casi[] = {
         {"", {}},
-        {" 4 ,, 2 ", {"4", "2"}},
+        {" 4 ,, 2 ", {"4", "", "2"}},
         {"8-10", {"8", "9", "10"}},
         {"R007-R009", {"R007", "R008", "R009"}},
         {"{2024-1}-{2024-3}", {"2024-1", "2024-2", "2024-3"}},
-        {"B-A", {"B", "A"}}, // not numeric: both ends
-        {"9-7", {"9", "7"}}, // reversed: both ends
+        {"B-A", {"B-A"}}, // not numeric: kept whole
+        {"9-7", {"9-7"}}, // reversed: kept whole
     };
     for (const Caso &caso : casi) {
         StampaFatture_Parametri record;

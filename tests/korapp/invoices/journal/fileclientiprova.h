@@ -1,0 +1,84 @@
+#pragma once
+
+// The double-entry file with VAT of the customer invoice tests, saved with
+// the file writer (today is fixed by the caller, 1 May 2024 in the tests).
+//
+// Customers group 10: C1 with an opening balance of 300.00 paid by A-1
+// (100.00) and A-2 (200.00), invoice F1 of 1 March, 100 x 13.50 with 8 % VAT
+// included = 1250.00 + 100.00 = 1350.00, paid 350.00 on 20 March; C2 with
+// invoice F2 of 10 April, 216.00. By hand C1's balance is 300.00 - 300.00 +
+// 1350.00 - 350.00 = 1000.00.
+#include "base/document/korcartella.h"
+#include "base/document/korcartmgr.h"
+#include "base/document/parametrinuovacartella.h"
+#include "base/services/posizionecella.h"
+#include "base/table/rigalist.h"
+#include "korapp/contbase/contbase.h"
+#include "korapp/doppiaba/contdoppia.h"
+#include "tests/korapp/doppiaba/journal/journaltestsupport.h"
+
+#include <QLocale>
+#include <QString>
+
+#include <vector>
+
+namespace fileclientiprova {
+
+// The file written as nome in amb's folder and closed; false on failure.
+inline bool ScriviFileClienti(journaltest::AmbienteFile &amb, const QString &nome)
+{
+    using journaltest::AmbienteFile;
+    using journaltest::Campi;
+    // With the quantity columns, which the invoice items read.
+    ParametriNuovaCartella parametri(TipoFileApp(100, 110, 100));
+    parametri.lingua = QLocale(QLocale::English, QLocale::UnitedStates);
+    parametri.colonneQuantita = true;
+    KorCartella *nuovo = amb.mgr.CreaNuovaCartellaDialogo(parametri, false);
+    if (!nuovo)
+        return false;
+    nuovo->GetParametri().arrotonda = CArrotonda(2, CArrotonda::ARROT_HALF_UP);
+    ContDoppia *app = AmbienteFile::App(nuovo);
+    app->datiBaseConta.dataInizio = QStringLiteral("20240101");
+    app->datiBaseConta.dataFine = QStringLiteral("20241231");
+    app->datiBaseConta.contoIva = QStringLiteral("2200");
+    const int conti = ContBase::ID_TAB_CONTI;
+    nuovo->GetDataUnit(conti)->GetRigaList(RigaList::IdListaBase).ClearRighe();
+    const std::vector<Campi> righeConti = {
+        {{1011, "1000"}, {1012, "Bank"}, {1013, "1"}},
+        {{1011, "C1"}, {1012, "Customer One"}, {1013, "1"}, {1014, "10"}, {1024, "300.00"},
+         {1101, "Anna"}, {1108, "Bern"}},
+        {{1011, "C2"}, {1012, "Customer Two"}, {1013, "1"}, {1014, "10"}},
+        {{1011, "2200"}, {1012, "VAT due"}, {1013, "2"}},
+        {{1011, "2800"}, {1012, "Equity"}, {1013, "2"}, {1024, "-300.00"}},
+        {{1011, "3000"}, {1012, "Sales"}, {1013, "4"}},
+        {{1010, "10"}, {1012, "Customers"}},
+    };
+    for (const Campi &campi : righeConti)
+        AmbienteFile::Aggiungi(nuovo, conti, campi);
+    const int codici = ContBase::ID_TAB_CODICIIVA;
+    nuovo->GetDataUnit(codici)->GetRigaList(RigaList::IdListaBase).ClearRighe();
+    AmbienteFile::Aggiungi(nuovo, codici,
+                           {{1011, "V8"}, {1012, "Sales 8%"}, {1015, "1"}, {1016, "8.00"}, {1017, "2200"}});
+    const int movimenti = ContBase::ID_TAB_MOVIMENTI;
+    nuovo->GetDataUnit(movimenti)->GetRigaList(RigaList::IdListaBase).ClearRighe();
+    const std::vector<Campi> righe = {
+        {{1010, "20240115"}, {1030, "11"}, {1031, "A-1"}, {1012, "Payment A-1"}, {1350, "1000"}, {1351, "C1"}, {1352, "100.00"}},
+        {{1010, "20240210"}, {1030, "11"}, {1031, "A-2"}, {1012, "Payment A-2"}, {1350, "1000"}, {1351, "C1"}, {1352, "200.00"}},
+        {{1010, "20240301"}, {1030, "10"}, {1031, "F1"}, {1012, "Chairs"}, {1035, "100"}, {1350, "C1"}, {1351, "3000"}, {1352, "1350.00"}, {1111, "V8"}},
+        {{1010, "20240320"}, {1030, "11"}, {1031, "F1"}, {1012, "Payment F1"}, {1350, "1000"}, {1351, "C1"}, {1352, "350.00"}},
+        {{1010, "20240410"}, {1030, "10"}, {1031, "F2"}, {1012, "Sale F2"}, {1350, "C2"}, {1351, "3000"}, {1352, "216.00"}},
+    };
+    for (const Campi &campi : righe) {
+        const int riga = AmbienteFile::Aggiungi(nuovo, movimenti, campi);
+        app->RicalcolaMovimento(true, PosizioneCella(movimenti, RigaList::IdListaBase, riga, -1, 0));
+    }
+    app->datiBaseConta.parametriClienti.csGruppo = QStringLiteral("10");
+    // The stored settings filter C2: the print jobs' own filters replace them.
+    app->datiBaseConta.parametriClienti.filtraSingoloConto = true;
+    app->datiBaseConta.parametriClienti.csSingoloConto = QStringLiteral("C2");
+    const bool salvato = amb.Salva(nuovo, nome);
+    amb.mgr.ChiudiCartella(nuovo, false);
+    return salvato;
+}
+
+} // namespace fileclientiprova

@@ -1,12 +1,16 @@
 #include "korapp/invoices/reminders/registrazionirichiami.h"
 
 #include "base/document/korcartella.h"
+#include "base/document/listaoperazioniundo.h"
+#include "base/document/storiaundo.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/rigalist.h"
 #include "base/table/tiporiga.h"
 #include "korapp/contbase/contatext.h"
 #include "korapp/contbase/contbase.h"
 #include "system/cdate.h"
+
+#include <memory>
 
 namespace registrazionirichiami {
 
@@ -57,9 +61,19 @@ bool Accoda(ContBase *applicazione, const RigaList &righe)
     KDTabDati *movimenti = cartella ? cartella->GetDataUnit(ContBase::ID_TAB_MOVIMENTI) : nullptr;
     if (!movimenti || movimenti->GetNumeroRighe() == 0)
         return false;
-    if (!cartella->AggiungiRighe(
-            movimenti, righe, true, ContaText(ContaText::UNDO_CREAREGRICHIAMI)))
+    StoriaUndo *storia = cartella->GetStoriaUndo();
+    std::unique_ptr<ListaOperazioniUndo> passo;
+    if (storia && storia->IsAbilitato()) {
+        passo = std::make_unique<ListaOperazioniUndo>(cartella,
+                                                      ContaText(ContaText::UNDO_CREAREGRICHIAMI));
+        // Undone last: the list comes back with its row-id counter.
+        passo->AggiungiCopiaLista(movimenti, RigaList::IdListaBase);
+    }
+    if (!cartella->InserisciRighe(
+            movimenti, movimenti->GetNumeroRighe(), righe, passo != nullptr, passo.get()))
         return false;
+    if (passo)
+        storia->AggiungiPasso(std::move(passo));
     applicazione->AggiornaApplicazione(true);
     return true;
 }

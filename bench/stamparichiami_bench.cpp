@@ -14,6 +14,7 @@
 // all, and the machine's load.
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
+#include "base/reportstyle/cssstylesheet.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/rigalist.h"
 #include "base/table/tiporiga.h"
@@ -27,15 +28,14 @@
 #include "korapp/invoices/reminders/richiami_parametri.h"
 #include "korapp/invoices/reminders/richiami_report.h"
 #include "korapp/invoices/reminders/stamparichiami.h"
-#include "report/documentnode.h"
-#include "base/reportstyle/cssstylesheet.h"
 #include "korapp/invoices/reminders/stamparichiami_parametri.h"
 #include "korapp/rubrica/clientifornitoridati.h"
-
-#include <benchmark/benchmark.h>
+#include "report/documentnode.h"
 
 #include <QMarginsF>
 #include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
 
 #include <chrono>
 
@@ -153,7 +153,8 @@ void BM_LettereRichiami(benchmark::State &state)
             break;
         }
         auto *app = qobject_cast<ContDoppia *>(cartella->GetApplicazione());
-        RigaList &conti = cartella->GetDataUnit(ContBase::ID_TAB_CONTI)->GetRigaList(RigaList::IdListaBase);
+        RigaList &conti =
+            cartella->GetDataUnit(ContBase::ID_TAB_CONTI)->GetRigaList(RigaList::IdListaBase);
         RigaList &righe =
             cartella->GetDataUnit(ContBase::ID_TAB_MOVIMENTI)->GetRigaList(RigaList::IdListaBase);
         const QString data = app->GetDatiBaseConta().dataInizio;
@@ -177,7 +178,10 @@ void BM_LettereRichiami(benchmark::State &state)
             cliente.CampoDatiSetString(1108, QStringLiteral("Lugano"));
             conti.AppendRiga(cliente, true);
             // A stays open, B is paid.
-            const auto posta = [&](const QString &fattura, const char *testo, const QString &dare, const QString &avere) {
+            const auto posta = [&](const QString &fattura,
+                                   const char *testo,
+                                   const QString &dare,
+                                   const QString &avere) {
                 TipoRiga movimento;
                 movimento.CampoDatiSetString(1010, data);
                 movimento.CampoDatiSetString(1031, fattura);
@@ -196,8 +200,10 @@ void BM_LettereRichiami(benchmark::State &state)
         cartella->GetDataUnit(ContBase::ID_TAB_CONTI)->AggiornaIndiciChiave(true);
         app->Ricalcola();
         // Added as a user's rows are, with the row hooks.
-        cartella->AggiungiRighe(
-            cartella->GetDataUnit(ContBase::ID_TAB_MOVIMENTI), nuove, false, ContaText(ContaText::UNDO_CREAREGRICHIAMI));
+        cartella->AggiungiRighe(cartella->GetDataUnit(ContBase::ID_TAB_MOVIMENTI),
+                                nuove,
+                                false,
+                                ContaText(ContaText::UNDO_CREAREGRICHIAMI));
         app->datiBaseConta.parametriClienti.csGruppo = QStringLiteral("RICHIAMIBENCH");
         app->Ricalcola();
         app->SvuotaCacheCalcolate();

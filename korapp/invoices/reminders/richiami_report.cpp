@@ -96,9 +96,10 @@ bool Richiami_Report::Costruisci(Report::DocumentNode *documento,
     m_registrazioni.ClearRighe();
     if (!documento || !stili || !m_parametri || !m_clienti)
         return false;
-    const KDTabDati *tabella = m_clienti->stampaEstratto
-                                   ? m_dati.TabellaDettaglioFatture()
-                                   : m_dati.TabellaFattureAperte(true, m_clienti->soloFattureScadute);
+    const KDTabDati *tabella =
+        m_clienti->stampaEstratto
+            ? m_dati.TabellaDettaglioFatture()
+            : m_dati.TabellaFattureAperte(true, m_clienti->soloFattureScadute);
     if (!tabella)
         return false;
 
@@ -163,9 +164,8 @@ void Richiami_Report::CreaIntestazionePagina(Report::DocumentNode *documento)
 void Richiami_Report::CreaPiePagina(Report::DocumentNode *documento)
 {
     documento->AddToFooter(new Report::ParagraphNode(QString(), QStringLiteral("leftbox")));
-    documento->AddToFooter(
-        new Report::ParagraphNode(CStringNumero::ConvSNumToDateLongYear(CDate::Oggi()),
-                                  QStringLiteral("printdate")));
+    documento->AddToFooter(new Report::ParagraphNode(
+        CStringNumero::ConvSNumToDateLongYear(CDate::Oggi()), QStringLiteral("printdate")));
 }
 
 void Richiami_Report::CreaRiepilogo(Report::DocumentNode *documento, const KDTabDati *tabella)
@@ -324,18 +324,11 @@ void Richiami_Report::CreaLettere(Report::DocumentNode *documento, const KDTabDa
                   r.CampoDatiGetString(kFattura),
                   QStringLiteral("description"),
                   prefisso + QStringLiteral(" CD_MOV_DOC_INVOICE"));
-            Cella(riga, Data(r), QStringLiteral("description"), prefisso + QStringLiteral(" CD_MOV_DATA"));
-            CreaCellaImporto(riga, dare)->SetTestNode(
-                prefisso + QStringLiteral(" CD_MOV_JOURNALCALC_AMOUNT_DEBIT_CURRENCY"));
-            CreaCellaImporto(riga, avere)->SetTestNode(
-                prefisso + QStringLiteral(" CD_MOV_JOURNALCALC_AMOUNT_CREDIT_CURRENCY"));
-            CreaCellaImporto(riga, saldo)->SetTestNode(
-                prefisso + QStringLiteral(" CD_MOV_JOURNALCALC_BALANCE_CURRENCY"));
-            if (multi)
-                Cella(riga,
-                      r.CampoDatiGetString(S::JAccountCurrency),
-                      QStringLiteral("description"),
-                      prefisso + QStringLiteral(" CD_MOV_JOURNALCALC_ACCOUNT_CURRENCY"));
+            Cella(riga,
+                  Data(r),
+                  QStringLiteral("description"),
+                  prefisso + QStringLiteral(" CD_MOV_DATA"));
+            CreaImportiRiga(riga, r, prefisso, multi);
             const int livelloFattura = Livello(r);
             massimo = std::max(massimo, livelloFattura);
             if (livelloFattura > 0)
@@ -348,17 +341,7 @@ void Richiami_Report::CreaLettere(Report::DocumentNode *documento, const KDTabDa
             Report::TableRowNode *riga = dettagli->AddRow(QStringLiteral("total"));
             riga->AddCell(QString(), QString(), 2);
             const QString prefisso = QStringLiteral("TOTAL ROW ") + n;
-            CreaCellaImporto(riga, dare)->SetTestNode(
-                prefisso + QStringLiteral(" CD_MOV_JOURNALCALC_AMOUNT_DEBIT_CURRENCY"));
-            CreaCellaImporto(riga, avere)->SetTestNode(
-                prefisso + QStringLiteral(" CD_MOV_JOURNALCALC_AMOUNT_CREDIT_CURRENCY"));
-            CreaCellaImporto(riga, saldo)->SetTestNode(
-                prefisso + QStringLiteral(" CD_MOV_JOURNALCALC_BALANCE_CURRENCY"));
-            if (multi)
-                Cella(riga,
-                      r.CampoDatiGetString(S::JAccountCurrency),
-                      QStringLiteral("description"),
-                      prefisso + QStringLiteral(" CD_MOV_JOURNALCALC_ACCOUNT_CURRENCY"));
+            CreaImportiRiga(riga, r, prefisso, multi);
             riga->AddCell(QString(), QString(), 1);
             const QString conto = r.CampoDatiGetString(S::JAccount);
             CreaIndirizzo(indirizzo, conto);
@@ -368,6 +351,24 @@ void Richiami_Report::CreaLettere(Report::DocumentNode *documento, const KDTabDa
                                     QString());
         }
     }
+}
+
+void Richiami_Report::CreaImportiRiga(Report::TableRowNode *riga,
+                                      const TipoRiga &r,
+                                      const QString &prefisso,
+                                      bool multi)
+{
+    CreaCellaImporto(riga, r.CampoDatiGetString(S::JDebitAmountAccountCurrency))
+        ->SetTestNode(prefisso + QStringLiteral(" CD_MOV_JOURNALCALC_AMOUNT_DEBIT_CURRENCY"));
+    CreaCellaImporto(riga, r.CampoDatiGetString(S::JCreditAmountAccountCurrency))
+        ->SetTestNode(prefisso + QStringLiteral(" CD_MOV_JOURNALCALC_AMOUNT_CREDIT_CURRENCY"));
+    CreaCellaImporto(riga, r.CampoDatiGetString(S::JBalanceAccountCurrency))
+        ->SetTestNode(prefisso + QStringLiteral(" CD_MOV_JOURNALCALC_BALANCE_CURRENCY"));
+    if (multi)
+        Cella(riga,
+              r.CampoDatiGetString(S::JAccountCurrency),
+              QStringLiteral("description"),
+              prefisso + QStringLiteral(" CD_MOV_JOURNALCALC_ACCOUNT_CURRENCY"));
 }
 
 void Richiami_Report::CreaIndirizzo(Report::BaseNode *sezione, const QString &conto)
@@ -435,11 +436,16 @@ void Richiami_Report::CreaTitoloTesto(Report::BaseNode *sezione, const QString &
 Report::TableCellNode *Richiami_Report::CreaCellaImporto(Report::TableRowNode *riga,
                                                          const QString &importo)
 {
-    if (importo.isEmpty()) {
-        return riga->AddCell(m_parametri->ccTesti.GetValore(Richiami_Parametri::TestoImportoZero),
-                             QStringLiteral("amount zero"),
-                             1);
-    }
+    return CellaImporto(
+        riga, importo, m_parametri->ccTesti.GetValore(Richiami_Parametri::TestoImportoZero));
+}
+
+Report::TableCellNode *Richiami_Report::CellaImporto(Report::TableRowNode *riga,
+                                                     const QString &importo,
+                                                     const QString &testoZero)
+{
+    if (importo.isEmpty())
+        return riga->AddCell(testoZero, QStringLiteral("amount zero"), 1);
     QString classi = QStringLiteral("amount");
     if (CStringNumero::ImportoGetSign(importo) < 0)
         classi += QStringLiteral(" negative");

@@ -71,6 +71,11 @@ public:
     const RigaList &GetRegistrazioni() const { return m_registrazioni; }
     ClientiFornitoriDati &GetDati() { return m_dati; }
 
+    // An amount cell: the amount in the local form, "negative" below zero;
+    // an empty amount shows testoZero with the class "zero".
+    static Report::TableCellNode *
+    CellaImporto(Report::TableRowNode *riga, const QString &importo, const QString &testoZero);
+
     // The status text of an invoice line: "n. Richiamo " for a level above 0,
     // then the status in Italian words.
     static QString TestoStato(int livello, const QString &stato);
@@ -81,6 +86,11 @@ private:
     // The level the letters show: the computed one, or the fixed one.
     int Livello(const TipoRiga &riga);
     bool MultiDivisa() const;
+    // The debit, credit and balance cells of a letter row, and its currency.
+    void CreaImportiRiga(Report::TableRowNode *riga,
+                         const TipoRiga &r,
+                         const QString &prefisso,
+                         bool multi);
 
     ContBase *m_applicazione;
     Richiami_Parametri *m_parametri;

@@ -12,7 +12,9 @@ void Richiami_Stile::buildStyleSheet(Report::CssStyleSheet *sheet)
     const auto regola = [sheet](const char *selettore, std::initializer_list<Dichiarazione> d) {
         Regola(sheet, selettore, d);
     };
-    const auto S = [](const char *valore) { return QString::fromLatin1(valore); };
+    const auto S = [](const char *valore) {
+        return QString::fromLatin1(valore);
+    };
     regola("body", {{"font-family", S("verdana,arial,helvetica")}, {"font-size", S("10")}});
     regola("phead", {{"border-bottom", S("0px")}});
     regola("phead.table.header", {{"border-bottom", S("0px")}, {"padding-bottom", S("2em")}});

@@ -1,6 +1,7 @@
 #include "korapp/invoices/reminders/stamparichiami.h"
 
 #include "base/document/korcartella.h"
+#include "base/services/tipofile.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/rigalist.h"
 #include "base/table/tiporiga.h"
@@ -10,28 +11,28 @@
 #include "korapp/doppiaba/contdoppia.h"
 #include "korapp/doppiaba/journal/journaltransactions.h"
 #include "korapp/doppiaba/journal/journaltransactionsparam.h"
-#include "base/services/tipofile.h"
 #include "korapp/invoices/clientifornitori_parametri.h"
 #include "korapp/invoices/clientifornitorimsg.h"
 #include "korapp/invoices/journal/invoicecolumns.h"
+#include "korapp/invoices/reminders/registrazionirichiami.h"
+#include "korapp/invoices/reminders/richiami_report.h"
+#include "korapp/invoices/reminders/stamparichiami_parametri.h"
+#include "korapp/rubrica/clientifornitoridati.h"
 #include "report/documentnode.h"
 #include "report/tablecellnode.h"
 #include "report/tablenode.h"
 #include "report/tablerownode.h"
 #include "system/carrotonda.h"
+#include "system/cdate.h"
+#include "system/cdecimal.h"
+#include "system/clock.h"
 #include "system/cstringnumero.h"
 #include "system/langmodule.h"
-#include "korapp/invoices/reminders/registrazionirichiami.h"
-#include "korapp/invoices/reminders/stamparichiami_parametri.h"
-#include "korapp/rubrica/clientifornitoridati.h"
-#include "system/cdate.h"
-#include "system/clock.h"
-#include "system/cdecimal.h"
 
 #include <QHash>
 #include <QMap>
-#include <QSet>
 #include <QPair>
+#include <QSet>
 #include <QSharedPointer>
 
 namespace {
@@ -379,7 +380,6 @@ bool StampaRichiami::CreaNuoviMovimentiRichiami()
     return registrazionirichiami::Accoda(m_applicazione, nuove);
 }
 
-
 QStringList StampaRichiami::FattureRichiamo(const QString &controparte) const
 {
     using C = InvoiceColumns;
@@ -389,7 +389,8 @@ QStringList StampaRichiami::FattureRichiamo(const QString &controparte) const
     const RigaList &righe = m_parametri->righeRichiami;
     for (int i = 0; i < righe.Count(); ++i) {
         const TipoRiga &r = righe.At(i);
-        if (r.CampoDatiGetRef(S::JAccount) == controparte && !r.CampoDatiGetRef(CampoFattura).isEmpty()
+        if (r.CampoDatiGetRef(S::JAccount) == controparte
+            && !r.CampoDatiGetRef(CampoFattura).isEmpty()
             && r.CampoDatiGetRef(CampoSelezionato) == QLatin1String("1"))
             selezionate.insert(r.CampoDatiGetString(CampoFattura));
     }
@@ -416,7 +417,8 @@ QStringList StampaRichiami::FattureRichiamo(const QString &controparte) const
 
 QJsonArray StampaRichiami::CreaRichiamiJson()
 {
-    if (m_parametri && m_parametri->raggruppamentoRichiami == StampaRichiami_Parametri::RaggruppaPerCliente)
+    if (m_parametri
+        && m_parametri->raggruppamentoRichiami == StampaRichiami_Parametri::RaggruppaPerCliente)
         return CreaRichiamiPerCliente();
     return CreaRichiamiPerRiga();
 }
@@ -452,8 +454,10 @@ QJsonObject StampaRichiami::Richiamo(const QString &controparte, const QString &
     auto &fatture = const_cast<JournalInvoices &>(m_journal);
     QJsonObject richiamo;
     richiamo.insert(QStringLiteral("document_info"), info);
-    richiamo.insert(QStringLiteral("billing_info"), m_journal.GetBillingInfo(controparte, QString()));
-    richiamo.insert(QStringLiteral("customer_info"), fatture.GetCustomerInfo(controparte, QString()));
+    richiamo.insert(QStringLiteral("billing_info"),
+                    m_journal.GetBillingInfo(controparte, QString()));
+    richiamo.insert(QStringLiteral("customer_info"),
+                    fatture.GetCustomerInfo(controparte, QString()));
     richiamo.insert(QStringLiteral("shipping_info"),
                     m_journal.GetShippingInfo(controparte, QString()));
     richiamo.insert(QStringLiteral("supplier_info"), m_journal.GetSupplierInfo());
@@ -512,10 +516,29 @@ StampaRichiami::Voce(int indice, const QString &tipo, const QString &numero, QSt
     if (stato.isEmpty() && tipo != QLatin1String("opening")) {
         const QString ultimo = r.CampoDatiGetString(C::CD_INVOICELASTREMINDER);
         if (!ultimo.isEmpty())
-            stato = ultimo + QStringLiteral(". ") + Tradotto(QT_TRANSLATE_NOOP("StampaRichiami", "reminder"));
+            stato = ultimo + QStringLiteral(". ")
+                    + Tradotto(QT_TRANSLATE_NOOP("StampaRichiami", "reminder"));
     }
     voce.insert(QStringLiteral("status"), stato);
     return voce;
+}
+
+void StampaRichiami::AggiungiVoceFattura(QJsonArray &voci,
+                                         const QString &controparte,
+                                         const QString &fattura,
+                                         QString somme[3]) const
+{
+    using C = InvoiceColumns;
+    const int riga =
+        m_journal.FindRow(controparte,
+                          fattura,
+                          JournalInvoices::RowTypeToText(JournalInvoices::InvoiceTotal),
+                          QString());
+    if (riga >= 0)
+        voci.append(Voce(riga,
+                         m_journal.GetRows().At(riga).CampoDatiGetString(C::CD_OBJECTTYPE),
+                         fattura,
+                         somme));
 }
 
 QJsonObject StampaRichiami::Totale(const QString somme[3]) const
@@ -530,9 +553,7 @@ QJsonObject StampaRichiami::Totale(const QString somme[3]) const
 
 QJsonArray StampaRichiami::CreaRichiamiPerCliente()
 {
-    using C = InvoiceColumns;
     QJsonArray richiami;
-    const QString totale = JournalInvoices::RowTypeToText(JournalInvoices::InvoiceTotal);
     const QString movimento = JournalInvoices::RowTypeToText(JournalInvoices::Transaction);
     const QSet<QString> aperture = m_journal.GetOpeningBalanceCounterparties();
     for (const QString &controparte : m_journal.GetCounterparties()) {
@@ -545,18 +566,13 @@ QJsonArray StampaRichiami::CreaRichiamiPerCliente()
         QJsonArray voci;
         QString somme[3];
         if (conApertura) {
-            const int riga = m_journal.FindRow(
-                controparte, QStringLiteral("openBalance"), movimento, QString());
+            const int riga =
+                m_journal.FindRow(controparte, QStringLiteral("openBalance"), movimento, QString());
             if (riga >= 0)
                 voci.append(Voce(riga, QStringLiteral("opening"), QString(), somme));
         }
         for (const QString &fattura : fatture) {
-            const int riga = m_journal.FindRow(controparte, fattura, totale, QString());
-            if (riga >= 0)
-                voci.append(Voce(riga,
-                                 m_journal.GetRows().At(riga).CampoDatiGetString(C::CD_OBJECTTYPE),
-                                 fattura,
-                                 somme));
+            AggiungiVoceFattura(voci, controparte, fattura, somme);
         }
         voci.append(Totale(somme));
         richiamo.insert(QStringLiteral("items"), voci);
@@ -577,11 +593,9 @@ QJsonArray StampaRichiami::CreaRichiamiPerCliente()
 
 QJsonArray StampaRichiami::CreaRichiamiPerRiga()
 {
-    using C = InvoiceColumns;
     QJsonArray richiami;
     if (!m_parametri)
         return richiami;
-    const QString totale = JournalInvoices::RowTypeToText(JournalInvoices::InvoiceTotal);
     const RigaList &righe = m_parametri->righeRichiami;
     for (int i = 0; i < righe.Count(); ++i) {
         const TipoRiga &r = righe.At(i);
@@ -593,12 +607,7 @@ QJsonArray StampaRichiami::CreaRichiamiPerRiga()
         QJsonObject richiamo = Richiamo(conto, CDate::ToIsoDate(r.CampoDatiGetString(CampoData)));
         QJsonArray voci;
         QString somme[3];
-        const int riga = m_journal.FindRow(conto, fattura, totale, QString());
-        if (riga >= 0)
-            voci.append(Voce(riga,
-                             m_journal.GetRows().At(riga).CampoDatiGetString(C::CD_OBJECTTYPE),
-                             fattura,
-                             somme));
+        AggiungiVoceFattura(voci, conto, fattura, somme);
         voci.append(Totale(somme));
         richiamo.insert(QStringLiteral("items"), voci);
         richiami.append(richiamo);
@@ -609,14 +618,8 @@ QJsonArray StampaRichiami::CreaRichiamiPerRiga()
 Report::TableCellNode *StampaRichiami::AggiungiCellaImporto(Report::TableRowNode *riga,
                                                             const QString &importo)
 {
-    if (importo.isEmpty()) {
-        const QString zero = CStringNumero::ConvFromd(0.0, Arrotonda(m_applicazione), true);
-        return riga->AddCell(CStringNumero::ConvSNumToLocal(zero), QStringLiteral("amount zero"), 1);
-    }
-    QString classi = QStringLiteral("amount");
-    if (CStringNumero::ImportoGetSign(importo) < 0)
-        classi += QStringLiteral(" negative");
-    return riga->AddCell(CStringNumero::ConvSNumToLocal(importo), classi, 1);
+    const QString zero = CStringNumero::ConvFromd(0.0, Arrotonda(m_applicazione), true);
+    return Richiami_Report::CellaImporto(riga, importo, CStringNumero::ConvSNumToLocal(zero));
 }
 
 void StampaRichiami::CreaSommario(Report::DocumentNode *documento, const QJsonArray &richiami)
@@ -627,8 +630,9 @@ void StampaRichiami::CreaSommario(Report::DocumentNode *documento, const QJsonAr
     const bool multi = m_applicazione->GetDatiBaseConta().conMultiDivisa;
     const int colonne = multi ? 6 : 5;
     const CArrotonda arrotonda = Arrotonda(m_applicazione);
-    documento->AddParagraph(Tradotto(QT_TRANSLATE_NOOP("StampaRichiami", "Payment Reminder Summary")),
-                            QStringLiteral("summary_title"));
+    documento->AddParagraph(
+        Tradotto(QT_TRANSLATE_NOOP("StampaRichiami", "Payment Reminder Summary")),
+        QStringLiteral("summary_title"));
     documento->AddParagraph(CStringNumero::ConvSNumToDateLongYear(CDate::FromQDate(Oggi())),
                             QStringLiteral("summary_title2"));
     Report::TableNode *tabella = documento->AddTable(QStringLiteral("summary_table"));
@@ -636,15 +640,19 @@ void StampaRichiami::CreaSommario(Report::DocumentNode *documento, const QJsonAr
         tabella->AddColumnNode(QStringLiteral("summary_table_col") + QString::number(c));
     Report::TableRowNode *testa = tabella->AddHeaderRow(QStringLiteral("summary_table_header"));
     testa->SetTestNode(QStringLiteral("summary_table"));
-    testa->AddCell(Tradotto(QT_TRANSLATE_NOOP("StampaRichiami", "Date")), QStringLiteral("date"), 1);
-    testa->AddCell(Tradotto(QT_TRANSLATE_NOOP("StampaRichiami", "Nr.")), QStringLiteral("number"), 1);
-    testa->AddCell(Tradotto(QT_TRANSLATE_NOOP("StampaRichiami", "Balance")), QStringLiteral("balance"), 2);
+    testa->AddCell(
+        Tradotto(QT_TRANSLATE_NOOP("StampaRichiami", "Date")), QStringLiteral("date"), 1);
+    testa->AddCell(
+        Tradotto(QT_TRANSLATE_NOOP("StampaRichiami", "Nr.")), QStringLiteral("number"), 1);
+    testa->AddCell(
+        Tradotto(QT_TRANSLATE_NOOP("StampaRichiami", "Balance")), QStringLiteral("balance"), 2);
     if (multi)
-        testa->AddCell(Tradotto(QT_TRANSLATE_NOOP("StampaRichiami", "Balance in")) + QLatin1Char(' ')
-                           + m_applicazione->GetDatiBaseConta().divisaBase,
+        testa->AddCell(Tradotto(QT_TRANSLATE_NOOP("StampaRichiami", "Balance in"))
+                           + QLatin1Char(' ') + m_applicazione->GetDatiBaseConta().divisaBase,
                        QStringLiteral("balance"),
                        1);
-    testa->AddCell(Tradotto(QT_TRANSLATE_NOOP("StampaRichiami", "Status")), QStringLiteral("status"), 1);
+    testa->AddCell(
+        Tradotto(QT_TRANSLATE_NOOP("StampaRichiami", "Status")), QStringLiteral("status"), 1);
 
     QString totale;
     QString totaleBase;
@@ -661,7 +669,8 @@ void StampaRichiami::CreaSommario(Report::DocumentNode *documento, const QJsonAr
             if (!parte.isEmpty())
                 testo += QLatin1Char(' ') + parte;
         }
-        Report::TableRowNode *rigaCliente = tabella->AddRow(QStringLiteral("summary_table_customer"));
+        Report::TableRowNode *rigaCliente =
+            tabella->AddRow(QStringLiteral("summary_table_customer"));
         rigaCliente->AddCell(testo, QStringLiteral("description group"), colonne)
             ->SetTestNode(QStringLiteral("customer ") + numero + QStringLiteral(" row ")
                           + QString::number(clienti++));
@@ -673,8 +682,8 @@ void StampaRichiami::CreaSommario(Report::DocumentNode *documento, const QJsonAr
                 return voce.value(QLatin1String(chiave)).toString();
             };
             const QString fine = QStringLiteral(" row ") + QString::number(i++);
-            Report::TableRowNode *riga = tabella->AddRow(QStringLiteral("summary_table_details ")
-                                                         + testoVoce("item_type"));
+            Report::TableRowNode *riga =
+                tabella->AddRow(QStringLiteral("summary_table_details ") + testoVoce("item_type"));
             const QString data = CStringNumero::ConvSNumToDateLongYear(testoVoce("date"));
             riga->AddCell(data, QStringLiteral("detail_row date"), 1)
                 ->SetTestNode(QStringLiteral("DATE ") + data + fine);
@@ -683,7 +692,8 @@ void StampaRichiami::CreaSommario(Report::DocumentNode *documento, const QJsonAr
             Report::TableCellNode *saldo = AggiungiCellaImporto(riga, testoVoce("balance"));
             saldo->AddClasses(QStringLiteral("detail_row balance amount"));
             saldo->SetTestNode(QStringLiteral("BALANCE ") + testoVoce("balance") + fine);
-            riga->AddCell(testoVoce("currency"), QStringLiteral("detail_row currency description"), 1)
+            riga->AddCell(
+                    testoVoce("currency"), QStringLiteral("detail_row currency description"), 1)
                 ->SetTestNode(QStringLiteral("CURRENCY ") + testoVoce("currency") + fine);
             if (multi) {
                 Report::TableCellNode *base =

@@ -101,6 +101,11 @@ private:
     // The item of a journal row; its amounts added to the three sums.
     QJsonObject Voce(int riga, const QString &tipo, const QString &numero, QString somme[3]) const;
     QJsonObject Totale(const QString somme[3]) const;
+    // The item of an invoice's total row, when the journal has it.
+    void AggiungiVoceFattura(QJsonArray &voci,
+                             const QString &controparte,
+                             const QString &fattura,
+                             QString somme[3]) const;
     QString Tradotto(const char *testo) const;
 
     ContBase *m_applicazione;

@@ -113,9 +113,8 @@ TEST_F(RichiamiReport, a_reminder_transaction_names_the_level_and_puts_the_accou
     for (const Caso &caso : casi) {
         FixedClockScope oggi(caso.oggi);
         Richiami_Report nuovo(doc.app, &clienti, &richiami);
-        nuovo.PreparaRegistrazioneRichiamo(RigaFattura({"10.00", "5", "1", "20200101", ""},
-                                                       caso.conto),
-                                           2);
+        nuovo.PreparaRegistrazioneRichiamo(
+            RigaFattura({"10.00", "5", "1", "20200101", ""}, caso.conto), 2);
         ASSERT_EQ(nuovo.GetRegistrazioni().Count(), 1) << caso.conto;
         const TipoRiga &r = nuovo.GetRegistrazioni().At(0);
         EXPECT_EQ(r.CampoDatiGetString(caso.colonna), QLatin1String(caso.valore)) << caso.conto;
@@ -131,7 +130,8 @@ TEST_F(RichiamiReport, a_reminder_transaction_names_the_level_and_puts_the_accou
 
 TEST_F(RichiamiReport, appended_transactions_make_one_undo_step_with_their_own_text)
 {
-    doc.Movimento({{1010, "20240301"}, {1031, "F1"}, {1350, "1100"}, {1351, "3000"}, {1352, "10.00"}});
+    doc.Movimento(
+        {{1010, "20240301"}, {1031, "F1"}, {1350, "1100"}, {1351, "3000"}, {1352, "10.00"}});
     doc.cartella->GetStoriaUndo()->SetMassimoPassi(20);
     const int passi = doc.cartella->GetStoriaUndo()->GetNumeroUndo();
     FixedClockScope oggi(QDate(2024, 5, 1));
@@ -231,9 +231,10 @@ TEST_F(Lettere, one_letter_with_its_amounts_statuses_and_texts_and_a_summary_wit
     richiami.ccTesti.SetValore(Richiami_Parametri::TestoImportoZero, QString());
     Report::DocumentNode senzaZero;
     report.CreaLettere(&senzaZero, &tabella);
-    EXPECT_EQ(Descrivi(nodiprova::Marcati(&senzaZero)
-                           .value(QStringLiteral("row 1 CD_MOV_JOURNALCALC_AMOUNT_CREDIT_CURRENCY"))),
-              QStringLiteral(" [amount zero]"));
+    EXPECT_EQ(
+        Descrivi(nodiprova::Marcati(&senzaZero)
+                     .value(QStringLiteral("row 1 CD_MOV_JOURNALCALC_AMOUNT_CREDIT_CURRENCY"))),
+        QStringLiteral(" [amount zero]"));
 }
 
 TEST_F(Lettere, a_header_as_the_last_row_starts_no_letter_and_closes_the_summary)
@@ -294,8 +295,8 @@ TEST_F(Lettere, the_highest_level_of_a_letter_chooses_its_title_and_body)
         for (size_t i = 0; i + 1 < nodi.size(); ++i)
             if (nodi[i]->GetClasses().contains(QStringLiteral("title")))
                 for (size_t j = i + 1; j < nodi.size(); ++j)
-                    corpo = corpo
-                            || nodi[j]->GetText() == richiami.ccTesti.GetValore(caso.titolo + 1);
+                    corpo =
+                        corpo || nodi[j]->GetText() == richiami.ccTesti.GetValore(caso.titolo + 1);
         EXPECT_TRUE(corpo) << caso.f.ultimo;
     }
 }

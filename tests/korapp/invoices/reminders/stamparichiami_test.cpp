@@ -61,9 +61,14 @@ protected:
             riga.CampoDatiSetString(903, QStringLiteral("1"));
         record.righeRichiami.AppendRiga(riga, true);
     }
-    int Movimento(const char *data, const char *fattura, const char *dare, const char *avere, const char *importo)
+    int Movimento(const char *data,
+                  const char *fattura,
+                  const char *dare,
+                  const char *avere,
+                  const char *importo)
     {
-        return doc.Movimento({{1010, data}, {1031, fattura}, {1350, dare}, {1351, avere}, {1352, importo}});
+        return doc.Movimento(
+            {{1010, data}, {1031, fattura}, {1350, dare}, {1351, avere}, {1352, importo}});
     }
 
     fatturetest::DocFatture doc;
@@ -229,10 +234,11 @@ TEST_F(StampaRichiamiDati, the_summary_table_spans_its_columns_for_one_or_more_c
                            {QStringLiteral("date"), QStringLiteral("20240301")},
                            {QStringLiteral("number"), QStringLiteral("F1")}};
     };
-    const QJsonArray richiami{QJsonObject{
-        {QStringLiteral("customer_info"), cliente},
-        {QStringLiteral("items"),
-         QJsonArray{voce("InvoiceTotal", ""), voce("InvoiceTotal", "-5.00"), voce("total", "-5.00")}}}};
+    const QJsonArray richiami{QJsonObject{{QStringLiteral("customer_info"), cliente},
+                                          {QStringLiteral("items"),
+                                           QJsonArray{voce("InvoiceTotal", ""),
+                                                      voce("InvoiceTotal", "-5.00"),
+                                                      voce("total", "-5.00")}}}};
     record.raggruppamentoRichiami = StampaRichiami_Parametri::RaggruppaPerCliente;
     struct Caso
     {

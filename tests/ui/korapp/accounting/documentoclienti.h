@@ -34,16 +34,14 @@ inline KorCartella *Crea(journaltest::AmbienteFile &amb)
         {{1011, "C1"}, {1012, "Customer One"}, {1013, "1"}, {1014, "10"}, {1024, "300.00"}});
     A::Aggiungi(nuovo, conti, {{1011, "C2"}, {1012, "Customer Two"}, {1013, "1"}, {1014, "10"}});
     A::Aggiungi(nuovo, conti, {{1011, "2200"}, {1012, "VAT due"}, {1013, "2"}});
-    A::Aggiungi(
-        nuovo, conti, {{1011, "2800"}, {1012, "Equity"}, {1013, "2"}, {1024, "-300.00"}});
+    A::Aggiungi(nuovo, conti, {{1011, "2800"}, {1012, "Equity"}, {1013, "2"}, {1024, "-300.00"}});
     A::Aggiungi(nuovo, conti, {{1011, "3000"}, {1012, "Sales"}, {1013, "4"}});
     A::Aggiungi(nuovo, conti, {{1010, "10"}, {1012, "Customers"}});
     const int codici = ContBase::ID_TAB_CODICIIVA;
     nuovo->GetDataUnit(codici)->GetRigaList(RigaList::IdListaBase).ClearRighe();
-    A::Aggiungi(
-        nuovo,
-        codici,
-        {{1011, "V8"}, {1012, "Sales 8%"}, {1015, "1"}, {1016, "8.00"}, {1017, "2200"}});
+    A::Aggiungi(nuovo,
+                codici,
+                {{1011, "V8"}, {1012, "Sales 8%"}, {1015, "1"}, {1016, "8.00"}, {1017, "2200"}});
     const int movimenti = ContBase::ID_TAB_MOVIMENTI;
     nuovo->GetDataUnit(movimenti)->GetRigaList(RigaList::IdListaBase).ClearRighe();
     struct

@@ -136,7 +136,8 @@ protected:
         anteprima->pdfAction()->trigger();
         IDialoghiTabelle::Set(prima);
         EXPECT_TRUE(QFile::exists(salva.file)) << nome.toStdString();
-        return korvel::Esegui(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), salva.file, QStringLiteral("-")})
+        return korvel::Esegui(QStringLiteral("pdftotext"),
+                              {QStringLiteral("-raw"), salva.file, QStringLiteral("-")})
             .uscita;
     }
     // The preview built again, as its refresh does.
@@ -215,7 +216,8 @@ TEST_F(RichiamiFinestra, letters_from_the_menu_book_one_reminder_once_and_undo_r
     anteprima = Ricostruisci(anteprima);
     ASSERT_NE(anteprima, nullptr);
     EXPECT_EQ(Movimenti()->GetNumeroRighe(), righe + 1);
-    EXPECT_TRUE(TestoPdf(anteprima, QStringLiteral("ancora.pdf")).contains(QStringLiteral("1. Richiamo")));
+    EXPECT_TRUE(
+        TestoPdf(anteprima, QStringLiteral("ancora.pdf")).contains(QStringLiteral("1. Richiamo")));
     DlgPrintPreview2::closePreview();
 
     // Undone, and its totals recalculated as before the first save, the
@@ -236,7 +238,8 @@ TEST_F(RichiamiFinestra, a_booked_reminder_is_read_back_by_the_open_invoice_jour
     finestra = SalvaChiudiERileggi(QStringLiteral("riletto.ac2"));
     ASSERT_NE(finestra, nullptr);
     Clienti_Parametri clienti;
-    static_cast<ClientiFornitori_Parametri &>(clienti) = Conta()->GetDatiBaseConta().parametriClienti;
+    static_cast<ClientiFornitori_Parametri &>(clienti) =
+        Conta()->GetDatiBaseConta().parametriClienti;
     ClientiFornitoriDati dati(Conta(), &clienti);
     const KDTabDati *tabella = dati.TabellaFattureAperte(false, false);
     ASSERT_NE(tabella, nullptr);
@@ -263,9 +266,10 @@ TEST_F(RichiamiFinestra, income_and_expense_gets_letters_but_no_transactions)
     A::Aggiungi(nuovo, conti, {{1010, "10"}, {1012, "Customers"}});
     const int movimenti = ContBase::ID_TAB_MOVIMENTI;
     nuovo->GetDataUnit(movimenti)->GetRigaList(RigaList::IdListaBase).ClearRighe();
-    A::Aggiungi(nuovo,
-                movimenti,
-                {{1010, "20240301"}, {1031, "F1"}, {1012, "Sale F1"}, {1351, "500.00"}, {1357, "C1"}});
+    A::Aggiungi(
+        nuovo,
+        movimenti,
+        {{1010, "20240301"}, {1031, "F1"}, {1012, "Sale F1"}, {1351, "500.00"}, {1357, "C1"}});
     qobject_cast<ContBase *>(nuovo->GetApplicazione())->datiBaseConta.parametriClienti.csGruppo =
         QStringLiteral("10");
     ASSERT_NO_FATAL_FAILURE(Apri(nuovo, QStringLiteral("entrate.ac2")));
@@ -287,7 +291,9 @@ TEST_F(RichiamiFinestra, print_reminders_books_once_prints_the_status_and_reprin
     Installa("richiamo.js", app.readAll());
     const int righe = Movimenti()->GetNumeroRighe();
 
-    const auto wizard = [](QWidget *d) { return qobject_cast<QWizard *>(d); };
+    const auto wizard = [](QWidget *d) {
+        return qobject_cast<QWizard *>(d);
+    };
     QString nuovi;
     QStringList elenco;
     Menu(QStringLiteral("Print re&minders..."), [&](QWidget *d) {
@@ -316,7 +322,8 @@ TEST_F(RichiamiFinestra, print_reminders_books_once_prints_the_status_and_reprin
     EXPECT_EQ(Movimenti()->GetNumeroRighe(), righe + 1);
     EXPECT_EQ(Richiami(), QStringList{QStringLiteral("20240501|F1|16.1|1. reminder|C1")});
     const QString testo = TestoPdf(anteprima, QStringLiteral("richiami.pdf"));
-    EXPECT_TRUE(testo.contains(QStringLiteral("Item F1 status 1. reminder"))) << testo.toStdString();
+    EXPECT_TRUE(testo.contains(QStringLiteral("Item F1 status 1. reminder")))
+        << testo.toStdString();
 
     // Rebuilding the same job books nothing again.
     anteprima = Ricostruisci(anteprima);

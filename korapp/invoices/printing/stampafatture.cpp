@@ -13,7 +13,9 @@
 
 #include <QDate>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
+#include <QVector>
 
 namespace {
 
@@ -41,6 +43,7 @@ StampaFatture::~StampaFatture() = default;
 QStringList StampaFatture::NumeriSelezionati()
 {
     QStringList numeri;
+    QSet<QString> presi;
     const RigaList &righe = m_journal.GetRows();
     switch (m_parametri->tipoSelezione) {
     case StampaFatture_Parametri::SelezioneNumeri:
@@ -54,8 +57,10 @@ QStringList StampaFatture::NumeriSelezionati()
                 continue;
             const QDate data = CDate::ToQDate(riga.CampoDatiGetString(C::CD_DATE));
             const QString numero = riga.CampoDatiGetString(C::CD_REFINVOICE);
-            if (!Prima(data, da) && !Prima(a, data) && !numeri.contains(numero))
+            if (!Prima(data, da) && !Prima(a, data) && !presi.contains(numero)) {
+                presi.insert(numero);
                 numeri << numero;
+            }
         }
         return numeri;
     }
@@ -63,15 +68,17 @@ QStringList StampaFatture::NumeriSelezionati()
         for (int i = 0; i < righe.Count(); ++i) {
             const TipoRiga &riga = righe.At(i);
             const QString numero = riga.CampoDatiGetString(C::CD_REFINVOICE);
-            if (riga.CampoDatiGetString(C::CD_OBJECTTYPE) != kDocumento || numeri.contains(numero))
+            if (riga.CampoDatiGetString(C::CD_OBJECTTYPE) != kDocumento || presi.contains(numero))
                 continue;
             const QJsonObject info = m_journal.TextToJson(riga.CampoDatiGetString(C::CD_JSONDATA))
                                          .value(kDocumento)
                                          .toObject()
                                          .value(QStringLiteral("document_info"))
                                          .toObject();
-            if (info.value(QStringLiteral("printed")).toVariant().toString().isEmpty())
+            if (info.value(QStringLiteral("printed")).toVariant().toString().isEmpty()) {
+                presi.insert(numero);
                 numeri << numero;
+            }
         }
         return numeri;
     default:
@@ -86,6 +93,13 @@ QJsonArray StampaFatture::CreaJson()
         return risultato;
     const QSet<QString> fatture = m_journal.GetInvoices();
     const RigaList &righe = m_journal.GetRows();
+    // The invoice documents of each number, in row order.
+    QHash<QString, QVector<int>> documenti;
+    for (int i = 0; i < righe.Count(); ++i) {
+        const TipoRiga &riga = righe.At(i);
+        if (riga.CampoDatiGetRef(C::CD_OBJECTTYPE) == kDocumento)
+            documenti[riga.CampoDatiGetString(C::CD_REFINVOICE)].append(i);
+    }
     for (const QString &numero : NumeriSelezionati()) {
         if (numero.isEmpty())
             continue;
@@ -95,14 +109,10 @@ QJsonArray StampaFatture::CreaJson()
                                   .GetText(m_cartella ? m_cartella->GetLangModule() : nullptr));
             continue;
         }
-        for (int i = 0; i < righe.Count(); ++i) {
-            const TipoRiga &riga = righe.At(i);
-            if (riga.CampoDatiGetString(C::CD_OBJECTTYPE) == kDocumento
-                && riga.CampoDatiGetString(C::CD_REFINVOICE) == numero)
-                risultato.append(m_journal.TextToJson(riga.CampoDatiGetString(C::CD_JSONDATA))
-                                     .value(kDocumento)
-                                     .toObject());
-        }
+        for (int i : documenti.value(numero))
+            risultato.append(m_journal.TextToJson(righe.At(i).CampoDatiGetString(C::CD_JSONDATA))
+                                 .value(kDocumento)
+                                 .toObject());
     }
     return risultato;
 }

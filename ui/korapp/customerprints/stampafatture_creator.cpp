@@ -45,19 +45,23 @@ bool StampaFatture_Creator::CreaReport(Report::DocumentNode *documento,
 {
     // A rebuild marks nothing: only the report that goes out does.
     m_stampate.clear();
+    m_visti.clear();
     return StampaScriptCreator::CreaReport(documento, stili, dimensione, margini);
 }
 
 void StampaFatture_Creator::DocumentoStampato(const JsonInvoice &documento)
 {
     const QString numero = documento.GetNumber();
-    if (!m_stampate.contains(numero))
+    if (!m_visti.contains(numero)) {
+        m_visti.insert(numero);
         m_stampate << numero;
+    }
 }
 
 void StampaFatture_Creator::ReportEmesso()
 {
     const QStringList fatture = m_stampate;
     m_stampate.clear();
+    m_visti.clear();
     m_dati.AggiornaStampato(fatture);
 }

@@ -4,6 +4,7 @@
 #include "korapp/invoices/printing/stampeclienti_parametri.h"
 #include "ui/korapp/customerprints/stampascriptcreator.h"
 
+#include <QSet>
 #include <QStringList>
 
 // Prints customer invoices through a layout app of the task
@@ -39,4 +40,5 @@ private:
     StampaFatture_Parametri m_parametri;
     StampaFatture m_dati;
     QStringList m_stampate;
+    QSet<QString> m_visti;
 };

@@ -177,16 +177,17 @@ bool StampaScriptCreator::EseguiScript(const QJsonArray &documenti,
     const QSharedPointer<Report::DocumentNode> radice(documento, [](Report::DocumentNode *) {});
     const QSharedPointer<Report::CssStyleSheet> foglio(stili, [](Report::CssStyleSheet *) {});
     const QString scriptFile = Parametri().scriptFile;
+    // The same report node and sheet for every document: one wrapper each.
+    const QJSValue report =
+        Avvolto(new JsScripts::ReportElement(ScriptReportElementoCore(documento, radice), &engine), &engine);
+    const QJSValue sheet =
+        Avvolto(new JsScripts::ReportStyleSheet(ScriptReportFoglioCore(foglio), &engine), &engine);
     for (const QJsonValue &valore : documenti) {
         JsonInvoice fattura;
         fattura.Parse(QString::fromUtf8(QJsonDocument(valore.toObject()).toJson(QJsonDocument::Indented)));
         if (CalcolaDocumento())
             fattura.Calculate();
-        const QJSValueList argomenti{
-            QJSValue(fattura.ToJson(QJsonDocument::Compact)),
-            Avvolto(new JsScripts::ReportElement(ScriptReportElementoCore(documento, radice), &engine),
-                    &engine),
-            Avvolto(new JsScripts::ReportStyleSheet(ScriptReportFoglioCore(foglio), &engine), &engine)};
+        const QJSValueList argomenti{QJSValue(fattura.ToJson(QJsonDocument::Compact)), report, sheet};
         const QJSValue risultato = JsScripts::callScriptFunction(
             &engine, scriptFile, QStringLiteral("printDocument"), argomenti, contesto);
         if (risultato.isError() || risultato.toInt() < 0)

@@ -17,15 +17,23 @@
 #include "korapp/doppiaba/contdoppia.h"
 #include "tests/korapp/doppiaba/journal/journaltestsupport.h"
 
+#include "system/clock.h"
+
+#include <QDate>
 #include <QLocale>
 #include <QString>
 
 #include <vector>
 
+#include <gtest/gtest.h>
+
 namespace fileclientiprova {
 
 // The file written as nome in amb's folder and closed; false on failure.
-inline bool ScriviFileClienti(journaltest::AmbienteFile &amb, const QString &nome)
+// With altriClienti also C3, opening balance 500.00 and invoice F3 of 100.00
+// (balance 600.00), and C4, invoice F4 of 100.00 paid 600.00 (balance
+// -500.00).
+inline bool ScriviFileClienti(journaltest::AmbienteFile &amb, const QString &nome, bool altriClienti = false)
 {
     using journaltest::AmbienteFile;
     using journaltest::Campi;
@@ -55,6 +63,11 @@ inline bool ScriviFileClienti(journaltest::AmbienteFile &amb, const QString &nom
     };
     for (const Campi &campi : righeConti)
         AmbienteFile::Aggiungi(nuovo, conti, campi);
+    if (altriClienti) {
+        AmbienteFile::Aggiungi(nuovo, conti, {{1011, "C3"}, {1012, "Customer Three"}, {1013, "1"}, {1014, "10"}, {1024, "500.00"}});
+        AmbienteFile::Aggiungi(nuovo, conti, {{1011, "C4"}, {1012, "Customer Four"}, {1013, "1"}, {1014, "10"}});
+        AmbienteFile::Aggiungi(nuovo, conti, {{1011, "2900"}, {1012, "Equity 2"}, {1013, "2"}, {1024, "-500.00"}});
+    }
     const int codici = ContBase::ID_TAB_CODICIIVA;
     nuovo->GetDataUnit(codici)->GetRigaList(RigaList::IdListaBase).ClearRighe();
     AmbienteFile::Aggiungi(nuovo, codici,
@@ -68,7 +81,13 @@ inline bool ScriviFileClienti(journaltest::AmbienteFile &amb, const QString &nom
         {{1010, "20240320"}, {1030, "11"}, {1031, "F1"}, {1012, "Payment F1"}, {1350, "1000"}, {1351, "C1"}, {1352, "350.00"}},
         {{1010, "20240410"}, {1030, "10"}, {1031, "F2"}, {1012, "Sale F2"}, {1350, "C2"}, {1351, "3000"}, {1352, "216.00"}},
     };
-    for (const Campi &campi : righe) {
+    std::vector<Campi> tutte = righe;
+    if (altriClienti) {
+        tutte.push_back({{1010, "20240405"}, {1030, "10"}, {1031, "F3"}, {1012, "Sale F3"}, {1350, "C3"}, {1351, "3000"}, {1352, "100.00"}});
+        tutte.push_back({{1010, "20240406"}, {1030, "10"}, {1031, "F4"}, {1012, "Sale F4"}, {1350, "C4"}, {1351, "3000"}, {1352, "100.00"}});
+        tutte.push_back({{1010, "20240407"}, {1030, "11"}, {1031, "F4"}, {1012, "Payment F4"}, {1350, "1000"}, {1351, "C4"}, {1352, "600.00"}});
+    }
+    for (const Campi &campi : tutte) {
         const int riga = AmbienteFile::Aggiungi(nuovo, movimenti, campi);
         app->RicalcolaMovimento(true, PosizioneCella(movimenti, RigaList::IdListaBase, riga, -1, 0));
     }
@@ -80,5 +99,29 @@ inline bool ScriviFileClienti(journaltest::AmbienteFile &amb, const QString &nom
     amb.mgr.ChiudiCartella(nuovo, false);
     return salvato;
 }
+
+// The file written, read back and recalculated, today 1 May 2024.
+class FileClientiProva : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CClock::SetFixed(QDate(2024, 5, 1));
+        ASSERT_TRUE(ScriviFileClienti(amb, QStringLiteral("clienti.ac2"), AltriClienti()));
+        cartella = amb.Apri(QStringLiteral("clienti.ac2"));
+        ASSERT_NE(cartella, nullptr);
+        journaltest::AmbienteFile::App(cartella)->Ricalcola();
+    }
+    virtual bool AltriClienti() const { return false; }
+    void TearDown() override
+    {
+        if (cartella)
+            amb.mgr.RilasciaCartella(cartella, false);
+        CClock::Reset();
+    }
+
+    journaltest::AmbienteFile amb;
+    KorCartella *cartella = nullptr;
+};
 
 } // namespace fileclientiprova

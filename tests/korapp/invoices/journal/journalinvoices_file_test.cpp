@@ -50,24 +50,9 @@ QString U(const char *testo)
     return QString::fromUtf8(testo);
 }
 
-class JournalInvoicesFile : public ::testing::Test
+class JournalInvoicesFile : public fileclientiprova::FileClientiProva
 {
 protected:
-    void SetUp() override
-    {
-        CClock::SetFixed(QDate(2024, 5, 1));
-        ASSERT_TRUE(fileclientiprova::ScriviFileClienti(amb, U("clienti.ac2")));
-        cartella = amb.Apri(U("clienti.ac2"));
-        ASSERT_NE(cartella, nullptr);
-        AmbienteFile::App(cartella)->Ricalcola();
-    }
-    void TearDown() override
-    {
-        if (cartella)
-            amb.mgr.RilasciaCartella(cartella, false);
-        CClock::Reset();
-    }
-
     QJsonObject Fattura(JournalInvoices &journal, const RigaList &righe, const char *conto, const char *fattura)
     {
         const int r = journal.FindRow(U(conto), U(fattura), U("InvoiceDocument"), QString());
@@ -79,8 +64,6 @@ protected:
             .toObject();
     }
 
-    AmbienteFile amb;
-    KorCartella *cartella = nullptr;
 };
 
 QStringList Righe(const RigaList &righe)

@@ -21,24 +21,9 @@ namespace {
 
 using journaltest::AmbienteFile;
 
-class StampeClientiDati : public ::testing::Test
+class StampeClientiDati : public fileclientiprova::FileClientiProva
 {
 protected:
-    void SetUp() override
-    {
-        CClock::SetFixed(QDate(2024, 5, 1));
-        ASSERT_TRUE(fileclientiprova::ScriviFileClienti(amb, QStringLiteral("clienti.ac2")));
-        cartella = amb.Apri(QStringLiteral("clienti.ac2"));
-        ASSERT_NE(cartella, nullptr);
-        AmbienteFile::App(cartella)->Ricalcola();
-    }
-    void TearDown() override
-    {
-        if (cartella)
-            amb.mgr.RilasciaCartella(cartella, false);
-        CClock::Reset();
-    }
-
     // "customer: number balance, ..." per statement, with the total last.
     static QStringList Estratti(const QJsonArray &estratti)
     {
@@ -62,8 +47,6 @@ protected:
         return testi;
     }
 
-    AmbienteFile amb;
-    KorCartella *cartella = nullptr;
 };
 
 TEST_F(StampeClientiDati, statements_list_the_open_invoices_with_their_total)
@@ -151,6 +134,52 @@ TEST_F(StampeClientiDati, statements_below_the_minimum_balance_are_left_out)
         for (const QJsonValue &e : dati.CreaJson())
             clienti << e[QStringLiteral("customer_info")][QStringLiteral("number")].toString();
         EXPECT_EQ(clienti, caso.clienti);
+    }
+}
+
+// With C3 (opening 500.00, F3 100.00) and C4 (F4 100.00 paid 600.00).
+class StampeClientiAltri : public StampeClientiDati
+{
+protected:
+    bool AltriClienti() const override { return true; }
+};
+
+TEST_F(StampeClientiAltri, the_balance_check_adds_an_opening_balance_not_printed)
+{
+    StampaEstratti_Parametri record;
+    record.filtraSingoloCliente = true;
+    record.csSingoloCliente = QStringLiteral("C3");
+    StampaEstratti dati(cartella, &record);
+    dati.Prepara();
+    EXPECT_EQ(Estratti(dati.CreaJson()), QStringList{QStringLiteral("C3: InvoiceTotal F3 100.00, total  100.00")});
+    EXPECT_EQ(Testi(dati.GetMessaggi()), QStringList());
+
+    record.includiAperture = true;
+    dati.Prepara();
+    EXPECT_EQ(Estratti(dati.CreaJson()),
+              QStringList{QStringLiteral("C3: opening  500.00, InvoiceTotal F3 100.00, total  600.00")});
+    EXPECT_EQ(Testi(dati.GetMessaggi()), QStringList());
+}
+
+TEST_F(StampeClientiAltri, a_credit_balance_is_below_a_positive_minimum)
+{
+    struct Caso
+    {
+        const char *minimo;
+        bool stampato;
+    } const casi[] = {{"100", false}, {"-1000", true}, {"", true}};
+    for (const Caso &caso : casi) {
+        SCOPED_TRACE(caso.minimo);
+        StampaEstratti_Parametri record;
+        record.includiSoloFattureAperte = false;
+        record.escludiSaldiInferiori = true;
+        record.csImportoMinimoSaldo = QLatin1String(caso.minimo);
+        record.filtraSingoloCliente = true;
+        record.csSingoloCliente = QStringLiteral("C4");
+        StampaEstratti dati(cartella, &record);
+        dati.Prepara();
+        const QJsonArray estratti = dati.CreaJson();
+        EXPECT_EQ(estratti.size(), caso.stampato ? 1 : 0) << Estratti(estratti).join('\n').toStdString();
     }
 }
 

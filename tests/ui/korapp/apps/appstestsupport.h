@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/document/idialoghitabelle.h"
 #include "base/services/idialoghi.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/waittool.h"
@@ -24,6 +25,20 @@ class QMenu;
 class TipoFileApp;
 
 namespace appstest {
+
+// The save dialog of an export answered with file, not shown afterwards.
+class SalvaFile : public DialoghiTabelleNulli
+{
+public:
+    bool DlgSaveAndDisplay(
+        QString &nomeFile, bool &visualizza, const QString &, const QString &, QWidget *) override
+    {
+        nomeFile = file;
+        visualizza = false;
+        return true;
+    }
+    QString file;
+};
 
 // Answers Yes to the questions; records them and the critical boxes.
 class RisposteSi : public DialoghiNulli

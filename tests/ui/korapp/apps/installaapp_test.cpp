@@ -311,18 +311,7 @@ bool NonVuota(const QImage &immagine)
     return false;
 }
 
-class SalvaPdf : public DialoghiTabelleNulli
-{
-public:
-    bool DlgSaveAndDisplay(
-        QString &nomeFile, bool &visualizza, const QString &, const QString &, QWidget *) override
-    {
-        nomeFile = file;
-        visualizza = false;
-        return true;
-    }
-    QString file;
-};
+using SalvaPdf = appstest::SalvaFile;
 
 QString Comando(const QString &programma, const QStringList &argomenti)
 {

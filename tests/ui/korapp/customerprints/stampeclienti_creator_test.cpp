@@ -2,7 +2,10 @@
 // of the customer invoice tests (today fixed at 1 May 2024): the creators
 // over apps installed in the user catalogue, and the Customers menu of the
 // accounting window through the print dialogs, the preview and its PDF.
+#include "base/document/ipreferiti.h"
 #include "base/document/korcartella.h"
+#include "base/table/listacontcampo.h"
+#include "system/contcampo.h"
 #include "base/document/storiaundo.h"
 #include "base/reportstyle/cssstylesheet.h"
 #include "base/services/pr2app.h"
@@ -19,6 +22,7 @@
 #include "tests/ui/korapp/reportdialogs/stampeclientiprova.h"
 #include "base/document/idialoghitabelle.h"
 #include "tests/support/guidamodale.h"
+#include "tests/ui/korapp/apps/appstestsupport.h"
 #include "ui/korapp/customerprints/stampaestratti_creator.h"
 #include "ui/preview/dlgprintpreview2.h"
 #include "ui/korapp/customerprints/stampafatture_creator.h"
@@ -27,6 +31,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
+#include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -93,21 +98,6 @@ protected:
         CClock::Reset();
     }
 
-    QString Installa(const char *nome, const QByteArray &testo)
-    {
-        const QString percorso = AddonsLibrary::Cartella(Pr2App::PATH_APPS_UTENTE) + QLatin1String(nome);
-        QFile file(percorso);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(testo);
-        file.close();
-        SystemAddonsLibrary catalogo;
-        catalogo.Load();
-        EXPECT_NE(catalogo.TrovaFiltro(percorso), nullptr);
-        catalogo.SetEnabled(percorso, true);
-        EXPECT_TRUE(catalogo.Save());
-        return percorso;
-    }
-
     // The report built by the creator, as pdftotext reads its PDF.
     QString Costruisci(IReportCreator &creatore)
     {
@@ -120,10 +110,10 @@ protected:
     }
 
     // The printed flag of each transaction row with an invoice, "F1=1".
-    QStringList Stampate() const
+    QStringList Stampate(KorCartella *documento = nullptr) const
     {
         QStringList testi;
-        KDTabDati *movimenti = cartella->GetDataUnit(ContBase::ID_TAB_MOVIMENTI);
+        KDTabDati *movimenti = (documento ? documento : cartella)->GetDataUnit(ContBase::ID_TAB_MOVIMENTI);
         for (int i = 0; i < movimenti->GetNumeroRighe(); ++i) {
             QString fattura, stampata;
             movimenti->CampoDatiGet(i, 1031, fattura);
@@ -257,70 +247,183 @@ TEST_F(StampeClientiCreator, statements_and_empty_selections)
     EXPECT_FALSE(estratti.CreaReport(nullptr, &stili, QSizeF(), QMarginsF()));
 }
 
-class SalvaPdf : public DialoghiTabelleNulli
-{
-public:
-    bool DlgSaveAndDisplay(
-        QString &nomeFile, bool &visualizza, const QString &, const QString &, QWidget *) override
-    {
-        nomeFile = file;
-        visualizza = false;
-        return true;
-    }
-    QString file;
-};
+using SalvaPdf = appstest::SalvaFile;
 
-TEST_F(StampeClientiCreator, print_invoices_from_the_customers_menu_to_pdf_marks_the_invoice_once)
+TEST_F(StampeClientiCreator, the_invoice_dialog_on_an_empty_composition_proposes_the_unprinted_invoices_of_the_period)
 {
-    using stampeclientiprova::Clicca;
     using stampeclientiprova::Figlio;
-    const QString app = Installa("fattura.js", Leggi(QStringLiteral("fattura.js")));
-    QAction *azione = nullptr;
-    for (QAction *a : finestra->findChildren<QAction *>())
-        if (a->text() == QLatin1String("&Print invoices..."))
-            azione = a;
-    ASSERT_NE(azione, nullptr);
-    ASSERT_TRUE(azione->isEnabled());
-    korvel::GuidaModale guida({[&](QWidget *d) {
+    Installa("fattura.js", Leggi(QStringLiteral("fattura.js")));
+    StampaFatture_Creator creatore(conta, {});
+    IPreferiti preferiti(cartella, creatore.GetIdParametri(), creatore.GetTitoloParametri());
+    QString nome = QStringLiteral("Invoices");
+    // A composition with only "update printed" set.
+    StampaFatture_Parametri vuota;
+    vuota.aggiornaColonnaStampato = true;
+    ASSERT_TRUE(preferiti.SalvaPreferito(nome, vuota));
+    bool nonStampate = false;
+    QDate da, a;
+    {
+        korvel::GuidaModale guida({[&](QWidget *d) {
+            nonStampate = Figlio<QRadioButton>(d, "invoiceUnprintedRadioButton")->isChecked();
+            da = Figlio<QDateEdit>(d, "fromDateEdit")->date();
+            a = Figlio<QDateEdit>(d, "toDateEdit")->date();
+            stampeclientiprova::Clicca(Figlio<QDialogButtonBox>(d, "buttonBox")->button(QDialogButtonBox::Cancel));
+        }});
+        EXPECT_FALSE(creatore.ModificaParametriConNome(preferiti, nome, finestra));
+    }
+    EXPECT_TRUE(nonStampate);
+    EXPECT_EQ(da, QDate(2024, 1, 1));
+    EXPECT_EQ(a, QDate(2024, 12, 31));
+    // Cancel writes nothing to the document.
+    EXPECT_FALSE(IPreferiti(cartella, creatore.GetIdParametri(), QString()).EsistePreferito(nome));
+    {
+        korvel::GuidaModale guida({[&](QWidget *d) {
+            stampeclientiprova::Clicca(Figlio<QDialogButtonBox>(d, "buttonBox")->button(QDialogButtonBox::Ok));
+        }});
+        EXPECT_TRUE(creatore.ModificaParametriConNome(preferiti, nome, finestra));
+    }
+    StampaFatture_Parametri salvato;
+    ASSERT_TRUE(IPreferiti(cartella, creatore.GetIdParametri(), QString()).LeggiPreferito(nome, salvato));
+    EXPECT_EQ(salvato.tipoSelezione, StampaFatture_Parametri::SelezioneNonStampate);
+    EXPECT_EQ(salvato.scriptFile, AddonsLibrary::Cartella(Pr2App::PATH_APPS_UTENTE) + QStringLiteral("fattura.js"));
+}
+
+TEST_F(StampeClientiCreator, the_customer_list_holds_the_accounts_of_the_customers_group)
+{
+    const ListaContCampo clienti = ListaContiClienti(conta);
+    QStringList conti;
+    for (int i = 0; i < clienti.Count(); ++i)
+        conti << clienti.At(i).GetValore(1);
+    EXPECT_EQ(conti, (QStringList{QStringLiteral("C1"), QStringLiteral("C2")}));
+    conta->datiBaseConta.parametriClienti.csGruppo.clear();
+    EXPECT_EQ(ListaContiClienti(conta).Count(), 0);
+    EXPECT_EQ(ListaContiClienti(nullptr).Count(), 0);
+}
+
+// The menu and preview steps of a user.
+class StampeClientiMenu : public StampeClientiCreator
+{
+protected:
+    void TearDown() override
+    {
+        DlgPrintPreview2::closePreview();
+        StampeClientiCreator::TearDown();
+    }
+
+    // Triggers the Customers menu entry, the dialog driven by passo; the
+    // preview once laid out, or null.
+    DlgPrintPreview2 *DalMenu(const char *voce, const korvel::GuidaModale::Passo &passo)
+    {
+        QAction *azione = nullptr;
+        for (QAction *a : finestra->findChildren<QAction *>())
+            if (a->text() == QLatin1String(voce))
+                azione = a;
+        EXPECT_NE(azione, nullptr) << voce;
+        if (!azione || !azione->isEnabled())
+            return nullptr;
+        korvel::GuidaModale guida({passo});
+        azione->trigger();
+        EXPECT_EQ(guida.Eseguiti(), 1);
+        DlgPrintPreview2 *anteprima = DlgPrintPreview2::previewWindow();
+        if (!anteprima || !QTest::qWaitFor([anteprima] { return anteprima->IsLayoutComplete(); }, 10000))
+            return nullptr;
+        return anteprima;
+    }
+    // The preview's "PDF" export, as pdftotext reads it.
+    QString EsportaPdf(DlgPrintPreview2 *anteprima, const QString &nome)
+    {
+        SalvaPdf salva;
+        salva.file = radice.filePath(nome);
+        IDialoghiTabelle *prima = IDialoghiTabelle::Get();
+        IDialoghiTabelle::Set(&salva);
+        anteprima->pdfAction()->trigger();
+        IDialoghiTabelle::Set(prima);
+        EXPECT_TRUE(QFile::exists(salva.file));
+        return korvel::Esegui(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), salva.file, QStringLiteral("-")})
+            .uscita;
+    }
+    static void Ok(QWidget *d)
+    {
+        stampeclientiprova::Clicca(stampeclientiprova::Figlio<QDialogButtonBox>(d, "buttonBox")->button(QDialogButtonBox::Ok));
+    }
+    // The invoice dialog: numbers, the only app, "update printed", OK.
+    static void Fatture(QWidget *d, const QString &numeri)
+    {
+        using stampeclientiprova::Clicca;
+        using stampeclientiprova::Figlio;
         Clicca(Figlio<QRadioButton>(d, "invoiceNoRadioButton"));
-        QLineEdit *numeri = Figlio<QLineEdit>(d, "invoicesLineEdit");
-        numeri->clear();
-        QTest::keyClicks(numeri, QStringLiteral("F1"));
-        EXPECT_EQ(Figlio<QComboBox>(d, "templateComboBox")->currentText(), QStringLiteral("Test invoice layout"));
+        QLineEdit *testo = Figlio<QLineEdit>(d, "invoicesLineEdit");
+        testo->clear();
+        QTest::keyClicks(testo, numeri);
         QCheckBox *stampato = Figlio<QCheckBox>(d, "updatePrintedCheckBox");
         if (!stampato->isChecked())
             Clicca(stampato);
-        Clicca(Figlio<QDialogButtonBox>(d, "buttonBox")->button(QDialogButtonBox::Ok));
-    }});
-    azione->trigger();
-    EXPECT_EQ(guida.Eseguiti(), 1);
-    DlgPrintPreview2 *anteprima = DlgPrintPreview2::previewWindow();
+        Ok(d);
+    }
+};
+
+TEST_F(StampeClientiMenu, print_invoices_to_pdf_marks_the_invoice_once)
+{
+    Installa("fattura.js", Leggi(QStringLiteral("fattura.js")));
+    QString layout;
+    DlgPrintPreview2 *anteprima = DalMenu("&Print invoices...", [&](QWidget *d) {
+        layout = stampeclientiprova::Figlio<QComboBox>(d, "templateComboBox")->currentText();
+        Fatture(d, QStringLiteral("F1"));
+    });
     ASSERT_NE(anteprima, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [anteprima] { return anteprima->GetNumeroPagine() > 0 && anteprima->IsLayoutComplete(); },
-        10000));
+    EXPECT_EQ(layout, QStringLiteral("Test invoice layout"));
     // The preview alone marks nothing.
     EXPECT_EQ(Stampate(), QStringList());
-
-    SalvaPdf salva;
-    salva.file = radice.filePath(QStringLiteral("fatture.pdf"));
-    IDialoghiTabelle *prima = IDialoghiTabelle::Get();
-    IDialoghiTabelle::Set(&salva);
-    anteprima->pdfAction()->trigger();
-    IDialoghiTabelle::Set(prima);
-    const QString testo =
-        korvel::Esegui(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), salva.file, QStringLiteral("-")}).uscita;
+    const QString testo = EsportaPdf(anteprima, QStringLiteral("fatture.pdf"));
     for (const char *atteso : {"Invoice F1", "Qty 100", "1250.00", "VAT 8 % 100.00", "Total with VAT 1350.00",
                                "Payment -350.00"})
         EXPECT_TRUE(testo.contains(QLatin1String(atteso))) << atteso << "\n" << testo.toStdString();
     EXPECT_EQ(Stampate(), QStringList{QStringLiteral("F1=1")});
+    // A second export marks nothing more: one undo step.
+    const int passi = cartella->GetStoriaUndo()->GetNumeroUndo();
+    EsportaPdf(anteprima, QStringLiteral("fatture2.pdf"));
+    EXPECT_EQ(cartella->GetStoriaUndo()->GetNumeroUndo(), passi);
     EXPECT_TRUE(risposte.messaggi.isEmpty()) << risposte.messaggi.join('\n').toStdString();
-    // Saved and read again: the flag on F1's first row only; Undo clears it.
-    KorDataWindow *riletta = SalvaEApri(cartella, QStringLiteral("stampate.ac2"), true);
-    ASSERT_NE(riletta, nullptr);
-    EXPECT_EQ(Stampate(), QStringList{QStringLiteral("F1=1")});
+    // Saved; Undo clears the flag; the saved file read again has it on F1's
+    // first row only.
     DlgPrintPreview2::closePreview();
-    Q_UNUSED(app)
+    ASSERT_TRUE(cartella->SalvaFile(Percorso(QStringLiteral("stampate.ac2")), false, false));
+    ASSERT_TRUE(cartella->GetStoriaUndo()->Annulla());
+    EXPECT_EQ(Stampate(), QStringList());
+    const QString copia = Percorso(QStringLiteral("copia.ac2"));
+    ASSERT_TRUE(QFile::copy(Percorso(QStringLiteral("stampate.ac2")), copia));
+    KorCartella *riletta = amb.mgr.LeggiDaFile(copia, QString(), false, true, false, false, false);
+    ASSERT_NE(riletta, nullptr);
+    EXPECT_EQ(Stampate(riletta), QStringList{QStringLiteral("F1=1")});
+    amb.mgr.RilasciaCartella(riletta, false);
+}
+
+TEST_F(StampeClientiMenu, print_statements_shows_each_customer_with_no_balance_message)
+{
+    Installa("estratto.js", Leggi(QStringLiteral("estratto.js")));
+    DlgPrintPreview2 *anteprima = DalMenu("Print &statements...", [&](QWidget *d) { Ok(d); });
+    ASSERT_NE(anteprima, nullptr);
+    const QString testo = EsportaPdf(anteprima, QStringLiteral("estratti.pdf"));
+    const QStringList pagine = testo.split(QLatin1Char('\f'));
+    ASSERT_GE(pagine.size(), 2) << testo.toStdString();
+    EXPECT_TRUE(pagine[0].contains(QLatin1String("Statement C1"))) << testo.toStdString();
+    EXPECT_TRUE(pagine[0].contains(QLatin1String("F1 1000.00")));
+    EXPECT_TRUE(pagine[0].contains(QLatin1String("Total 1000.00")));
+    EXPECT_TRUE(pagine[1].contains(QLatin1String("Statement C2")));
+    EXPECT_TRUE(pagine[1].contains(QLatin1String("F2 216.00")));
+    EXPECT_EQ(amb.Messaggi(), QStringList());
+    EXPECT_TRUE(risposte.messaggi.isEmpty()) << risposte.messaggi.join('\n').toStdString();
+}
+
+TEST_F(StampeClientiMenu, a_looping_app_is_reported_and_marks_nothing)
+{
+    Installa("ciclo.js", AppFattura("ciclo", "for (;;) {}", "300"));
+    DlgPrintPreview2 *anteprima = DalMenu("&Print invoices...", [&](QWidget *d) { Fatture(d, QStringLiteral("F1, F2")); });
+    ASSERT_NE(anteprima, nullptr);
+    ASSERT_EQ(risposte.messaggi.size(), 1);
+    EXPECT_FALSE(risposte.messaggi.first().isEmpty());
+    EsportaPdf(anteprima, QStringLiteral("ciclo.pdf"));
+    EXPECT_EQ(Stampate(), QStringList());
 }
 
 } // namespace

@@ -216,21 +216,6 @@ protected:
         server.setAnswer(QStringLiteral("/portal/apps/apps"), lista);
     }
     // An app installed in the user's apps folder, enabled or not.
-    QString Installa(const char *nome, const QByteArray &testo, bool abilitata)
-    {
-        const QString percorso =
-            AddonsLibrary::Cartella(Pr2App::PATH_APPS_UTENTE) + QLatin1String(nome);
-        QFile file(percorso);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(testo);
-        file.close();
-        SystemAddonsLibrary catalogo;
-        catalogo.Load();
-        EXPECT_NE(catalogo.TrovaFiltro(percorso), nullptr);
-        catalogo.SetEnabled(percorso, abilitata);
-        EXPECT_TRUE(catalogo.Save());
-        return percorso;
-    }
     static bool Abilitata(const QString &percorso)
     {
         SystemAddonsLibrary catalogo;

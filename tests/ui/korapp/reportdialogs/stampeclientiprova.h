@@ -139,6 +139,24 @@ protected:
             AddonsLibrary::SetCartella(tipo, QString());
     }
 
+    // An app written into the user apps folder and listed, enabled or not,
+    // in the user catalogue; its path.
+    QString Installa(const char *nome, const QByteArray &testo, bool abilitata = true)
+    {
+        const QString percorso =
+            AddonsLibrary::Cartella(Pr2App::PATH_APPS_UTENTE) + QLatin1String(nome);
+        QFile file(percorso);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(testo);
+        file.close();
+        SystemAddonsLibrary catalogo;
+        catalogo.Load();
+        EXPECT_NE(catalogo.TrovaFiltro(percorso), nullptr);
+        catalogo.SetEnabled(percorso, abilitata);
+        EXPECT_TRUE(catalogo.Save());
+        return percorso;
+    }
+
     // The document saved under nome, its windows closed, the file read again
     // and shown; null with a failure when the save or the read fails.
     ContaBaseWindow *SalvaChiudiERileggi(const QString &nome)

@@ -8,7 +8,9 @@
 function printDocument(json, report, stylesheet) {
   var statement = JSON.parse(json);
   var customer = statement.customer_info || {};
-  var page = report.addSection(statements > 0 ? "page pagebreak" : "page");
+  if (statements > 0)
+    report.addPageBreak();
+  var page = report.addSection("page");
   statements++;
   page.addParagraph("Statement " + (customer.number || ""), "title");
   var items = statement.items || [];

@@ -10,7 +10,9 @@ function printDocument(json, report, stylesheet) {
   var invoice = JSON.parse(json);
   var info = invoice.document_info || {};
   var billing = invoice.billing_info || {};
-  var page = report.addSection(printedPages > 0 ? "page pagebreak" : "page");
+  if (printedPages > 0)
+    report.addPageBreak();
+  var page = report.addSection("page");
   printedPages++;
   page.addParagraph("Invoice " + info.number, "title");
   var table = page.addTable("items");

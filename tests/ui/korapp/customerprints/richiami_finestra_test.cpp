@@ -18,6 +18,7 @@
 #include "system/clock.h"
 #include "system/cstringnumero.h"
 #include "tests/support/guidamodale.h"
+#include "tests/ui/korapp/apps/appstestsupport.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/support/strumentiesterni.h"
 #include "tests/ui/korapp/accounting/documentoclienti.h"
@@ -43,19 +44,6 @@ using korvel::GuidaModale;
 using stampeclientiprova::Clicca;
 using stampeclientiprova::Figlio;
 using S = JournalBaseSelection;
-
-class SalvaPdf : public DialoghiTabelleNulli
-{
-public:
-    bool DlgSaveAndDisplay(
-        QString &nomeFile, bool &visualizza, const QString &, const QString &, QWidget *) override
-    {
-        nomeFile = file;
-        visualizza = false;
-        return true;
-    }
-    QString file;
-};
 
 QByteArray Leggi(const QString &file)
 {
@@ -129,7 +117,7 @@ protected:
     // The preview's PDF as pdftotext reads it.
     QString TestoPdf(DlgPrintPreview2 *anteprima, const QString &nome)
     {
-        SalvaPdf salva;
+        appstest::SalvaFile salva;
         salva.file = radice.filePath(nome);
         IDialoghiTabelle *prima = IDialoghiTabelle::Get();
         IDialoghiTabelle::Set(&salva);

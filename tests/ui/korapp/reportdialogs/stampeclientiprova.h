@@ -176,22 +176,6 @@ protected:
         return qobject_cast<ContaBaseWindow *>(gestore->showKorWindow(cartella));
     }
 
-    // The app written into the user apps folder and enabled in the catalogue.
-    QString Installa(const char *nome, const QByteArray &testo)
-    {
-        const QString percorso =
-            AddonsLibrary::Cartella(Pr2App::PATH_APPS_UTENTE) + QLatin1String(nome);
-        QFile file(percorso);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(testo);
-        file.close();
-        SystemAddonsLibrary catalogo;
-        catalogo.Load();
-        catalogo.SetEnabled(percorso, true);
-        EXPECT_TRUE(catalogo.Save());
-        return percorso;
-    }
-
     // The record's XML, written into radice, passes xmllint --noout.
     void VerificaXml(const ParametriDlgXML &record)
     {

@@ -8,22 +8,26 @@
 #include "base/document/ipreferiti.h"
 #include "base/document/korcartella.h"
 #include "base/document/storiaundo.h"
+#include "base/reportstyle/cssstylesheet.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/tiporiga.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/selection/journalbaseselection.h"
 #include "korapp/invoices/clientifornitori_parametri.h"
 #include "korapp/invoices/reminders/richiami_parametri.h"
+#include "korapp/invoices/reminders/stamparichiami_parametri.h"
 #include "korapp/rubrica/clientifornitoridati.h"
+#include "report/documentnode.h"
 #include "system/clock.h"
 #include "system/cstringnumero.h"
 #include "tests/support/guidamodale.h"
-#include "tests/ui/korapp/apps/appstestsupport.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/support/strumentiesterni.h"
 #include "tests/ui/korapp/accounting/documentoclienti.h"
+#include "tests/ui/korapp/apps/appstestsupport.h"
 #include "tests/ui/korapp/reportdialogs/stampeclientiprova.h"
 #include "ui/korapp/customerprints/richiami_creator.h"
+#include "ui/korapp/customerprints/stamparichiami_creator.h"
 #include "ui/preview/dlgprintpreview2.h"
 
 #include <QAbstractItemModel>
@@ -333,6 +337,45 @@ TEST_F(RichiamiFinestra, print_reminders_books_once_prints_the_status_and_reprin
     EXPECT_EQ(Movimenti()->GetNumeroRighe(), righe + 1);
     EXPECT_TRUE(TestoPdf(anteprima, QStringLiteral("ristampa.pdf"))
                     .contains(QStringLiteral("Item F1 status 1. reminder")));
+}
+
+TEST_F(RichiamiFinestra, reminder_printing_books_nothing_for_an_app_that_cannot_run_and_books_once)
+{
+    ASSERT_NO_FATAL_FAILURE(Apri(documentoclienti::Crea(amb), QStringLiteral("clienti.ac2")));
+    const int righe = Movimenti()->GetNumeroRighe();
+    StampaRichiami_Creator creatore(Conta());
+    StampaRichiami_Parametri &record = creatore.GetRecord();
+    creatore.GetDati().CreaRigheRichiami();
+    ASSERT_EQ(record.righeRichiami.Count(), 1);
+    const auto costruisci = [&creatore] {
+        Report::DocumentNode documento;
+        Report::CssStyleSheet stili;
+        EXPECT_TRUE(creatore.CreaReport(&documento, &stili, QSizeF(595, 842), QMarginsF()));
+        return documento.GetText();
+    };
+    // No app, an app outside the catalogue, an app of another task.
+    const QString fuori = radice.filePath(QStringLiteral("fuori.js"));
+    {
+        QFile file(fuori);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(Leggi(QStringLiteral(KORVEL_CUSTOMERPRINTS_DATA_DIR "/richiamo.js")));
+    }
+    const QString estratto = Installa(
+        "estratto.js", Leggi(QStringLiteral(KORVEL_CUSTOMERPRINTS_DATA_DIR "/estratto.js")));
+    for (const QString &app : {QString(), fuori, estratto}) {
+        record.scriptFile = app;
+        amb.msgMgr.ClearList(true);
+        costruisci();
+        EXPECT_EQ(Movimenti()->GetNumeroRighe(), righe) << app.toStdString();
+        EXPECT_FALSE(amb.Messaggi().isEmpty()) << app.toStdString();
+    }
+    record.scriptFile = Installa(
+        "richiamo.js", Leggi(QStringLiteral(KORVEL_CUSTOMERPRINTS_DATA_DIR "/richiamo.js")));
+    EXPECT_TRUE(costruisci().contains(QStringLiteral("Item F1 status 1. reminder")));
+    EXPECT_EQ(Movimenti()->GetNumeroRighe(), righe + 1);
+    // The same job again prints the same and books nothing more.
+    EXPECT_TRUE(costruisci().contains(QStringLiteral("Item F1 status 1. reminder")));
+    EXPECT_EQ(Movimenti()->GetNumeroRighe(), righe + 1);
 }
 
 } // namespace

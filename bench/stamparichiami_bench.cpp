@@ -6,19 +6,34 @@
 // cached; then, for the split, the data service's row selection and its
 // open-invoices table alone. Counters: open invoices of the customer,
 // reminder rows, seconds.
+//
+// BM_LettereRichiami: the payment reminder letters of 2,000 customers added
+// to the benchmark document (each with an overdue invoice and one paid, not
+// measured), built into a report and written as a PDF. Counters: customers,
+// reminder transactions collected, seconds of the build, of the PDF and in
+// all, and the machine's load.
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
+#include "base/reportstyle/cssstylesheet.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/rigalist.h"
 #include "base/table/tiporiga.h"
 #include "bench/benchsupport.h"
 #include "bench/docdoppiabench.h"
 #include "bench/preparadoppiabench.h"
+#include "korapp/contbase/contatext.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "korapp/invoices/clientifornitori_parametri.h"
+#include "korapp/invoices/printing/stampafatture.h"
+#include "korapp/invoices/reminders/richiami_parametri.h"
+#include "korapp/invoices/reminders/richiami_report.h"
 #include "korapp/invoices/reminders/stamparichiami.h"
 #include "korapp/invoices/reminders/stamparichiami_parametri.h"
 #include "korapp/rubrica/clientifornitoridati.h"
+#include "report/documentnode.h"
+
+#include <QMarginsF>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -57,7 +72,7 @@ void BM_AggiornaListaRichiami(benchmark::State &state)
         RigaList &righe = movimenti->GetRigaList(RigaList::IdListaBase);
         korvelbench::NumeraFatture(righe, kFatture);
         const QString cliente = korvelbench::PrimoContoDare(righe);
-        const QString data = righe.At(righe.Count() / 2).CampoDatiGetString(1010);
+        const QString data = app->GetDatiBaseConta().dataInizio;
         for (int f = 0; f < kFatture; f += 5) {
             TipoRiga richiamo;
             richiamo.CampoDatiSetString(1010, data);
@@ -115,6 +130,119 @@ void BM_AggiornaListaRichiami(benchmark::State &state)
     state.counters["select_rows_s"] = selezione / n;
     state.counters["open_invoices_table_s"] = tabella / n;
 }
+
+constexpr int kClienti = 2000;
+
+void BM_LettereRichiami(benchmark::State &state)
+{
+    korvelbench::StrumentiBench strumenti;
+    const QString percorso = korvelbench::FileDoppiaBench(state, static_cast<int>(state.range(0)));
+    if (percorso.isEmpty())
+        return;
+    QTemporaryDir cartellaPdf;
+    double costruzione = 0;
+    double pdf = 0;
+    int registrazioni = 0;
+    int nodi = 0;
+    int giro = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        KorCartella *cartella = korvelbench::ApriFileDoppiaBench(strumenti.mgr, percorso);
+        if (cartella == nullptr) {
+            state.SkipWithError("the document does not open");
+            break;
+        }
+        auto *app = qobject_cast<ContDoppia *>(cartella->GetApplicazione());
+        RigaList &conti =
+            cartella->GetDataUnit(ContBase::ID_TAB_CONTI)->GetRigaList(RigaList::IdListaBase);
+        RigaList &righe =
+            cartella->GetDataUnit(ContBase::ID_TAB_MOVIMENTI)->GetRigaList(RigaList::IdListaBase);
+        const QString data = app->GetDatiBaseConta().dataInizio;
+        const QString contropartita = korvelbench::PrimoContoDare(righe);
+        RigaList nuove;
+        TipoRiga gruppo;
+        gruppo.CampoDatiSetString(1010, QStringLiteral("RICHIAMIBENCH"));
+        gruppo.CampoDatiSetString(1012, QStringLiteral("Reminded customers"));
+        conti.AppendRiga(gruppo, true);
+        for (int c = 0; c < kClienti; ++c) {
+            const QString conto = QStringLiteral("K%1").arg(c, 4, 10, QLatin1Char('0'));
+            TipoRiga cliente;
+            cliente.CampoDatiSetString(1011, conto);
+            cliente.CampoDatiSetString(1012, QStringLiteral("Customer ") + conto);
+            cliente.CampoDatiSetString(1013, QStringLiteral("1"));
+            cliente.CampoDatiSetString(1014, QStringLiteral("RICHIAMIBENCH"));
+            cliente.CampoDatiSetString(1050, QStringLiteral("CHF"));
+            cliente.CampoDatiSetString(1101, QStringLiteral("Name ") + conto);
+            cliente.CampoDatiSetString(1104, QStringLiteral("Street 1"));
+            cliente.CampoDatiSetString(1107, QStringLiteral("6900"));
+            cliente.CampoDatiSetString(1108, QStringLiteral("Lugano"));
+            conti.AppendRiga(cliente, true);
+            // A stays open, B is paid.
+            const auto posta = [&](const QString &fattura,
+                                   const char *testo,
+                                   const QString &dare,
+                                   const QString &avere) {
+                TipoRiga movimento;
+                movimento.CampoDatiSetString(1010, data);
+                movimento.CampoDatiSetString(1031, fattura);
+                movimento.CampoDatiSetString(1012, QLatin1String(testo));
+                movimento.CampoDatiSetString(1350, dare);
+                movimento.CampoDatiSetString(1351, avere);
+                movimento.CampoDatiSetString(1352, QStringLiteral("100.00"));
+                movimento.CampoDatiSetString(1370, QStringLiteral("CHF"));
+                movimento.CampoDatiSetString(1371, QStringLiteral("100.00"));
+                nuove.AppendRiga(movimento, true);
+            };
+            posta(conto + QLatin1Char('A'), "Sale", conto, contropartita);
+            posta(conto + QLatin1Char('B'), "Sale", conto, contropartita);
+            posta(conto + QLatin1Char('B'), "Payment", contropartita, conto);
+        }
+        cartella->GetDataUnit(ContBase::ID_TAB_CONTI)->AggiornaIndiciChiave(true);
+        app->Ricalcola();
+        // Added as a user's rows are, with the row hooks.
+        cartella->AggiungiRighe(cartella->GetDataUnit(ContBase::ID_TAB_MOVIMENTI),
+                                nuove,
+                                false,
+                                ContaText(ContaText::UNDO_CREAREGRICHIAMI));
+        app->datiBaseConta.parametriClienti.csGruppo = QStringLiteral("RICHIAMIBENCH");
+        app->Ricalcola();
+        app->SvuotaCacheCalcolate();
+        Clienti_Parametri clienti;
+        static_cast<ClientiFornitori_Parametri &>(clienti) = app->datiBaseConta.parametriClienti;
+        Richiami_Parametri richiami;
+        Richiami_Report lettere(app, &clienti, &richiami);
+        Report::DocumentNode documento;
+        Report::CssStyleSheet stili;
+        const QString file = cartellaPdf.filePath(QStringLiteral("lettere%1.pdf").arg(++giro));
+        state.ResumeTiming();
+
+        const auto t0 = Orologio::now();
+        const bool fatto = lettere.Costruisci(&documento, &stili, QMarginsF());
+        const auto t1 = Orologio::now();
+        const bool scritto = fatto && StampaFatture::EsportaPdf(file, &documento, &stili);
+        const auto t2 = Orologio::now();
+
+        state.PauseTiming();
+        if (!scritto)
+            state.SkipWithError("the letters were not written");
+        costruzione += Secondi(t1 - t0);
+        pdf += Secondi(t2 - t1);
+        registrazioni = lettere.GetRegistrazioni().Count();
+        nodi = documento.GetChildren().size();
+        strumenti.mgr.RilasciaCartella(cartella, false);
+        state.ResumeTiming();
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["customers"] = kClienti;
+    state.counters["reminder_transactions"] = registrazioni;
+    state.counters["report_nodes"] = nodi;
+    state.counters["build_s"] = costruzione / n;
+    state.counters["pdf_s"] = pdf / n;
+    state.counters["total_s"] = (costruzione + pdf) / n;
+    state.counters["load"] = CaricoMacchina();
+}
+
+BENCHMARK(BM_LettereRichiami)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 BENCHMARK(BM_AggiornaListaRichiami)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -15,6 +15,7 @@
 
 #include <QDebug>
 #include <QScopeGuard>
+#include <QSet>
 #include <QTransform>
 #include <QVarLengthArray>
 
@@ -197,8 +198,21 @@ IView *BlockView::CreateSiblingView(const QList<IView *> &views)
 IView *BlockView::MoveToSibling(BlockView *sibling, const QList<IView *> &views)
 {
     sibling->AddPseudoClass(QStringLiteral("following-view"));
-    for (IView *view : views)
-        sibling->AddChildView(view);
+    // The rest of a long body moves at every page break: one look-up per
+    // view, not a scan of the views moved so far.
+    QSet<IView *> aggiunti;
+    aggiunti.reserve(views.size());
+    for (IView *view : views) {
+        if (!view)
+            continue;
+        if (aggiunti.contains(view)) {
+            qCritical("Report view: child view already added");
+            continue;
+        }
+        aggiunti.insert(view);
+        view->SetParentView(sibling);
+        sibling->m_children.append(view);
+    }
     return sibling;
 }
 

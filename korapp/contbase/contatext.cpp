@@ -430,6 +430,7 @@ constexpr TextTableRow kRows[] = {
     {421, "CASHFLOW_COLUMN_OUT", {QT_TRANSLATE_NOOP("ContaText", "Out")}, false},
     {422, "SINGLEENTRYJOURNAL_RIGAAPERTURA", {QT_TRANSLATE_NOOP("ContaText", "Opening amount")}, false},
     {423, "DOCUMENTFILE_USERDEFINEDFUNCTIONS_BUDGET", {QT_TRANSLATE_NOOP("ContaText", "_budget.js")}, false},
+    {424, "UNDO_CREAREGRICHIAMI", {QT_TRANSLATE_NOOP("ContaText", "Payment reminder transactions")}, false},
 };
 // clang-format on
 } // namespace

@@ -433,6 +433,7 @@ public:
         CASHFLOW_COLUMN_OUT = 421,
         SINGLEENTRYJOURNAL_RIGAAPERTURA = 422,
         DOCUMENTFILE_USERDEFINEDFUNCTIONS_BUDGET = 423,
+        UNDO_CREAREGRICHIAMI = 424,
     };
 
     explicit ContaText(int id, int number = -1);

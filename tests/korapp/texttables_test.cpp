@@ -44,7 +44,7 @@ struct Tabella
 };
 
 const Tabella kTabelle[] = {
-    {"ContaText", &Riempi_<ContaText>, 424, false, {}},
+    {"ContaText", &Riempi_<ContaText>, 425, false, {}},
     {"ContaMsg", &Riempi_<ContaMsg>, 96, true, {15, 18}},
     {"DoppiaText", &Riempi_<DoppiaText>, 71, false, {}},
     {"DoppiaMsg", &Riempi_<DoppiaMsg>, 53, true, {18, 21}},

@@ -220,6 +220,8 @@ void ContaBaseWindow::CreaActions()
     m_azioneClientiImpostazioni = azione([this] { Clienti_Impostazioni(); });
     m_azioneClientiStampaEstratti = azione([this] { Clienti_StampaEstratti(); });
     m_azioneClientiStampaFatture = azione([this] { Clienti_StampaFatture(); });
+    m_azioneClientiRichiami = azione([this] { Clienti_Richiami(); });
+    m_azioneClientiStampaRichiami = azione([this] { Clienti_StampaRichiami(); });
     m_azioneFornitoriAperte = azione([this] { Fornitori_FattureAperte(); });
     m_azioneFornitoriScadenza = azione([this] { Fornitori_FattureApertePerScadenza(); });
     m_azioneFornitoriEstratto = azione([this] { Fornitori_Estratto(1); });
@@ -274,6 +276,8 @@ void ContaBaseWindow::CreaMenu()
         m_azioneClientiImpostazioni->setText(tr("Se&ttings..."));
         m_azioneClientiStampaEstratti->setText(tr("Print &statements..."));
         m_azioneClientiStampaFatture->setText(tr("&Print invoices..."));
+        m_azioneClientiRichiami->setText(tr("&Reminders..."));
+        m_azioneClientiStampaRichiami->setText(tr("Print re&minders..."));
         m_azioneFornitoriAperte->setText(tr("Open invoices by s&upplier"));
         m_azioneFornitoriScadenza->setText(tr("Open invoices by &due date"));
         m_azioneFornitoriEstratto->setText(tr("&Received invoices..."));
@@ -331,6 +335,8 @@ void ContaBaseWindow::CreateMenuAccounting2()
         m_menuClienti->addSeparator();
         m_menuClienti->addAction(m_azioneClientiStampaEstratti);
         m_menuClienti->addAction(m_azioneClientiStampaFatture);
+        m_menuClienti->addAction(m_azioneClientiRichiami);
+        m_menuClienti->addAction(m_azioneClientiStampaRichiami);
         m_menuClienti->addSeparator();
         m_menuClienti->addAction(m_azioneClientiImpostazioni);
         m->addMenu(m_menuClienti);
@@ -480,7 +486,9 @@ void ContaBaseWindow::AggiornaViewActions()
                        m_azioneClientiScadenza,
                        m_azioneClientiEstratto,
                        m_azioneClientiStampaEstratti,
-                       m_azioneClientiStampaFatture})
+                       m_azioneClientiStampaFatture,
+                       m_azioneClientiRichiami,
+                       m_azioneClientiStampaRichiami})
         a->setEnabled(clienti);
     for (QAction *a :
          {m_azioneFornitoriAperte, m_azioneFornitoriScadenza, m_azioneFornitoriEstratto})

@@ -131,13 +131,14 @@ public slots:
     virtual void Clienti_FattureAperte();
     virtual void Clienti_FattureApertePerScadenza();
     virtual bool Clienti_Impostazioni();
-    // Nothing prints reminders from here: false.
-    virtual bool Clienti_Richiami() { return false; }
+    // The payment reminder letters, and the reminders through a layout app,
+    // after their dialogs in the print preview; false on Cancel.
+    virtual bool Clienti_Richiami();
     // The statements, and the invoices (those selected in the invoice column
     // of the transactions proposed), in the print preview; false on Cancel.
     virtual bool Clienti_StampaEstratti();
     virtual bool Clienti_StampaFatture();
-    virtual bool Clienti_StampaRichiami() { return false; }
+    virtual bool Clienti_StampaRichiami();
     virtual void Fornitori_Estratto(int flag);
     virtual void Fornitori_FattureAperte();
     virtual void Fornitori_FattureApertePerScadenza();
@@ -231,6 +232,8 @@ protected:
     QAction *m_azioneClientiImpostazioni = nullptr;
     QAction *m_azioneClientiStampaEstratti = nullptr;
     QAction *m_azioneClientiStampaFatture = nullptr;
+    QAction *m_azioneClientiRichiami = nullptr;
+    QAction *m_azioneClientiStampaRichiami = nullptr;
     QAction *m_azioneFornitoriAperte = nullptr;
     QAction *m_azioneFornitoriScadenza = nullptr;
     QAction *m_azioneFornitoriEstratto = nullptr;

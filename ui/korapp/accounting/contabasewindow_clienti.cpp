@@ -204,3 +204,13 @@ bool ContaBaseWindow::Clienti_StampaFatture()
     }
     return ComandiStampeClienti::StampaFatture(GetContBase(), fatture, this);
 }
+
+bool ContaBaseWindow::Clienti_Richiami()
+{
+    return ComandiStampeClienti::Richiami(GetContBase(), this);
+}
+
+bool ContaBaseWindow::Clienti_StampaRichiami()
+{
+    return ComandiStampeClienti::StampaRichiami(GetContBase(), this);
+}

@@ -4,21 +4,25 @@
 #include "base/document/korcartella.h"
 #include "korapp/contbase/contbase.h"
 #include "ui/korapp/customerprints/stampaestratti_creator.h"
+#include "ui/korapp/customerprints/richiami_creator.h"
 #include "ui/korapp/customerprints/stampafatture_creator.h"
+#include "ui/korapp/customerprints/stamparichiami_creator.h"
 #include "ui/preview/dlgprintpreview2.h"
 
 #include <QSharedPointer>
 
 namespace {
 
-bool Mostra(const QSharedPointer<StampaScriptCreator> &creatore, QWidget *finestra)
+bool Mostra(const QSharedPointer<IReportCreator> &creatore,
+            ContBase *conta,
+            const QString &id,
+            const QString &titolo,
+            QWidget *finestra)
 {
-    KorCartella *cartella =
-        creatore->GetContBase() ? creatore->GetContBase()->GetCartella() : nullptr;
+    KorCartella *cartella = conta ? conta->GetCartella() : nullptr;
     if (!cartella)
         return false;
-    auto preferiti = QSharedPointer<IPreferiti>::create(
-        cartella, creatore->GetIdParametri(), creatore->GetTitoloParametri());
+    auto preferiti = QSharedPointer<IPreferiti>::create(cartella, id, titolo);
     QString nome = preferiti->GetUltimoSelezionato();
     if (nome.isEmpty())
         nome = preferiti->GetNomePredefinito();
@@ -27,6 +31,15 @@ bool Mostra(const QSharedPointer<StampaScriptCreator> &creatore, QWidget *finest
     preferiti->SetNomeInUso(nome);
     return DlgPrintPreview2::showPreview(creatore, preferiti, cartella->GetCartellaFile())
            != nullptr;
+}
+
+bool Mostra(const QSharedPointer<StampaScriptCreator> &creatore, QWidget *finestra)
+{
+    return Mostra(creatore,
+                  creatore->GetContBase(),
+                  creatore->GetIdParametri(),
+                  creatore->GetTitoloParametri(),
+                  finestra);
 }
 
 } // namespace
@@ -46,4 +59,23 @@ bool ComandiStampeClienti::StampaFatture(ContBase *conta,
         return false;
     return Mostra(QSharedPointer<StampaScriptCreator>(new StampaFatture_Creator(conta, fatture)),
                   finestra);
+}
+
+bool ComandiStampeClienti::Richiami(ContBase *conta, QWidget *finestra)
+{
+    if (!conta)
+        return false;
+    auto creatore = QSharedPointer<Richiami_Creator>::create(conta);
+    return Mostra(creatore,
+                  conta,
+                  Richiami_Creator::IdPreferiti(),
+                  creatore->GetNomeReport(),
+                  finestra);
+}
+
+bool ComandiStampeClienti::StampaRichiami(ContBase *conta, QWidget *finestra)
+{
+    if (!conta)
+        return false;
+    return Mostra(QSharedPointer<StampaScriptCreator>(new StampaRichiami_Creator(conta)), finestra);
 }

@@ -13,5 +13,10 @@ namespace ComandiStampeClienti {
 bool StampaEstratti(ContBase *conta, QWidget *finestra);
 // Invoices, the numbers given becoming the number selection.
 bool StampaFatture(ContBase *conta, const QStringList &fatture, QWidget *finestra);
+// The payment reminder letters; their reminder transactions are booked
+// with the first build of the preview.
+bool Richiami(ContBase *conta, QWidget *finestra);
+// Payment reminders through a layout app, after the reminder wizard.
+bool StampaRichiami(ContBase *conta, QWidget *finestra);
 
 } // namespace ComandiStampeClienti

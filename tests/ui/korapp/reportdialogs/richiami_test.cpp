@@ -282,20 +282,6 @@ protected:
         EXPECT_EQ(guida.Inattesi(), 0);
         return accettato;
     }
-    QString Installa(const char *nome, const QByteArray &testo)
-    {
-        const QString percorso =
-            AddonsLibrary::Cartella(Pr2App::PATH_APPS_UTENTE) + QLatin1String(nome);
-        QFile file(percorso);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(testo);
-        file.close();
-        SystemAddonsLibrary catalogo;
-        catalogo.Load();
-        catalogo.SetEnabled(percorso, true);
-        EXPECT_TRUE(catalogo.Save());
-        return percorso;
-    }
     static void Ok(QWidget *d) { GuidaModale::Premi(QStringLiteral("OK"))(d); }
     static QWizard *Wizard(QWidget *d)
     {

@@ -21,6 +21,7 @@
 #include "system/cdate.h"
 #include "system/cdecimal.h"
 #include "system/cstringnumero.h"
+#include "system/jsontesto.h"
 #include "system/langmodule.h"
 #include "system/struccampichiavisort.h"
 #include "system/tipocampoconparti.h"
@@ -184,7 +185,7 @@ QString JournalInvoices::JsonToText(const QJsonObject &oggetto)
 {
     if (oggetto.isEmpty())
         return QString();
-    return QString::fromUtf8(QJsonDocument(oggetto).toJson(QJsonDocument::Compact));
+    return JsonTesto::Compatto(oggetto);
 }
 
 QJsonObject JournalInvoices::TextToJson(const QString &testo)
@@ -750,6 +751,7 @@ void JournalInvoices::CompleteInvoiceDocuments()
 {
     const QString tipoDoc = Tipo(InvoiceDocument);
     const QString tipoVoce = Tipo(InvoiceLineItem);
+    const QString chiaveVoci = QStringLiteral("items");
     const LangModule *lingua = m_cartella ? m_cartella->GetLangModule() : nullptr;
     for (int i = 0; i < m_righe.Count(); ++i) {
         if (m_righe.At(i).CampoDatiGetString(C::CD_OBJECTTYPE) != tipoDoc)
@@ -772,27 +774,34 @@ void JournalInvoices::CompleteInvoiceDocuments()
         JsonInvoice calcolo(documento);
         calcolo.Calculate();
         const QJsonObject calcolato = calcolo.GetJsonObject();
-        QJsonObject json;
-        json.insert(tipoDoc, calcolato);
-        m_righe.At(i).CampoDatiSetString(C::CD_JSONDATA, JsonToText(json));
         m_oggetti.insert(i, calcolato);
 
-        const QJsonArray voci = calcolato.value(QStringLiteral("items")).toArray();
+        // Each item is written once, for its own row and within the document.
+        const QJsonValue valoreVoci = calcolato.value(chiaveVoci);
+        const QJsonArray voci = valoreVoci.toArray();
+        QString testoVoci(QLatin1Char('['));
         for (const QJsonValue &v : voci) {
             const QJsonObject voce = v.toObject();
+            const QString testoVoce = JsonTesto::Valore(v);
+            if (testoVoci.size() > 1)
+                testoVoci += QLatin1Char(',');
+            testoVoci += testoVoce;
             const QString totale = voce.value(QStringLiteral("total_amount_vat_inclusive")).toString();
             if (voce.value(QStringLiteral("item_type")).toString() != QLatin1String("item") || totale.isEmpty())
                 continue;
             const int r = FindRow(conto, fattura, tipoVoce, voce.value(QStringLiteral("index")).toString());
             if (r < 0)
                 continue;
-            QJsonObject jsonVoce;
-            jsonVoce.insert(tipoVoce, voce);
-            m_righe.At(r).CampoDatiSetString(C::CD_JSONDATA, JsonToText(jsonVoce));
+            m_righe.At(r).CampoDatiSetString(C::CD_JSONDATA, JsonTesto::Oggetto(tipoVoce, testoVoce));
             m_oggetti.insert(r, voce);
             m_vociSenzaTesto.remove(r);
             ImpostaImporto(m_righe.At(r), totale);
         }
+        testoVoci += QLatin1Char(']');
+        m_righe.At(i).CampoDatiSetString(
+            C::CD_JSONDATA,
+            JsonTesto::Oggetto(tipoDoc, valoreVoci.isArray() ? JsonTesto::Compatto(calcolato, chiaveVoci, testoVoci)
+                                                             : JsonTesto::Compatto(calcolato)));
         const QJsonObject fatturazione = calcolato.value(QStringLiteral("billing_info")).toObject();
         const QString totale = fatturazione.value(QStringLiteral("total_amount_vat_inclusive")).toString();
         if (!totale.isEmpty()) {

@@ -8,6 +8,7 @@
 #include "korapp/doppiaba/journal/journaltransactions.h"
 #include "korapp/invoices/journal/invoicecolumns.h"
 #include "korapp/invoices/journal/invoicemarkup.h"
+#include "system/lavoroparallelo.h"
 #include "tests/korapp/contbase/fatturetestsupport.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/support/testenvironment.h"
@@ -16,8 +17,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -260,6 +264,52 @@ TEST_F(JournalInvoicesTest, line_item_type_by_account_type_and_quantity)
         EXPECT_EQ(voci.at(0).toObject().value(U("item_type")).toString(), U(c.atteso));
         EXPECT_EQ(voci.at(0).toObject().value(U("index")).toString(), U("0"));
     }
+}
+
+// Every field of the rows and the messages.
+QString Tutto(const JournalInvoices &journal)
+{
+    QStringList testi;
+    for (int i = 0; i < journal.GetRows().Count(); ++i) {
+        const TipoRiga &r = journal.GetRows().At(i);
+        QStringList campi{QString::number(r.stile)};
+        for (int ncd = C::CD_REFCOUNTERPARTY; ncd <= C::CD_STATUS; ++ncd)
+            campi.append(r.CampoDatiGetString(ncd));
+        testi.append(campi.join(QLatin1Char('|')));
+    }
+    for (const MsgItem &m : journal.GetMessages())
+        testi.append(m.testo);
+    return testi.join(QLatin1Char('\n'));
+}
+
+// Invoices calculated side by side are written back as one thread writes them:
+// rows, texts and the rounding messages in the order of the invoices.
+TEST_F(JournalInvoicesTest, invoices_calculated_in_threads_give_what_one_thread_gives)
+{
+    doc.ImpostaDivisaBase(U("CHF"));
+    for (int f = 0; f < 9; ++f) {
+        const std::string numero = "G" + std::to_string(f);
+        const std::string importo = std::to_string(10 + f) + ".0" + std::to_string(f % 5);
+        for (const char *conto : {"3000", "3001"})
+            doc.Movimento({{1010, "20240120"}, {1030, "10"}, {1031, numero.c_str()}, {1012, conto},
+                           {1035, "2"}, {1350, f % 2 ? "1100" : "1101"}, {1351, conto}, {1352, importo.c_str()}});
+    }
+    doc.app->Ricalcola();
+    const auto ripristina = qScopeGuard([] {
+        LavoroParallelo::minimoDiProva = 0;
+        LavoroParallelo::threadDiProva = 0;
+    });
+    LavoroParallelo::threadDiProva = 1;
+    JournalInvoices uno(doc.cartella.get());
+    uno.InvoicesCustomers(QString(), QString());
+    const QString atteso = Tutto(uno);
+    ASSERT_GE(uno.GetMessages().size(), 4) << atteso.toStdString();
+
+    LavoroParallelo::threadDiProva = 4;
+    LavoroParallelo::minimoDiProva = 1;
+    JournalInvoices quattro(doc.cartella.get());
+    quattro.InvoicesCustomers(QString(), QString());
+    EXPECT_EQ(Tutto(quattro), atteso);
 }
 
 TEST(JournalInvoicesLocale, the_document_language_gives_the_invoice_locale_without_country)

@@ -66,13 +66,8 @@ void ScriviStringa(const QString &stringa, QString &testo)
             testo += QLatin1String("\\t");
             break;
         default:
-            if (u < 0x20) {
-                testo += QLatin1String("\\u00");
-                testo += Esadecimale(u >> 4);
-                testo += Esadecimale(u & 0xf);
-            } else {
-                ScriviEscape(u, testo);
-            }
+            // Other control characters and the lone surrogate.
+            ScriviEscape(u, testo);
         }
     }
     testo.append(libero, static_cast<int>(fine - libero));

@@ -619,7 +619,7 @@ void JournalInvoices::AddInvoiceLineItems(ContBase *conta,
                                           const ClientiFornitori_Parametri &parametri,
                                           const RigaList &righe)
 {
-    QMap<QString, int> indici;
+    QHash<QString, int> indici;
     const int lato = parametri.GetLato();
     const TipoCampoConParti parti(QLatin1Char(':'));
     const QString filtro = parametri.filtraSingoloDocumento ? parametri.csSingoloDocumento : QString();
@@ -642,7 +642,8 @@ void JournalInvoices::AddInvoiceLineItems(ContBase *conta,
             continue;
         }
         const QString chiave = Chiave(conto, fattura);
-        const int indice = indici.contains(chiave) ? indici.value(chiave) + 1 : 0;
+        const auto ultimo = indici.constFind(chiave);
+        const int indice = ultimo != indici.constEnd() ? ultimo.value() + 1 : 0;
 
         QString valuta = riga.CampoDatiGetString(J::J_TRANSACTION_CURRENCY);
         if (valuta.isEmpty())

@@ -50,22 +50,33 @@ QString U(const char *testo)
     return QString::fromUtf8(testo);
 }
 
+// A new document of the type in English with the quantity columns, which
+// the invoice items read, amounts of 2 decimals and the year 2024; null when
+// it is not made.
+KorCartella *NuovoDocumento(AmbienteFile &amb, const TipoFileApp &tipo)
+{
+    ParametriNuovaCartella parametri(tipo);
+    parametri.lingua = QLocale(QLocale::English, QLocale::UnitedStates);
+    parametri.colonneQuantita = true;
+    KorCartella *nuovo = amb.mgr.CreaNuovaCartellaDialogo(parametri, false);
+    if (!nuovo)
+        return nullptr;
+    nuovo->GetParametri().arrotonda = CArrotonda(2, CArrotonda::ARROT_HALF_UP);
+    ContDoppia *app = AmbienteFile::App(nuovo);
+    app->datiBaseConta.dataInizio = U("20240101");
+    app->datiBaseConta.dataFine = U("20241231");
+    return nuovo;
+}
+
 class JournalInvoicesFile : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         CClock::SetFixed(QDate(2024, 5, 1));
-        // With the quantity columns, which the invoice items read.
-        ParametriNuovaCartella parametri(TipoFileApp(100, 110, 100));
-        parametri.lingua = QLocale(QLocale::English, QLocale::UnitedStates);
-        parametri.colonneQuantita = true;
-        KorCartella *nuovo = amb.mgr.CreaNuovaCartellaDialogo(parametri, false);
+        KorCartella *nuovo = NuovoDocumento(amb, TipoFileApp(100, 110, 100));
         ASSERT_NE(nuovo, nullptr);
-        nuovo->GetParametri().arrotonda = CArrotonda(2, CArrotonda::ARROT_HALF_UP);
         ContDoppia *app = AmbienteFile::App(nuovo);
-        app->datiBaseConta.dataInizio = U("20240101");
-        app->datiBaseConta.dataFine = U("20241231");
         app->datiBaseConta.contoIva = U("2200");
         const int conti = ContBase::ID_TAB_CONTI;
         nuovo->GetDataUnit(conti)->GetRigaList(RigaList::IdListaBase).ClearRighe();
@@ -192,17 +203,11 @@ TEST(JournalInvoicesFileDivise, an_invoice_line_in_another_currency_and_the_roun
     CClock::SetFixed(QDate(2024, 5, 1));
     const auto orologio = qScopeGuard([] { CClock::Reset(); });
     AmbienteFile amb;
-    ParametriNuovaCartella parametri(TipoFileApp(100, 120, 100));
-    parametri.lingua = QLocale(QLocale::English, QLocale::UnitedStates);
-    parametri.colonneQuantita = true;
-    KorCartella *nuovo = amb.mgr.CreaNuovaCartellaDialogo(parametri, false);
+    KorCartella *nuovo = NuovoDocumento(amb, TipoFileApp(100, 120, 100));
     ASSERT_NE(nuovo, nullptr);
-    nuovo->GetParametri().arrotonda = CArrotonda(2, CArrotonda::ARROT_HALF_UP);
     ContDoppia *app = AmbienteFile::App(nuovo);
     ASSERT_TRUE(app->datiBaseConta.conMultiDivisa);
     app->datiBaseConta.divisaBase = U("CHF");
-    app->datiBaseConta.dataInizio = U("20240101");
-    app->datiBaseConta.dataFine = U("20241231");
     const int conti = ContBase::ID_TAB_CONTI;
     nuovo->GetDataUnit(conti)->GetRigaList(RigaList::IdListaBase).ClearRighe();
     for (const Campi &campi : std::vector<Campi>{

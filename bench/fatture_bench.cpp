@@ -15,7 +15,8 @@
 //
 // BM_JournalInvoices, on the same document with every row an invoice row
 // (document type 10): the customers' journal of invoices with every invoice
-// completed and calculated. Counters: rows, documents, seconds, load.
+// completed and calculated. Counters: rows, documents, seconds, load. With
+// $KORVEL_BENCH_OUT the rows and messages are written to that file.
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
 #include "base/table/kdtabdati.h"
@@ -28,11 +29,14 @@
 #include "korapp/doppiaba/journal/journaltransactions.h"
 #include "korapp/doppiaba/journal/journaltransactionsparam.h"
 #include "korapp/invoices/clientifornitori_parametri.h"
+#include "korapp/invoices/journal/invoicecolumns.h"
 #include "korapp/invoices/journal/journalinvoices.h"
 #include "korapp/rubrica/clientifornitoridati.h"
 #include "korapp/rubrica/clientifornitorigiornale.h"
 
 #include <QDir>
+#include <QFile>
+#include <QTextStream>
 
 #include <benchmark/benchmark.h>
 
@@ -182,6 +186,30 @@ void BM_FattureAperte(benchmark::State &state)
 
 BENCHMARK(BM_FattureAperte)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// With $KORVEL_BENCH_OUT set, every field of the rows and the messages go
+// to that file, to compare the results of two builds.
+void ScriviRighe(const RigaList &righe, const QList<MsgItem> &messaggi)
+{
+    const QString percorso = qEnvironmentVariable("KORVEL_BENCH_OUT");
+    if (percorso.isEmpty())
+        return;
+    QFile file(percorso);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    QTextStream out(&file);
+    out.setCodec("UTF-8");
+    for (int i = 0; i < righe.Count(); ++i) {
+        const TipoRiga &riga = righe.At(i);
+        out << i << '|' << riga.stile;
+        for (int ncd = InvoiceColumns::CD_REFCOUNTERPARTY; ncd <= InvoiceColumns::CD_STATUS; ++ncd)
+            out << '|' << riga.CampoDatiGetString(ncd);
+        out << '|' << riga.CampoDatiGetString(JournalTransactions::J_TABLE_ORIGIN) << '|'
+            << riga.CampoDatiGetString(JournalTransactions::J_ROW_ORIGIN) << '\n';
+    }
+    for (const MsgItem &m : messaggi)
+        out << m.testo << '\n';
+}
+
 void BM_JournalInvoices(benchmark::State &state)
 {
     const int transazioni = static_cast<int>(state.range(0));
@@ -219,6 +247,7 @@ void BM_JournalInvoices(benchmark::State &state)
         const auto t1 = Orologio::now();
         state.PauseTiming();
         righeJournal = risultato.Count();
+        ScriviRighe(risultato, journal.GetMessages());
         documenti = 0;
         for (int i = 0; i < risultato.Count(); ++i)
             documenti += risultato.At(i).CampoDatiGetRef(12002) == QLatin1String("InvoiceDocument");

@@ -17,6 +17,7 @@
 #include "report/pdfexception.h"
 #include "report/pdfpagecompressor.h"
 #include "report/virtualnode.h"
+#include "system/lavoroparallelo.h"
 
 #include <hpdf_pdfa.h>
 
@@ -24,6 +25,7 @@
 #include <QSaveFile>
 
 #include <cstdlib>
+#include <optional>
 
 namespace Report {
 
@@ -207,6 +209,35 @@ bool ReportPdfOut::Write(DocumentNode *document, CssStyleSheet *styleSheet, IFil
                 m_currentOutline = m_currentOutline->Add(document->GetTitle(), name);
             }
         };
+        // A finished page is compressed in another thread while the next one is drawn; its
+        // content is replaced in this thread before the next page's is taken.
+        struct Compression
+        {
+            HPDF_Page page = nullptr;
+            QByteArray plain;
+            QByteArray packed;
+            std::optional<LavoroParallelo::InCorso> running;
+            void Finish()
+            {
+                if (!page)
+                    return;
+                running->Attendi();
+                running.reset();
+                PdfPageCompressor::Put(page, plain.size(), packed);
+                page = nullptr;
+                plain.clear();
+                packed.clear();
+            }
+            void Start(HPDF_Page finished)
+            {
+                Finish();
+                if (!PdfPageCompressor::Take(finished, &plain))
+                    return;
+                page = finished;
+                running.emplace(LavoroParallelo::Avvia(
+                    1, [this](int) { packed = PdfPageCompressor::Pack(plain); }));
+            }
+        } compression;
         int drawn = 0;
         const auto drawPage = [&](int number, PageView *page) {
             if (number == 1) {
@@ -215,7 +246,7 @@ bool ReportPdfOut::Write(DocumentNode *document, CssStyleSheet *styleSheet, IFil
                 // Nothing more goes onto the previous page, layout measuring included.
                 HPDF_Page previous = HPDF_GetCurrentPage(m_document);
                 m_device->AddPage(page->GetScaledSize());
-                PdfPageCompressor::Compress(previous);
+                compression.Start(previous);
             }
             if (!totalPages.isEmpty())
                 page->SetLocalVariable(QStringLiteral("total-pages"), totalPages);
@@ -228,6 +259,7 @@ bool ReportPdfOut::Write(DocumentNode *document, CssStyleSheet *styleSheet, IFil
         };
         if (!context.IsCancelled())
             view->LayoutPages(m_device, &context, m_pageSize, 0, drawPage);
+        compression.Finish();
         if (context.IsCancelled())
             m_canceled = true;
         if (drawn == 0)

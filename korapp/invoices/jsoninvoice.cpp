@@ -1113,8 +1113,10 @@ void JsonInvoice::Calculate()
     const CDecimal cento(100);
     CDecimal scontoIncl;
     CDecimal f(1);
-    const CDecimal i0 = voci.GetVatInclusive();
-    const CDecimal x0 = voci.GetVatExclusive();
+    // The items' sums, read once for the discount and the totals.
+    const JsonVatAmounts a = voci.GetVatAmounts();
+    const CDecimal i0 = a.GetAmountVatInclusive();
+    const CDecimal x0 = a.GetAmountVatExclusive();
     if (IsDiscountValid()) {
         const CDecimal d = GetDiscountAmount();
         const CDecimal p = GetDiscountPercent();
@@ -1162,7 +1164,6 @@ void JsonInvoice::Calculate()
     fattura.insert(QStringLiteral("total_vat_codes"), perCodice);
     fattura.insert(QStringLiteral("total_categories"), perCategoria);
 
-    const JsonVatAmounts a = voci.GetVatAmounts();
     const JsonVatAmounts b = a * f;
     const CDecimal passo = GetRoundingTotal().Abs();
     CDecimal t;

@@ -21,6 +21,8 @@
 #include "system/cdate.h"
 #include "system/cdecimal.h"
 #include "system/cstringnumero.h"
+#include "system/jsontesto.h"
+#include "system/lavoroparallelo.h"
 #include "system/langmodule.h"
 #include "system/struccampichiavisort.h"
 #include "system/tipocampoconparti.h"
@@ -28,6 +30,9 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QMetaEnum>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -101,6 +106,60 @@ void ImpostaImporto(TipoRiga &riga, const QString &importo)
     else
         riga.CampoDatiSetString(C::CD_DEBITCURRENCY, importo);
 }
+
+// A sum of amount texts that gives what adding them one by one with
+// CStringNumero::ImportoAddiziona gives. Plain texts with no more decimals
+// than the rounding keep every step exact, so they are added as decimals and
+// the text is written once; from the first other text on, step by step.
+class SommaTesti
+{
+public:
+    static bool Semplice(const QString &testo, const CArrotonda &arrotonda)
+    {
+        const QChar *c = testo.constData();
+        const int n = testo.size();
+        int i = n > 0 && c[0] == QLatin1Char('-') ? 1 : 0;
+        const int inizio = i;
+        while (i < n && c[i] >= QLatin1Char('0') && c[i] <= QLatin1Char('9'))
+            ++i;
+        const int cifre = i - inizio;
+        if (i == n)
+            return n == 0 || (cifre > 0 && cifre <= 15);
+        if (cifre == 0 || cifre > 15 || c[i] != QLatin1Char('.'))
+            return false;
+        const int punto = ++i;
+        while (i < n && c[i] >= QLatin1Char('0') && c[i] <= QLatin1Char('9'))
+            ++i;
+        // Roundings to more decimals than this go step by step, as do all of
+        // another kind.
+        const int decimali = arrotonda.GetDecimals() >= 1 && arrotonda.GetDecimals() <= 10 ? arrotonda.GetDecimals() : 0;
+        return i == n && i > punto && i - punto <= decimali;
+    }
+    void Aggiungi(const QString &testo, bool semplice, const CDecimal &valore, const CArrotonda &arrotonda)
+    {
+        if (!m_passi && semplice) {
+            m_valore += valore;
+            return;
+        }
+        if (!m_passi) {
+            m_testo = m_valore.GetAsQString(arrotonda);
+            m_passi = true;
+        }
+        m_testo = CStringNumero::ImportoAddiziona(m_testo, testo, arrotonda);
+    }
+    QString Testo(const CArrotonda &arrotonda) const { return m_passi ? m_testo : m_valore.GetAsQString(arrotonda); }
+
+private:
+    CDecimal m_valore;
+    QString m_testo;
+    bool m_passi = false;
+};
+
+// Debit, credit and balance of an invoice or a counterparty.
+struct Somme
+{
+    SommaTesti somme[3];
+};
 
 // (JSON key, accounts column) of the counterparty's "customer_info".
 const struct
@@ -184,7 +243,7 @@ QString JournalInvoices::JsonToText(const QJsonObject &oggetto)
 {
     if (oggetto.isEmpty())
         return QString();
-    return QString::fromUtf8(QJsonDocument(oggetto).toJson(QJsonDocument::Compact));
+    return JsonTesto::Compatto(oggetto);
 }
 
 QJsonObject JournalInvoices::TextToJson(const QString &testo)
@@ -560,7 +619,7 @@ void JournalInvoices::AddInvoiceLineItems(ContBase *conta,
                                           const ClientiFornitori_Parametri &parametri,
                                           const RigaList &righe)
 {
-    QMap<QString, int> indici;
+    QHash<QString, int> indici;
     const int lato = parametri.GetLato();
     const TipoCampoConParti parti(QLatin1Char(':'));
     const QString filtro = parametri.filtraSingoloDocumento ? parametri.csSingoloDocumento : QString();
@@ -583,7 +642,8 @@ void JournalInvoices::AddInvoiceLineItems(ContBase *conta,
             continue;
         }
         const QString chiave = Chiave(conto, fattura);
-        const int indice = indici.contains(chiave) ? indici.value(chiave) + 1 : 0;
+        const auto ultimo = indici.constFind(chiave);
+        const int indice = ultimo != indici.constEnd() ? ultimo.value() + 1 : 0;
 
         QString valuta = riga.CampoDatiGetString(J::J_TRANSACTION_CURRENCY);
         if (valuta.isEmpty())
@@ -751,62 +811,131 @@ void JournalInvoices::CompleteInvoiceDocuments()
     const QString tipoDoc = Tipo(InvoiceDocument);
     const QString tipoVoce = Tipo(InvoiceLineItem);
     const LangModule *lingua = m_cartella ? m_cartella->GetLangModule() : nullptr;
+    // The documents with what they are completed from, gathered here, where
+    // the queries may read the rows and build their index; the messages of a
+    // text that does not read wait for their document's turn.
+    struct Documento
+    {
+        int riga;
+        QString conto, fattura;
+        QJsonObject oggetto;
+        QList<MsgItem> messaggi;
+    };
+    std::vector<Documento> documenti;
     for (int i = 0; i < m_righe.Count(); ++i) {
-        if (m_righe.At(i).CampoDatiGetString(C::CD_OBJECTTYPE) != tipoDoc)
+        if (m_righe.At(i).CampoDatiGetRef(C::CD_OBJECTTYPE) != tipoDoc)
             continue;
-        const QString testo = m_righe.At(i).CampoDatiGetString(C::CD_JSONDATA);
-        if (testo.isEmpty())
+        if (m_righe.At(i).CampoDatiGetRef(C::CD_JSONDATA).isEmpty())
             continue;
-        const QString conto = m_righe.At(i).CampoDatiGetString(C::CD_REFCOUNTERPARTY);
-        const QString fattura = m_righe.At(i).CampoDatiGetString(C::CD_REFINVOICE);
-        QJsonObject documento = Oggetto(i, tipoDoc);
-        documento.insert(QStringLiteral("billing_info"), GetBillingInfo(conto, fattura));
-        documento.insert(QStringLiteral("customer_info"), GetCustomerInfo(conto, fattura));
-        documento.insert(QStringLiteral("items"), GetItems(conto, fattura));
-        documento.insert(QStringLiteral("transactions"), GetTransactions(conto, fattura));
-        documento.insert(QStringLiteral("note"), GetNotes(fattura));
-        documento.insert(QStringLiteral("parameters"), GetParameters(fattura));
-        documento.insert(QStringLiteral("shipping_info"), GetShippingInfo(conto, fattura));
-        documento.insert(QStringLiteral("supplier_info"), GetSupplierInfo());
+        const int messaggi = m_messaggi.size();
+        Documento d{i, m_righe.At(i).CampoDatiGetString(C::CD_REFCOUNTERPARTY),
+                    m_righe.At(i).CampoDatiGetString(C::CD_REFINVOICE), Oggetto(i, tipoDoc), {}};
+        d.oggetto.insert(QStringLiteral("billing_info"), GetBillingInfo(d.conto, d.fattura));
+        d.oggetto.insert(QStringLiteral("customer_info"), GetCustomerInfo(d.conto, d.fattura));
+        d.oggetto.insert(QStringLiteral("items"), GetItems(d.conto, d.fattura));
+        d.oggetto.insert(QStringLiteral("transactions"), GetTransactions(d.conto, d.fattura));
+        d.oggetto.insert(QStringLiteral("note"), GetNotes(d.fattura));
+        d.oggetto.insert(QStringLiteral("parameters"), GetParameters(d.fattura));
+        d.oggetto.insert(QStringLiteral("shipping_info"), GetShippingInfo(d.conto, d.fattura));
+        d.oggetto.insert(QStringLiteral("supplier_info"), GetSupplierInfo());
+        while (m_messaggi.size() > messaggi)
+            d.messaggi.prepend(m_messaggi.takeLast());
+        documenti.push_back(std::move(d));
+    }
+    // Index the queries below read, built before the threads start.
+    Indici(QString(), QString(), tipoDoc);
 
-        JsonInvoice calcolo(documento);
+    // What the calculation of one document gives, with its texts written.
+    struct Voce
+    {
+        QString indice, totale, testo;
+        QJsonObject oggetto;
+    };
+    struct Calcolato
+    {
+        QJsonObject fattura;
+        QString testo, totale, differenza;
+        std::vector<Voce> voci;
+    };
+    // Calculating and writing a document reads its own objects only, so the
+    // documents are calculated side by side and written back in their order.
+    const auto calcola = [&tipoDoc](const Documento &d, Calcolato &c) {
+        JsonInvoice calcolo(d.oggetto);
         calcolo.Calculate();
-        const QJsonObject calcolato = calcolo.GetJsonObject();
-        QJsonObject json;
-        json.insert(tipoDoc, calcolato);
-        m_righe.At(i).CampoDatiSetString(C::CD_JSONDATA, JsonToText(json));
-        m_oggetti.insert(i, calcolato);
-
-        const QJsonArray voci = calcolato.value(QStringLiteral("items")).toArray();
-        for (const QJsonValue &v : voci) {
+        c.fattura = calcolo.GetJsonObject();
+        c.voci.clear();
+        // Each item is written once, for its own row and within the document.
+        const QString chiaveVoci = QStringLiteral("items");
+        const QJsonValue valoreVoci = c.fattura.value(chiaveVoci);
+        QString testoVoci(QLatin1Char('['));
+        for (const QJsonValue &v : valoreVoci.toArray()) {
+            const QString testoVoce = JsonTesto::Valore(v);
+            if (testoVoci.size() > 1)
+                testoVoci += QLatin1Char(',');
+            testoVoci += testoVoce;
             const QJsonObject voce = v.toObject();
             const QString totale = voce.value(QStringLiteral("total_amount_vat_inclusive")).toString();
-            if (voce.value(QStringLiteral("item_type")).toString() != QLatin1String("item") || totale.isEmpty())
-                continue;
-            const int r = FindRow(conto, fattura, tipoVoce, voce.value(QStringLiteral("index")).toString());
+            if (voce.value(QStringLiteral("item_type")).toString() == QLatin1String("item") && !totale.isEmpty())
+                c.voci.push_back({voce.value(QStringLiteral("index")).toString(), totale, testoVoce, voce});
+        }
+        testoVoci += QLatin1Char(']');
+        c.testo = JsonTesto::Oggetto(tipoDoc, valoreVoci.isArray() ? JsonTesto::Compatto(c.fattura, chiaveVoci, testoVoci)
+                                                                   : JsonTesto::Compatto(c.fattura));
+        const QJsonObject fatturazione = c.fattura.value(QStringLiteral("billing_info")).toObject();
+        c.totale = fatturazione.value(QStringLiteral("total_amount_vat_inclusive")).toString();
+        c.differenza = fatturazione.value(QStringLiteral("total_rounding_difference")).toString();
+    };
+    const auto scrivi = [&](const Documento &d, Calcolato &c) {
+        m_messaggi.append(d.messaggi);
+        m_oggetti.insert(d.riga, c.fattura);
+        for (Voce &v : c.voci) {
+            const int r = FindRow(d.conto, d.fattura, tipoVoce, v.indice);
             if (r < 0)
                 continue;
-            QJsonObject jsonVoce;
-            jsonVoce.insert(tipoVoce, voce);
-            m_righe.At(r).CampoDatiSetString(C::CD_JSONDATA, JsonToText(jsonVoce));
-            m_oggetti.insert(r, voce);
+            m_righe.At(r).CampoDatiSetString(C::CD_JSONDATA, JsonTesto::Oggetto(tipoVoce, v.testo));
+            m_oggetti.insert(r, v.oggetto);
             m_vociSenzaTesto.remove(r);
-            ImpostaImporto(m_righe.At(r), totale);
+            ImpostaImporto(m_righe.At(r), v.totale);
         }
-        const QJsonObject fatturazione = calcolato.value(QStringLiteral("billing_info")).toObject();
-        const QString totale = fatturazione.value(QStringLiteral("total_amount_vat_inclusive")).toString();
-        if (!totale.isEmpty()) {
-            const int r = FindRow(conto, fattura, tipoDoc, QString());
+        m_righe.At(d.riga).CampoDatiSetString(C::CD_JSONDATA, c.testo);
+        if (!c.totale.isEmpty()) {
+            const int r = FindRow(d.conto, d.fattura, tipoDoc, QString());
             if (r >= 0)
-                ImpostaImporto(m_righe.At(r), totale);
+                ImpostaImporto(m_righe.At(r), c.totale);
         }
-        const QString differenza = fatturazione.value(QStringLiteral("total_rounding_difference")).toString();
-        if (!differenza.isEmpty())
+        if (!c.differenza.isEmpty())
             AggiungiMessaggio(ClientiFornitoriMsg(ClientiFornitoriMsg::wrnFatturaConArrotondamenti)
-                                  .Arg(fattura)
-                                  .Arg(differenza)
+                                  .Arg(d.fattura)
+                                  .Arg(c.differenza)
                                   .GetText(lingua));
-    }
+        c = Calcolato();
+    };
+    const int perParte = LavoroParallelo::Minimo(32);
+    const int numero = int(documenti.size());
+    const int parti = (numero + perParte - 1) / perParte;
+    const int thread = LavoroParallelo::ThreadPer(parti);
+    const int finestra = 2 * thread;
+    std::vector<std::vector<Calcolato>> posti(size_t(std::max(1, finestra)));
+    LavoroParallelo::InOrdine(
+        parti,
+        thread - 1,
+        finestra,
+        0,
+        [&](int p) {
+            std::vector<Calcolato> &posto = posti[size_t(p % finestra)];
+            const int inizio = p * perParte;
+            const int fine = std::min(numero, inizio + perParte);
+            posto.resize(size_t(fine - inizio));
+            for (int k = inizio; k < fine; ++k)
+                calcola(documenti[size_t(k)], posto[size_t(k - inizio)]);
+        },
+        [&](int p) {
+            std::vector<Calcolato> &posto = posti[size_t(p % finestra)];
+            const int inizio = p * perParte;
+            for (size_t k = 0; k < posto.size(); ++k)
+                scrivi(documenti[size_t(inizio) + k], posto[k]);
+            return true;
+        });
 }
 
 void JournalInvoices::ScriviTestiVoci()
@@ -822,29 +951,26 @@ void JournalInvoices::ScriviTestiVoci()
 
 void JournalInvoices::CalculateTotals()
 {
-    struct Somme
-    {
-        QString dare, avere, saldo;
-        bool conSaldo = false;
-    };
     QMap<QString, Somme> perFattura;
     QMap<QString, Somme> perControparte;
     const QString tipoVoce = Tipo(InvoiceLineItem);
     const QString tipoMov = Tipo(Transaction);
-    auto aggiungi = [this](Somme &s, const TipoRiga &riga) {
-        s.dare = CStringNumero::ImportoAddiziona(s.dare, riga.CampoDatiGetString(C::CD_DEBITCURRENCY), m_arrotonda);
-        s.avere = CStringNumero::ImportoAddiziona(s.avere, riga.CampoDatiGetString(C::CD_CREDITCURRENCY), m_arrotonda);
-        s.saldo = CStringNumero::ImportoAddiziona(s.saldo, riga.CampoDatiGetString(C::CD_BALANCECURRENCY), m_arrotonda);
-        s.conSaldo = true;
-    };
+    const int colonne[3] = {C::CD_DEBITCURRENCY, C::CD_CREDITCURRENCY, C::CD_BALANCECURRENCY};
     for (int i = 0; i < m_righe.Count(); ++i) {
         const TipoRiga &riga = m_righe.At(i);
-        const QString tipo = riga.CampoDatiGetString(C::CD_OBJECTTYPE);
+        const QString &tipo = riga.CampoDatiGetRef(C::CD_OBJECTTYPE);
         if (tipo != tipoVoce && tipo != tipoMov)
             continue;
-        const QString conto = riga.CampoDatiGetString(C::CD_REFCOUNTERPARTY);
-        aggiungi(perFattura[Chiave(conto, riga.CampoDatiGetString(C::CD_REFINVOICE))], riga);
-        aggiungi(perControparte[conto], riga);
+        const QString &conto = riga.CampoDatiGetRef(C::CD_REFCOUNTERPARTY);
+        Somme &fattura = perFattura[Chiave(conto, riga.CampoDatiGetRef(C::CD_REFINVOICE))];
+        Somme &controparte = perControparte[conto];
+        for (int c = 0; c < 3; ++c) {
+            const QString &testo = riga.CampoDatiGetRef(colonne[c]);
+            const bool semplice = SommaTesti::Semplice(testo, m_arrotonda);
+            const CDecimal valore = semplice ? CDecimal(testo) : CDecimal();
+            fattura.somme[c].Aggiungi(testo, semplice, valore, m_arrotonda);
+            controparte.somme[c].Aggiungi(testo, semplice, valore, m_arrotonda);
+        }
     }
     const LangModule *lingua = m_cartella ? m_cartella->GetLangModule() : nullptr;
     for (int i = 0; i < m_righe.Count(); ++i) {
@@ -854,26 +980,27 @@ void JournalInvoices::CalculateTotals()
         if (tipo == Tipo(InvoiceTotal)) {
             const auto it = perFattura.constFind(Chiave(conto, riga.CampoDatiGetString(C::CD_REFINVOICE)));
             if (it != perFattura.constEnd()) {
-                riga.CampoDatiSetString(C::CD_DEBITCURRENCY, it->dare);
-                riga.CampoDatiSetString(C::CD_CREDITCURRENCY, it->avere);
-                riga.CampoDatiSetString(C::CD_BALANCECURRENCY, it->saldo);
+                riga.CampoDatiSetString(C::CD_DEBITCURRENCY, it->somme[0].Testo(m_arrotonda));
+                riga.CampoDatiSetString(C::CD_CREDITCURRENCY, it->somme[1].Testo(m_arrotonda));
+                riga.CampoDatiSetString(C::CD_BALANCECURRENCY, it->somme[2].Testo(m_arrotonda));
             }
             riga.stile = kStileTotale;
         } else if (tipo == Tipo(Counterparty)) {
             const auto it = perControparte.constFind(conto);
             if (it != perControparte.constEnd()) {
-                riga.CampoDatiSetString(C::CD_DEBITCURRENCY, it->dare);
-                riga.CampoDatiSetString(C::CD_CREDITCURRENCY, it->avere);
+                riga.CampoDatiSetString(C::CD_DEBITCURRENCY, it->somme[0].Testo(m_arrotonda));
+                riga.CampoDatiSetString(C::CD_CREDITCURRENCY, it->somme[1].Testo(m_arrotonda));
+                const QString saldo = it->somme[2].Testo(m_arrotonda);
                 const QString saldoConto = riga.CampoDatiGetString(C::CD_BALANCECURRENCY);
-                if (it->saldo != saldoConto)
+                if (saldo != saldoConto)
                     AggiungiMessaggio(
                         ClientiFornitoriMsg(ClientiFornitoriMsg::ERRORE_FATTURA_SALDI_CALCOLATI_DIVERSI)
                             .Arg(conto)
-                            .Arg(it->saldo)
+                            .Arg(saldo)
                             .Arg(saldoConto)
-                            .Arg(CStringNumero::ImportoSottrae(saldoConto, it->saldo, m_arrotonda))
+                            .Arg(CStringNumero::ImportoSottrae(saldoConto, saldo, m_arrotonda))
                             .GetText(lingua));
-                riga.CampoDatiSetString(C::CD_BALANCECURRENCY, it->saldo);
+                riga.CampoDatiSetString(C::CD_BALANCECURRENCY, saldo);
             }
             riga.stile = kStileControparte;
         }

@@ -262,30 +262,7 @@ INSTANTIATE_TEST_SUITE_P(Colonna,
 // A German language module, compiled for the test; null when lrelease is missing.
 LangModule *CaricaModuloTedesco(const QString &cartella)
 {
-    const QString ts = QDir(cartella).filePath(QStringLiteral("kor8000de_CH.ts"));
-    const QString qm = QDir(cartella).filePath(QStringLiteral("kor8000de_CH.qm"));
-    QFile file(ts);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return nullptr;
-    QTextStream out(&file);
-    out.setCodec("UTF-8");
-    out << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\">\n"
-        << "<context><name>LangModuleInfo</name><message><source>en_US</source><comment>"
-        << "Locale in form of language_COUNTRY, where language is a lowercase, two-letter ISO "
-           "639 language code, and country is an uppercase, two-letter ISO 3166 country code"
-        << "</comment><translation>de_CH</translation></message></context>\n</TS>\n";
-    file.close();
-    const QString lrelease = QStandardPaths::findExecutable(QStringLiteral("lrelease"));
-    if (lrelease.isEmpty())
-        return nullptr;
-    QProcess processo;
-    processo.start(lrelease, {QStringLiteral("-silent"), ts, QStringLiteral("-qm"), qm});
-    if (!processo.waitForFinished(30000) || processo.exitCode() != 0)
-        return nullptr;
-    LanguageDll *dll = LanguageDll::Instance();
-    if (!dll->CaricaLangModule(qm))
-        return nullptr;
-    return dll->TrovaLangModule(QLocale(QStringLiteral("de_CH")));
+    return contbasetest::CaricaModuloLingua(cartella, QStringLiteral("de_CH"));
 }
 
 struct AvvisiCase

@@ -14,6 +14,7 @@
 #include <vector>
 
 class KDTabDati;
+class LangModule;
 class ParametriNuovaCartella;
 
 // Accounting documents built in memory for the tests of the accounting base.
@@ -77,5 +78,10 @@ TipoRiga Riga(const std::vector<std::pair<int, const char *>> &campi, int protez
 void Aggiungi(KorCartella *documento, int idTabella, const TipoRiga &riga);
 // The field of every row of the table, in row order.
 QStringList Valori(const KorCartella *documento, int idTabella, int ncd);
+
+// A language module of the locale ("de_CH") compiled for the test with
+// lrelease in the folder and loaded; the .ts contexts, if any, are added to
+// the one that names the locale. Null when lrelease is missing or fails.
+LangModule *CaricaModuloLingua(const QString &cartella, const QString &locale, const QString &contesti = QString());
 
 } // namespace contbasetest

@@ -313,32 +313,9 @@ TEST(ListaConti, one_void_entry_for_segments_of_two_tables)
 // A language module for Italian with the text "Void" of the accounting texts.
 LangModule *CaricaModuloItaliano(const QString &cartella)
 {
-    const QString ts = QDir(cartella).filePath(QStringLiteral("kor8000it_CH.ts"));
-    const QString qm = QDir(cartella).filePath(QStringLiteral("kor8000it_CH.qm"));
-    QFile file(ts);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return nullptr;
-    QTextStream out(&file);
-    out.setCodec("UTF-8");
-    out << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\">\n"
-        << "<context><name>LangModuleInfo</name><message><source>en_US</source><comment>"
-        << "Locale in form of language_COUNTRY, where language is a lowercase, two-letter ISO "
-           "639 language code, and country is an uppercase, two-letter ISO 3166 country code"
-        << "</comment><translation>it_CH</translation></message></context>\n"
-        << "<context><name>ContaText</name><message><source>Void</source>"
-        << "<translation>Vuoto</translation></message></context>\n</TS>\n";
-    file.close();
-    const QString lrelease = QStandardPaths::findExecutable(QStringLiteral("lrelease"));
-    if (lrelease.isEmpty())
-        return nullptr;
-    QProcess processo;
-    processo.start(lrelease, {QStringLiteral("-silent"), ts, QStringLiteral("-qm"), qm});
-    if (!processo.waitForFinished(30000) || processo.exitCode() != 0)
-        return nullptr;
-    LanguageDll *dll = LanguageDll::Instance();
-    if (!dll->CaricaLangModule(qm))
-        return nullptr;
-    return dll->TrovaLangModule(QLocale(QStringLiteral("it_CH")));
+    return contbasetest::CaricaModuloLingua(cartella, QStringLiteral("it_CH"),
+                                            QStringLiteral("<context><name>ContaText</name><message><source>Void</source>"
+                                                           "<translation>Vuoto</translation></message></context>\n"));
 }
 
 TEST(ListaConti, void_text_in_the_document_language)

@@ -29,6 +29,24 @@
 
 namespace fileclientiprova {
 
+// A new document of the type in English with the quantity columns, which
+// the invoice items read, amounts of 2 decimals and the year 2024; null when
+// it is not made.
+inline KorCartella *NuovoDocumento(journaltest::AmbienteFile &amb, const TipoFileApp &tipo)
+{
+    ParametriNuovaCartella parametri(tipo);
+    parametri.lingua = QLocale(QLocale::English, QLocale::UnitedStates);
+    parametri.colonneQuantita = true;
+    KorCartella *nuovo = amb.mgr.CreaNuovaCartellaDialogo(parametri, false);
+    if (!nuovo)
+        return nullptr;
+    nuovo->GetParametri().arrotonda = CArrotonda(2, CArrotonda::ARROT_HALF_UP);
+    ContDoppia *app = journaltest::AmbienteFile::App(nuovo);
+    app->datiBaseConta.dataInizio = QStringLiteral("20240101");
+    app->datiBaseConta.dataFine = QStringLiteral("20241231");
+    return nuovo;
+}
+
 // The file written as nome in amb's folder and closed; false on failure.
 // With altriClienti also C3, opening balance 500.00 and invoice F3 of 100.00
 // (balance 600.00), and C4, invoice F4 of 100.00 paid 600.00 (balance
@@ -37,17 +55,10 @@ inline bool ScriviFileClienti(journaltest::AmbienteFile &amb, const QString &nom
 {
     using journaltest::AmbienteFile;
     using journaltest::Campi;
-    // With the quantity columns, which the invoice items read.
-    ParametriNuovaCartella parametri(TipoFileApp(100, 110, 100));
-    parametri.lingua = QLocale(QLocale::English, QLocale::UnitedStates);
-    parametri.colonneQuantita = true;
-    KorCartella *nuovo = amb.mgr.CreaNuovaCartellaDialogo(parametri, false);
+    KorCartella *nuovo = NuovoDocumento(amb, TipoFileApp(100, 110, 100));
     if (!nuovo)
         return false;
-    nuovo->GetParametri().arrotonda = CArrotonda(2, CArrotonda::ARROT_HALF_UP);
     ContDoppia *app = AmbienteFile::App(nuovo);
-    app->datiBaseConta.dataInizio = QStringLiteral("20240101");
-    app->datiBaseConta.dataFine = QStringLiteral("20241231");
     app->datiBaseConta.contoIva = QStringLiteral("2200");
     const int conti = ContBase::ID_TAB_CONTI;
     nuovo->GetDataUnit(conti)->GetRigaList(RigaList::IdListaBase).ClearRighe();

@@ -34,6 +34,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QScriptValue>
 #include <QStandardPaths>
 
@@ -117,6 +118,98 @@ TEST_F(JournalInvoicesFile, customers_journal_of_the_saved_file)
     // Only C1's rows with the account filter, though the stored settings filter C2.
     for (const QString &r : Righe(journal.InvoicesCustomers(U("C1"), QString())))
         EXPECT_TRUE(r.startsWith(U("C1|"))) << r.toStdString();
+}
+
+// A double-entry file with currencies, basic currency CHF, saved and read
+// back: customer C3 keeps its account in EUR and invoice F5 has a line in EUR
+// (1 x 100.00) and one posted in USD (2 x 25.00); customer C4's account is in
+// francs, invoice F6 of 10.02.
+TEST(JournalInvoicesFileDivise, an_invoice_line_in_another_currency_and_the_roundings_by_currency)
+{
+    CClock::SetFixed(QDate(2024, 5, 1));
+    const auto orologio = qScopeGuard([] { CClock::Reset(); });
+    AmbienteFile amb;
+    KorCartella *nuovo = fileclientiprova::NuovoDocumento(amb, TipoFileApp(100, 120, 100));
+    ASSERT_NE(nuovo, nullptr);
+    ContDoppia *app = AmbienteFile::App(nuovo);
+    ASSERT_TRUE(app->datiBaseConta.conMultiDivisa);
+    app->datiBaseConta.divisaBase = U("CHF");
+    const int conti = ContBase::ID_TAB_CONTI;
+    nuovo->GetDataUnit(conti)->GetRigaList(RigaList::IdListaBase).ClearRighe();
+    for (const Campi &campi : std::vector<Campi>{
+             {{1011, "1000"}, {1012, "Bank"}, {1013, "1"}, {1050, "CHF"}},
+             {{1011, "C3"}, {1012, "Customer in euros"}, {1013, "1"}, {1014, "10"}, {1050, "EUR"}},
+             {{1011, "C4"}, {1012, "Customer in francs"}, {1013, "1"}, {1014, "10"}, {1050, "CHF"}},
+             {{1011, "3000"}, {1012, "Sales"}, {1013, "4"}, {1050, "CHF"}},
+             {{1010, "10"}, {1012, "Customers"}},
+         })
+        AmbienteFile::Aggiungi(nuovo, conti, campi);
+    const int cambi = ContBase::ID_TAB_CAMBI;
+    nuovo->GetDataUnit(cambi)->GetRigaList(RigaList::IdListaBase).ClearRighe();
+    for (const Campi &campi : std::vector<Campi>{
+             {{1010, "EUR"}, {1018, "CHF"}, {1013, "-1"}, {1014, "0.95"}},
+             {{1010, "USD"}, {1018, "CHF"}, {1013, "-1"}, {1014, "0.90"}},
+         })
+        AmbienteFile::Aggiungi(nuovo, cambi, campi);
+    const int movimenti = ContBase::ID_TAB_MOVIMENTI;
+    nuovo->GetDataUnit(movimenti)->GetRigaList(RigaList::IdListaBase).ClearRighe();
+    for (const Campi &campi : std::vector<Campi>{
+             {{1010, "20240301"}, {1030, "10"}, {1031, "F5"}, {1012, "Euro line"}, {1035, "1"}, {1350, "C3"},
+              {1351, "3000"}, {1370, "EUR"}, {1371, "100.00"}, {1372, "0.95"}, {1373, "-1"}, {1352, "95.00"}},
+             {{1010, "20240301"}, {1030, "10"}, {1031, "F5"}, {1012, "Dollar line"}, {1035, "2"}, {1350, "C3"},
+              {1351, "3000"}, {1370, "USD"}, {1371, "50.00"}, {1372, "0.90"}, {1373, "-1"}, {1352, "45.00"}},
+             {{1010, "20240302"}, {1030, "10"}, {1031, "F6"}, {1012, "Franc line"}, {1350, "C4"}, {1351, "3000"},
+              {1370, "CHF"}, {1371, "10.02"}, {1352, "10.02"}},
+         }) {
+        const int riga = AmbienteFile::Aggiungi(nuovo, movimenti, campi);
+        app->RicalcolaMovimento(true, PosizioneCella(movimenti, RigaList::IdListaBase, riga, -1, 0));
+    }
+    app->datiBaseConta.parametriClienti.csGruppo = U("10");
+    ASSERT_TRUE(amb.Salva(nuovo, U("divise.ac2")));
+    amb.mgr.ChiudiCartella(nuovo, false);
+    KorCartella *cartella = amb.Apri(U("divise.ac2"));
+    ASSERT_NE(cartella, nullptr);
+    const auto rilascia = qScopeGuard([&] { amb.mgr.RilasciaCartella(cartella, false); });
+    AmbienteFile::App(cartella)->Ricalcola();
+
+    JournalInvoices journal(cartella);
+    const RigaList righe = journal.InvoicesCustomers(QString(), QString());
+    QStringList messaggi;
+    for (const MsgItem &m : journal.GetMessages())
+        messaggi.append(m.testo);
+    EXPECT_EQ(messaggi.filter(U("cannot contain")),
+              QStringList{U("The invoice F5 in EUR cannot contain a transaction in USD")})
+        << messaggi.join(QLatin1Char('\n')).toStdString();
+
+    auto fattura = [&](const char *conto, const char *numero) {
+        const int r = journal.FindRow(U(conto), U(numero), U("InvoiceDocument"), QString());
+        return r < 0 ? QJsonObject()
+                     : QJsonDocument::fromJson(righe.At(r).CampoDatiGetString(C::CD_JSONDATA).toUtf8())
+                           .object()
+                           .value(U("InvoiceDocument"))
+                           .toObject();
+    };
+    const QJsonObject f5 = fattura("C3", "F5");
+    ASSERT_FALSE(f5.isEmpty()) << Righe(righe).join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(f5.value(U("document_info")).toObject().value(U("currency")).toString(), U("EUR"));
+    // No rounding set for euros: none; francs round to five cents unless set.
+    EXPECT_EQ(f5.value(U("document_info")).toObject().value(U("rounding_total")).toString(), QString());
+    EXPECT_EQ(fattura("C4", "F6").value(U("document_info")).toObject().value(U("rounding_total")).toString(),
+              U("0.05"));
+    const QJsonArray voci = f5.value(U("items")).toArray();
+    ASSERT_EQ(voci.size(), 2);
+    const QJsonObject euro = voci.at(0).toObject();
+    EXPECT_EQ(euro.value(U("total_amount_vat_inclusive")).toString(), U("100.00"));
+    EXPECT_EQ(euro.value(U("unit_price")).toObject().value(U("currency")).toString(), U("EUR"));
+    // The line in dollars stays, without amount and price.
+    const QJsonObject dollari = voci.at(1).toObject();
+    EXPECT_EQ(dollari.value(U("description")).toString(), U("Dollar line"));
+    EXPECT_EQ(dollari.value(U("quantity")).toString(), U("2"));
+    EXPECT_EQ(dollari.value(U("unit_price")).toObject().value(U("currency")).toString(), U("USD"));
+    EXPECT_EQ(dollari.value(U("unit_price")).toObject().value(U("amount_vat_inclusive")).toString(), QString());
+    EXPECT_TRUE(CDecimal(dollari.value(U("total_amount_vat_inclusive")).toString()).IsZero())
+        << dollari.value(U("total_amount_vat_inclusive")).toString().toStdString();
+    EXPECT_EQ(f5.value(U("billing_info")).toObject().value(U("total_amount_vat_inclusive")).toString(), U("100.00"));
 }
 
 TEST_F(JournalInvoicesFile, every_json_text_is_read_by_python)

@@ -1,19 +1,27 @@
 #include "korapp/invoices/journal/journalinvoices.h"
 
+#include "base/services/languagedll.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/listaviste.h"
 #include "base/table/tiporiga.h"
 #include "korapp/contbase/contbase.h"
+#include "korapp/doppiaba/journal/journaltransactions.h"
 #include "korapp/invoices/journal/invoicecolumns.h"
 #include "korapp/invoices/journal/invoicemarkup.h"
+#include "system/lavoroparallelo.h"
 #include "tests/korapp/contbase/fatturetestsupport.h"
 #include "tests/support/qstringprinter.h"
+#include "tests/support/testenvironment.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -223,6 +231,111 @@ TEST_F(JournalInvoicesTest, an_invoice_row_without_number_is_a_transaction)
     ASSERT_GE(riga, 0);
     EXPECT_EQ(journal.GetRows().At(riga).CampoDatiGetString(C::CD_DESCRIPTION), U("Lamps"));
     EXPECT_EQ(journal.FindRow(U("1100"), U("F1"), U("InvoiceLineItem"), U("4")), -1);
+}
+
+// The side's journal rows of one invoice, as the open-invoice journal hands
+// them over: account type, quantity and amount decide the item's type.
+TEST_F(JournalInvoicesTest, line_item_type_by_account_type_and_quantity)
+{
+    struct Caso
+    {
+        const char *tipoConto, *quantita, *importo, *atteso;
+    };
+    const Caso casi[] = {
+        {"1", "3", "-30.00", "item"},
+        // A row without posting (account type 16) is a note, even with a quantity.
+        {"16", "3", "", "note"},
+        {"16", "", "", "note"},
+        {"1", "", "", "note"},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(std::string(c.tipoConto) + "/" + c.quantita + "/" + c.importo);
+        RigaList righe;
+        righe.AppendRiga(journaltest::Riga({{JournalTransactions::J_ACCOUNT_TYPE, c.tipoConto},
+                                            {JournalTransactions::J_AMOUNT_TRANSACTION_CURRENCY, c.importo},
+                                            {JournalTransactions::J_DESCRIPTION, "Delivered on Monday"},
+                                            {2058, "1"}, {2061, "1100"}, {2060, "10"}, {1030, "10"},
+                                            {1031, "F1"}, {1035, c.quantita}}),
+                         true);
+        JournalInvoices journal(doc.cartella.get());
+        journal.AddInvoiceLineItems(doc.app, doc.app->datiBaseConta.parametriClienti, righe);
+        const QJsonArray voci = journal.GetItems(U("1100"), U("F1"));
+        ASSERT_EQ(voci.size(), 1);
+        EXPECT_EQ(voci.at(0).toObject().value(U("item_type")).toString(), U(c.atteso));
+        EXPECT_EQ(voci.at(0).toObject().value(U("index")).toString(), U("0"));
+    }
+}
+
+// Every field of the rows and the messages.
+QString Tutto(const JournalInvoices &journal)
+{
+    QStringList testi;
+    for (int i = 0; i < journal.GetRows().Count(); ++i) {
+        const TipoRiga &r = journal.GetRows().At(i);
+        QStringList campi{QString::number(r.stile)};
+        for (int ncd = C::CD_REFCOUNTERPARTY; ncd <= C::CD_STATUS; ++ncd)
+            campi.append(r.CampoDatiGetString(ncd));
+        testi.append(campi.join(QLatin1Char('|')));
+    }
+    for (const MsgItem &m : journal.GetMessages())
+        testi.append(m.testo);
+    return testi.join(QLatin1Char('\n'));
+}
+
+// Invoices calculated side by side are written back as one thread writes them:
+// rows, texts and the rounding messages in the order of the invoices.
+TEST_F(JournalInvoicesTest, invoices_calculated_in_threads_give_what_one_thread_gives)
+{
+    doc.ImpostaDivisaBase(U("CHF"));
+    for (int f = 0; f < 9; ++f) {
+        const std::string numero = "G" + std::to_string(f);
+        const std::string importo = std::to_string(10 + f) + ".0" + std::to_string(f % 5);
+        for (const char *conto : {"3000", "3001"})
+            doc.Movimento({{1010, "20240120"}, {1030, "10"}, {1031, numero.c_str()}, {1012, conto},
+                           {1035, "2"}, {1350, f % 2 ? "1100" : "1101"}, {1351, conto}, {1352, importo.c_str()}});
+    }
+    doc.app->Ricalcola();
+    const auto ripristina = qScopeGuard([] {
+        LavoroParallelo::minimoDiProva = 0;
+        LavoroParallelo::threadDiProva = 0;
+    });
+    LavoroParallelo::threadDiProva = 1;
+    JournalInvoices uno(doc.cartella.get());
+    uno.InvoicesCustomers(QString(), QString());
+    const QString atteso = Tutto(uno);
+    ASSERT_GE(uno.GetMessages().size(), 4) << atteso.toStdString();
+
+    LavoroParallelo::threadDiProva = 4;
+    LavoroParallelo::minimoDiProva = 1;
+    JournalInvoices quattro(doc.cartella.get());
+    quattro.InvoicesCustomers(QString(), QString());
+    EXPECT_EQ(Tutto(quattro), atteso);
+}
+
+TEST(JournalInvoicesLocale, the_document_language_gives_the_invoice_locale_without_country)
+{
+    const QString cartella = QDir(TestEnvironment::TempFolder()).filePath(U("journalinvoices-lang"));
+    QDir().mkpath(cartella);
+    const LangModule *tedesco = contbasetest::CaricaModuloLingua(cartella, U("de_CH"));
+    ASSERT_NE(tedesco, nullptr) << "no German module: lrelease missing?";
+    {
+        DocFatture doc;
+        doc.Movimento({{1010, "20240111"}, {1030, "10"}, {1031, "F2"}, {1012, "Desk"},
+                       {1350, "1101"}, {1351, "3000"}, {1352, "90.00"}});
+        doc.Gruppi(U("CUST"), U("SUPP"));
+        doc.app->Ricalcola();
+        doc.cartella->GetParametri().SetLocale(QLocale(U("de_CH")));
+        ASSERT_EQ(doc.cartella->GetLangModule(), tedesco);
+        JournalInvoices journal(doc.cartella.get());
+        const RigaList righe = journal.InvoicesCustomers(QString(), QString());
+        const int r = journal.FindRow(U("1101"), U("F2"), U("InvoiceDocument"), QString());
+        ASSERT_GE(r, 0) << Righe(righe).join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(Json(righe.At(r)).value(U("InvoiceDocument")).toObject().value(U("document_info")).toObject()
+                      .value(U("locale")).toString(),
+                  U("de"));
+    }
+    LanguageDll::Rilascia();
+    QDir(cartella).removeRecursively();
 }
 
 TEST_F(JournalInvoicesTest, markup_rows_by_invoice_key_and_sub_key)

@@ -67,6 +67,9 @@ QList<SelfTestCatalogue::Voce> SelfTestRunner::Select(const QString &filter)
     for (const SelfTestCatalogue::Voce &voce : SelfTestCatalogue::Entries()) {
         if (!inclusi.isEmpty() && !inclusi.contains(voce.name, Qt::CaseInsensitive))
             continue;
+        // The whole set leaves out the classes that run only when named.
+        if (inclusi.isEmpty() && voce.esecuzione == SelfTestCatalogue::SU_RICHIESTA)
+            continue;
         if (esclusi.contains(voce.name, Qt::CaseInsensitive))
             continue;
         scelte.append(voce);

@@ -43,7 +43,8 @@ public:
     // compared (GetErrorText tells why); failed tests still give true.
     bool Run();
 
-    // The classes the filter takes, in catalogue order.
+    // The classes the filter takes, in catalogue order; a filter without a
+    // name to include leaves out the classes that run only when named.
     static QList<SelfTestCatalogue::Voce> Select(const QString &filter);
 
     static constexpr const char *kDontAskToContinue = "DONT_ASK_TO_CONTINUE_IN_CASE_OF_ERRORS";

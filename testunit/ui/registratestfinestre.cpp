@@ -2,6 +2,7 @@
 
 #include "testunit/selftestcatalogue.h"
 #include "testunit/ui/korapp/contbase/tabdatiview_findandreplace_test.h"
+#include "testunit/ui/korvelplugins/korlineedit_test.h"
 
 void RegistraTestFinestre()
 {
@@ -10,4 +11,10 @@ void RegistraTestFinestre()
     SelfTestCatalogue::Register(QStringLiteral("TestTabDatiViewFindAndReplace"), suite, [] {
         return new TestTabDatiViewFindAndReplace;
     });
+    // Thousands of dates typed into a table: run when named (nightly).
+    SelfTestCatalogue::Register(
+        QStringLiteral("TestKorLineEdit"),
+        QStringLiteral("GUITEST"),
+        [] { return new TestKorLineEdit; },
+        SelfTestCatalogue::SU_RICHIESTA);
 }

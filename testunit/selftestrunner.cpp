@@ -194,14 +194,15 @@ void SelfTestRunner::EseguiClasse(const SelfTestCatalogue::Voce &voce,
 
     QLocale::setDefault(localePrima);
     locale->RestoreLocaleSettings();
-    LeggiRapporto(rapporto, prefisso, *logClasse, principale);
+    LeggiRapporto(rapporto, prefisso, *logClasse, principale, relay);
     logClasse->Close();
 }
 
 void SelfTestRunner::LeggiRapporto(const QString &rapporto,
                                    const QString &prefisso,
                                    ITestLogger &logClasse,
-                                   MainTestFileLogger &principale)
+                                   MainTestFileLogger &principale,
+                                   const TestSuiteAddResultLogger &relay)
 {
     QFile file(rapporto);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -271,13 +272,15 @@ void SelfTestRunner::LeggiRapporto(const QString &rapporto,
                 logClasse.AddKeyValue(
                     QString::number(riga), esito.nome, QStringLiteral("line") + chiave);
             }
-            emit logClasse.TestTerminated(false, percorso, esito.ms);
+            if (!relay.HasReported(esito.nome))
+                emit logClasse.TestTerminated(false, percorso, esito.ms);
         } else if (esito.saltata) {
             ++m_saltati;
             principale.AddKeyValue(QStringLiteral("Skipped"), percorso, QString());
         } else {
             ++m_passati;
-            emit logClasse.TestTerminated(true, percorso, esito.ms);
+            if (!relay.HasReported(esito.nome))
+                emit logClasse.TestTerminated(true, percorso, esito.ms);
         }
     }
 }

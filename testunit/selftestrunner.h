@@ -9,6 +9,7 @@
 
 class ITestLogger;
 class MainTestFileLogger;
+class TestSuiteAddResultLogger;
 
 // Runs the catalogue's self-test classes through Qt Test into a results
 // folder, and compares the results with a reference run when one is given.
@@ -73,10 +74,12 @@ public:
 
 private:
     void EseguiClasse(const SelfTestCatalogue::Voce &voce, MainTestFileLogger &principale);
+    // A function the class reported itself (relay) gets no second verdict line.
     void LeggiRapporto(const QString &rapporto,
                        const QString &prefisso,
                        ITestLogger &logClasse,
-                       MainTestFileLogger &principale);
+                       MainTestFileLogger &principale,
+                       const TestSuiteAddResultLogger &relay);
     bool Confronta();
     // Sets the web server's port of the run; false with the error set.
     bool ImpostaPortaHttp();

@@ -300,3 +300,46 @@ TEST_F(SelfTestPacchetto, a_reference_without_a_class_counts_its_functions_as_di
 }
 
 } // namespace
+
+namespace {
+
+// The timing class over a small stand-in of its document without the
+// openings file: the import fails, and every function still reports its time
+// exactly once, the failed one with its failure.
+TEST_F(SelfTestPacchetto, every_timing_function_reports_its_time_once_also_when_a_step_fails)
+{
+    const Esito esito = Esegui(QStringLiteral(KORVEL_EXE),
+                               Pacchetto() + QStringLiteral("/bigdata_piccolo"),
+                               QString(),
+                               QStringLiteral("TestBigData"));
+    EXPECT_EQ(esito.codice, 1) << esito.uscita << esito.errori;
+    EXPECT_TRUE(esito.uscita.contains(QStringLiteral("12 passed, 1 failed"))) << esito.uscita;
+    const QStringList funzioni = {"testTimeToOpenFile",
+                                  "testTimeToRecheckAccounting",
+                                  "testTimeToAccountCard",
+                                  "testTimeToAccountingReport",
+                                  "testTimeToFindAllText",
+                                  "testTimeToFindNextText",
+                                  "testTimeToFindPreviousText",
+                                  "testTimeToReplaceAllText",
+                                  "testTimeToImportAccountBalances",
+                                  "testTimeToGetSmartFillDescrMov",
+                                  "testTimeToGetSmartFillAccount",
+                                  "testTimeToChangeDefaultStyle",
+                                  "testTimeToChangeZoom"};
+    const QString sommario = Sommario();
+    const QString tempi = Leggi(uscita + QStringLiteral("/test_times.txt"));
+    EXPECT_EQ(tempi.count(QLatin1Char('\n')), funzioni.size()) << tempi;
+    for (const QString &funzione : funzioni) {
+        const QString chiave = QStringLiteral("UNITTEST/TestBigData/") + funzione;
+        EXPECT_EQ(tempi.count(chiave + QLatin1Char('\t')), 1) << funzione << "\n" << tempi;
+        const QString verdetto = funzione == QLatin1String("testTimeToImportAccountBalances")
+                                     ? QStringLiteral("\t\t!Failed\n")
+                                     : QStringLiteral("\t\tPassed\n");
+        EXPECT_EQ(sommario.count(chiave + QLatin1Char('\t')), 1) << funzione << "\n" << sommario;
+        EXPECT_TRUE(sommario.contains(chiave + verdetto)) << funzione << "\n" << sommario;
+    }
+    EXPECT_FALSE(QFile::exists(uscita + QStringLiteral("/test_double_keys.txt")));
+}
+
+} // namespace

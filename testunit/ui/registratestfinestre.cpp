@@ -1,5 +1,6 @@
 #include "testunit/ui/registratestfinestre.h"
 
+#include "testunit/base/bigdata_test.h"
 #include "testunit/selftestcatalogue.h"
 #include "testunit/ui/korapp/contbase/tabdatiview_findandreplace_test.h"
 #include "testunit/ui/korvelplugins/korlineedit_test.h"
@@ -16,5 +17,9 @@ void RegistraTestFinestre()
         QStringLiteral("TestKorLineEdit"),
         QStringLiteral("GUITEST"),
         [] { return new TestKorLineEdit; },
+        SelfTestCatalogue::SU_RICHIESTA);
+    // Timings of a large document: they hold on the reference machine only.
+    SelfTestCatalogue::Register(
+        QStringLiteral("TestBigData"), suite, [] { return new TestBigData; },
         SelfTestCatalogue::SU_RICHIESTA);
 }

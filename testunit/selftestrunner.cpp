@@ -19,6 +19,9 @@
 #include <QXmlStreamReader>
 #include <QtTest/QTest>
 
+#include <exception>
+
+#include <exception>
 #include <memory>
 
 namespace {
@@ -190,7 +193,23 @@ void SelfTestRunner::EseguiClasse(const SelfTestCatalogue::Voce &voce,
                              junit + QStringLiteral(",junitxml")};
     if (!m_opzioni.testName.isEmpty())
         argomenti.append(m_opzioni.testName);
-    QTest::qExec(oggetto.get(), argomenti);
+    // Qt Test ends a class at an exception that leaves a test function and
+    // passes it on: the class's later functions do not run, which the run
+    // tells as a fatal error instead of ending with the exception.
+    QString eccezione;
+    try {
+        QTest::qExec(oggetto.get(), argomenti);
+    } catch (const std::exception &e) {
+        eccezione = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        eccezione = QStringLiteral("(not a standard exception)");
+    }
+    if (!eccezione.isNull())
+        principale.AddFatalError(
+            QStringLiteral("The class ended at an exception, its later functions did not run: %1")
+                .arg(eccezione),
+            prefisso,
+            QString());
 
     QLocale::setDefault(localePrima);
     locale->RestoreLocaleSettings();

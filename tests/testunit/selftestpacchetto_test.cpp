@@ -122,37 +122,24 @@ TEST_F(SelfTestPacchetto, every_class_passes_without_difference_from_the_referen
         if (parti.size() == 3 && !classi.contains(parti.at(1)))
             classi.append(parti.at(1));
     }
-    for (const char *classe : {"TestCStringNumero",
-                               "TestCDecimal",
-                               "TestCArrotonda",
-                               "TestCDate",
-                               "TestCTime",
-                               "TestCTimeCounter",
-                               "TestCFile",
-                               "TestCStringConversione",
-                               "TestXmlToJson",
-                               "TestXmlSerialiser",
-                               "TestCProgrVersion",
-                               "TestCProgrVersionNum",
-                               "TestBase32",
-                               "TestHashCalcola",
-                               "TestMd5",
-                               "TestContCampo",
-                               "TestCryptString",
-                               "TestLangDll",
-                               "TestQtTarArchive",
-                               "TestLibHpdf",
-                               "TestScriptFilter",
-                               "TestScriptUi",
-                               "TestStruRigheEstrai",
-                               "TestTipoConPartiInfo",
-                               "TestSmartFillBase",
-                               "TestTipoCalcIva",
-                               "TestDatiSelezionaPeriodo",
-                               "TestVariabileFlags",
-                               "TestFAssets",
-                               "TestHttpController"})
-        EXPECT_TRUE(classi.contains(QLatin1String(classe))) << classe << "\n" << sommario;
+    // Every class of the reference ran, and no function is missing: the
+    // classes come from the reference, so a new class joins by its lines.
+    QStringList attese;
+    for (const QString &riga :
+         Leggi(kSorgente + QStringLiteral("/tests/data/selftest/reference/test_summary.txt"))
+             .split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QString chiave = riga.section(QLatin1Char('\t'), 0, 0);
+        const QStringList parti = chiave.split(QLatin1Char('/'));
+        if (parti.size() == 3 && !attese.contains(parti.at(1)))
+            attese.append(parti.at(1));
+        EXPECT_TRUE(sommario.contains(chiave + QLatin1Char('\t'))) << chiave.toStdString();
+    }
+    EXPECT_GE(attese.size(), 30);
+    for (const QString &classe : qAsConst(attese))
+        EXPECT_TRUE(classi.contains(classe)) << classe.toStdString() << "\n" << sommario;
+    // The classes that run only when named stay out of the whole set.
+    for (const char *classe : {"TestKorLineEdit", "TestBigData"})
+        EXPECT_FALSE(classi.contains(QLatin1String(classe))) << classe;
 
     for (const char *file : {"test_summary.txt", "test_files.txt", "test_times.txt"})
         EXPECT_TRUE(QFile::exists(uscita + QLatin1Char('/') + QLatin1String(file))) << file;
@@ -340,6 +327,45 @@ TEST_F(SelfTestPacchetto, every_timing_function_reports_its_time_once_also_when_
         EXPECT_TRUE(sommario.contains(chiave + verdetto)) << funzione << "\n" << sommario;
     }
     EXPECT_FALSE(QFile::exists(uscita + QStringLiteral("/test_double_keys.txt")));
+}
+
+} // namespace
+
+namespace {
+
+// A function the reference does not know and one it knows but the class no
+// longer has: both are differences, named, and the run ends with 1.
+TEST_F(SelfTestPacchetto, a_function_added_and_one_removed_are_differences)
+{
+    struct Caso
+    {
+        const char *nome;
+        const char *riferimento;
+        const char *differenza;
+    };
+    const Caso casi[] = {
+        {"added", "", "UNITTEST/TestAppTool/testWorkplaceRef"},
+        {"removed",
+         "UNITTEST/TestAppTool/testWorkplaceRef\t\tPassed\n"
+         "UNITTEST/TestAppTool/testWorkplaceGone\t\tPassed\n",
+         "UNITTEST/TestAppTool/testWorkplaceGone"},
+    };
+    for (const Caso &caso : casi) {
+        const QString riferimento = Cartella(caso.nome);
+        QFile file(riferimento + QStringLiteral("/test_summary.txt"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Text));
+        // The reference must hold a line: an empty one of another class.
+        file.write(caso.riferimento[0] ? caso.riferimento
+                                       : "UNITTEST/TestCmdLine/testCmdLineApriFile\t\tPassed\n");
+        file.close();
+        const Esito esito =
+            Esegui(QStringLiteral(KORVEL_EXE), Pacchetto(), riferimento, QStringLiteral("TestAppTool"));
+        EXPECT_EQ(esito.codice, 1) << caso.nome << esito.uscita << esito.errori;
+        EXPECT_TRUE(esito.errori.contains(QStringLiteral("difference(s) from the reference")))
+            << caso.nome << esito.errori;
+        const QString differenze = Leggi(uscita + QStringLiteral("/test_differences.txt"));
+        EXPECT_TRUE(differenze.contains(QLatin1String(caso.differenza))) << caso.nome << differenze;
+    }
 }
 
 } // namespace

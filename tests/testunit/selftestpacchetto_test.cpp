@@ -369,3 +369,21 @@ TEST_F(SelfTestPacchetto, a_function_added_and_one_removed_are_differences)
 }
 
 } // namespace
+
+namespace {
+
+// The command-line self-test starts the program on a path with a blank and
+// both quotes: each argument stays whole.
+TEST_F(SelfTestPacchetto, the_command_line_child_opens_a_path_with_quotes)
+{
+    const QString dati = Cartella("dati") + QStringLiteral("/con 'virgolette\" e spazi");
+    QDir().mkpath(dati + QStringLiteral("/unittest"));
+    const QString nome = QString::fromUtf8("/unittest/test_apri_file_con_\xC3\xA9\xC3\xA0\xC3\xA8_accenti.ac2");
+    ASSERT_TRUE(QFile::copy(Pacchetto() + nome, dati + nome));
+    const Esito esito = Esegui(QStringLiteral(KORVEL_EXE), dati, QString(), QStringLiteral("TestCmdLine"));
+    EXPECT_EQ(esito.codice, 0) << esito.uscita << esito.errori << Sommario();
+    EXPECT_TRUE(Sommario().contains(QStringLiteral("UNITTEST/TestCmdLine/testCmdLineApriFile\t\tPassed\n")))
+        << Sommario();
+}
+
+} // namespace

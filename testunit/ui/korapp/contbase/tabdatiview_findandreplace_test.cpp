@@ -37,6 +37,17 @@ void SelezionaTreCelle(TabDatiView *tdView)
         tdView->SelezionaCella(TabDatiView::Posizione(riga, colonna), QItemSelectionModel::Select);
 }
 
+// The transactions page of the window in view 1, or null.
+TabDatiView *PaginaMovimenti(KorDataWindow *kdWindow)
+{
+    auto *tdView = kdWindow ? qobject_cast<TabDatiView *>(
+                                  kdWindow->ShowKorDataUnit(ContBase::ID_TAB_MOVIMENTI, -1, 0))
+                            : nullptr;
+    if (tdView)
+        tdView->CambiaVista(1);
+    return tdView;
+}
+
 } // namespace
 
 void TestTabDatiViewFindAndReplace::init()
@@ -79,11 +90,8 @@ void TestTabDatiViewFindAndReplace::testFindAll()
 {
     QVERIFY(korCartella);
     QVERIFY(contaBase);
-    QVERIFY(kdWindow);
-    auto *tdView = qobject_cast<TabDatiView *>(
-        kdWindow->ShowKorDataUnit(ContBase::ID_TAB_MOVIMENTI, -1, 0));
+    TabDatiView *tdView = PaginaMovimenti(kdWindow);
     QVERIFY(tdView);
-    tdView->CambiaVista(1);
 
     StruFindReplace datiFiRe(ContBase::ID_TAB_MOVIMENTI, false);
     datiFiRe.matchCase = 0;
@@ -189,11 +197,8 @@ void TestTabDatiViewFindAndReplace::testReplaceAll()
 {
     QVERIFY(korCartella);
     QVERIFY(contaBase);
-    QVERIFY(kdWindow);
-    auto *tdView = qobject_cast<TabDatiView *>(
-        kdWindow->ShowKorDataUnit(ContBase::ID_TAB_MOVIMENTI, -1, 0));
+    TabDatiView *tdView = PaginaMovimenti(kdWindow);
     QVERIFY(tdView);
-    tdView->CambiaVista(1);
 
     StruFindReplace datiFiRe(ContBase::ID_TAB_MOVIMENTI, false);
     datiFiRe.searchText = QStringLiteral("Paga");

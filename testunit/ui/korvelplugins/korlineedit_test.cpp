@@ -91,7 +91,8 @@ private:
     }
     QWidget *Widget(Destinatario a) const
     {
-        return a == VISTA ? static_cast<QWidget *>(m_vista.data()) : QApplication::focusWidget();
+        QWidget *focus = QApplication::focusWidget();
+        return a == VISTA || !focus ? static_cast<QWidget *>(m_vista.data()) : focus;
     }
 
     QRandomGenerator m_casuale;
@@ -121,6 +122,11 @@ void TestKorLineEdit::testInsertDateAndTab()
     QVERIFY(tdView);
     auto *ktView = tdView->findChild<KorTableView *>(QStringLiteral("tbvVista"));
     QVERIFY(ktView);
+    // Keys go to the active window: on a display server it must be raised.
+    QWidget *principale = kdWindow->window();
+    principale->activateWindow();
+    QApplication::setActiveWindow(principale);
+    QTest::qWaitForWindowActive(principale, 1000);
     ktView->setFocus();
     tdView->VaiAllaCella(0, kNcdData);
     Tastiera tastiera(seme, ktView);

@@ -387,3 +387,24 @@ TEST_F(SelfTestPacchetto, the_command_line_child_opens_a_path_with_quotes)
 }
 
 } // namespace
+
+namespace {
+
+// A document of another application where the balance sheet wants a
+// double-entry one: the function fails at its check, the run goes on.
+TEST_F(SelfTestPacchetto, a_balance_sheet_document_of_another_application_fails_without_a_crash)
+{
+    const Esito esito = Esegui(QStringLiteral(KORVEL_EXE),
+                               Pacchetto() + QStringLiteral("/bilancio_cassa"),
+                               QString(),
+                               QStringLiteral("TestReportBilancio,TestAppTool"));
+    EXPECT_EQ(esito.codice, 1) << esito.uscita << esito.errori;
+    EXPECT_TRUE(esito.uscita.contains(QStringLiteral("1 passed, 1 failed"))) << esito.uscita;
+    EXPECT_TRUE(Sommario().contains(
+        QStringLiteral("UNITTEST/TestReportBilancio/testVerificaUtileBilancio\t\t!Failed\n")))
+        << Sommario();
+    const QString risultato = Risultato("TestReportBilancio");
+    EXPECT_TRUE(risultato.contains(QStringLiteral("'contDoppia' returned FALSE"))) << risultato;
+}
+
+} // namespace

@@ -27,6 +27,7 @@
 #include "testunit/registratestprogramma.h"
 #include "testunit/selftestcommandline.h"
 #include "testunit/system/registratestsistema.h"
+#include "testunit/ui/registratestfinestre.h"
 #include "ui/korapp/accounting/catalogofiltriimporta.h"
 #include "ui/korapp/accounting/finestreapplicazioni.h"
 #include "ui/korapp/apps/dlggestiscifiltri.h"
@@ -81,6 +82,7 @@ void RegistraProgramma()
     // The self-tests the program runs on itself.
     RegistraTestSistema();
     RegistraTestProgramma();
+    RegistraTestFinestre();
 }
 
 IFinestraPrincipale *CreaFinestraPrincipale(bool senzaDisplay)

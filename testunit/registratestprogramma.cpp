@@ -1,5 +1,7 @@
 #include "testunit/registratestprogramma.h"
 
+#include "testunit/base/apptool_test.h"
+#include "testunit/base/cmdline_test.h"
 #include "testunit/base/httpcontroller_test.h"
 #include "testunit/base/reportstyle_test.h"
 #include "testunit/base/reporttab_test.h"
@@ -12,6 +14,8 @@
 #include "testunit/korapp/contbase/cb_mov_test.h"
 #include "testunit/korapp/contbase/cb_report_test.h"
 #include "testunit/korapp/contbase/datiselezionaperiodo_test.h"
+#include "testunit/korapp/doppiaba/cd_report1_test.h"
+#include "testunit/korapp/doppiaba/cd_report3_test.h"
 #include "testunit/korapp/filtri/scriptfilter_test.h"
 #include "testunit/korapp/filtri/scriptui_test.h"
 #include "testunit/korapp/invoices/jsoninvoice_test.h"
@@ -74,4 +78,14 @@ void RegistraTestProgramma()
         QStringLiteral("TestRss2Channel"), suite, [] { return new TestRss2Channel; });
     SelfTestCatalogue::Register(
         QStringLiteral("TestRss2File"), suite, [] { return new TestRss2File; });
+    // Balance-report errors, command line, workplace.
+    SelfTestCatalogue::Register(
+        QStringLiteral("TestReportBilancio"), suite, [] { return new TestReportBilancio; });
+    SelfTestCatalogue::Register(QStringLiteral("TestReportSezioniDoppiaJC"), suite, [] {
+        return new TestReportSezioniDoppiaJC;
+    });
+    SelfTestCatalogue::Register(
+        QStringLiteral("TestCmdLine"), suite, [] { return new TestCmdLine; });
+    SelfTestCatalogue::Register(
+        QStringLiteral("TestAppTool"), suite, [] { return new TestAppTool; });
 }

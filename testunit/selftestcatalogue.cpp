@@ -8,15 +8,18 @@ QList<SelfTestCatalogue::Voce> &Catalogo()
 }
 } // namespace
 
-void SelfTestCatalogue::Register(const QString &name, const QString &suite, const Fabbrica &factory)
+void SelfTestCatalogue::Register(const QString &name,
+                                 const QString &suite,
+                                 const Fabbrica &factory,
+                                 Esecuzione esecuzione)
 {
     for (Voce &voce : Catalogo()) {
         if (voce.name == name) {
-            voce = Voce{name, suite, factory};
+            voce = Voce{name, suite, factory, esecuzione};
             return;
         }
     }
-    Catalogo().append(Voce{name, suite, factory});
+    Catalogo().append(Voce{name, suite, factory, esecuzione});
 }
 
 void SelfTestCatalogue::Unregister(const QString &name)

@@ -14,15 +14,23 @@ class SelfTestCatalogue
 public:
     using Fabbrica = std::function<QObject *()>;
 
+    // A class that runs only when named: a timing test that needs its
+    // machine, or an endurance test that takes hours.
+    enum Esecuzione { SEMPRE, SU_RICHIESTA };
+
     struct Voce
     {
         QString name;
         QString suite;
         Fabbrica factory;
+        Esecuzione esecuzione = SEMPRE;
     };
 
     // A class registered again under the same name replaces the first.
-    static void Register(const QString &name, const QString &suite, const Fabbrica &factory);
+    static void Register(const QString &name,
+                         const QString &suite,
+                         const Fabbrica &factory,
+                         Esecuzione esecuzione = SEMPRE);
     static void Unregister(const QString &name);
     static QList<Voce> Entries();
 };

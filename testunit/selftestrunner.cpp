@@ -19,6 +19,9 @@
 #include <QXmlStreamReader>
 #include <QtTest/QTest>
 
+#include <exception>
+
+#include <exception>
 #include <memory>
 
 namespace {
@@ -66,6 +69,9 @@ QList<SelfTestCatalogue::Voce> SelfTestRunner::Select(const QString &filter)
     QList<SelfTestCatalogue::Voce> scelte;
     for (const SelfTestCatalogue::Voce &voce : SelfTestCatalogue::Entries()) {
         if (!inclusi.isEmpty() && !inclusi.contains(voce.name, Qt::CaseInsensitive))
+            continue;
+        // The whole set leaves out the classes that run only when named.
+        if (inclusi.isEmpty() && voce.esecuzione == SelfTestCatalogue::SU_RICHIESTA)
             continue;
         if (esclusi.contains(voce.name, Qt::CaseInsensitive))
             continue;
@@ -187,18 +193,35 @@ void SelfTestRunner::EseguiClasse(const SelfTestCatalogue::Voce &voce,
                              junit + QStringLiteral(",junitxml")};
     if (!m_opzioni.testName.isEmpty())
         argomenti.append(m_opzioni.testName);
-    QTest::qExec(oggetto.get(), argomenti);
+    // Qt Test ends a class at an exception that leaves a test function and
+    // passes it on: the class's later functions do not run, which the run
+    // tells as a fatal error instead of ending with the exception.
+    QString eccezione;
+    try {
+        QTest::qExec(oggetto.get(), argomenti);
+    } catch (const std::exception &e) {
+        eccezione = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        eccezione = QStringLiteral("(not a standard exception)");
+    }
+    if (!eccezione.isNull())
+        principale.AddFatalError(
+            QStringLiteral("The class ended at an exception, its later functions did not run: %1")
+                .arg(eccezione),
+            prefisso,
+            QString());
 
     QLocale::setDefault(localePrima);
     locale->RestoreLocaleSettings();
-    LeggiRapporto(rapporto, prefisso, *logClasse, principale);
+    LeggiRapporto(rapporto, prefisso, *logClasse, principale, relay);
     logClasse->Close();
 }
 
 void SelfTestRunner::LeggiRapporto(const QString &rapporto,
                                    const QString &prefisso,
                                    ITestLogger &logClasse,
-                                   MainTestFileLogger &principale)
+                                   MainTestFileLogger &principale,
+                                   const TestSuiteAddResultLogger &relay)
 {
     QFile file(rapporto);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -268,13 +291,15 @@ void SelfTestRunner::LeggiRapporto(const QString &rapporto,
                 logClasse.AddKeyValue(
                     QString::number(riga), esito.nome, QStringLiteral("line") + chiave);
             }
-            emit logClasse.TestTerminated(false, percorso, esito.ms);
+            if (!relay.HasReported(esito.nome))
+                emit logClasse.TestTerminated(false, percorso, esito.ms);
         } else if (esito.saltata) {
             ++m_saltati;
             principale.AddKeyValue(QStringLiteral("Skipped"), percorso, QString());
         } else {
             ++m_passati;
-            emit logClasse.TestTerminated(true, percorso, esito.ms);
+            if (!relay.HasReported(esito.nome))
+                emit logClasse.TestTerminated(true, percorso, esito.ms);
         }
     }
 }

@@ -9,6 +9,7 @@
 
 class ITestLogger;
 class MainTestFileLogger;
+class TestSuiteAddResultLogger;
 
 // Runs the catalogue's self-test classes through Qt Test into a results
 // folder, and compares the results with a reference run when one is given.
@@ -43,7 +44,8 @@ public:
     // compared (GetErrorText tells why); failed tests still give true.
     bool Run();
 
-    // The classes the filter takes, in catalogue order.
+    // The classes the filter takes, in catalogue order; a filter without a
+    // name to include leaves out the classes that run only when named.
     static QList<SelfTestCatalogue::Voce> Select(const QString &filter);
 
     static constexpr const char *kDontAskToContinue = "DONT_ASK_TO_CONTINUE_IN_CASE_OF_ERRORS";
@@ -72,10 +74,12 @@ public:
 
 private:
     void EseguiClasse(const SelfTestCatalogue::Voce &voce, MainTestFileLogger &principale);
+    // A function the class reported itself (relay) gets no second verdict line.
     void LeggiRapporto(const QString &rapporto,
                        const QString &prefisso,
                        ITestLogger &logClasse,
-                       MainTestFileLogger &principale);
+                       MainTestFileLogger &principale,
+                       const TestSuiteAddResultLogger &relay);
     bool Confronta();
     // Sets the web server's port of the run; false with the error set.
     bool ImpostaPortaHttp();

@@ -59,6 +59,7 @@ void TestSuiteAddResultLogger::onTestFunctionTerminated(bool result,
 {
     if (!m_logger || !m_testObject)
         return;
+    m_riportate.insert(functionName);
     const QString nome = QStringLiteral("UNITTEST/%1/%2")
                              .arg(QString::fromLatin1(m_testObject->metaObject()->className()),
                                   functionName);

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 
 class ITestLogger;
@@ -16,6 +17,13 @@ public:
     TestSuiteAddResultLogger(QObject *testObject, ITestLogger *logger);
     ~TestSuiteAddResultLogger() override;
 
+    // The test function told its own verdict and time through
+    // testFunctionTerminated.
+    bool HasReported(const QString &functionName) const
+    {
+        return m_riportate.contains(functionName);
+    }
+
 public slots:
     void onAddResult(const QString &value, const QString &key1, const QString &key2);
     void onTestFunctionTerminated(bool result, const QString &functionName, qint64 elapsedTime);
@@ -23,4 +31,5 @@ public slots:
 private:
     QPointer<QObject> m_testObject;
     ITestLogger *m_logger = nullptr;
+    QSet<QString> m_riportate;
 };

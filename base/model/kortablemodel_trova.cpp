@@ -3,6 +3,7 @@
 #include "base/table/kdtabdati.h"
 #include "base/document/korcartella.h"
 #include "base/model/kortablemodel.h"
+#include "base/services/koraction.h"
 #include "base/services/languagedll.h"
 #include "base/document/listaoperazioniundo.h"
 #include "base/document/modificheinblocco.h"
@@ -149,6 +150,20 @@ int KorTableModel::TrovaTutti(StruFindReplace &find,
                     continue;
                 }
                 const TipoColonna &definizione = *Colonna(colonna);
+                // A replacement that gives the cell's own text back counts as
+                // replaced where the row may change, with nothing to write or undo.
+                if (find.textForm != StruFindReplace::TESTO_FORMATTATO
+                    && find.SostituisciTesto(find.testedText) == find.testedText) {
+                    KorAction *applicazione = m_tabDati->GetApplicazione();
+                    const PosizioneCella posizione(m_tabDati->GetId(),
+                                                   RigaList::IdListaBase,
+                                                   riga,
+                                                   definizione.GetNrCampoDati(),
+                                                   PosizioneCella::OP_MODIFICA_CELLA);
+                    if (!applicazione || applicazione->ControllaModificaRiga(posizione))
+                        ++conteggio;
+                    continue;
+                }
                 if (!rigaSalvata)
                     m_tabDati->GetRiga(riga, prima);
                 const QString valorePrima = TestoInterno(riga, definizione);

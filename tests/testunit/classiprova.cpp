@@ -13,6 +13,8 @@
 
 #include <QtTest/QTest>
 
+#include <stdexcept>
+
 QString FileSaldi()
 {
     return TestSuite::UnitTest()->GetTestDir() + QStringLiteral("unittest/test_saldi.ac2");
@@ -69,6 +71,24 @@ void ProvaSaldi::saldi()
     QVERIFY(annunciati > 0);
 }
 
+void ProvaInterrotta::prima() {}
+
+void ProvaInterrotta::interrotta()
+{
+    throw std::runtime_error("interrupted");
+}
+
+void ProvaInterrotta::dopo() {}
+
+void ProvaLenta::prima() {}
+
+void ProvaLenta::lenta()
+{
+    QTest::qWait(60000);
+}
+
+void ProvaLenta::dopo() {}
+
 void RegistraClassiProva()
 {
     SelfTestCatalogue::Register(QStringLiteral("ProvaSuperata"), QStringLiteral("UNITTEST"),
@@ -77,4 +97,8 @@ void RegistraClassiProva()
                                 [] { return new ProvaFallita; });
     SelfTestCatalogue::Register(QStringLiteral("ProvaSaldi"), QStringLiteral("UNITTEST"),
                                 [] { return new ProvaSaldi; });
+    SelfTestCatalogue::Register(QStringLiteral("ProvaInterrotta"), QStringLiteral("UNITTEST"),
+                                [] { return new ProvaInterrotta; }, SelfTestCatalogue::SU_RICHIESTA);
+    SelfTestCatalogue::Register(QStringLiteral("ProvaLenta"), QStringLiteral("UNITTEST"),
+                                [] { return new ProvaLenta; }, SelfTestCatalogue::SU_RICHIESTA);
 }

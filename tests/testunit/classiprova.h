@@ -36,6 +36,26 @@ private slots:
     void saldi();
 };
 
+// Its second function throws: Qt Test ends the class there.
+class ProvaInterrotta : public QObject
+{
+    Q_OBJECT
+private slots:
+    void prima();
+    void interrotta();
+    void dopo();
+};
+
+// Its second function takes a minute: a run to kill in the middle.
+class ProvaLenta : public QObject
+{
+    Q_OBJECT
+private slots:
+    void prima();
+    void lenta();
+    void dopo();
+};
+
 // The test file below the unit-test folder.
 QString FileSaldi();
 void RegistraClassiProva();

@@ -122,37 +122,24 @@ TEST_F(SelfTestPacchetto, every_class_passes_without_difference_from_the_referen
         if (parti.size() == 3 && !classi.contains(parti.at(1)))
             classi.append(parti.at(1));
     }
-    for (const char *classe : {"TestCStringNumero",
-                               "TestCDecimal",
-                               "TestCArrotonda",
-                               "TestCDate",
-                               "TestCTime",
-                               "TestCTimeCounter",
-                               "TestCFile",
-                               "TestCStringConversione",
-                               "TestXmlToJson",
-                               "TestXmlSerialiser",
-                               "TestCProgrVersion",
-                               "TestCProgrVersionNum",
-                               "TestBase32",
-                               "TestHashCalcola",
-                               "TestMd5",
-                               "TestContCampo",
-                               "TestCryptString",
-                               "TestLangDll",
-                               "TestQtTarArchive",
-                               "TestLibHpdf",
-                               "TestScriptFilter",
-                               "TestScriptUi",
-                               "TestStruRigheEstrai",
-                               "TestTipoConPartiInfo",
-                               "TestSmartFillBase",
-                               "TestTipoCalcIva",
-                               "TestDatiSelezionaPeriodo",
-                               "TestVariabileFlags",
-                               "TestFAssets",
-                               "TestHttpController"})
-        EXPECT_TRUE(classi.contains(QLatin1String(classe))) << classe << "\n" << sommario;
+    // Every class of the reference ran, and no function is missing: the
+    // classes come from the reference, so a new class joins by its lines.
+    QStringList attese;
+    for (const QString &riga :
+         Leggi(kSorgente + QStringLiteral("/tests/data/selftest/reference/test_summary.txt"))
+             .split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QString chiave = riga.section(QLatin1Char('\t'), 0, 0);
+        const QStringList parti = chiave.split(QLatin1Char('/'));
+        if (parti.size() == 3 && !attese.contains(parti.at(1)))
+            attese.append(parti.at(1));
+        EXPECT_TRUE(sommario.contains(chiave + QLatin1Char('\t'))) << chiave.toStdString();
+    }
+    EXPECT_GE(attese.size(), 30);
+    for (const QString &classe : qAsConst(attese))
+        EXPECT_TRUE(classi.contains(classe)) << classe.toStdString() << "\n" << sommario;
+    // The classes that run only when named stay out of the whole set.
+    for (const char *classe : {"TestKorLineEdit", "TestBigData"})
+        EXPECT_FALSE(classi.contains(QLatin1String(classe))) << classe;
 
     for (const char *file : {"test_summary.txt", "test_files.txt", "test_times.txt"})
         EXPECT_TRUE(QFile::exists(uscita + QLatin1Char('/') + QLatin1String(file))) << file;
@@ -297,6 +284,127 @@ TEST_F(SelfTestPacchetto, a_reference_without_a_class_counts_its_functions_as_di
         << esito.uscita << esito.errori;
     const QString differenze = Leggi(uscita + QStringLiteral("/test_differences.txt"));
     EXPECT_TRUE(differenze.contains(QStringLiteral("aggiungiGiorni"))) << differenze;
+}
+
+} // namespace
+
+namespace {
+
+// The timing class over a small stand-in of its document without the
+// openings file: the import fails, and every function still reports its time
+// exactly once, the failed one with its failure.
+TEST_F(SelfTestPacchetto, every_timing_function_reports_its_time_once_also_when_a_step_fails)
+{
+    const Esito esito = Esegui(QStringLiteral(KORVEL_EXE),
+                               Pacchetto() + QStringLiteral("/bigdata_piccolo"),
+                               QString(),
+                               QStringLiteral("TestBigData"));
+    EXPECT_EQ(esito.codice, 1) << esito.uscita << esito.errori;
+    EXPECT_TRUE(esito.uscita.contains(QStringLiteral("12 passed, 1 failed"))) << esito.uscita;
+    const QStringList funzioni = {"testTimeToOpenFile",
+                                  "testTimeToRecheckAccounting",
+                                  "testTimeToAccountCard",
+                                  "testTimeToAccountingReport",
+                                  "testTimeToFindAllText",
+                                  "testTimeToFindNextText",
+                                  "testTimeToFindPreviousText",
+                                  "testTimeToReplaceAllText",
+                                  "testTimeToImportAccountBalances",
+                                  "testTimeToGetSmartFillDescrMov",
+                                  "testTimeToGetSmartFillAccount",
+                                  "testTimeToChangeDefaultStyle",
+                                  "testTimeToChangeZoom"};
+    const QString sommario = Sommario();
+    const QString tempi = Leggi(uscita + QStringLiteral("/test_times.txt"));
+    EXPECT_EQ(tempi.count(QLatin1Char('\n')), funzioni.size()) << tempi;
+    for (const QString &funzione : funzioni) {
+        const QString chiave = QStringLiteral("UNITTEST/TestBigData/") + funzione;
+        EXPECT_EQ(tempi.count(chiave + QLatin1Char('\t')), 1) << funzione << "\n" << tempi;
+        const QString verdetto = funzione == QLatin1String("testTimeToImportAccountBalances")
+                                     ? QStringLiteral("\t\t!Failed\n")
+                                     : QStringLiteral("\t\tPassed\n");
+        EXPECT_EQ(sommario.count(chiave + QLatin1Char('\t')), 1) << funzione << "\n" << sommario;
+        EXPECT_TRUE(sommario.contains(chiave + verdetto)) << funzione << "\n" << sommario;
+    }
+    EXPECT_FALSE(QFile::exists(uscita + QStringLiteral("/test_double_keys.txt")));
+}
+
+} // namespace
+
+namespace {
+
+// A function the reference does not know and one it knows but the class no
+// longer has: both are differences, named, and the run ends with 1.
+TEST_F(SelfTestPacchetto, a_function_added_and_one_removed_are_differences)
+{
+    struct Caso
+    {
+        const char *nome;
+        const char *riferimento;
+        const char *differenza;
+    };
+    const Caso casi[] = {
+        {"added", "", "UNITTEST/TestAppTool/testWorkplaceRef"},
+        {"removed",
+         "UNITTEST/TestAppTool/testWorkplaceRef\t\tPassed\n"
+         "UNITTEST/TestAppTool/testWorkplaceGone\t\tPassed\n",
+         "UNITTEST/TestAppTool/testWorkplaceGone"},
+    };
+    for (const Caso &caso : casi) {
+        const QString riferimento = Cartella(caso.nome);
+        QFile file(riferimento + QStringLiteral("/test_summary.txt"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Text));
+        // The reference must hold a line: an empty one of another class.
+        file.write(caso.riferimento[0] ? caso.riferimento
+                                       : "UNITTEST/TestCmdLine/testCmdLineApriFile\t\tPassed\n");
+        file.close();
+        const Esito esito =
+            Esegui(QStringLiteral(KORVEL_EXE), Pacchetto(), riferimento, QStringLiteral("TestAppTool"));
+        EXPECT_EQ(esito.codice, 1) << caso.nome << esito.uscita << esito.errori;
+        EXPECT_TRUE(esito.errori.contains(QStringLiteral("difference(s) from the reference")))
+            << caso.nome << esito.errori;
+        const QString differenze = Leggi(uscita + QStringLiteral("/test_differences.txt"));
+        EXPECT_TRUE(differenze.contains(QLatin1String(caso.differenza))) << caso.nome << differenze;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The command-line self-test starts the program on a path with a blank and
+// both quotes: each argument stays whole.
+TEST_F(SelfTestPacchetto, the_command_line_child_opens_a_path_with_quotes)
+{
+    const QString dati = Cartella("dati") + QStringLiteral("/con 'virgolette\" e spazi");
+    QDir().mkpath(dati + QStringLiteral("/unittest"));
+    const QString nome = QString::fromUtf8("/unittest/test_apri_file_con_\xC3\xA9\xC3\xA0\xC3\xA8_accenti.ac2");
+    ASSERT_TRUE(QFile::copy(Pacchetto() + nome, dati + nome));
+    const Esito esito = Esegui(QStringLiteral(KORVEL_EXE), dati, QString(), QStringLiteral("TestCmdLine"));
+    EXPECT_EQ(esito.codice, 0) << esito.uscita << esito.errori << Sommario();
+    EXPECT_TRUE(Sommario().contains(QStringLiteral("UNITTEST/TestCmdLine/testCmdLineApriFile\t\tPassed\n")))
+        << Sommario();
+}
+
+} // namespace
+
+namespace {
+
+// A document of another application where the balance sheet wants a
+// double-entry one: the function fails at its check, the run goes on.
+TEST_F(SelfTestPacchetto, a_balance_sheet_document_of_another_application_fails_without_a_crash)
+{
+    const Esito esito = Esegui(QStringLiteral(KORVEL_EXE),
+                               Pacchetto() + QStringLiteral("/bilancio_cassa"),
+                               QString(),
+                               QStringLiteral("TestReportBilancio,TestAppTool"));
+    EXPECT_EQ(esito.codice, 1) << esito.uscita << esito.errori;
+    EXPECT_TRUE(esito.uscita.contains(QStringLiteral("1 passed, 1 failed"))) << esito.uscita;
+    EXPECT_TRUE(Sommario().contains(
+        QStringLiteral("UNITTEST/TestReportBilancio/testVerificaUtileBilancio\t\t!Failed\n")))
+        << Sommario();
+    const QString risultato = Risultato("TestReportBilancio");
+    EXPECT_TRUE(risultato.contains(QStringLiteral("'contDoppia' returned FALSE"))) << risultato;
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "base/services/waittool.h"
 #include "testunit/scopedcartella.h"
 #include "testunit/selftestrunner.h"
+#include "testunit/testruncomparer.h"
 #include "testunit/testsuite.h"
 #include "tests/app/processokorvel.h"
 #include "tests/testunit/classiprova.h"
@@ -24,6 +25,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -271,6 +273,86 @@ TEST_F(SelfTestProcesso, abort_stops_before_the_next_class)
     EXPECT_EQ(dialoghi.testi.size(), 1);
     EXPECT_FALSE(senzaDomande.WasAborted());
     EXPECT_EQ(senzaDomande.GetSummary(), QStringLiteral("2 passed, 1 failed, 0 skipped, 0 differences"));
+}
+
+} // namespace
+
+namespace {
+
+// A reference of the class's three functions, all passed.
+QString RiferimentoTre(const QString &cartella, const char *classe)
+{
+    QDir().mkpath(cartella);
+    QString righe;
+    for (const char *funzione : {"prima", classe == QLatin1String("ProvaLenta") ? "lenta" : "interrotta", "dopo"})
+        righe += QStringLiteral("UNITTEST/%1/%2\t\tPassed\n")
+                     .arg(QLatin1String(classe), QLatin1String(funzione));
+    Scrivi(cartella + QStringLiteral("/test_summary.txt"), righe);
+    return cartella;
+}
+
+// An exception out of a test function ends the class: a fatal error, the
+// function failed and the later one missing from the reference, exit 1.
+TEST_F(SelfTestProcesso, a_class_ending_at_an_exception_is_a_fatal_error_and_its_later_functions_differ)
+{
+    const QString uscita = Cartella("uscita");
+    const QString riferimento = RiferimentoTre(Cartella("rif"), "ProvaInterrotta");
+    const Esito esito = Selftest(QStringLiteral("ProvaInterrotta"),
+                                 uscita,
+                                 {QStringLiteral("-selftest_ref=") + riferimento});
+    EXPECT_EQ(esito.codice, 1) << esito.uscita << esito.errori;
+    EXPECT_TRUE(esito.errori.contains(QStringLiteral("Fatal errors"))) << esito.errori;
+    const QString sommario = Leggi(uscita + QStringLiteral("/test_summary.txt"));
+    EXPECT_TRUE(sommario.contains(QStringLiteral(
+        "!ERROR\tUNITTEST/ProvaInterrotta\tThe class ended at an exception, its later functions "
+        "did not run: interrupted")))
+        << sommario;
+    EXPECT_TRUE(sommario.contains(QStringLiteral("UNITTEST/ProvaInterrotta/prima\t\tPassed\n")));
+    EXPECT_TRUE(sommario.contains(QStringLiteral("UNITTEST/ProvaInterrotta/interrotta\t\t!Failed\n")));
+    EXPECT_FALSE(sommario.contains(QStringLiteral("ProvaInterrotta/dopo"))) << sommario;
+    const QString differenze = Leggi(uscita + QStringLiteral("/test_differences.txt"));
+    EXPECT_TRUE(differenze.contains(QStringLiteral("UNITTEST/ProvaInterrotta/dopo"))) << differenze;
+    EXPECT_TRUE(differenze.contains(QStringLiteral("interrotta\t\t!Failed\tPassed"))) << differenze;
+}
+
+// A run killed in the middle of a class ends with no success code, and the
+// comparison of what it left names every function of that class.
+TEST_F(SelfTestProcesso, a_run_killed_in_a_class_leaves_its_functions_as_differences)
+{
+    const QString uscita = Cartella("uscita");
+    std::unique_ptr<QProcess> processo = AvviaInFondo(
+        KORVEL_SELFTEST_EXE,
+        {QStringLiteral("-selftest=ProvaSuperata,ProvaLenta"),
+         QStringLiteral("-selftest_data=") + dati,
+         QStringLiteral("-selftest_out=") + uscita});
+    // ProvaSuperata's line is written when its class ends.
+    for (int i = 0; i < 200 && !Leggi(uscita + QStringLiteral("/test_summary.txt"))
+                                    .contains(QStringLiteral("ProvaSuperata/somma")); ++i)
+        QThread::msleep(50);
+    processo->kill();
+    const Esito esito = Attendi(*processo);
+    EXPECT_NE(esito.codice, 0);
+
+    QString righe = Leggi(RiferimentoTre(Cartella("rif"), "ProvaLenta") + QStringLiteral("/test_summary.txt"));
+    righe += QStringLiteral("UNITTEST/ProvaSuperata/somma\t\tPassed\nUNITTEST/ProvaSuperata/saltata\t\tSkipped\n");
+    Scrivi(Cartella("rif") + QStringLiteral("/test_summary.txt"), righe);
+    // The class that ended before the kill left its own file whole.
+    const QString fileSuperata = QStringLiteral("/UNITTEST/ProvaSuperata/ProvaSuperata.txt");
+    QDir().mkpath(Cartella("rif") + QStringLiteral("/UNITTEST/ProvaSuperata"));
+    ASSERT_TRUE(QFile::copy(uscita + fileSuperata, Cartella("rif") + fileSuperata));
+    TestRunComparer::Opzioni opzioni;
+    opzioni.referenceFolder = Cartella("rif");
+    opzioni.runFolder = uscita;
+    TestRunComparer confronto(opzioni);
+    ASSERT_TRUE(confronto.Compare()) << confronto.GetErrorText().toStdString();
+    EXPECT_EQ(confronto.GetDifferenceCount(), 3);
+    const QString differenze = Cartella("diff") + QStringLiteral("/test_differences.txt");
+    ASSERT_TRUE(confronto.WriteDifferences(differenze));
+    const QString testo = Leggi(differenze);
+    for (const char *funzione : {"prima", "lenta", "dopo"})
+        EXPECT_TRUE(testo.contains(QStringLiteral("UNITTEST/ProvaLenta/") + QLatin1String(funzione)))
+            << funzione << "\n" << testo;
+    EXPECT_FALSE(testo.contains(QStringLiteral("ProvaSuperata"))) << testo;
 }
 
 } // namespace

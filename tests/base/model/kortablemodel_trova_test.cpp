@@ -133,22 +133,25 @@ TEST_F(TrovaModelloTest, ReplaceAllCountsTheChangedCellsAsOneUndoStep)
     EXPECT_EQ(storia.GetNumeroUndo(), 0);
 }
 
-TEST_F(TrovaModelloTest, ReplaceAllWithoutARealChangeCountsNothing)
+// Nothing is written or undone; a replacement equal to the found text still
+// counts the cells it may replace (not the protected or refused ones).
+TEST_F(TrovaModelloTest, ReplaceAllWithoutARealChangeWritesNothing)
 {
     struct Caso
     {
         const char *nome;
         int textForm;
         const char *sostituto;
+        int conteggio;
     };
     const Caso casi[] = {
-        {"formatted text is never written back", StruFindReplace::TESTO_FORMATTATO, "AP"},
-        {"the replacement equals the found text", StruFindReplace::TESTO_VISUALIZZATO, "ap"},
+        {"formatted text is never written back", StruFindReplace::TESTO_FORMATTATO, "AP", 0},
+        {"the replacement equals the found text", StruFindReplace::TESTO_VISUALIZZATO, "ap", 3},
     };
     for (const Caso &c : casi) {
         find.textForm = c.textForm;
         find.replaceWith = S(c.sostituto);
-        EXPECT_EQ(modello->TrovaTutti(find, SelezioneTabella(), true), 0) << c.nome;
+        EXPECT_EQ(modello->TrovaTutti(find, SelezioneTabella(), true), c.conteggio) << c.nome;
         EXPECT_EQ(Cella(0, 1), S("apple")) << c.nome;
         EXPECT_EQ(documento.GetStoriaUndo()->GetNumeroUndo(), 0) << c.nome;
     }

@@ -254,7 +254,8 @@ TEST_F(MenuTestFinestra, the_package_from_the_menu_passes_as_in_the_reference)
     };
     copia(QStringLiteral(KORVEL_SOURCE_DIR "/tests/data/selftest"), dati);
     // The program's classes and language modules, as at its start.
-    for (const char *prova : {"ProvaSuperata", "ProvaFallita", "ProvaSaldi"})
+    for (const char *prova :
+         {"ProvaSuperata", "ProvaFallita", "ProvaSaldi", "ProvaInterrotta", "ProvaLenta"})
         SelfTestCatalogue::Unregister(QLatin1String(prova));
     RegisterTestTranslations();
     RegistraTestSistema();

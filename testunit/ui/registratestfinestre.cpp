@@ -1,0 +1,25 @@
+#include "testunit/ui/registratestfinestre.h"
+
+#include "testunit/base/bigdata_test.h"
+#include "testunit/selftestcatalogue.h"
+#include "testunit/ui/korapp/contbase/tabdatiview_findandreplace_test.h"
+#include "testunit/ui/korvelplugins/korlineedit_test.h"
+
+void RegistraTestFinestre()
+{
+    const QString suite = QStringLiteral("UNITTEST");
+    // Find and replace in a window.
+    SelfTestCatalogue::Register(QStringLiteral("TestTabDatiViewFindAndReplace"), suite, [] {
+        return new TestTabDatiViewFindAndReplace;
+    });
+    // Thousands of dates typed into a table: run when named (nightly).
+    SelfTestCatalogue::Register(
+        QStringLiteral("TestKorLineEdit"),
+        QStringLiteral("GUITEST"),
+        [] { return new TestKorLineEdit; },
+        SelfTestCatalogue::SU_RICHIESTA);
+    // Timings of a large document: they hold on the reference machine only.
+    SelfTestCatalogue::Register(
+        QStringLiteral("TestBigData"), suite, [] { return new TestBigData; },
+        SelfTestCatalogue::SU_RICHIESTA);
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the self-test classes that show documents in windows.
+void RegistraTestFinestre();

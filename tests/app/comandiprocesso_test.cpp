@@ -640,8 +640,9 @@ TEST_F(ComandiProcesso, of_two_overlapping_saves_of_one_file_one_succeeds_and_on
         // An existing target, then a new name: neither lets both writers win.
         const bool esiste = giro % 2 == 0;
         const QString destinazione = cartella.filePath(QStringLiteral("target%1.ac2").arg(giro));
-        if (esiste)
+        if (esiste) {
             ASSERT_TRUE(QFile::copy(documento, destinazione));
+        }
         std::unique_ptr<QProcess> processi[2];
         const QString sorgenti[2] = {a, b};
         for (int i = 0; i < 2; ++i)

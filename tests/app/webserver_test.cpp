@@ -70,8 +70,9 @@ protected:
             parametri.tabBudget = conDati;
             KorCartella *doc = mgr.CreaNuovaCartellaDialogo(parametri, false);
             EXPECT_NE(doc, nullptr);
-            if (doc && conDati)
+            if (doc && conDati) {
                 EXPECT_TRUE(libromastroweb::Riempi(doc));
+            }
             if (doc) {
                 EXPECT_TRUE(doc->SalvaFile(percorso, false, false));
                 mgr.RilasciaCartella(doc, false);

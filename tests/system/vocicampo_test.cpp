@@ -186,8 +186,9 @@ TEST(VociCampo, every_column_is_found_and_no_other_after_edits)
             const int c = colonne[i];
             EXPECT_EQ(voci.Cerca(c), int(i)) << caso << " " << c;
             for (const int vicina : {c - 32, c - 1, c + 1, c + 32}) {
-                if (!std::binary_search(colonne.begin(), colonne.end(), vicina))
+                if (!std::binary_search(colonne.begin(), colonne.end(), vicina)) {
                     EXPECT_EQ(voci.Cerca(vicina), -1) << caso << " " << vicina;
+                }
             }
         }
     };

@@ -553,8 +553,9 @@ TEST_F(Listener, concurrent_requests_see_gui_state_only_in_order_while_the_gui_c
         ASSERT_EQ(valori.size(), 20);
         for (int i = 0; i < valori.size(); ++i) {
             EXPECT_GE(valori.at(i), 0);
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_GE(valori.at(i), valori.at(i - 1));
+            }
         }
     }
 }

@@ -165,8 +165,9 @@ TEST_F(Esecuzione, endless_loops_are_aborted_by_timeout)
         QElapsedTimer tempo;
         tempo.start();
         EXPECT_EQ(Esegui(QString::fromLatin1(script)), "Script aborted by timeout") << script;
-        if (QString::fromLatin1(script).contains(QLatin1String("@id")))
+        if (QString::fromLatin1(script).contains(QLatin1String("@id"))) {
             EXPECT_GE(tempo.elapsed(), 2000) << script;
+        }
         EXPECT_LT(tempo.elapsed(), 60000) << script;
     }
 }

@@ -362,8 +362,9 @@ TEST(HttpModuli, row_lists_only_with_more_than_the_base)
     contdoppiatest::DocumentoDoppia doc(contbasetest::T(100, 100));
     KDTabDati *conti = doc.Tabella(ContBase::ID_TAB_CONTI);
     const QString url = QStringLiteral("/doc/l/table/Accounts");
-    if (conti->GetListeIds().size() == 1)
+    if (conti->GetListeIds().size() == 1) {
         EXPECT_EQ(M::rowListsNavigation(conti, QStringLiteral("Base"), url), QString());
+    }
     conti->GetRigaList(3);
     const QString liste = M::rowListsNavigation(conti, QStringLiteral("Base"), url);
     EXPECT_TRUE(liste.contains(QStringLiteral(" | Base | "))) << qPrintable(liste);

@@ -183,8 +183,9 @@ TEST_F(HttpLibroMastro, cells_counts_and_lists_check_document_table_list_column_
         EXPECT_EQ(r.status, c.status) << c.percorso;
         EXPECT_EQ(QString::fromUtf8(r.body), QString::fromUtf8(c.corpo)) << c.percorso;
         EXPECT_EQ(r.reason, QByteArray(c.status == 200 ? "ok" : "not found")) << c.percorso;
-        if (c.status == 404)
+        if (c.status == 404) {
             EXPECT_EQ(r.header("Content-Type"), QByteArray()) << c.percorso;
+        }
     }
     const HttpRispostaV1 altro =
         mapper.service(Richiesta(QStringLiteral("/v1/doc/none.ac2/tablenames")));

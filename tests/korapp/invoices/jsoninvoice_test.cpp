@@ -318,10 +318,11 @@ TEST(JsonInvoiceItemListTest, RoundedPartsAddUpOnItemsAndTotalRows)
         const JsonVatAmounts importi = riga.GetTotalAmounts();
         EXPECT_TRUE(importi.GetAmountVatExclusive() + importi.GetAmountVat() == importi.GetAmountVatInclusive())
             << "row " << i << " " << qPrintable(QJsonDocument(riga).toJson(QJsonDocument::Compact));
-        if (i % 2 == 0)
+        if (i % 2 == 0) {
             EXPECT_TRUE(importi == voci[i / 2].attesi)
                 << "item " << i / 2 << ": " << qPrintable(terna(importi)) << ", expected "
                 << qPrintable(terna(voci[i / 2].attesi));
+        }
     }
     // The level-0 total holds every item; the negative items cancel their positive twins.
     EXPECT_TRUE(lista.GetItem(QStringLiteral("T6")).GetTotalAmounts() == lista.GetVatAmounts());

@@ -85,9 +85,10 @@ TEST_F(PaginaLogin, the_redirect_with_the_state_signs_in_and_closes_the_page)
     EXPECT_TRUE(auth.isLoggedIn());
     ASSERT_EQ(server.countFor(QStringLiteral("/o/oauth2/token")), 1);
     for (const auto &r : server.requests()) {
-        if (r.url.path() == QLatin1String("/o/oauth2/token"))
+        if (r.url.path() == QLatin1String("/o/oauth2/token")) {
             EXPECT_EQ(QUrlQuery(QString::fromUtf8(r.body)).queryItemValue(QStringLiteral("code")),
                       QStringLiteral("4/web"));
+        }
     }
     EXPECT_EQ(auth.loginDialog(), nullptr);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);

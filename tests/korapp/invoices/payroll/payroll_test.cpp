@@ -198,9 +198,10 @@ TEST_F(PayrollTest, NewDocumentTablesAndViewsSurviveSaving)
             const TipoColonna colonna = base->GetColonnaByNcd(ncd);
             EXPECT_EQ(colonna.GetDefCampo().arrotondamento.GetDecimals(), decimali) << ncd;
         }
-        if (caso.id == Payroll::ID_TAB_MOVIMENTI)
+        if (caso.id == Payroll::ID_TAB_MOVIMENTI) {
             EXPECT_EQ(base->GetColonnaByNcd(Payroll::CD_COMMAND_PERMANENT).GetDefCampo().tipo,
                       TipoDefCampo::VEROFALSO);
+        }
     }
 }
 

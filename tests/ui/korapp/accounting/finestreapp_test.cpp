@@ -522,8 +522,9 @@ TEST_F(FinestreApp, the_utility_menus_list_their_commands_in_order)
         // the timesheet has none.
         const bool etichette = QLatin1String(caso.nome) != QLatin1String("timesheet");
         ASSERT_EQ(finestra->ListaMenu().size(), etichette ? 2 : 1);
-        if (etichette)
+        if (etichette) {
             EXPECT_EQ(finestra->ListaMenu().at(1)->title(), QStringLiteral("Labels"));
+        }
         QMenu *menu = PrimoMenu(finestra);
         EXPECT_EQ(menu->title(), QStringLiteral("Utilities&1"));
         EXPECT_EQ(Voci(menu), caso.voci);

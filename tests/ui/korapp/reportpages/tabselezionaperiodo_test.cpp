@@ -61,8 +61,6 @@ struct CasoPeriodo
     const char *fineAtteso;
 };
 
-void Niente(Widgets &) {}
-
 class PaginaPeriodo : public paginetest::DocumentoPagine,
                       public ::testing::WithParamInterface<CasoPeriodo>
 {};

@@ -30,7 +30,9 @@ QString U(const char *testo)
 QList<int> Colonne(const KDTabDati *tabella, int nr, bool soloVisibili)
 {
     QList<int> ncd;
-    for (const TipoColonna &colonna : tabella->GetListaViste().GetVista(nr).GetColonne()) {
+    // GetVista answers a copy: keep it alive while its columns are walked.
+    const Vista vista = tabella->GetListaViste().GetVista(nr);
+    for (const TipoColonna &colonna : vista.GetColonne()) {
         if (!soloVisibili || colonna.IsVisible())
             ncd << colonna.GetNrCampoDati();
     }

@@ -12,6 +12,12 @@
 #include "testunit/korapp/filtri/scriptui_test.h"
 #include "testunit/korapp/rubrica/fassets_test.h"
 #include "testunit/selftestcatalogue.h"
+// Pair and table models, compositions, columns, file provider, labels,
+// invalid files, openings and exchange rates.
+#include "testunit/base/cartmgr_test.h"
+#include "testunit/base/korpairmodel_test.h"
+#include "testunit/korapp/contbase/cb_archiviato_test.h"
+#include "testunit/korapp/doppiaba/cb_base_test.h"
 
 void RegistraTestProgramma()
 {
@@ -39,4 +45,15 @@ void RegistraTestProgramma()
         QStringLiteral("TestGContacts"), suite, [] { return new TestGContacts; });
     SelfTestCatalogue::Register(
         QStringLiteral("TestHttpController"), suite, [] { return new TestHttpController; });
+    // Pair and table models, compositions, columns, file provider, labels,
+    // invalid files, openings and exchange rates.
+    SelfTestCatalogue::Register(
+        QStringLiteral("TestKorPairModel"), suite, [] { return new TestKorPairModel; });
+    SelfTestCatalogue::Register(
+        QStringLiteral("TestCartMgr"), suite, [] { return new TestCartMgr; });
+    SelfTestCatalogue::Register(QStringLiteral("TestCB_ArchiviaTo_parametri"), suite, [] {
+        return new TestCB_ArchiviaTo_parametri;
+    });
+    SelfTestCatalogue::Register(
+        QStringLiteral("TestContDoppia"), suite, [] { return new TestContDoppia; });
 }

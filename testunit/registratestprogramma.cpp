@@ -16,6 +16,7 @@
 // invalid files, openings and exchange rates.
 #include "testunit/base/cartmgr_test.h"
 #include "testunit/base/korpairmodel_test.h"
+#include "testunit/korapp/cambi/cam_static_test.h"
 #include "testunit/korapp/contbase/cb_archiviato_test.h"
 #include "testunit/korapp/doppiaba/cb_base_test.h"
 
@@ -56,4 +57,6 @@ void RegistraTestProgramma()
     });
     SelfTestCatalogue::Register(
         QStringLiteral("TestContDoppia"), suite, [] { return new TestContDoppia; });
+    SelfTestCatalogue::Register(
+        QStringLiteral("TestStoricoCambi"), suite, [] { return new TestStoricoCambi; });
 }

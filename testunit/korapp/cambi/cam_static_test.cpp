@@ -12,10 +12,20 @@
 
 namespace {
 
+constexpr int kTabMovimenti = 103;
 constexpr int kMovDivisa = 1370;
 constexpr int kMovData = 1010;
 constexpr int kMovCambio = 1372;
 constexpr int kMovMoltiplicatore = 1373;
+
+// The transaction row and the rate and multiplier found, for a failed check.
+QString Trovato(int riga, const TipoRiga &rigaCambio)
+{
+    return QStringLiteral("row %1: rate '%2', multiplier '%3'")
+        .arg(riga)
+        .arg(rigaCambio.CampoDatiGetString(StoricoCambi::CD_CAMBI_CAMBIO),
+             rigaCambio.CampoDatiGetString(StoricoCambi::CD_CAMBI_MOLT));
+}
 
 } // namespace
 
@@ -39,9 +49,9 @@ void TestStoricoCambi::testCambio_TrovaRiga()
     QVERIFY(korCartella);
     auto *contaDoppia = dynamic_cast<ContDoppia *>(korCartella->GetApplicazione());
     QVERIFY(contaDoppia);
-    const KDTabDati *tabCambi = contaDoppia->tabCambi;
+    const KDTabDati *tabCambi = korCartella->GetDataUnit(ContBase::ID_TAB_CAMBI);
     QVERIFY(tabCambi);
-    const KDTabDati *tabMov = contaDoppia->tabMovimenti;
+    const KDTabDati *tabMov = korCartella->GetDataUnit(kTabMovimenti);
     QVERIFY(tabMov);
     int inDivisa = 0;
     for (int riga = 0; riga < tabMov->GetNumeroRighe(); ++riga) {
@@ -55,11 +65,13 @@ void TestStoricoCambi::testCambio_TrovaRiga()
         TipoRiga laRigaCambio;
         QVERIFY2(StoricoCambi::Cambio_TrovaRiga(contaDoppia->datiBaseConta, tabCambi, divisaMov, laRigaCambio),
                  qPrintable(divisaMov));
-        QVERIFY2(comparaCambioConMov(laRigaCambio, laRigaMov), qPrintable(QString::number(riga)));
+        QVERIFY2(comparaCambioConMov(laRigaCambio, laRigaMov),
+                 qPrintable(Trovato(riga, laRigaCambio)));
         TipoRiga laRigaCambioStorico;
         QVERIFY(StoricoCambi::Cambio_Storico_TrovaRiga(
             contaDoppia->datiBaseConta, tabCambi, QString(), divisaMov, laRigaCambioStorico));
-        QVERIFY2(comparaCambioConMov(laRigaCambioStorico, laRigaMov), qPrintable(QString::number(riga)));
+        QVERIFY2(comparaCambioConMov(laRigaCambioStorico, laRigaMov),
+                 qPrintable(Trovato(riga, laRigaCambioStorico)));
     }
     // Direct, reverse-only and cross currencies, one transaction without a currency.
     QCOMPARE(inDivisa, 4);
@@ -75,9 +87,9 @@ void TestStoricoCambi::testCambio_Storico_TrovaRiga()
     QVERIFY(korCartella);
     auto *contaDoppia = dynamic_cast<ContDoppia *>(korCartella->GetApplicazione());
     QVERIFY(contaDoppia);
-    const KDTabDati *tabCambi = contaDoppia->tabCambi;
+    const KDTabDati *tabCambi = korCartella->GetDataUnit(ContBase::ID_TAB_CAMBI);
     QVERIFY(tabCambi);
-    const KDTabDati *tabMov = contaDoppia->tabMovimenti;
+    const KDTabDati *tabMov = korCartella->GetDataUnit(kTabMovimenti);
     QVERIFY(tabMov);
     int inDivisa = 0;
     for (int riga = 0; riga < tabMov->GetNumeroRighe(); ++riga) {
@@ -94,8 +106,7 @@ void TestStoricoCambi::testCambio_Storico_TrovaRiga()
                      contaDoppia->datiBaseConta, tabCambi, dataMov, divisaMov, laRigaCambioStorico),
                  qPrintable(divisaMov + ' ' + dataMov));
         QVERIFY2(comparaCambioConMov(laRigaCambioStorico, laRigaMov),
-                 qPrintable(QString::number(riga) + ": "
-                            + laRigaCambioStorico.CampoDatiGetString(StoricoCambi::CD_CAMBI_CAMBIO)));
+                 qPrintable(Trovato(riga, laRigaCambioStorico)));
     }
     QCOMPARE(inDivisa, 6);
 }

@@ -15,6 +15,7 @@
 // Pair and table models, compositions, columns, file provider, labels,
 // invalid files, openings and exchange rates.
 #include "testunit/base/cartmgr_test.h"
+#include "testunit/base/colonne_test.h"
 #include "testunit/base/korpairmodel_test.h"
 #include "testunit/korapp/cambi/cam_static_test.h"
 #include "testunit/korapp/contbase/cb_archiviato_test.h"
@@ -59,4 +60,6 @@ void RegistraTestProgramma()
         QStringLiteral("TestContDoppia"), suite, [] { return new TestContDoppia; });
     SelfTestCatalogue::Register(
         QStringLiteral("TestStoricoCambi"), suite, [] { return new TestStoricoCambi; });
+    SelfTestCatalogue::Register(
+        QStringLiteral("TestColonne"), suite, [] { return new TestColonne; });
 }

@@ -16,6 +16,7 @@
 // invalid files, openings and exchange rates.
 #include "testunit/base/cartmgr_test.h"
 #include "testunit/base/colonne_test.h"
+#include "testunit/base/fileprovider_test.h"
 #include "testunit/base/korpairmodel_test.h"
 #include "testunit/korapp/cambi/cam_static_test.h"
 #include "testunit/korapp/contbase/cb_archiviato_test.h"
@@ -62,4 +63,6 @@ void RegistraTestProgramma()
         QStringLiteral("TestStoricoCambi"), suite, [] { return new TestStoricoCambi; });
     SelfTestCatalogue::Register(
         QStringLiteral("TestColonne"), suite, [] { return new TestColonne; });
+    SelfTestCatalogue::Register(
+        QStringLiteral("TestFileProvider"), suite, [] { return new TestFileProvider; });
 }

@@ -18,6 +18,7 @@
 #include "testunit/base/colonne_test.h"
 #include "testunit/base/fileprovider_test.h"
 #include "testunit/base/korpairmodel_test.h"
+#include "testunit/base/kortablemodel_test.h"
 #include "testunit/base/preferiti_test.h"
 #include "testunit/korapp/cambi/cam_static_test.h"
 #include "testunit/korapp/contbase/cb_archiviato_test.h"
@@ -68,4 +69,6 @@ void RegistraTestProgramma()
         QStringLiteral("TestFileProvider"), suite, [] { return new TestFileProvider; });
     SelfTestCatalogue::Register(
         QStringLiteral("TestPreferiti"), suite, [] { return new TestPreferiti; });
+    SelfTestCatalogue::Register(
+        QStringLiteral("TestKorTableModel"), suite, [] { return new TestKorTableModel; });
 }

@@ -23,6 +23,11 @@
 #include "testunit/korapp/cambi/cam_static_test.h"
 #include "testunit/korapp/contbase/cb_archiviato_test.h"
 #include "testunit/korapp/doppiaba/cb_base_test.h"
+#include "testunit/korapp/filtri/scriptconverter_test.h"
+#include "testunit/korapp/filtri/scriptobjects_cb_test.h"
+#include "testunit/korapp/filtri/scriptobjects_test.h"
+#include "testunit/korapp/filtri/scriptsdecimal_test.h"
+#include "testunit/korapp/filtri/scriptxml_test.h"
 
 void RegistraTestProgramma()
 {
@@ -71,4 +76,15 @@ void RegistraTestProgramma()
         QStringLiteral("TestPreferiti"), suite, [] { return new TestPreferiti; });
     SelfTestCatalogue::Register(
         QStringLiteral("TestKorTableModel"), suite, [] { return new TestKorTableModel; });
+    SelfTestCatalogue::Register(
+        QStringLiteral("TestScriptConverter"), suite, [] { return new TestScriptConverter; });
+    SelfTestCatalogue::Register(
+        QStringLiteral("TestScriptObjects"), suite, [] { return new TestScriptObjects; });
+    SelfTestCatalogue::Register(QStringLiteral("TestScriptObjectsContaBase"), suite, [] {
+        return new TestScriptObjectsContaBase;
+    });
+    SelfTestCatalogue::Register(
+        QStringLiteral("TestScriptSDecimal"), suite, [] { return new TestScriptSDecimal; });
+    SelfTestCatalogue::Register(
+        QStringLiteral("TestScriptXml"), suite, [] { return new TestScriptXml; });
 }

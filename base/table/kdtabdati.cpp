@@ -289,6 +289,22 @@ bool KDTabDati::CampoDatiSet(const PosizioneCella &posizione, const QString &tes
     return true;
 }
 
+bool KDTabDati::CampoDatiSetSenzaRicalcolo(const PosizioneCella &posizione, const QString &testo)
+{
+    RigaList *lista = ListaDi(posizione);
+    if (!lista)
+        return false;
+    QString valore = testo;
+    if (!VerificaValore(posizione, valore))
+        return false;
+    if (lista->CampoDatiSet(posizione.riga, posizione.campo, valore) != 0)
+        return false;
+    lista->CampoSecondarioSet(posizione.riga, posizione.campo, QString());
+    SegnaCampoModificato(posizione.campo);
+    NotifyViewFieldDataChanged(posizione.riga, posizione.campo);
+    return true;
+}
+
 bool KDTabDati::VerificaValore(const PosizioneCella &posizione, QString &testo)
 {
     const Vista &campi = m_listaViste.GetCampi();

@@ -79,6 +79,9 @@ public:
     // The cell-write road: position, value check, hooks, store, recalculation,
     // modified marks, key caches, FieldDataChanged.
     bool CampoDatiSet(const PosizioneCella &posizione, const QString &testo);
+    // The same road without the application's row hooks, for a write of
+    // many rows that the caller follows with one full recalculation.
+    bool CampoDatiSetSenzaRicalcolo(const PosizioneCella &posizione, const QString &testo);
     // No type check on this road.
     bool CampoDatiOperazione(int riga,
                              int ncd,

@@ -34,18 +34,20 @@ public:
     {
         ToolMgr::SetImpostazioniBase(&m_impostazioni);
         const QString percorso = korvelbench::FileDoppiaBench(state, int(state.range(0)));
-        m_cartella = percorso.isEmpty() ? nullptr
-                                        : korvelbench::ApriFileDoppiaBench(m_strumenti.mgr, percorso);
+        m_cartella = percorso.isEmpty()
+                         ? nullptr
+                         : korvelbench::ApriFileDoppiaBench(m_strumenti.mgr, percorso);
         if (m_cartella == nullptr) {
             if (!percorso.isEmpty())
                 state.SkipWithError("the document does not open");
             return;
         }
-        modello = std::make_unique<KorTableModel>(m_cartella->GetDataUnit(ContBase::ID_TAB_MOVIMENTI));
+        modello =
+            std::make_unique<KorTableModel>(m_cartella->GetDataUnit(ContBase::ID_TAB_MOVIMENTI));
         vista.setModel(modello.get());
         // The description column is copied over the document column.
-        sorgente = modello->ColonnaVisibileSuccessiva(modello->ColonnaVisibileSuccessiva(
-            modello->ColonnaVisibileSuccessiva(0)));
+        sorgente = modello->ColonnaVisibileSuccessiva(
+            modello->ColonnaVisibileSuccessiva(modello->ColonnaVisibileSuccessiva(0)));
         destinazione = modello->ColonnaVisibileSuccessiva(modello->ColonnaVisibileSuccessiva(0));
         state.counters["rows"] = modello->rowCount();
     }
@@ -63,7 +65,8 @@ public:
     {
         vista.selectionModel()->clearSelection();
         vista.selectionModel()->select(
-            QItemSelection(modello->index(0, colonna), modello->index(modello->getLastVisibleRow(), colonna)),
+            QItemSelection(modello->index(0, colonna),
+                           modello->index(modello->getLastVisibleRow(), colonna)),
             QItemSelectionModel::Select);
         return SelezioneTabella(vista.selectionModel());
     }
@@ -111,8 +114,8 @@ void BM_IncollaColonnaIntera(benchmark::State &state)
         tabella.vista.selectionModel()->clearSelection();
         QModelIndex finale;
         const auto inizio = std::chrono::steady_clock::now();
-        const auto risultato =
-            tabella.modello->pasteFromClipboard(dove, SelezioneTabella(tabella.vista.selectionModel()), false, finale);
+        const auto risultato = tabella.modello->pasteFromClipboard(
+            dove, SelezioneTabella(tabella.vista.selectionModel()), false, finale);
         state.SetIterationTime(korvelbench::Secondi(std::chrono::steady_clock::now() - inizio));
         if (risultato != KorTableModel::pasteOk) {
             state.SkipWithError("the paste was refused");
@@ -124,8 +127,16 @@ void BM_IncollaColonnaIntera(benchmark::State &state)
     }
 }
 
-BENCHMARK(BM_CopiaColonnaIntera)->Arg(100000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_IncollaColonnaIntera)->Arg(100000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopiaColonnaIntera)
+    ->Arg(100000)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IncollaColonnaIntera)
+    ->Arg(100000)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

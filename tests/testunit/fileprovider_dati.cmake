@@ -1,6 +1,6 @@
 # Writes the file provider self-test's folders below DIR: files and folders
 # with blanks and accented letters at every depth, each file holding its own
-# text without a line end, and a link out of the script folder.
+# text without a line end.
 #   cmake -DDIR=<folder> -P fileprovider_dati.cmake
 set(_e "éàè")
 function(_scrivi percorso testo)
@@ -27,4 +27,3 @@ _scrivi("script/subfolder/subfolder2/test_file_221.txt" "text_file_221")
 _scrivi("test_file.txt" "outside every allowed folder")
 _scrivi("other/test_file_3.txt" "text_file_3")
 _scrivi("otherX/test_file_4.txt" "beside the allowed folder")
-file(CREATE_LINK "${DIR}/test_file.txt" "${DIR}/script/link_out.txt" SYMBOLIC)

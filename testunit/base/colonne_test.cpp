@@ -90,7 +90,8 @@ void TestColonne::testColonnaList()
 
     const TipoColonna laColNuova(nomeNuovo, ncdNuova, TipoDefCampo(TipoDefCampo::TESTO), 0);
     QVERIFY(colonne.NomeNuovoCampoValido(laColNuova.GetNomeCampo(), laColNuova.GetNrCampoDati()));
-    QVERIFY(colonne.NomeNuovoCampoXMLValido(laColNuova.GetNomeCampoXML(), laColNuova.GetNrCampoDati()));
+    QVERIFY(
+        colonne.NomeNuovoCampoXMLValido(laColNuova.GetNomeCampoXML(), laColNuova.GetNrCampoDati()));
 
     // At a position, removed, after a column, moved.
     QVERIFY(colonne.InserisciColonna(laColNuova, posDescription));
@@ -157,5 +158,6 @@ void TestColonne::testTipoDefCampo()
         {"1.1+4*(1/5 - 3)", "-10.1"},
     };
     for (const auto &caso : casi)
-        QCOMPARE(importo.TestoInValore(QString::fromLatin1(caso.digitato)), QString::fromLatin1(caso.valore));
+        QCOMPARE(importo.TestoInValore(QString::fromLatin1(caso.digitato)),
+                 QString::fromLatin1(caso.valore));
 }

@@ -6,8 +6,11 @@
 #include "base/services/toolmgr.h"
 #include "testunit/testsuite.h"
 
+#include <QDir>
+#include <QFile>
 #include <QIODevice>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QtTest/QTest>
 
 #include <memory>
@@ -68,16 +71,16 @@ void TestFileProvider::cleanup()
 }
 
 // Each location in turn: no device, or a device with that text.
-#define VERIFICA_CASI(casi)                                                                    \
-    for (const Caso &caso : casi) {                                                            \
-        const QString location = uText(caso.location);                                         \
-        std::unique_ptr<QIODevice> device(fileProvider1->GetDevice(location));                 \
-        if (!caso.atteso) {                                                                    \
-            QVERIFY2(!device, qPrintable(location));                                           \
-        } else {                                                                               \
-            QVERIFY2(device.get(), qPrintable(location));                                      \
-            QCOMPARE(ReadText(device.get()), uText(caso.atteso));                              \
-        }                                                                                      \
+#define VERIFICA_CASI(casi)                                                                        \
+    for (const Caso &caso : casi) {                                                                \
+        const QString location = uText(caso.location);                                             \
+        std::unique_ptr<QIODevice> device(fileProvider1->GetDevice(location));                     \
+        if (!caso.atteso) {                                                                        \
+            QVERIFY2(!device, qPrintable(location));                                               \
+        } else {                                                                                   \
+            QVERIFY2(device.get(), qPrintable(location));                                          \
+            QCOMPARE(ReadText(device.get()), uText(caso.atteso));                                  \
+        }                                                                                          \
     }
 
 void TestFileProvider::testGetDeviceRelativeToScript()
@@ -164,8 +167,8 @@ void TestFileProvider::testGetDeviceFromData()
     const QByteArray base64 = "iVBORw0KGgoAAAANSUhEUgAAAAUAAAAFCAYAAACNbyblAAAAHElEQVQI12P4//8/"
                               "w38GIAXDIBKE0DHxgljNBAAO9TXL0Y4OHwAAAABJRU5ErkJggg==";
     const QByteArray expectedBase64 = QByteArray::fromBase64(base64);
-    std::unique_ptr<QIODevice> device(
-        fileProvider1->GetDevice(QStringLiteral("data:image/png;base64,") + QString::fromLatin1(base64)));
+    std::unique_ptr<QIODevice> device(fileProvider1->GetDevice(
+        QStringLiteral("data:image/png;base64,") + QString::fromLatin1(base64)));
     QVERIFY(device.get());
     const QByteArray data = ReadBytes(device.get());
     QCOMPARE(data, expectedBase64);
@@ -218,7 +221,8 @@ void TestFileProvider::testGetDeviceAbsolutePath()
 void TestFileProvider::testToLocaleFile()
 {
     QVERIFY(fileProvider1);
-    const QString localeFile = fileProvider1->ToLocalFile(QStringLiteral("file:document"), QString());
+    const QString localeFile =
+        fileProvider1->ToLocalFile(QStringLiteral("file:document"), QString());
     QCOMPARE(localeFile, QString(baseTestDir + "unittest/base/fileprovider/document"));
 }
 
@@ -234,10 +238,29 @@ void TestFileProvider::testGetDeviceOutsideFolders()
         {"file:document/../../fileprovider/test_file.txt", nullptr},
         {"file:document/../test_file.txt", nullptr},
         {"../test_file.txt", nullptr},
-        // A link in the script folder to a file outside every allowed folder.
-        {"file:script/link_out.txt", nullptr},
         {"documents:../test_file.txt", nullptr},
         {"documents:../test_file_x", nullptr},
     };
     VERIFICA_CASI(casi)
+
+    // A link in a script folder to a file outside every allowed folder; made
+    // here, as a copy of the test folder would not keep it.
+    QTemporaryDir cartella;
+    QVERIFY(cartella.isValid());
+    QVERIFY(QDir().mkpath(cartella.filePath(QStringLiteral("script"))));
+    const QString fuori = cartella.filePath(QStringLiteral("fuori.txt"));
+    QFile file(fuori);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("outside");
+    file.close();
+    QVERIFY(QFile::link(fuori, cartella.filePath(QStringLiteral("script/link_out.txt"))));
+    FileProviderKorvel provider;
+    provider.SetScriptPath(cartella.filePath(QStringLiteral("script")));
+    std::unique_ptr<QIODevice> device(
+        provider.GetDevice(QStringLiteral("file:script/link_out.txt")));
+    QVERIFY(!device);
+    QFile::copy(fuori, cartella.filePath(QStringLiteral("script/copia.txt")));
+    device.reset(provider.GetDevice(QStringLiteral("file:script/copia.txt")));
+    QVERIFY(device.get());
+    QCOMPARE(ReadText(device.get()), QStringLiteral("outside"));
 }

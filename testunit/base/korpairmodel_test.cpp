@@ -37,10 +37,10 @@ void TestKorPairModel::cleanupTestCase()
     testValues.clear();
 }
 
-#define RIEMPI(modello)                                                                        \
-    for (const Valore &v : qAsConst(testValues))                                               \
-        (modello)->korAddPair(v.key, v.value);                                                 \
-    QVERIFY((modello)->rowCount() > 0);                                                        \
+#define RIEMPI(modello)                                                                            \
+    for (const Valore &v : qAsConst(testValues))                                                   \
+        (modello)->korAddPair(v.key, v.value);                                                     \
+    QVERIFY((modello)->rowCount() > 0);                                                            \
     QCOMPARE((modello)->rowCount(), testValues.size())
 
 void TestKorPairModel::testKorGetPair()
@@ -160,8 +160,7 @@ void TestKorPairModel::testData()
     auto model = std::make_unique<KorPairModel>();
     RIEMPI(model);
     for (int i = 0; i < testValues.size(); ++i) {
-        QCOMPARE(model->data(model->index(i, 0), Qt::DisplayRole).toString(),
-                 testValues.at(i).key);
+        QCOMPARE(model->data(model->index(i, 0), Qt::DisplayRole).toString(), testValues.at(i).key);
         QCOMPARE(model->data(model->index(i, 1), Qt::DisplayRole).toString(),
                  testValues.at(i).value);
     }

@@ -40,7 +40,9 @@ Appunti LeggiAppunti()
     const QMimeData *dati = QApplication::clipboard()->mimeData();
     if (!dati)
         return {};
-    return {dati->text(), dati->html(), QString::fromUtf8(dati->data(QStringLiteral("korvelInternal")))};
+    return {dati->text(),
+            dati->html(),
+            QString::fromUtf8(dati->data(QStringLiteral("korvelInternal")))};
 }
 
 void Seleziona(KorTableView &vista, const QModelIndex &da, const QModelIndex &a)
@@ -56,11 +58,12 @@ void Copia(KorTableModel &model, KorTableView &vista)
     QTest::qWait(100);
 }
 
-KorTableModel::RisultatoIncolla Incolla(KorTableModel &model, KorTableView &vista, const QModelIndex &dove,
-                                        QModelIndex &finalIndex)
+KorTableModel::RisultatoIncolla
+Incolla(KorTableModel &model, KorTableView &vista, const QModelIndex &dove, QModelIndex &finalIndex)
 {
     vista.selectionModel()->setCurrentIndex(dove, QItemSelectionModel::NoUpdate);
-    return model.pasteFromClipboard(dove, SelezioneTabella(vista.selectionModel()), false, finalIndex);
+    return model.pasteFromClipboard(
+        dove, SelezioneTabella(vista.selectionModel()), false, finalIndex);
 }
 
 void SetFormatoData(KorTableModel &model, const QString &formato)
@@ -73,9 +76,11 @@ void SetFormatoData(KorTableModel &model, const QString &formato)
 void TestKorTableModel::TestClipboard()
 {
     ScopedCartella scopedCartella;
-    KorCartella *korCartella = scopedCartella.Open(
-        TestSuite::UnitTest()->GetTestDir() + QStringLiteral("unittest/test_sbilanci_arrotondamento.ac2"),
-        QString(), false);
+    KorCartella *korCartella =
+        scopedCartella.Open(TestSuite::UnitTest()->GetTestDir()
+                                + QStringLiteral("unittest/test_sbilanci_arrotondamento.ac2"),
+                            QString(),
+                            false);
     QVERIFY(korCartella);
     // A document of another kind fails here, not later.
     auto *contaDoppia = dynamic_cast<ContDoppia *>(korCartella->GetApplicazione());
@@ -92,8 +97,12 @@ void TestKorTableModel::TestClipboard()
     const int colDoc = c[2];
     const int colChf = c[9];
     QVERIFY(c[1] > 0);
-    auto idx = [&](int riga, int colonna) { return model->index(riga, colonna); };
-    auto testo = [&](int riga, int colonna) { return idx(riga, colonna).data(Qt::DisplayRole).toString(); };
+    auto idx = [&](int riga, int colonna) {
+        return model->index(riga, colonna);
+    };
+    auto testo = [&](int riga, int colonna) {
+        return idx(riga, colonna).data(Qt::DisplayRole).toString();
+    };
 
     // Copy, remove, insert, paste: the block goes back exactly where it was.
     Seleziona(view, idx(2, c[1]), idx(4, c[9]));
@@ -144,10 +153,12 @@ void TestKorTableModel::TestClipboard()
         Copia(*model, view);
         QCOMPARE(Incolla(*model, view, destinazione, finalIndex), KorTableModel::pasteOk);
         QVERIFY(!testo(2, c[1]).isEmpty());
-        QVERIFY2(testo(3, c[1]) == testo(2, c[1]),
-                 qPrintable(QStringLiteral("%1: '%2' / '%3'")
-                                .arg(QString::fromLatin1(passo.locale ? passo.locale : passo.formato),
-                                     testo(3, c[1]), testo(2, c[1]))));
+        QVERIFY2(
+            testo(3, c[1]) == testo(2, c[1]),
+            qPrintable(QStringLiteral("%1: '%2' / '%3'")
+                           .arg(QString::fromLatin1(passo.locale ? passo.locale : passo.formato),
+                                testo(3, c[1]),
+                                testo(2, c[1]))));
     }
     SetFormatoData(*model, QString());
 
@@ -170,7 +181,8 @@ void TestKorTableModel::TestClipboard()
     };
     for (const auto &caso : protetti) {
         const QString primaDelCaso = testo(caso.riga, c[3]);
-        Seleziona(view, caso.finoA < 0 ? QModelIndex() : idx(caso.riga, c[1]), idx(caso.finoA, c[9]));
+        Seleziona(
+            view, caso.finoA < 0 ? QModelIndex() : idx(caso.riga, c[1]), idx(caso.finoA, c[9]));
         view.selectionModel()->setCurrentIndex(idx(caso.riga, c[1]), QItemSelectionModel::NoUpdate);
         const auto risultato = model->pasteFromClipboard(
             idx(caso.riga, c[1]), SelezioneTabella(view.selectionModel()), false, finalIndex);

@@ -33,7 +33,9 @@ QString TestDir()
 
 } // namespace
 
-void TestPreferiti::verificaElementi(const QDomNode &node, const QString &tagName, const QString &csValue)
+void TestPreferiti::verificaElementi(const QDomNode &node,
+                                     const QString &tagName,
+                                     const QString &csValue)
 {
     for (QDomNode figlio = node.firstChild(); !figlio.isNull(); figlio = figlio.nextSibling()) {
         if (!figlio.isElement())
@@ -122,13 +124,16 @@ void TestPreferiti::getNomeNuovoPreferito()
 {
     const QString csNuovoNome = listaPreferiti.GetNomeNuovoPreferito(QString());
     QVERIFY(!csNuovoNome.isEmpty());
-    const QString libero = uText("Prova con caratteri speciali \xFC\xE0" "12\xE2|%&");
+    const QString libero = uText("Prova con caratteri speciali \xFC\xE0"
+                                 "12\xE2|%&");
     QCOMPARE(listaPreferiti.GetNomeNuovoPreferito(libero), libero);
-    const QString lungo = libero
-                          + uText(" dfasf sdlfas flsf aslfl slf sfl asfllsjf0348503u5 34\xE9" "5\xE9 \xE9saf "
-                                  "3405^23'5^435 34534 534l5j345'3452345^345 34j5o345l325l45l234lo5 "
-                                  "3452345345 3452345345 345^534^503405'34533453455 345^3245'349534^~ "
-                                  "\xE0$${}[]");
+    const QString lungo =
+        libero
+        + uText(" dfasf sdlfas flsf aslfl slf sfl asfllsjf0348503u5 34\xE9"
+                "5\xE9 \xE9saf "
+                "3405^23'5^435 34534 534l5j345'3452345^345 34j5o345l325l45l234lo5 "
+                "3452345345 3452345345 345^534^503405'34533453455 345^3245'349534^~ "
+                "\xE0$${}[]");
     QCOMPARE(lungo.size(), 238);
     QCOMPARE(listaPreferiti.GetNomeNuovoPreferito(lungo), lungo);
     // A name that is taken gets " 2", then " 3".
@@ -136,16 +141,21 @@ void TestPreferiti::getNomeNuovoPreferito()
     QDomDocument documento;
     const QDomElement vuoto = documento.createElement(QStringLiteral("ParametriDlgCC_default"));
     QCOMPARE(copia.SalvaXml(QStringLiteral("Composition"), vuoto), QStringLiteral("Composition"));
-    QCOMPARE(copia.GetNomeNuovoPreferito(QStringLiteral("Composition")), QStringLiteral("Composition 2"));
+    QCOMPARE(copia.GetNomeNuovoPreferito(QStringLiteral("Composition")),
+             QStringLiteral("Composition 2"));
     copia.SalvaXml(QStringLiteral("Composition 2"), vuoto);
-    QCOMPARE(copia.GetNomeNuovoPreferito(QStringLiteral("Composition")), QStringLiteral("Composition 3"));
+    QCOMPARE(copia.GetNomeNuovoPreferito(QStringLiteral("Composition")),
+             QStringLiteral("Composition 3"));
 }
 
 void TestPreferiti::getNomeNuovoPreferitoConParametri()
 {
-    const QString csTestoNuovo = listaPreferiti.GetNomeNuovoPreferitoTipo(ListaPreferiti::NOME_COMPOSIZIONE);
-    const QString csTestoSystem = listaPreferiti.GetNomeNuovoPreferitoTipo(ListaPreferiti::NOME_DI_SISTEMA);
-    const QString csTestoUltimoUsato = listaPreferiti.GetNomeNuovoPreferitoTipo(ListaPreferiti::NOME_ULTIMO_USATO);
+    const QString csTestoNuovo =
+        listaPreferiti.GetNomeNuovoPreferitoTipo(ListaPreferiti::NOME_COMPOSIZIONE);
+    const QString csTestoSystem =
+        listaPreferiti.GetNomeNuovoPreferitoTipo(ListaPreferiti::NOME_DI_SISTEMA);
+    const QString csTestoUltimoUsato =
+        listaPreferiti.GetNomeNuovoPreferitoTipo(ListaPreferiti::NOME_ULTIMO_USATO);
     QVERIFY(!csTestoNuovo.isEmpty());
     QVERIFY(!csTestoSystem.isEmpty());
     QVERIFY(!csTestoUltimoUsato.isEmpty());
@@ -192,15 +202,20 @@ void TestPreferiti::rinominaElemento()
 {
     ListaPreferiti lista;
     lista.LeggiXml(QStringLiteral(
-        "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>          <listaPreferiti><preferito><nomePreferito>Favorite"
-        "</nomePreferito><parametri>         <ReportBilancioOpzioni2><customRigaList><customRiga><opzioni>"
-        "DES=cassaxx;</opzioni><parametro1>1000</parametro1><parametro2/>         <sezione/><descrizione>Cassa"
-        "</descrizione></customRiga></customRigaList></ReportBilancioOpzioni2></parametri></preferito>         "
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>          "
+        "<listaPreferiti><preferito><nomePreferito>Favorite"
+        "</nomePreferito><parametri>         "
+        "<ReportBilancioOpzioni2><customRigaList><customRiga><opzioni>"
+        "DES=cassaxx;</opzioni><parametro1>1000</parametro1><parametro2/>         "
+        "<sezione/><descrizione>Cassa"
+        "</descrizione></customRiga></customRigaList></ReportBilancioOpzioni2></parametri></"
+        "preferito>         "
         "<ultimoSelezionato>Favorite</ultimoSelezionato><nomePredefinito>Favorite</nomePredefinito>"
         "<parametro1>1000</parametro1></listaPreferiti>"));
     QCOMPARE(lista.NumeroPreferiti(), 1);
     for (const QString &nuovo : {QStringLiteral("1000-C"), uText("\xDC$a\xFC!\xE8*\xE7")}) {
-        const QString vecchio = nuovo == QLatin1String("1000-C") ? QStringLiteral("1000") : QStringLiteral("1000-C");
+        const QString vecchio =
+            nuovo == QLatin1String("1000-C") ? QStringLiteral("1000") : QStringLiteral("1000-C");
         QVERIFY(lista.SostituisciValore(2, vecchio, nuovo));
         QDomDocument documento;
         QVERIFY(documento.setContent(QString::fromUtf8(lista.GetTestoXml().toLatin1())));
@@ -219,9 +234,15 @@ void TestPreferiti::rinominaFavorito()
     QCOMPARE(listaPreferiti.NumeroPreferiti(), 2);
     csNome = listaPreferiti.RinominaPreferito(uText(kNome3), uText(kNome2));
     QCOMPARE(csNome, uText(kNome2) + QStringLiteral(" 2"));
-    csNome = listaPreferiti.RinominaPreferito(uText(kNome2) + QStringLiteral(" 2"), uText("&/()\xFC\xE4" "E!"));
-    QCOMPARE(csNome, uText("&/()\xFC\xE4" "E!"));
-    csNome = listaPreferiti.RinominaPreferito(uText("&/()\xFC\xE4" "E!"), QString());
+    csNome = listaPreferiti.RinominaPreferito(uText(kNome2) + QStringLiteral(" 2"),
+                                              uText("&/()\xFC\xE4"
+                                                    "E!"));
+    QCOMPARE(csNome,
+             uText("&/()\xFC\xE4"
+                   "E!"));
+    csNome = listaPreferiti.RinominaPreferito(uText("&/()\xFC\xE4"
+                                                    "E!"),
+                                              QString());
     QVERIFY(!csNome.isEmpty());
 
     const bool lbEsiste1 = listaPreferiti.EsistePreferito(uText(kNome1));
@@ -245,7 +266,8 @@ void TestPreferiti::rinominaFavorito()
 
 void TestPreferiti::salvaFavorito()
 {
-    const QString nuovoNome = uText("myFavorit\xE9" "e\xDC 12*\xE7");
+    const QString nuovoNome = uText("myFavorit\xE9"
+                                    "e\xDC 12*\xE7");
     ConvertTo_Parametri_ContaBase parametri(ConvertTo_Parametri::FORMATO_EXCEL, korCartella);
     parametri.Inizializza();
     QCOMPARE(listaPreferiti.SalvaPreferito(nuovoNome, parametri), nuovoNome);
@@ -298,9 +320,12 @@ void TestPreferiti::fromString()
 void TestPreferiti::daKorvel6()
 {
     ScopedCartella scopedCartella;
-    scopedCartella.Open(TestDir() + QStringLiteral("unittest/test_preferiti_da_korvel6.ac2"), QString(), false);
+    scopedCartella.Open(
+        TestDir() + QStringLiteral("unittest/test_preferiti_da_korvel6.ac2"), QString(), false);
     QVERIFY(scopedCartella.IsOpen());
-    QVERIFY2(CProgrVersionNum( scopedCartella.Cartella()->GetVersioneUltimoSalvataggio()) < CProgrVersionNum( "7.0.0"), "");
+    QVERIFY2(CProgrVersionNum(scopedCartella.Cartella()->GetVersioneUltimoSalvataggio())
+                 < CProgrVersionNum("7.0.0"),
+             "");
     const struct
     {
         int formato;
@@ -315,7 +340,8 @@ void TestPreferiti::daKorvel6()
     for (const auto &caso : casi) {
         ConvertTo_Parametri_ContaBase parametri(caso.formato, scopedCartella.Cartella());
         ListaPreferiti listaDaKorvel6;
-        listaDaKorvel6.LeggiDaCartella(scopedCartella.Cartella(), QLatin1String(caso.id), parametri);
+        listaDaKorvel6.LeggiDaCartella(
+            scopedCartella.Cartella(), QLatin1String(caso.id), parametri);
         ListaContCampo lista;
         listaDaKorvel6.GetRigheNomi(lista);
         QCOMPARE(listaDaKorvel6.NumeroPreferiti(), 1);

@@ -48,10 +48,10 @@ TEST_P(IncollaImporti, the_balances_follow_the_pasted_amounts)
     int prima = -1;
     for (int i = 0; i < n; ++i) {
         const int riga = doc.Aggiungi(MOVIMENTI,
-                     Riga({{CampiMov::Date, "20150101"},
-                           {CampiMovDoppia::AccountDebit, "1000"},
-                           {CampiMovDoppia::AccountCredit, "3000"},
-                           {CampiMovDoppia::Amount, "1.00"}}));
+                                      Riga({{CampiMov::Date, "20150101"},
+                                            {CampiMovDoppia::AccountDebit, "1000"},
+                                            {CampiMovDoppia::AccountCredit, "3000"},
+                                            {CampiMovDoppia::Amount, "1.00"}}));
         if (prima < 0)
             prima = riga;
     }
@@ -70,7 +70,8 @@ TEST_P(IncollaImporti, the_balances_follow_the_pasted_amounts)
     QMimeData dati;
     dati.setText(testo);
     QModelIndex finale;
-    ASSERT_EQ(modello.IncollaMimeData(&dati, modello.index(prima, colonna), SelezioneTabella(), false, finale),
+    ASSERT_EQ(modello.IncollaMimeData(
+                  &dati, modello.index(prima, colonna), SelezioneTabella(), false, finale),
               KorTableModel::pasteOk);
 
     EXPECT_EQ(doc.Tabella(MOVIMENTI)->GetNumeroRighe(), prima + n);

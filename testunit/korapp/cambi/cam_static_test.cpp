@@ -31,15 +31,19 @@ QString Trovato(const TipoRiga &rigaMov, const TipoRiga &rigaCambio)
              rigaCambio.CampoDatiGetString(StoricoCambi::CD_CAMBI_MOLT));
 }
 
-using PerRiga = std::function<void(const ContDoppia &, const KDTabDati *, const TipoRiga &, const QString &)>;
+using PerRiga =
+    std::function<void(const ContDoppia &, const KDTabDati *, const TipoRiga &, const QString &)>;
 
 // Opens the document and calls perRiga for every transaction with a currency,
 // in table order, until a check fails; the count of those transactions.
 int PercorriMovimenti(const QString &nome, const PerRiga &perRiga)
 {
     ScopedCartella scopedCartella;
-    KorCartella *korCartella = scopedCartella.Open(TestSuite::UnitTest()->GetTestDir() + nome, QString(), false);
-    [&] { QVERIFY(korCartella); }();
+    KorCartella *korCartella =
+        scopedCartella.Open(TestSuite::UnitTest()->GetTestDir() + nome, QString(), false);
+    [&] {
+        QVERIFY(korCartella);
+    }();
     if (!korCartella)
         return -1;
     auto *contaDoppia = dynamic_cast<ContDoppia *>(korCartella->GetApplicazione());
@@ -69,7 +73,8 @@ int PercorriMovimenti(const QString &nome, const PerRiga &perRiga)
 
 } // namespace
 
-bool TestStoricoCambi::comparaCambioConMov(const TipoRiga &rigaCambio, const TipoRiga &rigaMov) const
+bool TestStoricoCambi::comparaCambioConMov(const TipoRiga &rigaCambio,
+                                           const TipoRiga &rigaMov) const
 {
     if (rigaCambio.CampoDatiGetString(StoricoCambi::CD_CAMBI_CAMBIO)
         != rigaMov.CampoDatiGetString(kMovCambio))
@@ -84,12 +89,16 @@ void TestStoricoCambi::testCambio_TrovaRiga()
 {
     const int inDivisa = PercorriMovimenti(
         QStringLiteral("unittest/test_cambi_diretto_inverso.ac2"),
-        [this](const ContDoppia &contaDoppia, const KDTabDati *tabCambi, const TipoRiga &laRigaMov,
+        [this](const ContDoppia &contaDoppia,
+               const KDTabDati *tabCambi,
+               const TipoRiga &laRigaMov,
                const QString &divisaMov) {
             TipoRiga laRigaCambio;
-            QVERIFY2(StoricoCambi::Cambio_TrovaRiga(contaDoppia.datiBaseConta, tabCambi, divisaMov, laRigaCambio),
+            QVERIFY2(StoricoCambi::Cambio_TrovaRiga(
+                         contaDoppia.datiBaseConta, tabCambi, divisaMov, laRigaCambio),
                      qPrintable(divisaMov));
-            QVERIFY2(comparaCambioConMov(laRigaCambio, laRigaMov), qPrintable(Trovato(laRigaMov, laRigaCambio)));
+            QVERIFY2(comparaCambioConMov(laRigaCambio, laRigaMov),
+                     qPrintable(Trovato(laRigaMov, laRigaCambio)));
             TipoRiga laRigaCambioStorico;
             QVERIFY(StoricoCambi::Cambio_Storico_TrovaRiga(
                 contaDoppia.datiBaseConta, tabCambi, QString(), divisaMov, laRigaCambioStorico));
@@ -107,13 +116,16 @@ void TestStoricoCambi::testCambio_Storico_TrovaRiga()
 {
     const int inDivisa = PercorriMovimenti(
         QStringLiteral("unittest/test_cambi_storico.ac2"),
-        [this](const ContDoppia &contaDoppia, const KDTabDati *tabCambi, const TipoRiga &laRigaMov,
+        [this](const ContDoppia &contaDoppia,
+               const KDTabDati *tabCambi,
+               const TipoRiga &laRigaMov,
                const QString &divisaMov) {
             const QString dataMov = laRigaMov.CampoDatiGetString(kMovData);
             TipoRiga laRigaCambioStorico;
-            QVERIFY2(StoricoCambi::Cambio_Storico_TrovaRiga(
-                         contaDoppia.datiBaseConta, tabCambi, dataMov, divisaMov, laRigaCambioStorico),
-                     qPrintable(divisaMov + ' ' + dataMov));
+            QVERIFY2(
+                StoricoCambi::Cambio_Storico_TrovaRiga(
+                    contaDoppia.datiBaseConta, tabCambi, dataMov, divisaMov, laRigaCambioStorico),
+                qPrintable(divisaMov + ' ' + dataMov));
             QVERIFY2(comparaCambioConMov(laRigaCambioStorico, laRigaMov),
                      qPrintable(Trovato(laRigaMov, laRigaCambioStorico)));
         });

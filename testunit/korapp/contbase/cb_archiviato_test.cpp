@@ -24,7 +24,8 @@ void TestCB_ArchiviaTo_parametri::initTestCase()
 {
     korCartella = ToolMgr::GetCartMgr()->LeggiDaFile(
         TestSuite::UnitTest()->GetTestDir() + QStringLiteral("unittest/test_archivia_to.ac2"),
-        QString(), false);
+        QString(),
+        false);
     QVERIFY(korCartella);
 }
 

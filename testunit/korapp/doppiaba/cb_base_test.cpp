@@ -25,9 +25,11 @@ QByteArray Salvato(KorCartella *cartella, const QString &percorso)
 void TestContDoppia::testVerifica_CiSonoSbilanci_Apertura_Con_Arrotondamento()
 {
     ScopedCartella scopedCartella;
-    KorCartella *korCartella = scopedCartella.Open(
-        TestSuite::UnitTest()->GetTestDir() + QStringLiteral("unittest/test_sbilanci_arrotondamento.ac2"),
-        QString(), false);
+    KorCartella *korCartella =
+        scopedCartella.Open(TestSuite::UnitTest()->GetTestDir()
+                                + QStringLiteral("unittest/test_sbilanci_arrotondamento.ac2"),
+                            QString(),
+                            false);
     QVERIFY(korCartella);
     auto *contaDoppia = dynamic_cast<ContDoppia *>(korCartella->GetApplicazione());
     QVERIFY(contaDoppia);
@@ -40,11 +42,13 @@ void TestContDoppia::testVerifica_CiSonoSbilanci_Apertura_Con_Arrotondamento()
 
     QTemporaryDir cartellaProva;
     QVERIFY(cartellaProva.isValid());
-    const QByteArray prima = Salvato(korCartella, cartellaProva.filePath(QStringLiteral("prima.ac2")));
+    const QByteArray prima =
+        Salvato(korCartella, cartellaProva.filePath(QStringLiteral("prima.ac2")));
     QVERIFY(!prima.isEmpty());
 
     QVERIFY(!contaDoppia->Verifica_CiSonoSbilanci_Apertura());
-    QVERIFY(contaDoppia->Verifica_CiSonoSbilanci_Apertura_Con_Arrotondamento( arrotonda, arrotondaDivisa));
+    QVERIFY(contaDoppia->Verifica_CiSonoSbilanci_Apertura_Con_Arrotondamento(arrotonda,
+                                                                             arrotondaDivisa));
     // The recalculation works on a copy: the document keeps its openings.
     QVERIFY(!contaDoppia->Verifica_CiSonoSbilanci_Apertura());
     QCOMPARE(Salvato(korCartella, cartellaProva.filePath(QStringLiteral("dopo.ac2"))), prima);

@@ -16,7 +16,7 @@ void TestScriptConverter::init()
     scriptEngine = new QScriptEngine;
     QVERIFY(scriptEngine);
     QFile scriptLibraryFile(QStringLiteral(":/korvel/korapp/filtri/scriptdataconv.js"));
-    QVERIFY(scriptLibraryFile.open( QIODevice::ReadOnly));
+    QVERIFY(scriptLibraryFile.open(QIODevice::ReadOnly));
     QTextStream stream(&scriptLibraryFile);
     scriptEngine->evaluate(stream.readAll(), QString(), 1);
     QVERIFY(!scriptEngine->hasUncaughtException());
@@ -55,14 +55,16 @@ void TestScriptConverter::testScriptFilter()
 {
     // The library alone, in the bare engine of init, already has its functions.
     QVERIFY(korScriptConverter.property(QStringLiteral("csvToArray")).isFunction());
-    auto filtro = scriptprova::Filtro(false, scriptprova::File(QStringLiteral("korvel.test.script.convert.js")));
+    auto filtro = scriptprova::Filtro(
+        false, scriptprova::File(QStringLiteral("korvel.test.script.convert.js")));
     if (filtro)
         runScript(*filtro);
 }
 
 void TestScriptConverter::testJsScriptFilter()
 {
-    auto filtro = scriptprova::Filtro(true, scriptprova::File(QStringLiteral("korvel.test.script.convert.js")));
+    auto filtro = scriptprova::Filtro(
+        true, scriptprova::File(QStringLiteral("korvel.test.script.convert.js")));
     if (filtro)
         runScript(*filtro);
 }

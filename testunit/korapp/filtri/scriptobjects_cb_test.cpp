@@ -21,14 +21,16 @@ void TestScriptObjectsContaBase::runScript(ScriptFilter &filtro)
 
 void TestScriptObjectsContaBase::testScriptFilter()
 {
-    auto filtro = scriptprova::Filtro(false, scriptprova::File(QStringLiteral("korvel.test.script.objectscb.js")));
+    auto filtro = scriptprova::Filtro(
+        false, scriptprova::File(QStringLiteral("korvel.test.script.objectscb.js")));
     if (filtro)
         runScript(*filtro);
 }
 
 void TestScriptObjectsContaBase::testJsScriptFilter()
 {
-    auto filtro = scriptprova::Filtro(true, scriptprova::File(QStringLiteral("korvel.test.script.objectscb.js")));
+    auto filtro = scriptprova::Filtro(
+        true, scriptprova::File(QStringLiteral("korvel.test.script.objectscb.js")));
     if (filtro)
         runScript(*filtro);
 }

@@ -27,7 +27,8 @@ void TestScriptObjects::runScript(ScriptFilter &filtro)
         KorCartella *korCartella = scopedCartella.Open(
             scriptprova::File(QStringLiteral("korvel.test.script.objects.ac2")), QString(), false);
         QVERIFY(korCartella);
-        FilterContext filterContext(korCartella, QStringLiteral("Accounts"), 7, QStringLiteral("Balance"));
+        FilterContext filterContext(
+            korCartella, QStringLiteral("Accounts"), 7, QStringLiteral("Balance"));
         filterContext.selectionTop = 2;
         filterContext.selectionBottom = 7;
         scriptprova::Esegui(filtro, filterContext);
@@ -40,14 +41,16 @@ void TestScriptObjects::runScript(ScriptFilter &filtro)
 
 void TestScriptObjects::testScriptFilter()
 {
-    auto filtro = scriptprova::Filtro(false, scriptprova::File(QStringLiteral("korvel.test.script.objects.js")));
+    auto filtro = scriptprova::Filtro(
+        false, scriptprova::File(QStringLiteral("korvel.test.script.objects.js")));
     if (filtro)
         runScript(*filtro);
 }
 
 void TestScriptObjects::testJsScriptFilter()
 {
-    auto filtro = scriptprova::Filtro(true, scriptprova::File(QStringLiteral("korvel.test.script.objects.js")));
+    auto filtro = scriptprova::Filtro(
+        true, scriptprova::File(QStringLiteral("korvel.test.script.objects.js")));
     if (filtro)
         runScript(*filtro);
 }

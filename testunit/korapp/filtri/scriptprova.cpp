@@ -16,7 +16,9 @@ QString File(const QString &nome)
 
 std::unique_ptr<ScriptFilter> Filtro(bool js, const QString &scriptFileName)
 {
-    [&] { QVERIFY(QFile::exists(scriptFileName)); }();
+    [&] {
+        QVERIFY(QFile::exists(scriptFileName));
+    }();
     if (QTest::currentTestFailed())
         return nullptr;
     if (js)

@@ -13,7 +13,9 @@ void TestScriptSDecimal::runScript(ScriptFilter &filtro)
 {
     ScopedCartella scopedCartella;
     scopedCartella.Open(
-        scriptprova::File(QStringLiteral("korvel.test.script.sdecimal.halfup2.ac2")), QString(), false);
+        scriptprova::File(QStringLiteral("korvel.test.script.sdecimal.halfup2.ac2")),
+        QString(),
+        false);
     QVERIFY(scopedCartella.IsOpen());
     FilterContext filterContext(scopedCartella.Cartella(), QString(), -1, QString());
     scriptprova::Esegui(filtro, filterContext);
@@ -21,14 +23,16 @@ void TestScriptSDecimal::runScript(ScriptFilter &filtro)
 
 void TestScriptSDecimal::testScriptFilter()
 {
-    auto filtro = scriptprova::Filtro(false, scriptprova::File(QStringLiteral("korvel.test.script.sdecimal.js")));
+    auto filtro = scriptprova::Filtro(
+        false, scriptprova::File(QStringLiteral("korvel.test.script.sdecimal.js")));
     if (filtro)
         runScript(*filtro);
 }
 
 void TestScriptSDecimal::testJsScriptFilter()
 {
-    auto filtro = scriptprova::Filtro(true, scriptprova::File(QStringLiteral("korvel.test.script.sdecimal.js")));
+    auto filtro = scriptprova::Filtro(
+        true, scriptprova::File(QStringLiteral("korvel.test.script.sdecimal.js")));
     if (filtro)
         runScript(*filtro);
 }

@@ -20,14 +20,16 @@ void TestScriptXml::runScript(ScriptFilter &filtro)
 
 void TestScriptXml::testScriptFilter()
 {
-    auto filtro = scriptprova::Filtro(false, scriptprova::File(QStringLiteral("korvel.test.script.xml.js")));
+    auto filtro =
+        scriptprova::Filtro(false, scriptprova::File(QStringLiteral("korvel.test.script.xml.js")));
     if (filtro)
         runScript(*filtro);
 }
 
 void TestScriptXml::testJsScriptFilter()
 {
-    auto filtro = scriptprova::Filtro(true, scriptprova::File(QStringLiteral("korvel.test.script.xml.js")));
+    auto filtro =
+        scriptprova::Filtro(true, scriptprova::File(QStringLiteral("korvel.test.script.xml.js")));
     if (filtro)
         runScript(*filtro);
 }

@@ -58,6 +58,7 @@ void RegistraProgramma()
     FGeneral::Registra();
     Payroll::Registra();
     FBiblio::Registra();
+    FContacts::Registra();
     ConvertitoreContabilita::Registra();
     EstrattoInCassa::Registra();
     ContXbrlProsp::Registra();

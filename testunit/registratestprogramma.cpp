@@ -28,6 +28,7 @@
 #include "testunit/korapp/filtri/scriptobjects_test.h"
 #include "testunit/korapp/filtri/scriptsdecimal_test.h"
 #include "testunit/korapp/filtri/scriptxml_test.h"
+#include "testunit/korapp/rubrica/stampae_test.h"
 
 void RegistraTestProgramma()
 {
@@ -87,4 +88,7 @@ void RegistraTestProgramma()
         QStringLiteral("TestScriptSDecimal"), suite, [] { return new TestScriptSDecimal; });
     SelfTestCatalogue::Register(
         QStringLiteral("TestScriptXml"), suite, [] { return new TestScriptXml; });
+    SelfTestCatalogue::Register(QStringLiteral("TestStruStampaEtichette"), suite, [] {
+        return new TestStruStampaEtichette;
+    });
 }

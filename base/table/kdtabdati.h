@@ -229,6 +229,8 @@ private:
     // Hooks of the document's application; without one every change is allowed.
     bool ControllaModificaRiga(const PosizioneCella &posizione) const;
     bool RicalcolaRiga(const PosizioneCella &posizione) const;
+    // The cell-write road, with or without the two hooks.
+    bool Scrivi(const PosizioneCella &posizione, const QString &testo, bool conGanci);
     // Base modified mark (document included) and the key index of the field dirty.
     void SegnaCampoModificato(int ncd);
 

@@ -96,7 +96,11 @@ void TestKorTableModel::TestClipboard()
         c[i] = model->ColonnaVisibileSuccessiva(c[i - 1]);
     const int colDoc = c[2];
     const int colChf = c[9];
-    QVERIFY(c[1] > 0);
+    // The transactions show fewer than nine columns after column 0, so the
+    // last of c1 to c9 repeat the last visible one; the whole-column step
+    // needs c1 to c3 apart.
+    for (int i = 1; i <= 3; ++i)
+        QVERIFY2(c[i] > c[i - 1], qPrintable(QString::number(i)));
     auto idx = [&](int riga, int colonna) {
         return model->index(riga, colonna);
     };

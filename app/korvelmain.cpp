@@ -63,6 +63,7 @@ void RegistraProgramma()
     Invoices::Registra();
     FTimesheet::Registra();
     FBiblio::Registra();
+    FContacts::Registra();
     ConvertitoreContabilita::Registra();
     EstrattoInCassa::Registra();
     ContXbrlProsp::Registra();

@@ -21,6 +21,23 @@
 #include "testunit/korapp/invoices/jsoninvoice_test.h"
 #include "testunit/korapp/rubrica/fassets_test.h"
 #include "testunit/selftestcatalogue.h"
+// Pair and table models, compositions, columns, file provider, labels,
+// invalid files, openings and exchange rates.
+#include "testunit/base/cartmgr_test.h"
+#include "testunit/base/colonne_test.h"
+#include "testunit/base/fileprovider_test.h"
+#include "testunit/base/korpairmodel_test.h"
+#include "testunit/base/kortablemodel_test.h"
+#include "testunit/base/preferiti_test.h"
+#include "testunit/korapp/cambi/cam_static_test.h"
+#include "testunit/korapp/contbase/cb_archiviato_test.h"
+#include "testunit/korapp/doppiaba/cb_base_test.h"
+#include "testunit/korapp/filtri/scriptconverter_test.h"
+#include "testunit/korapp/filtri/scriptobjects_cb_test.h"
+#include "testunit/korapp/filtri/scriptobjects_test.h"
+#include "testunit/korapp/filtri/scriptsdecimal_test.h"
+#include "testunit/korapp/filtri/scriptxml_test.h"
+#include "testunit/korapp/rubrica/stampae_test.h"
 
 void RegistraTestProgramma()
 {
@@ -88,4 +105,39 @@ void RegistraTestProgramma()
         QStringLiteral("TestCmdLine"), suite, [] { return new TestCmdLine; });
     SelfTestCatalogue::Register(
         QStringLiteral("TestAppTool"), suite, [] { return new TestAppTool; });
+    // Pair and table models, compositions, columns, file provider, labels,
+    // invalid files, openings and exchange rates.
+    SelfTestCatalogue::Register(
+        QStringLiteral("TestKorPairModel"), suite, [] { return new TestKorPairModel; });
+    SelfTestCatalogue::Register(
+        QStringLiteral("TestCartMgr"), suite, [] { return new TestCartMgr; });
+    SelfTestCatalogue::Register(QStringLiteral("TestCB_ArchiviaTo_parametri"), suite, [] {
+        return new TestCB_ArchiviaTo_parametri;
+    });
+    SelfTestCatalogue::Register(
+        QStringLiteral("TestContDoppia"), suite, [] { return new TestContDoppia; });
+    SelfTestCatalogue::Register(
+        QStringLiteral("TestStoricoCambi"), suite, [] { return new TestStoricoCambi; });
+    SelfTestCatalogue::Register(
+        QStringLiteral("TestColonne"), suite, [] { return new TestColonne; });
+    SelfTestCatalogue::Register(
+        QStringLiteral("TestFileProvider"), suite, [] { return new TestFileProvider; });
+    SelfTestCatalogue::Register(
+        QStringLiteral("TestPreferiti"), suite, [] { return new TestPreferiti; });
+    SelfTestCatalogue::Register(
+        QStringLiteral("TestKorTableModel"), suite, [] { return new TestKorTableModel; });
+    SelfTestCatalogue::Register(
+        QStringLiteral("TestScriptConverter"), suite, [] { return new TestScriptConverter; });
+    SelfTestCatalogue::Register(
+        QStringLiteral("TestScriptObjects"), suite, [] { return new TestScriptObjects; });
+    SelfTestCatalogue::Register(QStringLiteral("TestScriptObjectsContaBase"), suite, [] {
+        return new TestScriptObjectsContaBase;
+    });
+    SelfTestCatalogue::Register(
+        QStringLiteral("TestScriptSDecimal"), suite, [] { return new TestScriptSDecimal; });
+    SelfTestCatalogue::Register(
+        QStringLiteral("TestScriptXml"), suite, [] { return new TestScriptXml; });
+    SelfTestCatalogue::Register(QStringLiteral("TestStruStampaEtichette"), suite, [] {
+        return new TestStruStampaEtichette;
+    });
 }

@@ -155,6 +155,15 @@ bool FileProvider::ReadLocalFile(const QString &host, const QString &path, QByte
         m_errore = Testo("Access denied");
         return false;
     }
+    // A host's path stays inside the host's own folder: ".." or a link must
+    // not reach another host's folder or an allowed one.
+    const QString canonicoHost = QFileInfo(cartella).canonicalFilePath();
+    const QString canonico = QFileInfo(nome).canonicalFilePath();
+    if (!cartella.startsWith(QLatin1String(":"))
+        && (canonicoHost.isEmpty() || !Dentro(QDir::cleanPath(canonico), QDir::cleanPath(canonicoHost)))) {
+        m_errore = Testo("Access denied");
+        return false;
+    }
     QFile file(nome);
     if (!file.open(QIODevice::ReadOnly)) {
         m_errore = Testo("File open error '%1'").arg(file.errorString());

@@ -8,6 +8,7 @@
 #include "base/table/selezionetabella.h"
 #include "base/table/stileriga.h"
 #include "base/document/storiaundo.h"
+#include "base/services/koraction.h"
 #include "system/apptext.h"
 
 #include <QClipboard>
@@ -19,6 +20,9 @@
 #include <memory>
 
 namespace {
+
+// Rows from which a paste recalculates the document once instead of each row.
+constexpr int kRigheIncollaInBlocco = 5000;
 
 // A pasted cell is one line; tabs go the same way, as the field types would
 // drop them and join the words around them.
@@ -199,6 +203,12 @@ KorTableModel::RisultatoIncolla KorTableModel::IncollaMimeData(const QMimeData *
     else
         m_tabDati->NotifyViewBeginAllDataChange();
 
+    // A paste over many rows writes its cells without the application's
+    // recalculation of each row and recalculates the document once at the
+    // end: the same result, without a row-by-row update of every balance.
+    const bool inBlocco = righeLimitate ? rigaFine - rigaInizio + 1 >= kRigheIncollaInBlocco
+                                        : righe.size() >= kRigheIncollaInBlocco;
+    KorAction *applicazione = m_tabDati->GetApplicazione();
     auto passo = std::make_unique<ListaOperazioniUndo>(AppText(AppText::UNDO_INCOLLA));
     const bool modificatoPrima = m_tabDati->IsModificato();
     const LangModule *lingua = LanguageDll::Instance()->GetLangModuleProgramma();
@@ -246,7 +256,10 @@ KorTableModel::RisultatoIncolla KorTableModel::IncollaMimeData(const QMimeData *
                                                riga,
                                                definizione->GetNrCampoDati(),
                                                PosizioneCella::OP_MODIFICA_CELLA);
-                if (m_tabDati->CampoDatiSet(posizione, valore))
+                const bool scritto = inBlocco && applicazione
+                                         ? m_tabDati->CampoDatiSetSenzaRicalcolo(posizione, valore)
+                                         : m_tabDati->CampoDatiSet(posizione, valore);
+                if (scritto)
                     rigaCambiata = true;
             }
             const int successiva = ColonnaVisibileSuccessiva(colonna);
@@ -274,6 +287,8 @@ KorTableModel::RisultatoIncolla KorTableModel::IncollaMimeData(const QMimeData *
         indiceFinale = index(riga - 1, ColonnaVisibilePrecedente(colonnaSuccessiva));
         if (KorCartella *documento = m_tabDati->GetDocumento())
             documento->GetStoriaUndo()->AggiungiPasso(std::move(passo));
+        if (inBlocco && applicazione)
+            applicazione->Ricalcola();
         AggiornaApplicazione();
     }
     if (cambiaRighe)

@@ -263,16 +263,26 @@ bool KDTabDati::CampoDatiSet(int riga, int ncd, const QString &testo)
 
 bool KDTabDati::CampoDatiSet(const PosizioneCella &posizione, const QString &testo)
 {
+    return Scrivi(posizione, testo, true);
+}
+
+bool KDTabDati::CampoDatiSetSenzaRicalcolo(const PosizioneCella &posizione, const QString &testo)
+{
+    return Scrivi(posizione, testo, false);
+}
+
+bool KDTabDati::Scrivi(const PosizioneCella &posizione, const QString &testo, bool conGanci)
+{
     RigaList *lista = ListaDi(posizione);
     if (!lista)
         return false;
     QString valore = testo;
     if (!VerificaValore(posizione, valore))
         return false;
-    if (!ControllaModificaRiga(posizione))
+    if (conGanci && !ControllaModificaRiga(posizione))
         return false;
     const int codice = lista->CampoDatiSet(posizione.riga, posizione.campo, valore);
-    if (!RicalcolaRiga(posizione)) {
+    if (conGanci && !RicalcolaRiga(posizione)) {
         // The stored value stays in the table, so it must count as a change:
         // otherwise it could be lost on close without a save prompt.
         if (codice == 0) {

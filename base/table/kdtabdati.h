@@ -79,6 +79,9 @@ public:
     // The cell-write road: position, value check, hooks, store, recalculation,
     // modified marks, key caches, FieldDataChanged.
     bool CampoDatiSet(const PosizioneCella &posizione, const QString &testo);
+    // The same road without the application's row hooks, for a write of
+    // many rows that the caller follows with one full recalculation.
+    bool CampoDatiSetSenzaRicalcolo(const PosizioneCella &posizione, const QString &testo);
     // No type check on this road.
     bool CampoDatiOperazione(int riga,
                              int ncd,
@@ -226,6 +229,8 @@ private:
     // Hooks of the document's application; without one every change is allowed.
     bool ControllaModificaRiga(const PosizioneCella &posizione) const;
     bool RicalcolaRiga(const PosizioneCella &posizione) const;
+    // The cell-write road, with or without the two hooks.
+    bool Scrivi(const PosizioneCella &posizione, const QString &testo, bool conGanci);
     // Base modified mark (document included) and the key index of the field dirty.
     void SegnaCampoModificato(int ncd);
 

@@ -1,6 +1,8 @@
 // The address book: its three tables, the duplicate scan of the full
 // recalculation, the conversion of old column numbers and the group list.
+#include "base/document/fabbricaapplicazioni.h"
 #include "base/document/korcartella.h"
+#include "base/document/tipofileapp.h"
 #include "base/services/flextext.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
@@ -36,6 +38,15 @@ constexpr std::pair<int, int> kColonneVecchie[] = {
 };
 
 } // namespace
+
+bool FContacts::Registra()
+{
+    return FabbricaApplicazioni::Registra(
+        {TipoFileApp(400, 120, TipoFileApp::VERSIONE_CORRENTE)},
+        [](KorCartella *cartella, const ParametriNuovaCartella &parametri) {
+            return new FContacts(cartella, &parametri);
+        });
+}
 
 bool FContacts::CreaTabelle(const ParametriNuovaCartella &)
 {

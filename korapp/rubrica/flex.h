@@ -225,6 +225,9 @@ public:
     explicit FContacts(KorCartella *cartella, const ParametriNuovaCartella *parametri = nullptr);
     ~FContacts() override;
 
+    // Joins the application factory for the address-book file type.
+    static bool Registra();
+
     // Groups (107), contacts (100) and diary (108).
     bool CreaTabelle(const ParametriNuovaCartella &parametri) override;
     // False without the contacts table.

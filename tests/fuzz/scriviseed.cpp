@@ -236,6 +236,26 @@ QByteArray Appunti(int formato)
     }
 }
 
+// A document whose header asks for a format version after the program's,
+// its checksum made right so that only the version refuses it.
+QByteArray DocumentoVersioneFutura(const QByteArray &pieno)
+{
+    IntestazioneParsec intestazione;
+    if (!intestazione.FromByteArray(pieno))
+        return QByteArray();
+    intestazione.versioneFormato = 900;
+    intestazione.checksum = intestazione.CalcolaChecksum();
+    return intestazione.ToByteArray() + pieno.mid(IntestazioneParsec::kLunghezza);
+}
+
+// A header of the right length that is no document's.
+QByteArray IntestazioneEstranea(const QByteArray &pieno)
+{
+    QByteArray testa = QByteArrayLiteral("PK\x03\x04not a document header");
+    testa.append(QByteArray(IntestazioneParsec::kLunghezza - testa.size(), '\0'));
+    return testa + pieno.mid(IntestazioneParsec::kLunghezza, 300);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -255,7 +275,10 @@ int main(int argc, char **argv)
     bool ok = Scrivi("parsec", "full.ac2", pieno) && Scrivi("parsec", "empty.ac2", DocumentoVuoto())
               && Scrivi("parsec", "truncated.ac2", pieno.left(pieno.size() / 2))
               && Scrivi("parsec", "records-unit.bin", RecordUnita())
-              && Scrivi("parsec", "records-byte.bin", RecordByteForma());
+              && Scrivi("parsec", "records-byte.bin", RecordByteForma())
+              && Scrivi("parsec", "invalid_empty.ac2", QByteArray())
+              && Scrivi("parsec", "invalid_header.ac2", IntestazioneEstranea(pieno))
+              && Scrivi("parsec", "invalid_future_version.ac2", DocumentoVersioneFutura(pieno));
     ok =
         ok && Scrivi("xml", "serialiser.xml", xml) && Scrivi("xml", "converted.json", json)
         && Scrivi("xml",

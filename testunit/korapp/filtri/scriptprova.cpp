@@ -1,0 +1,35 @@
+#include "testunit/korapp/filtri/scriptprova.h"
+
+#include "korapp/filtri/filtercontext.h"
+#include "korapp/filtri/scriptfilter.h"
+#include "testunit/testsuite.h"
+
+#include <QFile>
+#include <QtTest/QTest>
+
+namespace scriptprova {
+
+QString File(const QString &nome)
+{
+    return TestSuite::UnitTest()->GetTestDir() + QStringLiteral("unittest/scripts/") + nome;
+}
+
+std::unique_ptr<ScriptFilter> Filtro(bool js, const QString &scriptFileName)
+{
+    [&] {
+        QVERIFY(QFile::exists(scriptFileName));
+    }();
+    if (QTest::currentTestFailed())
+        return nullptr;
+    if (js)
+        return std::make_unique<JsScriptFilter>(scriptFileName);
+    return std::make_unique<ScriptFilter>(scriptFileName);
+}
+
+void Esegui(ScriptFilter &filtro, FilterContext &filterContext)
+{
+    const bool scriptResult = filtro.Esegui(filterContext);
+    QVERIFY2(scriptResult, filtro.GetErrorMsg().toLatin1().constData());
+}
+
+} // namespace scriptprova

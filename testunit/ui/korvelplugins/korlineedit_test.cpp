@@ -126,7 +126,9 @@ void TestKorLineEdit::testInsertDateAndTab()
     QWidget *principale = kdWindow->window();
     principale->activateWindow();
     QApplication::setActiveWindow(principale);
-    QTest::qWaitForWindowActive(principale, 1000);
+    // Some platforms never report an active window; the keys go to the
+    // focused editor either way.
+    (void)QTest::qWaitForWindowActive(principale, 1000);
     ktView->setFocus();
     tdView->VaiAllaCella(0, kNcdData);
     Tastiera tastiera(seme, ktView);

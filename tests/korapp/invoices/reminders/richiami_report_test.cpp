@@ -119,8 +119,9 @@ TEST_F(RichiamiReport, a_reminder_transaction_names_the_level_and_puts_the_accou
         const TipoRiga &r = nuovo.GetRegistrazioni().At(0);
         EXPECT_EQ(r.CampoDatiGetString(caso.colonna), QLatin1String(caso.valore)) << caso.conto;
         for (int altra : {1020, 1021, 1022, 1350})
-            if (altra != caso.colonna)
+            if (altra != caso.colonna) {
                 EXPECT_TRUE(r.CampoDatiGetString(altra).isEmpty()) << caso.conto << " " << altra;
+            }
         EXPECT_EQ(r.CampoDatiGetString(1010), QLatin1String(caso.data));
         EXPECT_EQ(r.CampoDatiGetString(1030), QStringLiteral("16.2"));
         EXPECT_EQ(r.CampoDatiGetString(1012), QStringLiteral("2. Richiamo"));

@@ -109,8 +109,9 @@ TEST_F(StampaRichiamiDati, a_reminder_row_carries_its_level_and_the_account_by_i
         EXPECT_EQ(r.CampoDatiGetString(1010),
                   caso.nuovi ? QStringLiteral("20250501") : QStringLiteral("20250415"));
         EXPECT_EQ(r.CampoDatiGetString(caso.colonna), QLatin1String(caso.valore)) << caso.conto;
-        if (caso.colonna != 1350)
+        if (caso.colonna != 1350) {
             EXPECT_TRUE(r.CampoDatiGetString(1350).isEmpty()) << caso.conto;
+        }
         EXPECT_EQ(r.CampoDatiGetString(903), QStringLiteral("1"));
     }
 }

@@ -199,8 +199,9 @@ TEST_F(RichiamiFinestra, letters_from_the_menu_book_one_reminder_once_and_undo_r
         if (riga.startsWith(QLatin1String("F1 ")))
             f1 = f1 || (riga.contains(aperto) && riga.contains(QStringLiteral("1. Richiamo")));
         // F2 is not yet due: no reminder on its lines.
-        if (riga.contains(QStringLiteral("F2")))
+        if (riga.contains(QStringLiteral("F2"))) {
             EXPECT_FALSE(riga.contains(QStringLiteral("Richiamo"))) << riga.toStdString();
+        }
     }
     EXPECT_TRUE(f1) << testo.toStdString();
 

@@ -139,8 +139,7 @@ QJSValue ChiamateScript::Chiama(const QString &functionName, const QJSValueList 
     QJSValue funzione = m_engine->globalObject().property(functionName);
     if (!funzione.isCallable()) {
         m_orologio->Disarma();
-        Mostra(QStringLiteral("Script function not found '") + functionName
-               + QStringLiteral("'"));
+        Mostra(QStringLiteral("Script function not found '") + functionName + QStringLiteral("'"));
         return QJSValue(-1);
     }
     const QJSValue risultato = funzione.call(args);
@@ -153,8 +152,8 @@ QJSValue ChiamateScript::Chiama(const QString &functionName, const QJSValueList 
         Mostra(QStringLiteral("Uncaught exception in ")
                + risultato.property(QStringLiteral("fileName")).toString()
                + QStringLiteral(" at line")
-               + risultato.property(QStringLiteral("lineNumber")).toString()
-               + QStringLiteral(" : ") + risultato.toString());
+               + risultato.property(QStringLiteral("lineNumber")).toString() + QStringLiteral(" : ")
+               + risultato.toString());
     return risultato;
 }
 

@@ -496,20 +496,20 @@ TEST_F(RunJs, one_watchdog_times_each_run_with_the_whole_limit)
 
 TEST_F(RunJs, repeated_calls_of_one_file_each_see_a_fresh_root_and_the_whole_limit)
 {
-    const QString file = Scrivi(
-        QStringLiteral("pagine.js"),
-        QStringLiteral("// @id = a\n// @timeout = 1000\n// @includejs = manca.js\n"
-                       "var n; n = n || 0;\nvar totale = 0;\n"
-                       "function pagina(ms) {\n"
-                       "  n++; totale++;\n"
-                       "  var fine = Date.now() + ms; while (Date.now() < fine) {}\n"
-                       "  var visto = [n, totale, Korvel.retValue, Test.segno,\n"
-                       "               typeof parti === 'number' ? parti : 0];\n"
-                       "  Korvel.retValue = 'r'; Test.segno = 's';\n"
-                       "  Korvel.include('parte.js');\n"
-                       "  return visto.join(',');\n"
-                       "}\n"
-                       "function ciclo() { for (;;) {} }\n"));
+    const QString file =
+        Scrivi(QStringLiteral("pagine.js"),
+               QStringLiteral("// @id = a\n// @timeout = 1000\n// @includejs = manca.js\n"
+                              "var n; n = n || 0;\nvar totale = 0;\n"
+                              "function pagina(ms) {\n"
+                              "  n++; totale++;\n"
+                              "  var fine = Date.now() + ms; while (Date.now() < fine) {}\n"
+                              "  var visto = [n, totale, Korvel.retValue, Test.segno,\n"
+                              "               typeof parti === 'number' ? parti : 0];\n"
+                              "  Korvel.retValue = 'r'; Test.segno = 's';\n"
+                              "  Korvel.include('parte.js');\n"
+                              "  return visto.join(',');\n"
+                              "}\n"
+                              "function ciclo() { for (;;) {} }\n"));
     Scrivi(QStringLiteral("parte.js"),
            QStringLiteral("var parti = (typeof parti === 'number' ? parti : 0) + 1;"));
     QJSEngine engine;

@@ -292,12 +292,12 @@ TEST_F(StampeClientiCreator, each_document_has_the_whole_time_limit_and_a_later_
     auto *record = static_cast<StampaFatture_Parametri *>(creatore.GetParametri());
     record->csNumeriFatture = QStringLiteral("F1,F2,F1");
     record->aggiornaColonnaStampato = true;
-    record->scriptFile = Installa(
-        "lento.js",
-        AppFattura("lento",
-                   "var fine = Date.now() + 500; while (Date.now() < fine) {}\n"
-                   "  if (n == 3) for (;;) {}\n  return 0;",
-                   "1000"));
+    record->scriptFile =
+        Installa("lento.js",
+                 AppFattura("lento",
+                            "var fine = Date.now() + 500; while (Date.now() < fine) {}\n"
+                            "  if (n == 3) for (;;) {}\n  return 0;",
+                            "1000"));
     const QString testo = Costruisci(creatore);
     EXPECT_TRUE(testo.contains(QLatin1String("doc F2 #2"))) << testo.toStdString();
     creatore.ReportEmesso();

@@ -26,6 +26,11 @@ QString LeggiUtf8(QIODevice *device)
     return stream.readAll();
 }
 
+QString TestoTimeout()
+{
+    return ScriptMsg(ScriptMsg::SCRIPT_ABORTED_BY_TIMEOUT).GetText();
+}
+
 } // namespace
 
 ChiamateScript::ChiamateScript(QJSEngine *engine,
@@ -128,12 +133,11 @@ bool ChiamateScript::Valuta()
 
 QJSValue ChiamateScript::Chiama(const QString &functionName, const QJSValueList &args)
 {
-    const QString scaduto = ScriptMsg(ScriptMsg::SCRIPT_ABORTED_BY_TIMEOUT).GetText();
     if (!Valuta()) {
         if (m_orologio)
             m_orologio->Disarma();
         if (IsScaduto())
-            Mostra(scaduto);
+            Mostra(TestoTimeout());
         return QJSValue(-1);
     }
     QJSValue funzione = m_engine->globalObject().property(functionName);
@@ -145,7 +149,7 @@ QJSValue ChiamateScript::Chiama(const QString &functionName, const QJSValueList 
     const QJSValue risultato = funzione.call(args);
     m_orologio->Disarma();
     if (IsScaduto()) {
-        Mostra(scaduto);
+        Mostra(TestoTimeout());
         return QJSValue(-1);
     }
     if (risultato.isError())

@@ -59,11 +59,9 @@ JsKorvelObject::JsKorvelObject(QJSEngine *engine)
     Q_UNUSED(risorse)
     if (!m_engine)
         return;
-    QJSValue globale = m_engine->globalObject();
-    const QJSValue radice = m_engine->evaluate(QString::fromLatin1(kProxy), QString(), 1)
-                                .call({m_engine->newQObject(this)});
-    globale.setProperty(QStringLiteral("Korvel"), radice);
-    globale.setProperty(QStringLiteral("Test"), m_engine->newObject());
+    m_radiceJs = m_engine->evaluate(QString::fromLatin1(kProxy), QString(), 1)
+                     .call({m_engine->newQObject(this)});
+    ImpostaGlobali();
 
     // ---- Child objects of Korvel: each is created and set here. ----
     SetFiglio(QStringLiteral("SDecimal"), new JsSDecimal(m_engine, this));
@@ -82,6 +80,26 @@ JsKorvelObject::JsKorvelObject(QJSEngine *engine)
     if (!m_figliJs.value(QStringLiteral("Converter")).isObject())
         m_figliJs.insert(QStringLiteral("Converter"), m_engine->newObject());
     evaluateFile(QString::fromLatin1(kLibreriaConversione));
+    m_coreInstallato = m_core;
+}
+
+void JsKorvelObject::ImpostaGlobali()
+{
+    QJSValue globale = m_engine->globalObject();
+    globale.setProperty(QStringLiteral("Korvel"), m_radiceJs);
+    globale.setProperty(QStringLiteral("Test"), m_engine->newObject());
+}
+
+void JsKorvelObject::Rinnova()
+{
+    if (!m_engine)
+        return;
+    ImpostaGlobali();
+    m_core = m_coreInstallato;
+    m_errore = QJSValue();
+    m_retValue.clear();
+    SetArgs(QString());
+    setDocument(m_cartella);
 }
 
 JsKorvelObject::~JsKorvelObject()

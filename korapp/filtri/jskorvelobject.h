@@ -53,6 +53,12 @@ public:
 
     QJSEngine *GetEngine() const { return m_engine; }
 
+    // Shows the next run on this engine what a new root would: the globals
+    // "Korvel" and "Test" set again, no args, retValue or error, no include
+    // evaluated yet and a new script object of the current document. The
+    // child objects and the conversion library stay as installed.
+    void Rinnova();
+
     void setFilter(ScriptFilter *filtro);
     ScriptFilter *GetFilter() const { return m_filtro; }
     void setScriptInfo(const QString &id, const QString &fileName);
@@ -131,9 +137,13 @@ private:
         return m_figliJs.value(QLatin1String(proprieta));
     }
     void Lancia(const QString &messaggio);
+    void ImpostaGlobali();
 
     QJSEngine *m_engine;
     ScriptRadiceCore m_core;
+    // The core once the conversion library is in: what Rinnova gives back.
+    ScriptRadiceCore m_coreInstallato;
+    QJSValue m_radiceJs;
     KorCartella *m_cartella = nullptr;
     QSharedPointer<FileProviderKorvel> m_provider;
     ScriptFilter *m_filtro = nullptr;

@@ -1,10 +1,9 @@
 #include "base/file/fileproviderkorvel.h"
-#include "base/services/idialoghi.h"
-#include "base/services/toolmgr.h"
 #include "base/services/waittool.h"
 #include "base/services/waittoolguard.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/rigalist.h"
+#include "korapp/filtri/chiamatescript.h"
 #include "korapp/filtri/filtercontext.h"
 #include "korapp/filtri/jsdocumentobject.h"
 #include "korapp/filtri/jskorvelobject.h"
@@ -15,11 +14,7 @@
 #include "korapp/filtri/scripttabellacore.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
-#include <QIODevice>
 #include <QJSEngine>
-#include <QSet>
-#include <QTextStream>
 
 #include <memory>
 
@@ -27,13 +22,6 @@ namespace {
 
 const QLatin1String kPrefissoErrore("@Error:");
 constexpr int kRitardoAnnullaMs = 2000;
-
-QString LeggiUtf8(QIODevice *device)
-{
-    QTextStream stream(device);
-    stream.setCodec("UTF-8");
-    return stream.readAll();
-}
 
 } // namespace
 
@@ -186,136 +174,13 @@ bool JsScriptFilter::Esegui(FilterContext &context)
 
 namespace JsScripts {
 
-namespace {
-
-void Critico(const QString &testo)
-{
-    if (IDialoghi *dialoghi = ToolMgr::GetDialoghi())
-        dialoghi->critical(testo);
-}
-
-// Steps shared by both runners: the provider, the app, the root object, the
-// includes and the script text, under the app's time-out. The runner's own
-// step runs last, still under the watchdog.
-class EsecuzioneFunzione
-{
-public:
-    EsecuzioneFunzione(QJSEngine *engine, const QString &scriptFile, bool mostra)
-        : m_engine(engine)
-        , m_scriptFile(scriptFile)
-        , m_mostra(mostra)
-    {}
-
-    ~EsecuzioneFunzione()
-    {
-        // The watchdog gives the caller's engine back uninterrupted.
-        m_orologio.reset();
-        delete m_korvel;
-    }
-
-    bool Prepara(KorCartella *documento, const FilterContext &context)
-    {
-        if (!m_engine)
-            return false;
-        auto provider = QSharedPointer<FileProviderKorvel>::create();
-        provider->SetScriptPath(QFileInfo(m_scriptFile).path());
-        std::unique_ptr<QIODevice> device(provider->GetDevice(m_scriptFile));
-        if (!device) {
-            Mostra(provider->GetErrorString());
-            return false;
-        }
-        if (!device->open(QIODevice::ReadOnly)) {
-            Mostra(QStringLiteral("Error reading script file '") + m_scriptFile
-                   + QStringLiteral("'"));
-            return false;
-        }
-        const QString testo = LeggiUtf8(device.get());
-        const ScriptFilter filtro(testo, m_scriptFile);
-        if (!filtro.IsValid())
-            return false;
-
-        m_korvel = new JsKorvelObject(m_engine);
-        m_korvel->setFileProvider(provider);
-        m_korvel->setScriptInfo(filtro.GetId(), m_scriptFile);
-        m_korvel->setDocument(documento);
-        Q_UNUSED(context)
-        m_orologio = std::make_unique<OrologioScript>(m_engine, filtro.GetTimeout());
-
-        QStringList coda = ScriptFilter::GetIncludeList(testo);
-        QSet<QString> fatti;
-        while (!coda.isEmpty()) {
-            const QString nome = coda.takeFirst();
-            if (fatti.contains(nome))
-                continue;
-            fatti.insert(nome);
-            const QString luogo = QStringLiteral("file:script/%1").arg(nome);
-            std::unique_ptr<QIODevice> incluso(provider->GetDevice(luogo));
-            if (!incluso || !incluso->open(QIODevice::ReadOnly)) {
-                Mostra(QStringLiteral("Included script file not found '") + luogo
-                       + QStringLiteral("'"));
-                continue;
-            }
-            const QString testoIncluso = LeggiUtf8(incluso.get());
-            m_engine->evaluate(testoIncluso, luogo, 1);
-            coda.append(ScriptFilter::GetIncludeList(testoIncluso));
-        }
-        m_engine->evaluate(testo, m_scriptFile, 1);
-        return !Scaduto();
-    }
-
-    bool Scaduto() const { return m_orologio && m_orologio->IsScaduto(); }
-
-    void Mostra(const QString &testo) const
-    {
-        if (m_mostra)
-            Critico(testo);
-    }
-
-private:
-    QJSEngine *m_engine;
-    QString m_scriptFile;
-    bool m_mostra;
-    JsKorvelObject *m_korvel = nullptr;
-    std::unique_ptr<OrologioScript> m_orologio;
-};
-
-QString TestoTimeout()
-{
-    return ScriptMsg(ScriptMsg::SCRIPT_ABORTED_BY_TIMEOUT).GetText();
-}
-
-} // namespace
-
 QJSValue callScriptFunction(QJSEngine *engine,
                             const QString &scriptFile,
                             const QString &functionName,
                             const QJSValueList &args,
                             FilterContext context)
 {
-    EsecuzioneFunzione esecuzione(engine, scriptFile, true);
-    if (!esecuzione.Prepara(context.document, context)) {
-        if (esecuzione.Scaduto())
-            esecuzione.Mostra(TestoTimeout());
-        return QJSValue(-1);
-    }
-    QJSValue funzione = engine->globalObject().property(functionName);
-    if (!funzione.isCallable()) {
-        esecuzione.Mostra(QStringLiteral("Script function not found '") + functionName
-                          + QStringLiteral("'"));
-        return QJSValue(-1);
-    }
-    const QJSValue risultato = funzione.call(args);
-    if (esecuzione.Scaduto()) {
-        esecuzione.Mostra(TestoTimeout());
-        return QJSValue(-1);
-    }
-    if (risultato.isError())
-        esecuzione.Mostra(QStringLiteral("Uncaught exception in ")
-                          + risultato.property(QStringLiteral("fileName")).toString()
-                          + QStringLiteral(" at line")
-                          + risultato.property(QStringLiteral("lineNumber")).toString()
-                          + QStringLiteral(" : ") + risultato.toString());
-    return risultato;
+    return ChiamateScript(engine, scriptFile, context).Chiama(functionName, args);
 }
 
 bool hasScriptFunction(QJSEngine *engine,
@@ -323,10 +188,8 @@ bool hasScriptFunction(QJSEngine *engine,
                        const QString &functionName,
                        FilterContext context)
 {
-    EsecuzioneFunzione esecuzione(engine, scriptFile, false);
-    if (!esecuzione.Prepara(nullptr, context))
-        return false;
-    return engine->globalObject().property(functionName).isCallable();
+    Q_UNUSED(context)
+    return ChiamateScript(engine, scriptFile, FilterContext(), false).HaFunzione(functionName);
 }
 
 bool CellText(const KDTabDati *tabella, int idLista, int riga, int ncd, QString &testo)

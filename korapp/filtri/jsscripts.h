@@ -14,7 +14,8 @@ namespace JsScripts {
 // evaluated, then the function is called with the arguments. Failures show
 // a critical message box and give -1; an error thrown by the function is
 // shown and given back. Subject to the script's time-out; the root object is
-// destroyed before returning, the script's globals stay in the engine.
+// destroyed before returning, the script's globals stay in the engine. A
+// caller with many calls of one file keeps a ChiamateScript instead.
 QJSValue callScriptFunction(QJSEngine *engine,
                             const QString &scriptFile,
                             const QString &functionName,

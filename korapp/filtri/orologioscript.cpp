@@ -36,8 +36,37 @@ OrologioScript::~OrologioScript()
     m_thread.join();
     t_attivi.removeOne(this);
     // An engine that outlives its run answers again.
+    RiprendiMotore();
+}
+
+void OrologioScript::RiprendiMotore()
+{
     if (m_motivo != Motivo::Nessuno)
         m_engine->setInterrupted(false);
+}
+
+void OrologioScript::Riarma()
+{
+    {
+        std::lock_guard<std::mutex> blocco(m_mutex);
+        RiprendiMotore();
+        m_motivo = Motivo::Nessuno;
+        m_restante = std::chrono::milliseconds(m_limiteMs);
+        m_inizioTratto = Orologio::now();
+        m_annullaAlle = Orologio::time_point::max();
+        m_armato = true;
+    }
+    m_condizione.notify_all();
+}
+
+void OrologioScript::Disarma()
+{
+    {
+        std::lock_guard<std::mutex> blocco(m_mutex);
+        m_armato = false;
+        RiprendiMotore();
+    }
+    m_condizione.notify_all();
 }
 
 OrologioScript::Motivo OrologioScript::GetMotivo() const
@@ -94,6 +123,11 @@ void OrologioScript::Esegui()
 {
     std::unique_lock<std::mutex> blocco(m_mutex);
     while (!m_fine) {
+        // Between runs, or once the run was interrupted: until Riarma.
+        if (!m_armato || m_motivo != Motivo::Nessuno) {
+            m_condizione.wait(blocco);
+            continue;
+        }
         const Orologio::time_point adesso = Orologio::now();
         const Orologio::time_point scadenza =
             m_pause > 0 ? Orologio::time_point::max() : m_inizioTratto + m_restante;
@@ -101,7 +135,7 @@ void OrologioScript::Esegui()
             m_motivo = adesso >= scadenza ? Motivo::TempoScaduto : Motivo::Annullato;
             // setInterrupted is meant to be called from another thread.
             m_engine->setInterrupted(true);
-            return;
+            continue;
         }
         const Orologio::time_point sveglia = std::min(scadenza, m_annullaAlle);
         if (sveglia == Orologio::time_point::max())

@@ -14,6 +14,8 @@ namespace JsScripts {
 // (QJSEngine::setInterrupted) once the run has used up its limit. Time while
 // the watchdog is paused (a script dialog open) does not count. The engine
 // must outlive the watchdog, which clears the interruption when it goes.
+// One watchdog can time many runs on its engine: Riarma starts each with the
+// full limit and Disarma ends it, on the same thread.
 class OrologioScript
 {
 public:
@@ -25,7 +27,7 @@ public:
 
     enum class Motivo { Nessuno, TempoScaduto, Annullato };
 
-    // limiteMs < 0 gives the ceiling, 0 gives kLimiteZeroMs.
+    // limiteMs < 0 gives the ceiling, 0 gives kLimiteZeroMs. Armed at once.
     OrologioScript(QJSEngine *engine, int limiteMs);
     ~OrologioScript();
 
@@ -41,6 +43,13 @@ public:
     // tool's cancel).
     void InterrompiRitardato(int ritardoMs);
 
+    // A new run: the whole limit again, counted from now, no reason and no
+    // pending cancel; an interrupted engine answers again.
+    void Riarma();
+    // The run is over: the limit stops counting and an interrupted engine
+    // answers again; GetMotivo keeps why it was interrupted until Riarma.
+    void Disarma();
+
     // Nested: the limit stops counting at the first Sospendi and counts on at
     // the matching last Riprendi.
     void Sospendi();
@@ -55,6 +64,8 @@ private:
     using Orologio = std::chrono::steady_clock;
 
     void Esegui();
+    // With m_mutex held.
+    void RiprendiMotore();
 
     const int m_limiteMs;
     mutable std::mutex m_mutex;
@@ -63,6 +74,7 @@ private:
     Orologio::time_point m_inizioTratto;
     Orologio::time_point m_annullaAlle = Orologio::time_point::max();
     int m_pause = 0;
+    bool m_armato = true;
     bool m_fine = false;
     Motivo m_motivo = Motivo::Nessuno;
     QJSEngine *m_engine;

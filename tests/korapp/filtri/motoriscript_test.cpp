@@ -13,6 +13,7 @@
 #include "base/table/tipodefcampo.h"
 #include "base/table/tiporiga.h"
 #include "korapp/contbase/contbase.h"
+#include "korapp/filtri/chiamatescript.h"
 #include "korapp/filtri/filtercontext.h"
 #include "korapp/filtri/jskorvelobject.h"
 #include "korapp/filtri/jsscripts.h"
@@ -460,6 +461,80 @@ TEST_F(RunJs, time_in_a_dialog_does_not_count)
         EXPECT_TRUE(risultato.isError());
         EXPECT_TRUE(orologio.IsScaduto());
     }
+}
+
+TEST_F(RunJs, one_watchdog_times_each_run_with_the_whole_limit)
+{
+    QJSEngine engine;
+    JsScripts::OrologioScript orologio(&engine, 1000);
+    const auto corre = [&engine](int ms) {
+        return engine.evaluate(
+            QStringLiteral("var fine = Date.now() + %1; while (Date.now() < fine) {} 'done'")
+                .arg(ms));
+    };
+    // Two runs of 0.6 s against 1 s each; the time between them does not count.
+    EXPECT_EQ(corre(600).toString(), "done");
+    orologio.Disarma();
+    QThread::msleep(1200);
+    EXPECT_FALSE(orologio.IsScaduto());
+    orologio.Riarma();
+    EXPECT_EQ(corre(600).toString(), "done");
+    EXPECT_FALSE(orologio.IsScaduto());
+    // An endless run is stopped; disarmed, the engine answers and the reason
+    // stays; rearmed, a run has its limit again.
+    orologio.Riarma();
+    EXPECT_TRUE(engine.evaluate(QStringLiteral("for (;;) {}")).isError());
+    orologio.Disarma();
+    EXPECT_TRUE(orologio.IsScaduto());
+    EXPECT_EQ(engine.evaluate(QStringLiteral("6 * 7")).toInt(), 42);
+    orologio.Riarma();
+    EXPECT_FALSE(orologio.IsScaduto());
+    EXPECT_EQ(corre(100).toString(), "done");
+    EXPECT_TRUE(engine.evaluate(QStringLiteral("for (;;) {}")).isError());
+    EXPECT_TRUE(orologio.IsScaduto());
+}
+
+TEST_F(RunJs, repeated_calls_of_one_file_each_see_a_fresh_root_and_the_whole_limit)
+{
+    const QString file =
+        Scrivi(QStringLiteral("pagine.js"),
+               QStringLiteral("// @id = a\n// @timeout = 1000\n// @includejs = manca.js\n"
+                              "var n; n = n || 0;\nvar totale = 0;\n"
+                              "function pagina(ms) {\n"
+                              "  n++; totale++;\n"
+                              "  var fine = Date.now() + ms; while (Date.now() < fine) {}\n"
+                              "  var visto = [n, totale, Korvel.retValue, Test.segno,\n"
+                              "               typeof parti === 'number' ? parti : 0];\n"
+                              "  Korvel.retValue = 'r'; Test.segno = 's';\n"
+                              "  Korvel.include('parte.js');\n"
+                              "  return visto.join(',');\n"
+                              "}\n"
+                              "function ciclo() { for (;;) {} }\n"));
+    Scrivi(QStringLiteral("parte.js"),
+           QStringLiteral("var parti = (typeof parti === 'number' ? parti : 0) + 1;"));
+    QJSEngine engine;
+    JsScripts::ChiamateScript chiamate(&engine, file, FilterContext());
+    const auto pagina = [&chiamate](int ms) {
+        return chiamate.Chiama(QStringLiteral("pagina"), {QJSValue(ms)}).toString();
+    };
+    // The globals the script keeps itself go on; the text runs again (totale),
+    // the root is as new (retValue, Test) and an include is evaluated again.
+    // Three calls of 0.6 s against a limit of 1 s each.
+    EXPECT_EQ(pagina(600), "1,1,,,0");
+    EXPECT_EQ(pagina(600), "2,1,,,1");
+    EXPECT_EQ(pagina(600), "3,1,,,2");
+    // The missing include is told once for all calls.
+    EXPECT_EQ(dialoghi.critici,
+              QStringList{QStringLiteral("Included script file not found 'file:script/manca.js'")});
+    dialoghi.critici.clear();
+    // An endless call is stopped alone; the next one runs.
+    EXPECT_EQ(chiamate.Chiama(QStringLiteral("ciclo"), {}).toInt(), -1);
+    EXPECT_TRUE(chiamate.IsScaduto());
+    EXPECT_EQ(dialoghi.critici, QStringList{QStringLiteral("Script aborted by timeout")});
+    EXPECT_EQ(pagina(0), "4,1,,,3");
+    EXPECT_FALSE(chiamate.IsScaduto());
+    EXPECT_TRUE(chiamate.HaFunzione(QStringLiteral("ciclo")));
+    EXPECT_FALSE(chiamate.HaFunzione(QStringLiteral("nessuna")));
 }
 
 TEST_F(RunJs, named_functions_are_found_and_called)

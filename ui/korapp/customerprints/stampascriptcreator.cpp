@@ -6,10 +6,10 @@
 #include "base/services/toolmgr.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/filtri/addonslibrary.h"
+#include "korapp/filtri/chiamatescript.h"
 #include "korapp/filtri/filtercontext.h"
 #include "korapp/filtri/ifilter.h"
 #include "korapp/filtri/jsreport.h"
-#include "korapp/filtri/jsscripts.h"
 #include "korapp/filtri/scriptfilter.h"
 #include "korapp/filtri/scriptmsg.h"
 #include "korapp/invoices/jsoninvoice.h"
@@ -195,6 +195,9 @@ bool StampaScriptCreator::EseguiScript(const QString &scriptFile,
                 &engine);
     const QJSValue sheet =
         Avvolto(new JsScripts::ReportStyleSheet(ScriptReportFoglioCore(foglio), &engine), &engine);
+    // The app's file, root object and watchdog once for the job; each
+    // document a call of its own under the whole time limit.
+    JsScripts::ChiamateScript chiamate(&engine, scriptFile, contesto);
     for (const QJsonValue &valore : documenti) {
         JsonInvoice fattura;
         fattura.Parse(
@@ -203,8 +206,7 @@ bool StampaScriptCreator::EseguiScript(const QString &scriptFile,
             fattura.Calculate();
         const QJSValueList argomenti{
             QJSValue(fattura.ToJson(QJsonDocument::Compact)), report, sheet};
-        const QJSValue risultato = JsScripts::callScriptFunction(
-            &engine, scriptFile, QStringLiteral("printDocument"), argomenti, contesto);
+        const QJSValue risultato = chiamate.Chiama(QStringLiteral("printDocument"), argomenti);
         if (risultato.isError() || risultato.toInt() < 0)
             return false;
         DocumentoStampato(fattura);

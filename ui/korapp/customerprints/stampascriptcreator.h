@@ -18,7 +18,9 @@ class StampeClienti_Parametri;
 // The frame of the customer print jobs whose layout is a JavaScript app: the
 // job's data builder gives one JSON document per statement, invoice or
 // reminder, and the app's "printDocument"(json, report, stylesheet) fills the
-// report with it, in one engine for the whole job under the app's time limit.
+// report with it, in one engine for the whole job: the app is read and its
+// root object installed once (JsScripts::ChiamateScript), each document's
+// call runs under the whole of the app's time limit.
 //
 // How a creator uses it:
 // - derive, own the record and the data builder (a StampaClientiDati) by

@@ -285,6 +285,27 @@ TEST_F(StampeClientiCreator, a_looping_app_is_stopped_by_its_time_limit)
     ASSERT_EQ(risposte.messaggi.size(), 1) << risposte.messaggi.join('\n').toStdString();
 }
 
+TEST_F(StampeClientiCreator, each_document_has_the_whole_time_limit_and_a_later_loop_stops_the_job)
+{
+    // 0.5 s per document against a limit of 1 s; the third loops.
+    StampaFatture_Creator creatore(conta, {});
+    auto *record = static_cast<StampaFatture_Parametri *>(creatore.GetParametri());
+    record->csNumeriFatture = QStringLiteral("F1,F2,F1");
+    record->aggiornaColonnaStampato = true;
+    record->scriptFile =
+        Installa("lento.js",
+                 AppFattura("lento",
+                            "var fine = Date.now() + 500; while (Date.now() < fine) {}\n"
+                            "  if (n == 3) for (;;) {}\n  return 0;",
+                            "1000"));
+    const QString testo = Costruisci(creatore);
+    EXPECT_TRUE(testo.contains(QLatin1String("doc F2 #2"))) << testo.toStdString();
+    creatore.ReportEmesso();
+    EXPECT_EQ(Stampate(), (QStringList{QStringLiteral("F1=1"), QStringLiteral("F2=1")}));
+    ASSERT_EQ(risposte.messaggi.size(), 1) << risposte.messaggi.join('\n').toStdString();
+    EXPECT_EQ(risposte.messaggi.first(), QStringLiteral("Script aborted by timeout"));
+}
+
 TEST_F(StampeClientiCreator, statements_and_empty_selections)
 {
     StampaEstratti_Creator estratti(conta);

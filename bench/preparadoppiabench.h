@@ -4,7 +4,10 @@
 #include "base/table/kdtabdati.h"
 #include "base/table/rigalist.h"
 #include "base/table/tiporiga.h"
+#include "bench/docdoppiabench.h"
 #include "korapp/doppiaba/contdoppia.h"
+
+#include <benchmark/benchmark.h>
 
 #include <QHash>
 #include <QString>
@@ -55,6 +58,40 @@ inline QString PrimoContoDare(const RigaList &righe)
     while (primo < righe.Count() - 1 && righe.At(primo).CampoDatiGetRef(1350).isEmpty())
         ++primo;
     return righe.At(primo).CampoDatiGetString(1350);
+}
+
+// The saved benchmark document read through the manager (one use) and its
+// double-entry application; null, with the benchmark failed, when it does
+// not open.
+inline ContDoppia *ApriContDoppiaBench(benchmark::State &state, KorCartMgr &mgr,
+                                       const QString &percorso)
+{
+    KorCartella *cartella = ApriFileDoppiaBench(mgr, percorso);
+    if (cartella == nullptr) {
+        state.SkipWithError("the document does not open");
+        return nullptr;
+    }
+    return qobject_cast<ContDoppia *>(cartella->GetApplicazione());
+}
+
+// The document's transaction rows.
+inline RigaList &RigheMovimenti(ContDoppia *app)
+{
+    return app->GetCartella()->GetDataUnit(ContBase::ID_TAB_MOVIMENTI)->GetRigaList(
+        RigaList::IdListaBase);
+}
+
+// Numbers the transactions as invoices (NumeraFatture), recalculates, makes
+// the first debit account the customers' group and empties the computed
+// caches; answers the transaction rows.
+inline RigaList &PreparaFattureClienti(ContDoppia *app, int fatture)
+{
+    RigaList &righe = RigheMovimenti(app);
+    NumeraFatture(righe, fatture);
+    app->Ricalcola();
+    app->datiBaseConta.parametriClienti.csGruppo = PrimoContoDare(righe);
+    app->SvuotaCacheCalcolate();
+    return righe;
 }
 
 } // namespace korvelbench

@@ -212,10 +212,7 @@ void BM_JournalInvoices(benchmark::State &state)
         if (app == nullptr)
             break;
         KorCartella *cartella = app->GetCartella();
-        RigaList &righe = korvelbench::RigheMovimenti(app);
-        for (int i = 0; i < righe.Count(); ++i)
-            righe.At(i).CampoDatiSetString(1030, QStringLiteral("10"));
-        korvelbench::PreparaFattureClienti(app, 5000);
+        korvelbench::PreparaFattureClienti(app, 5000, QStringLiteral("10"));
         state.ResumeTiming();
         const auto t0 = Orologio::now();
         JournalInvoices journal(cartella);

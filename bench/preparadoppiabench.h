@@ -7,10 +7,10 @@
 #include "bench/docdoppiabench.h"
 #include "korapp/doppiaba/contdoppia.h"
 
-#include <benchmark/benchmark.h>
-
 #include <QHash>
 #include <QString>
+
+#include <benchmark/benchmark.h>
 
 // Preparation steps the benchmarks share over the opened double-entry
 // benchmark document (not measured).
@@ -63,8 +63,8 @@ inline QString PrimoContoDare(const RigaList &righe)
 // The saved benchmark document read through the manager (one use) and its
 // double-entry application; null, with the benchmark failed, when it does
 // not open.
-inline ContDoppia *ApriContDoppiaBench(benchmark::State &state, KorCartMgr &mgr,
-                                       const QString &percorso)
+inline ContDoppia *
+ApriContDoppiaBench(benchmark::State &state, KorCartMgr &mgr, const QString &percorso)
 {
     KorCartella *cartella = ApriFileDoppiaBench(mgr, percorso);
     if (cartella == nullptr) {
@@ -77,16 +77,22 @@ inline ContDoppia *ApriContDoppiaBench(benchmark::State &state, KorCartMgr &mgr,
 // The document's transaction rows.
 inline RigaList &RigheMovimenti(ContDoppia *app)
 {
-    return app->GetCartella()->GetDataUnit(ContBase::ID_TAB_MOVIMENTI)->GetRigaList(
-        RigaList::IdListaBase);
+    return app->GetCartella()
+        ->GetDataUnit(ContBase::ID_TAB_MOVIMENTI)
+        ->GetRigaList(RigaList::IdListaBase);
 }
 
-// Numbers the transactions as invoices (NumeraFatture), recalculates, makes
-// the first debit account the customers' group and empties the computed
-// caches; answers the transaction rows.
-inline RigaList &PreparaFattureClienti(ContDoppia *app, int fatture)
+// Numbers the transactions as invoices (NumeraFatture), with that document
+// type on every row when one is given, recalculates, makes the first debit
+// account the customers' group and empties the computed caches; answers the
+// transaction rows.
+inline RigaList &
+PreparaFattureClienti(ContDoppia *app, int fatture, const QString &tipoDocumento = QString())
 {
     RigaList &righe = RigheMovimenti(app);
+    if (!tipoDocumento.isEmpty())
+        for (int i = 0; i < righe.Count(); ++i)
+            righe.At(i).CampoDatiSetString(1030, tipoDocumento);
     NumeraFatture(righe, fatture);
     app->Ricalcola();
     app->datiBaseConta.parametriClienti.csGruppo = PrimoContoDare(righe);

@@ -81,10 +81,7 @@ void BM_StampaFatture(benchmark::State &state)
         if (app == nullptr)
             break;
         KorCartella *cartella = app->GetCartella();
-        RigaList &righe = korvelbench::RigheMovimenti(app);
-        for (int i = 0; i < righe.Count(); ++i)
-            righe.At(i).CampoDatiSetString(1030, QStringLiteral("10"));
-        korvelbench::PreparaFattureClienti(app, 5000);
+        korvelbench::PreparaFattureClienti(app, 5000, QStringLiteral("10"));
         StampaFatture_Creator creatore(app, {});
         auto *record = static_cast<StampaFatture_Parametri *>(creatore.GetParametri());
         record->tipoSelezione = StampaFatture_Parametri::SelezioneNonStampate;

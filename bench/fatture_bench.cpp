@@ -62,19 +62,12 @@ void BM_ListaFatture(benchmark::State &state)
     int aperte = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        KorCartella *cartella =
-            korvelbench::ApriFileDoppiaBench(strumenti.mgr, percorso);
-        if (cartella == nullptr) {
-            state.SkipWithError("the document does not open");
+        ContDoppia *app = korvelbench::ApriContDoppiaBench(state, strumenti.mgr, percorso);
+        if (app == nullptr)
             break;
-        }
-        auto *app = qobject_cast<ContDoppia *>(cartella->GetApplicazione());
+        KorCartella *cartella = app->GetCartella();
         KDTabDati *movimenti = cartella->GetDataUnit(ContBase::ID_TAB_MOVIMENTI);
-        RigaList &righe = movimenti->GetRigaList(RigaList::IdListaBase);
-        korvelbench::NumeraFatture(righe, 5000);
-        app->Ricalcola();
-        app->datiBaseConta.parametriClienti.csGruppo = korvelbench::PrimoContoDare(righe);
-        app->SvuotaCacheCalcolate();
+        const RigaList &righe = korvelbench::PreparaFattureClienti(app, 5000);
         state.ResumeTiming();
 
         const auto t0 = Orologio::now();
@@ -132,19 +125,12 @@ void BM_FattureAperte(benchmark::State &state)
     int righeTabella = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        KorCartella *cartella = korvelbench::ApriFileDoppiaBench(strumenti.mgr, percorso);
-        if (cartella == nullptr) {
-            state.SkipWithError("the document does not open");
+        ContDoppia *app = korvelbench::ApriContDoppiaBench(state, strumenti.mgr, percorso);
+        if (app == nullptr)
             break;
-        }
-        auto *app = qobject_cast<ContDoppia *>(cartella->GetApplicazione());
-        KDTabDati *movimenti = cartella->GetDataUnit(ContBase::ID_TAB_MOVIMENTI);
-        RigaList &righe = movimenti->GetRigaList(RigaList::IdListaBase);
-        korvelbench::NumeraFatture(righe, 5000);
-        app->Ricalcola();
+        KorCartella *cartella = app->GetCartella();
+        korvelbench::PreparaFattureClienti(app, 5000);
         ClientiFornitori_Parametri &clienti = app->datiBaseConta.parametriClienti;
-        clienti.csGruppo = korvelbench::PrimoContoDare(righe);
-        app->SvuotaCacheCalcolate();
         state.ResumeTiming();
 
         // The document's journal for the customers, cached for what follows.
@@ -222,24 +208,11 @@ void BM_JournalInvoices(benchmark::State &state)
     int documenti = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        KorCartella *cartella = korvelbench::ApriFileDoppiaBench(strumenti.mgr, percorso);
-        if (cartella == nullptr) {
-            state.SkipWithError("the document does not open");
+        ContDoppia *app = korvelbench::ApriContDoppiaBench(state, strumenti.mgr, percorso);
+        if (app == nullptr)
             break;
-        }
-        auto *app = qobject_cast<ContDoppia *>(cartella->GetApplicazione());
-        KDTabDati *movimenti = cartella->GetDataUnit(ContBase::ID_TAB_MOVIMENTI);
-        RigaList &righe = movimenti->GetRigaList(RigaList::IdListaBase);
-        for (int i = 0; i < righe.Count(); ++i) {
-            righe.At(i).CampoDatiSetString(1030, QStringLiteral("10"));
-            righe.At(i).CampoDatiSetString(1031, QString::number(i % 5000));
-        }
-        app->Ricalcola();
-        int primo = 0;
-        while (primo < righe.Count() - 1 && righe.At(primo).CampoDatiGetRef(1350).isEmpty())
-            ++primo;
-        app->datiBaseConta.parametriClienti.csGruppo = righe.At(primo).CampoDatiGetString(1350);
-        app->SvuotaCacheCalcolate();
+        KorCartella *cartella = app->GetCartella();
+        korvelbench::PreparaFattureClienti(app, 5000, QStringLiteral("10"));
         state.ResumeTiming();
         const auto t0 = Orologio::now();
         JournalInvoices journal(cartella);

@@ -4,10 +4,13 @@
 #include "base/table/kdtabdati.h"
 #include "base/table/rigalist.h"
 #include "base/table/tiporiga.h"
+#include "bench/docdoppiabench.h"
 #include "korapp/doppiaba/contdoppia.h"
 
 #include <QHash>
 #include <QString>
+
+#include <benchmark/benchmark.h>
 
 // Preparation steps the benchmarks share over the opened double-entry
 // benchmark document (not measured).
@@ -55,6 +58,46 @@ inline QString PrimoContoDare(const RigaList &righe)
     while (primo < righe.Count() - 1 && righe.At(primo).CampoDatiGetRef(1350).isEmpty())
         ++primo;
     return righe.At(primo).CampoDatiGetString(1350);
+}
+
+// The saved benchmark document read through the manager (one use) and its
+// double-entry application; null, with the benchmark failed, when it does
+// not open.
+inline ContDoppia *
+ApriContDoppiaBench(benchmark::State &state, KorCartMgr &mgr, const QString &percorso)
+{
+    KorCartella *cartella = ApriFileDoppiaBench(mgr, percorso);
+    if (cartella == nullptr) {
+        state.SkipWithError("the document does not open");
+        return nullptr;
+    }
+    return qobject_cast<ContDoppia *>(cartella->GetApplicazione());
+}
+
+// The document's transaction rows.
+inline RigaList &RigheMovimenti(ContDoppia *app)
+{
+    return app->GetCartella()
+        ->GetDataUnit(ContBase::ID_TAB_MOVIMENTI)
+        ->GetRigaList(RigaList::IdListaBase);
+}
+
+// Numbers the transactions as invoices (NumeraFatture), with that document
+// type on every row when one is given, recalculates, makes the first debit
+// account the customers' group and empties the computed caches; answers the
+// transaction rows.
+inline RigaList &
+PreparaFattureClienti(ContDoppia *app, int fatture, const QString &tipoDocumento = QString())
+{
+    RigaList &righe = RigheMovimenti(app);
+    if (!tipoDocumento.isEmpty())
+        for (int i = 0; i < righe.Count(); ++i)
+            righe.At(i).CampoDatiSetString(1030, tipoDocumento);
+    NumeraFatture(righe, fatture);
+    app->Ricalcola();
+    app->datiBaseConta.parametriClienti.csGruppo = PrimoContoDare(righe);
+    app->SvuotaCacheCalcolate();
+    return righe;
 }
 
 } // namespace korvelbench

@@ -77,20 +77,11 @@ void BM_StampaFatture(benchmark::State &state)
     int documenti = 0, paragrafi = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        KorCartella *cartella = korvelbench::ApriFileDoppiaBench(strumenti.mgr, percorso);
-        if (cartella == nullptr) {
-            state.SkipWithError("the document does not open");
+        ContDoppia *app = korvelbench::ApriContDoppiaBench(state, strumenti.mgr, percorso);
+        if (app == nullptr)
             break;
-        }
-        auto *app = qobject_cast<ContDoppia *>(cartella->GetApplicazione());
-        RigaList &righe =
-            cartella->GetDataUnit(ContBase::ID_TAB_MOVIMENTI)->GetRigaList(RigaList::IdListaBase);
-        korvelbench::NumeraFatture(righe, 5000);
-        for (int i = 0; i < righe.Count(); ++i)
-            righe.At(i).CampoDatiSetString(1030, QStringLiteral("10"));
-        app->Ricalcola();
-        app->datiBaseConta.parametriClienti.csGruppo = korvelbench::PrimoContoDare(righe);
-        app->SvuotaCacheCalcolate();
+        KorCartella *cartella = app->GetCartella();
+        korvelbench::PreparaFattureClienti(app, 5000, QStringLiteral("10"));
         StampaFatture_Creator creatore(app, {});
         auto *record = static_cast<StampaFatture_Parametri *>(creatore.GetParametri());
         record->tipoSelezione = StampaFatture_Parametri::SelezioneNonStampate;

@@ -62,14 +62,11 @@ void BM_AggiornaListaRichiami(benchmark::State &state)
     int righeRichiami = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        KorCartella *cartella = korvelbench::ApriFileDoppiaBench(strumenti.mgr, percorso);
-        if (cartella == nullptr) {
-            state.SkipWithError("the document does not open");
+        ContDoppia *app = korvelbench::ApriContDoppiaBench(state, strumenti.mgr, percorso);
+        if (app == nullptr)
             break;
-        }
-        auto *app = qobject_cast<ContDoppia *>(cartella->GetApplicazione());
-        KDTabDati *movimenti = cartella->GetDataUnit(ContBase::ID_TAB_MOVIMENTI);
-        RigaList &righe = movimenti->GetRigaList(RigaList::IdListaBase);
+        KorCartella *cartella = app->GetCartella();
+        RigaList &righe = korvelbench::RigheMovimenti(app);
         korvelbench::NumeraFatture(righe, kFatture);
         const QString cliente = korvelbench::PrimoContoDare(righe);
         const QString data = app->GetDatiBaseConta().dataInizio;
@@ -147,16 +144,13 @@ void BM_LettereRichiami(benchmark::State &state)
     int giro = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        KorCartella *cartella = korvelbench::ApriFileDoppiaBench(strumenti.mgr, percorso);
-        if (cartella == nullptr) {
-            state.SkipWithError("the document does not open");
+        ContDoppia *app = korvelbench::ApriContDoppiaBench(state, strumenti.mgr, percorso);
+        if (app == nullptr)
             break;
-        }
-        auto *app = qobject_cast<ContDoppia *>(cartella->GetApplicazione());
+        KorCartella *cartella = app->GetCartella();
         RigaList &conti =
             cartella->GetDataUnit(ContBase::ID_TAB_CONTI)->GetRigaList(RigaList::IdListaBase);
-        RigaList &righe =
-            cartella->GetDataUnit(ContBase::ID_TAB_MOVIMENTI)->GetRigaList(RigaList::IdListaBase);
+        RigaList &righe = korvelbench::RigheMovimenti(app);
         const QString data = app->GetDatiBaseConta().dataInizio;
         const QString contropartita = korvelbench::PrimoContoDare(righe);
         RigaList nuove;

@@ -79,7 +79,5 @@ BENCHMARK(BM_RicalcolaFoglioOreDieciAnni)->Unit(benchmark::kMillisecond)->Iterat
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return EseguiBenchmark(argc, argv);
 }

@@ -8,8 +8,8 @@
 #include "base/table/tiporiga.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "system/impostazioniinternazionali.h"
+#include "testunit/korapp/doppiaba/chiavimessaggi.h"
 #include "testunit/scopedcartella.h"
-#include "testunit/testsuite.h"
 #include "ui/korvelplugins/kortableview.h"
 
 #include <QApplication>
@@ -76,15 +76,11 @@ void SetFormatoData(KorTableModel &model, const QString &formato)
 void TestKorTableModel::TestClipboard()
 {
     ScopedCartella scopedCartella;
-    KorCartella *korCartella =
-        scopedCartella.Open(TestSuite::UnitTest()->GetTestDir()
-                                + QStringLiteral("unittest/test_sbilanci_arrotondamento.ac2"),
-                            QString(),
-                            false);
-    QVERIFY(korCartella);
     // A document of another kind fails here, not later.
-    auto *contaDoppia = dynamic_cast<ContDoppia *>(korCartella->GetApplicazione());
+    ContDoppia *contaDoppia = testreport::ApriDoppia(
+        scopedCartella, QStringLiteral("unittest/test_sbilanci_arrotondamento.ac2"));
     QVERIFY(contaDoppia);
+    KorCartella *korCartella = scopedCartella.Cartella();
     KDTabDati *tabMov = korCartella->GetDataUnit(kTabMovimenti);
     QVERIFY(tabMov);
 

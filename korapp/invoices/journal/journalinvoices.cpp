@@ -263,14 +263,19 @@ QJsonObject JournalInvoices::TextToJson(const QString &testo)
     return documento.object();
 }
 
-void JournalInvoices::AggiungiMessaggio(const QString &testo)
+MsgItem JournalInvoices::MessaggioCartella(KorCartella *cartella, const QString &testo)
 {
     MsgItem msg;
-    msg.cartella = m_cartella;
+    msg.cartella = cartella;
     msg.riga = -1;
     msg.colonna = 0;
     msg.testo = testo;
-    m_messaggi.append(msg);
+    return msg;
+}
+
+void JournalInvoices::AggiungiMessaggio(const QString &testo)
+{
+    m_messaggi.append(MessaggioCartella(m_cartella, testo));
 }
 
 bool JournalInvoices::IsInvoiceDocType(const QString &tipo)

@@ -52,6 +52,8 @@ public:
     QJsonObject TextToJson(const QString &testo);
     static bool IsInvoiceDocType(const QString &tipo);
     static QString CounterpartyNumber(const QString &conto);
+    // A message of the document with that text, on no row or column.
+    static MsgItem MessaggioCartella(KorCartella *cartella, const QString &testo);
 
     int FindRow(const QString &controparte, const QString &fattura, const QString &tipo, const QString &indice) const;
     int FindRowJson(const QString &controparte,

@@ -26,10 +26,5 @@ QList<MsgItem> StampaClientiDati::GetMessaggi() const
 
 void StampaClientiDati::AggiungiMessaggio(const QString &testo)
 {
-    MsgItem msg;
-    msg.cartella = m_cartella;
-    msg.riga = -1;
-    msg.colonna = 0;
-    msg.testo = testo;
-    m_messaggi.append(msg);
+    m_messaggi.append(JournalInvoices::MessaggioCartella(m_cartella, testo));
 }

@@ -3,8 +3,8 @@
 #include "base/document/korcartella.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "system/carrotonda.h"
+#include "testunit/korapp/doppiaba/chiavimessaggi.h"
 #include "testunit/scopedcartella.h"
-#include "testunit/testsuite.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -25,14 +25,10 @@ QByteArray Salvato(KorCartella *cartella, const QString &percorso)
 void TestContDoppia::testVerifica_CiSonoSbilanci_Apertura_Con_Arrotondamento()
 {
     ScopedCartella scopedCartella;
-    KorCartella *korCartella =
-        scopedCartella.Open(TestSuite::UnitTest()->GetTestDir()
-                                + QStringLiteral("unittest/test_sbilanci_arrotondamento.ac2"),
-                            QString(),
-                            false);
-    QVERIFY(korCartella);
-    auto *contaDoppia = dynamic_cast<ContDoppia *>(korCartella->GetApplicazione());
+    ContDoppia *contaDoppia = testreport::ApriDoppia(
+        scopedCartella, QStringLiteral("unittest/test_sbilanci_arrotondamento.ac2"));
     QVERIFY(contaDoppia);
+    KorCartella *korCartella = scopedCartella.Cartella();
 
     const CArrotonda arrotonda = korCartella->GetParametri().arrotonda.GetStandardRounding();
     const CArrotonda arrotondaDivisa =

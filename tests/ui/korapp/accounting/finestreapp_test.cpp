@@ -35,6 +35,7 @@
 #include "tests/support/qstringprinter.h"
 #include "tests/support/strumentiprogramma.h"
 #include "tests/ui/dialoghitestsupport.h"
+#include "tests/ui/finestradatitestsupport.h"
 #include "ui/docwindow/kdwindowmangager.h"
 #include "ui/korapp/accounting/finestreapplicazioni.h"
 #include "ui/korapp/companions/flexbasewindow.h"
@@ -66,6 +67,9 @@
 #include <memory>
 
 namespace {
+
+using finestratest::Azione;
+using finestratest::ClicTab;
 
 const TipoFileApp kTipoProva(400, 190, TipoFileApp::VERSIONE_CORRENTE);
 constexpr int kTabArchivio = 20000;      // has rows to archive
@@ -389,24 +393,7 @@ protected:
         KorCartella *documento = Documento(crea);
         if (!documento)
             return nullptr;
-        auto *finestra = qobject_cast<KorDataWindow *>(finestre.showKorWindow(documento));
-        QCoreApplication::processEvents();
-        return finestra;
-    }
-
-    // The page of the table, made current by a click on its tab.
-    static TabDatiView *ClicTab(KorDataWindow *finestra, int idTabella)
-    {
-        for (int i = 0; i < finestra->GetTabWidget()->count(); ++i) {
-            auto *pagina = qobject_cast<TabDatiView *>(finestra->GetTabWidget()->widget(i));
-            if (!pagina || pagina->GetTabDati()->GetId() != idTabella)
-                continue;
-            QTabBar *barra = finestra->GetTabWidget()->tabBar();
-            QTest::mouseClick(barra, Qt::LeftButton, Qt::NoModifier, barra->tabRect(i).center());
-            QCoreApplication::processEvents();
-            return pagina;
-        }
-        return nullptr;
+        return finestratest::MostraFinestra(finestre, documento);
     }
 
     static QStringList Voci(QMenu *menu)
@@ -424,19 +411,6 @@ protected:
                 testi << voce->text();
         }
         return testi;
-    }
-
-    static QAction *Azione(QMenu *menu, const QString &testo)
-    {
-        if (!menu)
-            return nullptr;
-        for (QAction *voce : menu->actions()) {
-            if (voce->text() == testo)
-                return voce;
-            if (QAction *dentro = Azione(voce->menu(), testo))
-                return dentro;
-        }
-        return nullptr;
     }
 
     static QMenu *PrimoMenu(KorDataWindow *finestra)

@@ -5,6 +5,7 @@
 #include "base/services/impostazionibase.h"
 #include "base/services/waittool.h"
 #include "tests/korapp/doppiaba/journal/journaltestsupport.h"
+#include "tests/ui/preview/anteprimatestsupport.h"
 #include "ui/mainwindow/kor80.h"
 
 #include <QByteArray>
@@ -26,19 +27,7 @@ class TipoFileApp;
 
 namespace appstest {
 
-// The save dialog of an export answered with file, not shown afterwards.
-class SalvaFile : public DialoghiTabelleNulli
-{
-public:
-    bool DlgSaveAndDisplay(
-        QString &nomeFile, bool &visualizza, const QString &, const QString &, QWidget *) override
-    {
-        nomeFile = file;
-        visualizza = false;
-        return true;
-    }
-    QString file;
-};
+using anteprimatest::SalvaFile;
 
 // Answers Yes to the questions; records them and the critical boxes.
 class RisposteSi : public DialoghiNulli

@@ -20,6 +20,7 @@
 #include "tests/base/portal/loopbackserver.h"
 #include "tests/support/strumentiprogramma.h"
 #include "tests/ui/dialoghitestsupport.h"
+#include "tests/ui/finestradatitestsupport.h"
 #include "ui/docwindow/kdwindowmangager.h"
 #include "ui/korapp/accounting/finestreapplicazioni.h"
 #include "ui/korapp/companions/flexbasewindow.h"
@@ -42,6 +43,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using finestratest::ClicTab;
 
 using C = FlexColumns;
 using B = BaseColumns;
@@ -115,19 +118,6 @@ protected:
         for (const auto &c : campi)
             riga.CampoDatiSetString(c.first, c.second);
         righe.SetRiga(indice, riga);
-    }
-    static TabDatiView *ClicTab(KorDataWindow *finestra, int idTabella)
-    {
-        for (int i = 0; i < finestra->GetTabWidget()->count(); ++i) {
-            auto *pagina = qobject_cast<TabDatiView *>(finestra->GetTabWidget()->widget(i));
-            if (!pagina || pagina->GetTabDati()->GetId() != idTabella)
-                continue;
-            QTabBar *barra = finestra->GetTabWidget()->tabBar();
-            QTest::mouseClick(barra, Qt::LeftButton, Qt::NoModifier, barra->tabRect(i).center());
-            QCoreApplication::processEvents();
-            return pagina;
-        }
-        return nullptr;
     }
     QStringList Messaggi() const
     {

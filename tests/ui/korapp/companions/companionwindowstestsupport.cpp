@@ -10,6 +10,7 @@
 #include "korapp/invoices/invoices.h"
 #include "korapp/invoices/payroll/payroll.h"
 #include "korapp/rubrica/ftimesheet.h"
+#include "tests/ui/finestradatitestsupport.h"
 #include "ui/docwindow/kdwindowmangager.h"
 #include "ui/docwindow/kordatawindow.h"
 #include "ui/korapp/accounting/finestreapplicazioni.h"
@@ -178,16 +179,7 @@ KorDataWindow *ProgrammaCompanion::NuovoDaMenu(const QString &tipo)
 
 TabDatiView *ProgrammaCompanion::Pagina(KorDataWindow *finestra, int idTabella)
 {
-    for (int i = 0; i < finestra->GetTabWidget()->count(); ++i) {
-        auto *pagina = qobject_cast<TabDatiView *>(finestra->GetTabWidget()->widget(i));
-        if (!pagina || pagina->GetTabDati()->GetId() != idTabella)
-            continue;
-        QTabBar *barra = finestra->GetTabWidget()->tabBar();
-        QTest::mouseClick(barra, Qt::LeftButton, Qt::NoModifier, barra->tabRect(i).center());
-        QCoreApplication::processEvents();
-        return pagina;
-    }
-    return nullptr;
+    return finestratest::ClicTab(finestra, idTabella);
 }
 
 void ProgrammaCompanion::Digita(TabDatiView *pagina, int riga, int ncd, const QString &testo)
@@ -218,15 +210,7 @@ QString ProgrammaCompanion::Cella(TabDatiView *pagina, int riga, int ncd)
 
 QAction *ProgrammaCompanion::Azione(QMenu *menu, const QString &testo)
 {
-    if (!menu)
-        return nullptr;
-    for (QAction *voce : menu->actions()) {
-        if (voce->text() == testo)
-            return voce;
-        if (QAction *dentro = Azione(voce->menu(), testo))
-            return dentro;
-    }
-    return nullptr;
+    return finestratest::Azione(menu, testo);
 }
 
 QString ProgrammaCompanion::Percorso(const QString &nome) const

@@ -22,6 +22,7 @@
 #include "tests/support/qstringprinter.h"
 #include "tests/support/strumentiprogramma.h"
 #include "tests/ui/dialoghitestsupport.h"
+#include "tests/ui/finestradatitestsupport.h"
 #include "ui/docwindow/kdwindowmangager.h"
 #include "ui/korapp/companions/dlgcopiaemail.h"
 #include "ui/korapp/companions/dlgritornolibri.h"
@@ -59,6 +60,8 @@
 #include <memory>
 
 namespace {
+
+using finestratest::Azione;
 
 const TipoFileApp kTipoProva(400, 191, TipoFileApp::VERSIONE_CORRENTE);
 constexpr int kTabContatti = 100;
@@ -238,22 +241,7 @@ protected:
             strumenti.mgr.LeggiDaFile(percorso, QString(), false, false, false, false, false);
         if (!documento)
             return nullptr;
-        auto *finestra = qobject_cast<KorDataWindow *>(finestre.showKorWindow(documento));
-        QCoreApplication::processEvents();
-        return finestra;
-    }
-
-    static QAction *Azione(QMenu *menu, const QString &testo)
-    {
-        if (!menu)
-            return nullptr;
-        for (QAction *voce : menu->actions()) {
-            if (voce->text() == testo)
-                return voce;
-            if (QAction *dentro = Azione(voce->menu(), testo))
-                return dentro;
-        }
-        return nullptr;
+        return finestratest::MostraFinestra(finestre, documento);
     }
 
     static QStringList Righe(const QStandardItemModel *modello)

@@ -21,6 +21,7 @@
 #include "tests/support/qstringprinter.h"
 #include "tests/support/strumentiprogramma.h"
 #include "tests/ui/dialoghitestsupport.h"
+#include "tests/ui/finestradatitestsupport.h"
 #include "ui/docwindow/kdwindowmangager.h"
 #include "ui/korapp/accounting/finestreapplicazioni.h"
 #include "ui/korapp/companions/flexbasewindow.h"
@@ -49,6 +50,9 @@
 #include <memory>
 
 namespace {
+
+using finestratest::Azione;
+using finestratest::ClicTab;
 
 using C = FlexColumns;
 using B = BaseColumns;
@@ -181,36 +185,7 @@ protected:
 
     KorDataWindow *Finestra(KorCartella *documento)
     {
-        auto *finestra = qobject_cast<KorDataWindow *>(finestre.showKorWindow(documento));
-        QCoreApplication::processEvents();
-        return finestra;
-    }
-
-    static TabDatiView *ClicTab(KorDataWindow *finestra, int idTabella)
-    {
-        for (int i = 0; i < finestra->GetTabWidget()->count(); ++i) {
-            auto *pagina = qobject_cast<TabDatiView *>(finestra->GetTabWidget()->widget(i));
-            if (!pagina || pagina->GetTabDati()->GetId() != idTabella)
-                continue;
-            QTabBar *barra = finestra->GetTabWidget()->tabBar();
-            QTest::mouseClick(barra, Qt::LeftButton, Qt::NoModifier, barra->tabRect(i).center());
-            QCoreApplication::processEvents();
-            return pagina;
-        }
-        return nullptr;
-    }
-
-    static QAction *Azione(QMenu *menu, const QString &testo)
-    {
-        if (!menu)
-            return nullptr;
-        for (QAction *voce : menu->actions()) {
-            if (voce->text() == testo)
-                return voce;
-            if (QAction *dentro = Azione(voce->menu(), testo))
-                return dentro;
-        }
-        return nullptr;
+        return finestratest::MostraFinestra(finestre, documento);
     }
 
     korvel::StrumentiProgramma<dlgtest::DialoghiProva> strumenti;

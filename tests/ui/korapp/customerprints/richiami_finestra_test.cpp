@@ -26,6 +26,7 @@
 #include "tests/ui/korapp/accounting/documentoclienti.h"
 #include "tests/ui/korapp/apps/appstestsupport.h"
 #include "tests/ui/korapp/reportdialogs/stampeclientiprova.h"
+#include "tests/ui/preview/anteprimatestsupport.h"
 #include "ui/korapp/customerprints/richiami_creator.h"
 #include "ui/korapp/customerprints/stamparichiami_creator.h"
 #include "ui/preview/dlgprintpreview2.h"
@@ -106,30 +107,14 @@ protected:
         EXPECT_EQ(guida.Eseguiti(), 1);
         EXPECT_EQ(guida.Inattesi(), 0);
     }
-    static DlgPrintPreview2 *Anteprima()
-    {
-        DlgPrintPreview2 *anteprima = DlgPrintPreview2::previewWindow();
-        if (anteprima
-            && !QTest::qWaitFor(
-                [anteprima] {
-                    return anteprima->GetNumeroPagine() > 0 && anteprima->IsLayoutComplete();
-                },
-                10000))
-            return nullptr;
-        return anteprima;
-    }
+    static DlgPrintPreview2 *Anteprima() { return anteprimatest::AnteprimaPronta(); }
     // The preview's PDF as pdftotext reads it.
     QString TestoPdf(DlgPrintPreview2 *anteprima, const QString &nome)
     {
-        appstest::SalvaFile salva;
-        salva.file = radice.filePath(nome);
-        IDialoghiTabelle *prima = IDialoghiTabelle::Get();
-        IDialoghiTabelle::Set(&salva);
-        anteprima->pdfAction()->trigger();
-        IDialoghiTabelle::Set(prima);
-        EXPECT_TRUE(QFile::exists(salva.file)) << nome.toStdString();
+        const QString file = radice.filePath(nome);
+        EXPECT_TRUE(anteprimatest::SalvaPdf(anteprima, file)) << nome.toStdString();
         return korvel::Esegui(QStringLiteral("pdftotext"),
-                              {QStringLiteral("-raw"), salva.file, QStringLiteral("-")})
+                              {QStringLiteral("-raw"), file, QStringLiteral("-")})
             .uscita;
     }
     // The preview built again, as its refresh does.

@@ -22,12 +22,14 @@
 #include "system/cstringnumero.h"
 #include "tests/korapp/contbase/report/stylesheettestsupport.h"
 #include "tests/korapp/doppiaba/docduedivise.h"
+#include "tests/korapp/invoices/reminders/nodiprova.h"
 #include "tests/support/guidamodale.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/system/fixedinternationalsettings.h"
 #include "tests/ui/dialoghitestsupport.h"
 #include "tests/ui/korapp/accounting/finestrecontaprova.h"
 #include "tests/ui/korapp/reportpages/paginereport.h"
+#include "tests/ui/preview/anteprimatestsupport.h"
 #include "ui/docwindow/kordatawindow.h"
 #include "ui/korapp/accounting/idialoghiconta.h"
 #include "ui/korapp/reportivaitalia/reportivaitaliacreator.h"
@@ -67,31 +69,7 @@ const QString kIdRegistri = QStringLiteral("REPORTIVAITALIA_REGISTRIIVA");
 const QString kIdTotali = QStringLiteral("REPORTIVAITALIA_TOTALICLIENTIFORNITORI");
 const QString kIdDettaglio = QStringLiteral("REPORTIVAITALIA_DETTAGLIOCLIENTIFORNITORI");
 
-class SalvaIn : public DialoghiTabelleNulli
-{
-public:
-    bool DlgSaveAndDisplay(
-        QString &nomeFile, bool &visualizza, const QString &, const QString &, QWidget *) override
-    {
-        nomeFile = file;
-        visualizza = false;
-        return !file.isEmpty();
-    }
-    QString file;
-};
-
-// Every node below, header rows of tables included, in document order.
-void Nodi(Report::INode *nodo, std::vector<Report::INode *> &nodi)
-{
-    if (!nodo)
-        return;
-    nodi.push_back(nodo);
-    if (auto *tabella = dynamic_cast<Report::TableNode *>(nodo))
-        for (Report::INode *figlio : tabella->GetHeader()->GetChildren())
-            Nodi(figlio, nodi);
-    for (Report::INode *figlio : nodo->GetChildren())
-        Nodi(figlio, nodi);
-}
+using nodiprova::Nodi;
 
 // The texts of the nodes with the test marker, in document order.
 QStringList Valori(Report::INode *radice, const QString &marcatore)
@@ -357,28 +335,12 @@ protected:
         return guida.Eseguiti() == 1;
     }
 
-    static DlgPrintPreview2 *Anteprima()
-    {
-        DlgPrintPreview2 *anteprima = DlgPrintPreview2::previewWindow();
-        if (anteprima
-            && !QTest::qWaitFor(
-                [anteprima] {
-                    return anteprima->GetNumeroPagine() > 0 && anteprima->IsLayoutComplete();
-                },
-                10000))
-            return nullptr;
-        return anteprima;
-    }
+    static DlgPrintPreview2 *Anteprima() { return anteprimatest::AnteprimaPronta(); }
 
     QString Pdf(DlgPrintPreview2 *anteprima, const QString &nome)
     {
-        SalvaIn salva;
-        salva.file = Percorso(nome);
-        IDialoghiTabelle *prima = IDialoghiTabelle::Get();
-        IDialoghiTabelle::Set(&salva);
-        anteprima->pdfAction()->trigger();
-        IDialoghiTabelle::Set(prima);
-        return QFile::exists(salva.file) ? salva.file : QString();
+        const QString file = Percorso(nome);
+        return anteprimatest::SalvaPdf(anteprima, file) ? file : QString();
     }
 
     DatiContribuente LeggiDati() const

@@ -5,7 +5,9 @@
 // argument is the journal size in transactions. Counters: seconds of the
 // calculation's card rows alone (the busiest account, every account), of
 // the busiest account's card in the table and of all cards, the rows of each, and the messages raised
-// (0 expected: every card agrees with its account).
+// (0 expected: every card agrees with its account). With $KORVEL_BENCH_OUT
+// every field of the busiest account's card and of all cards goes to that
+// file, to compare the cards of two builds.
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
 #include "base/services/msgmgr.h"
@@ -22,7 +24,9 @@
 #include "korapp/doppiaba/contdoppia.h"
 
 #include <QDir>
+#include <QFile>
 #include <QHash>
+#include <QTextStream>
 
 #include <benchmark/benchmark.h>
 
@@ -52,6 +56,42 @@ QString ContoPiuMovimentato(const J &journal)
         }
     }
     return migliore;
+}
+
+void ScriviCampi(QTextStream &out, const ContCampo &campi)
+{
+    for (const ContCampo::Voce &voce : campi.Voci())
+        out << '|' << voce.colonna << '=' << voce.testo;
+}
+
+// Appends every row of the table, with its attributes and all its fields,
+// to $KORVEL_BENCH_OUT; nothing without it.
+void ScriviScheda(const KDTabDati *tabella, bool primo)
+{
+    const QString percorso = qEnvironmentVariable("KORVEL_BENCH_OUT");
+    if (percorso.isEmpty() || tabella == nullptr)
+        return;
+    QFile file(percorso);
+    if (!file.open(QIODevice::WriteOnly | (primo ? QIODevice::Truncate : QIODevice::Append)))
+        return;
+    QTextStream out(&file);
+    out.setCodec("UTF-8");
+    const RigaList &righe = tabella->GetRighe();
+    out << "table " << tabella->GetIntestazioneONome() << ' ' << righe.Count() << '\n';
+    for (int i = 0; i < righe.Count(); ++i) {
+        const TipoRiga &riga = righe.At(i);
+        out << i << '|' << riga.id << '|' << riga.tipoRiga << '|' << riga.stile << '|'
+            << riga.protezione << '|' << riga.marcatore << '|' << riga.attributo2 << '|'
+            << riga.interruzionePagina;
+        ScriviCampi(out, riga.campiDati);
+        out << "|s";
+        ScriviCampi(out, riga.campiSecondari);
+        out << "|y";
+        ScriviCampi(out, riga.campiSistema);
+        out << "|x";
+        ScriviCampi(out, riga.campiExtra);
+        out << '\n';
+    }
 }
 
 void BM_SchedeConti(benchmark::State &state)
@@ -107,10 +147,10 @@ void BM_SchedeConti(benchmark::State &state)
         richiesta.sortColumn = una.periodo.ncdCampoPerSort;
         richiesta.addOpening = true;
         richiesta.addTotals = true;
-        const RigaList righeCard = AccountingCalc(journal).accountCard(richiesta);
+        // Released once counted: the cards below do not hold it.
+        benchmark::DoNotOptimize(AccountingCalc(journal).accountCard(richiesta).Count());
         const auto c1 = Orologio::now();
         const double p1 = SecondiCpu();
-        benchmark::DoNotOptimize(righeCard.Count());
 
         const auto c2 = Orologio::now();
         for (int i = 0; i < params.listaConti.lista.Count(); ++i) {
@@ -125,8 +165,11 @@ void BM_SchedeConti(benchmark::State &state)
         const auto t1 = Orologio::now();
         const double p3 = SecondiCpu();
         righeSingola = tabella->GetNumeroRighe();
+        ScriviScheda(tabella, true);
+        const auto t1b = Orologio::now();
         app->CreaSchedeConti(params);
         const auto t2 = Orologio::now();
+        ScriviScheda(tabella, false);
 
         state.PauseTiming();
         calcolo += Secondi(c1 - c0);
@@ -134,7 +177,7 @@ void BM_SchedeConti(benchmark::State &state)
         singola += Secondi(t1 - t0);
         calcoloCpu += p1 - p0;
         singolaCpu += p3 - p2;
-        tutte += Secondi(t2 - t1);
+        tutte += Secondi(t2 - t1b);
         righeTutte = tabella->GetNumeroRighe();
         messaggi = strumenti.msgMgr.Count();
         mgr.RilasciaCartella(cartella, false);

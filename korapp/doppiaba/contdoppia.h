@@ -468,6 +468,11 @@ private:
     std::vector<LetturaTenuta> lettureTenute;
     // While the recalculation keeps them: the reading of each cell text.
     QHash<QString, int> lettureInCorso;
+    // Tells the readings kept apart from any kept before, in any document:
+    // the threads reading them make their own copies once per set.
+    quint64 generazioneLetture = 0;
+    // No readings kept, under a new generation.
+    void AzzeraLettureTenute();
 
 public:
     // --- Enhanced balance sheets and automatic sections (contdoppia_sezioni.cpp) ---

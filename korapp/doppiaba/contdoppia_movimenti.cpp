@@ -27,6 +27,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <atomic>
 #include <optional>
 #include <vector>
 
@@ -606,9 +607,16 @@ void ContDoppia::SetTieniControlli(bool tieni)
     if (!tieni) {
         controlliInCorso = {};
         controlliTenuti = {};
-        lettureTenute = {};
-        lettureInCorso = {};
+        AzzeraLettureTenute();
     }
+}
+
+void ContDoppia::AzzeraLettureTenute()
+{
+    static std::atomic<quint64> ultima{0};
+    lettureTenute = {};
+    lettureInCorso = {};
+    generazioneLetture = ++ultima;
 }
 
 void ContDoppia::TieniControllo(int r, const TipoRiga &riga, const TipoMovDoppia &mov)
@@ -668,6 +676,28 @@ bool ContDoppia::LeggiControlloTenuto(int riga, const TipoRiga &sorgente, TipoMo
     const ControlloTenuto &tenuto = controlliTenuti[size_t(riga)];
     if (tenuto.id < 0 || tenuto.id != sorgente.id)
         return false;
+    // Each thread hands out copies of its own copy of the kept texts: many
+    // threads copying and releasing the one shared text of an account would
+    // all write its one count, each write moving its cache line between them.
+    struct CopieLetture
+    {
+        quint64 generazione = 0;
+        std::vector<LetturaTenuta> letture;
+    };
+    thread_local CopieLetture copie;
+    if (copie.generazione != generazioneLetture || copie.letture.size() != lettureTenute.size()) {
+        const auto propria = [](const QString &testo) {
+            return testo.isEmpty() ? testo : QString(testo.constData(), testo.size());
+        };
+        copie.letture.clear();
+        copie.letture.reserve(lettureTenute.size());
+        for (const LetturaTenuta &letta : lettureTenute)
+            copie.letture.push_back({propria(letta.codice),
+                                     propria(letta.codiceCompleto),
+                                     propria(letta.codiceSenzaParentesi),
+                                     propria(letta.testo5)});
+        copie.generazione = generazioneLetture;
+    }
     // The texts the row holds are read from it, as the check reads them.
     const auto leggi = [&](int lettura,
                            bool registra,
@@ -676,7 +706,7 @@ bool ContDoppia::LeggiControlloTenuto(int riga, const TipoRiga &sorgente, TipoMo
                            int campoConto,
                            int campoImporto,
                            bool negativo) {
-        const LetturaTenuta &letta = lettureTenute[size_t(lettura)];
+        const LetturaTenuta &letta = copie.letture[size_t(lettura)];
         lato.codice = letta.codice;
         lato.codiceCompleto = letta.codiceCompleto;
         lato.codiceSenzaParentesi = letta.codiceSenzaParentesi;

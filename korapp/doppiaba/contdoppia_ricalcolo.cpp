@@ -88,8 +88,7 @@ void ContDoppia::Ricalcola()
     ricalcoloInCorso = true;
     controlliTenuti = {};
     controlliInCorso = {};
-    lettureTenute = {};
-    lettureInCorso = {};
+    AzzeraLettureTenute();
     if (tieniControlli && tabMovimenti != nullptr)
         controlliInCorso.resize(size_t(tabMovimenti->GetRighe().Count()));
     const auto fine = qScopeGuard([this] { ricalcoloInCorso = false; });

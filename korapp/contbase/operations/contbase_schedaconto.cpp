@@ -25,6 +25,7 @@
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include <utility>
@@ -184,6 +185,17 @@ KDTabDati *ContBase::CreaSchedaConto(SchedaConto_Parametri &params, KDTabDati *t
     richiesta.campiRiservati = kCampiSchedaRiga;
     RigaList righe = AccountingCalc(journal).accountCard(richiesta);
 
+    // Few contra-account texts repeat over many rows: each is made once
+    // and shared by the rows that show it.
+    const QString tutti = GetCodiceTutti();
+    QHash<QString, QString> parentesi;
+    const auto traParentesi = [&parentesi](const QString &conto) {
+        auto it = parentesi.find(conto);
+        if (it == parentesi.end())
+            it = parentesi.insert(conto, QLatin1Char('[') + conto + QLatin1Char(']'));
+        return it.value();
+    };
+
     for (int i = 0; i < righe.Count(); ++i) {
         TipoRiga &riga = righe.At(i);
         const int tipo = Operazione(riga);
@@ -209,9 +221,9 @@ KDTabDati *ContBase::CreaSchedaConto(SchedaConto_Parametri &params, KDTabDati *t
             const int tipoContropartita = riga.CampoDatiGetRef(J::J_CONTRA_ACCOUNT_TYPE).toInt();
             if (tipoContropartita == 4) {
                 if (!contropartita.startsWith(QLatin1Char('[')))
-                    contropartita = QLatin1Char('[') + contropartita + QLatin1Char(']');
+                    contropartita = traParentesi(contropartita);
             } else if (tipoContropartita == 2) {
-                contropartita = GetCodiceTutti();
+                contropartita = tutti;
                 if (doppia)
                     riga.CampoDatiRemove(J::J_CONTRA_ACCOUNT_DES);
             }
@@ -454,6 +466,9 @@ KDTabDati *ContBase::CreaSchedeConti(const SchedaConto_Parametri &parametri)
     KDTabDati *temporanea = TabelleCartella::AggiungiTabDati(*GetCartella(), ID_TAB_SCHEDACONTO);
     if (temporanea == nullptr)
         return tabSchedaConto;
+    // The collected cards replace the table's rows whatever happens below:
+    // the previous card goes now, not once the new ones stand beside it.
+    SostituisciRighe(tabSchedaConto, RigaList());
 
     QStringList conti;
     if (params.usaTestoInputConti) {

@@ -363,9 +363,13 @@ bool JournalCalc::AggiungiMovimentiDoppiaInParallelo(int tipoOrigine,
 
     // The runs' rows in their order, numbered as if built here.
     size_t righeNuove = 0;
-    for (const auto &calc : parziali)
+    size_t registrateNuove = 0;
+    for (const auto &calc : parziali) {
         righeNuove += calc->righe.righe.size();
+        registrateNuove += calc->registrate.size();
+    }
     righe.righe.reserve(righe.righe.size() + righeNuove);
+    registrate.reserve(registrate.size() + registrateNuove);
     for (const auto &calc : parziali) {
         for (auto &riga : calc->righe.righe) {
             riga->id = righe.NuovoId();

@@ -33,6 +33,8 @@ namespace {
 
 // Rows per thread at least, where the journal's rows are gone through side by side.
 constexpr int kRigheParte = 16384;
+// Postings whose texts one thread releases at least, when a journal goes.
+constexpr int kRegistrazioniLiberaPerParte = 32768;
 
 using J = JournalTransactions;
 
@@ -131,8 +133,16 @@ JournalTransactions::JournalTransactions(ContBase *app)
 
 JournalTransactions::~JournalTransactions()
 {
-    // A large journal's rows hold millions of blocks: freed side by side.
+    // A large journal's rows hold millions of blocks: freed side by side,
+    // and so are the texts of its postings.
     righe.LiberaRighe();
+    LavoroParallelo::PerIntervalli(
+        int(registrazioni.size()),
+        LavoroParallelo::Minimo(kRegistrazioniLiberaPerParte),
+        [this](int, int inizio, int fine) {
+            for (int i = inizio; i < fine; ++i)
+                registrazioni[size_t(i)] = Registrazione();
+        });
 }
 
 JournalTransactions &JournalTransactions::operator=(const JournalTransactions &altro)

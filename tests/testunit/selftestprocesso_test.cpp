@@ -21,6 +21,7 @@
 #include "tests/support/qstringprinter.h"
 #include "tests/testunit/flussotesto.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -325,11 +326,18 @@ TEST_F(SelfTestProcesso, a_run_killed_in_a_class_leaves_its_functions_as_differe
         {QStringLiteral("-selftest=ProvaSuperata,ProvaLenta"),
          QStringLiteral("-selftest_data=") + dati,
          QStringLiteral("-selftest_out=") + uscita});
-    // ProvaSuperata's line is written when its class ends.
-    for (int i = 0; i < 200 && !Leggi(uscita + QStringLiteral("/test_summary.txt"))
-                                    .contains(QStringLiteral("ProvaSuperata/somma")); ++i)
+    // ProvaSuperata's line is written when its class ends; ProvaLenta then
+    // waits a minute, which leaves room for a slow start.
+    const auto superata = [&uscita] {
+        return Leggi(uscita + QStringLiteral("/test_summary.txt"))
+            .contains(QStringLiteral("ProvaSuperata/somma"));
+    };
+    QDeadlineTimer limite(60000);
+    while (!limite.hasExpired() && !superata())
         QThread::msleep(50);
+    const bool finita = superata();
     processo->kill();
+    ASSERT_TRUE(finita) << "ProvaSuperata did not end within a minute";
     const Esito esito = Attendi(*processo);
     EXPECT_NE(esito.codice, 0);
 

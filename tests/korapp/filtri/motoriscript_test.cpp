@@ -466,19 +466,20 @@ TEST_F(RunJs, time_in_a_dialog_does_not_count)
 TEST_F(RunJs, one_watchdog_times_each_run_with_the_whole_limit)
 {
     QJSEngine engine;
-    JsScripts::OrologioScript orologio(&engine, 1000);
+    JsScripts::OrologioScript orologio(&engine, 2000);
     const auto corre = [&engine](int ms) {
         return engine.evaluate(
             QStringLiteral("var fine = Date.now() + %1; while (Date.now() < fine) {} 'done'")
                 .arg(ms));
     };
-    // Two runs of 0.6 s against 1 s each; the time between them does not count.
-    EXPECT_EQ(corre(600).toString(), "done");
+    // Two runs of 1.2 s against 2 s each (together past the limit); the time
+    // between them does not count.
+    EXPECT_EQ(corre(1200).toString(), "done");
     orologio.Disarma();
-    QThread::msleep(1200);
+    QThread::msleep(2500);
     EXPECT_FALSE(orologio.IsScaduto());
     orologio.Riarma();
-    EXPECT_EQ(corre(600).toString(), "done");
+    EXPECT_EQ(corre(1200).toString(), "done");
     EXPECT_FALSE(orologio.IsScaduto());
     // An endless run is stopped; disarmed, the engine answers and the reason
     // stays; rearmed, a run has its limit again.
@@ -498,7 +499,7 @@ TEST_F(RunJs, repeated_calls_of_one_file_each_see_a_fresh_root_and_the_whole_lim
 {
     const QString file =
         Scrivi(QStringLiteral("pagine.js"),
-               QStringLiteral("// @id = a\n// @timeout = 1000\n// @includejs = manca.js\n"
+               QStringLiteral("// @id = a\n// @timeout = 2000\n// @includejs = manca.js\n"
                               "var n; n = n || 0;\nvar totale = 0;\n"
                               "function pagina(ms) {\n"
                               "  n++; totale++;\n"
@@ -519,10 +520,10 @@ TEST_F(RunJs, repeated_calls_of_one_file_each_see_a_fresh_root_and_the_whole_lim
     };
     // The globals the script keeps itself go on; the text runs again (totale),
     // the root is as new (retValue, Test) and an include is evaluated again.
-    // Three calls of 0.6 s against a limit of 1 s each.
-    EXPECT_EQ(pagina(600), "1,1,,,0");
-    EXPECT_EQ(pagina(600), "2,1,,,1");
-    EXPECT_EQ(pagina(600), "3,1,,,2");
+    // Three calls of 1.2 s against a limit of 2 s each (any two together past it).
+    EXPECT_EQ(pagina(1200), "1,1,,,0");
+    EXPECT_EQ(pagina(1200), "2,1,,,1");
+    EXPECT_EQ(pagina(1200), "3,1,,,2");
     // The missing include is told once for all calls.
     EXPECT_EQ(dialoghi.critici,
               QStringList{QStringLiteral("Included script file not found 'file:script/manca.js'")});

@@ -269,7 +269,10 @@ TEST_F(PayrollWindow, a_looping_formula_script_ends_at_the_time_out_while_the_wi
     // A click on the tab bar and a paint of the window during the run.
     bool cliccato = false;
     bool dipinto = false;
+    bool inCorso = false;
     QTimer::singleShot(700, finestra, [&] {
+        // The looping script is still running: its stop is not told yet.
+        inCorso = programma.Messaggi().filter(QStringLiteral("stopped after")).isEmpty();
         QTabBar *barra = finestra->GetTabWidget()->tabBar();
         QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(0).center());
         cliccato = true;
@@ -278,6 +281,7 @@ TEST_F(PayrollWindow, a_looping_formula_script_ends_at_the_time_out_while_the_wi
     ASSERT_TRUE(Ricalcola(finestra, "Recalculate Formula (F9)"));
     EXPECT_TRUE(cliccato);
     EXPECT_TRUE(dipinto);
+    EXPECT_TRUE(inCorso);
     EXPECT_EQ(Righe(tabella, {P::CD_ID, P::CD_TOTAL_AMOUNT}).mid(0, 2),
               (QStringList{"SALARY|5000.00", "LOOP|"}));
     EXPECT_EQ(programma.Messaggi().filter(QStringLiteral("stopped after 2000 ms")).size(), 1)

@@ -24,6 +24,7 @@
 #include "tests/support/strumentiesterni.h"
 #include "tests/ui/korapp/apps/appstestsupport.h"
 #include "tests/ui/korapp/reportdialogs/stampeclientiprova.h"
+#include "tests/ui/preview/anteprimatestsupport.h"
 #include "ui/boxes/kormessagebox.h"
 #include "ui/korapp/apps/dlggestiscifiltri.h"
 #include "ui/korapp/customerprints/stampaestratti_creator.h"
@@ -283,11 +284,13 @@ TEST_F(StampeClientiCreator, a_looping_app_is_stopped_by_its_time_limit)
     creatore.ReportEmesso();
     EXPECT_EQ(Stampate(), QStringList());
     ASSERT_EQ(risposte.messaggi.size(), 1) << risposte.messaggi.join('\n').toStdString();
+    EXPECT_EQ(risposte.messaggi.first(), QStringLiteral("Script aborted by timeout"));
 }
 
 TEST_F(StampeClientiCreator, each_document_has_the_whole_time_limit_and_a_later_loop_stops_the_job)
 {
-    // 0.5 s per document against a limit of 1 s; the third loops.
+    // 1.2 s per document against a limit of 2 s, so a limit shared by the job
+    // would stop the second; the third loops.
     StampaFatture_Creator creatore(conta, {});
     auto *record = static_cast<StampaFatture_Parametri *>(creatore.GetParametri());
     record->csNumeriFatture = QStringLiteral("F1,F2,F1");
@@ -295,9 +298,9 @@ TEST_F(StampeClientiCreator, each_document_has_the_whole_time_limit_and_a_later_
     record->scriptFile =
         Installa("lento.js",
                  AppFattura("lento",
-                            "var fine = Date.now() + 500; while (Date.now() < fine) {}\n"
+                            "var fine = Date.now() + 1200; while (Date.now() < fine) {}\n"
                             "  if (n == 3) for (;;) {}\n  return 0;",
-                            "1000"));
+                            "2000"));
     const QString testo = Costruisci(creatore);
     EXPECT_TRUE(testo.contains(QLatin1String("doc F2 #2"))) << testo.toStdString();
     creatore.ReportEmesso();
@@ -326,8 +329,6 @@ TEST_F(StampeClientiCreator, statements_and_empty_selections)
     EXPECT_EQ(vuoto.trimmed(), QStringLiteral("Your selection is empty"));
     EXPECT_FALSE(estratti.CreaReport(nullptr, &stili, QSizeF(), QMarginsF()));
 }
-
-using SalvaPdf = appstest::SalvaFile;
 
 TEST_F(StampeClientiCreator,
        the_invoice_dialog_on_an_empty_composition_proposes_the_unprinted_invoices_of_the_period)
@@ -452,24 +453,15 @@ protected:
         korvel::GuidaModale guida({passo});
         azione->trigger();
         EXPECT_EQ(guida.Eseguiti(), 1);
-        DlgPrintPreview2 *anteprima = DlgPrintPreview2::previewWindow();
-        if (!anteprima
-            || !QTest::qWaitFor([anteprima] { return anteprima->IsLayoutComplete(); }, 10000))
-            return nullptr;
-        return anteprima;
+        return anteprimatest::AnteprimaPronta();
     }
     // The preview's "PDF" export, as pdftotext reads it.
     QString EsportaPdf(DlgPrintPreview2 *anteprima, const QString &nome)
     {
-        SalvaPdf salva;
-        salva.file = radice.filePath(nome);
-        IDialoghiTabelle *prima = IDialoghiTabelle::Get();
-        IDialoghiTabelle::Set(&salva);
-        anteprima->pdfAction()->trigger();
-        IDialoghiTabelle::Set(prima);
-        EXPECT_TRUE(QFile::exists(salva.file));
+        const QString file = radice.filePath(nome);
+        EXPECT_TRUE(anteprimatest::SalvaPdf(anteprima, file)) << nome.toStdString();
         return korvel::Esegui(QStringLiteral("pdftotext"),
-                              {QStringLiteral("-layout"), salva.file, QStringLiteral("-")})
+                              {QStringLiteral("-layout"), file, QStringLiteral("-")})
             .uscita;
     }
     static void Ok(QWidget *d)
@@ -590,7 +582,7 @@ TEST_F(StampeClientiMenu, a_looping_app_is_reported_and_marks_nothing)
         DalMenu("&Print invoices...", [&](QWidget *d) { Fatture(d, QStringLiteral("F1, F2")); });
     ASSERT_NE(anteprima, nullptr);
     ASSERT_EQ(risposte.messaggi.size(), 1);
-    EXPECT_FALSE(risposte.messaggi.first().isEmpty());
+    EXPECT_EQ(risposte.messaggi.first(), QStringLiteral("Script aborted by timeout"));
     EsportaPdf(anteprima, QStringLiteral("ciclo.pdf"));
     EXPECT_EQ(Stampate(), QStringList());
 }

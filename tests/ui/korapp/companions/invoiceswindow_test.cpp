@@ -12,6 +12,7 @@
 #include "korapp/invoices/invoices.h"
 #include "korapp/rubrica/flexcolumns.h"
 #include "tests/support/qstringprinter.h"
+#include "tests/support/strumentiesterni.h"
 #include "tests/ui/korapp/companions/companionwindowstestsupport.h"
 #include "ui/docwindow/kordatawindow.h"
 #include "ui/korapp/companions/invoicesbasewindow.h"
@@ -23,7 +24,6 @@
 #include <QJSEngine>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -54,18 +54,13 @@ Korvel.document.saveInvoice(-1, JSON.stringify({
 // The keys of the stored invoice, read by Python's json module.
 QString LettoDaPython(const QString &json, const char *espressione)
 {
-    QProcess python;
-    python.start(QStringLiteral("python3"),
-                 {QStringLiteral("-c"),
-                  QStringLiteral("import json,sys; d=json.loads(sys.stdin.read()); print(%1)")
-                      .arg(QLatin1String(espressione))});
-    if (!python.waitForStarted())
-        return QStringLiteral("<no python3>");
-    python.write(json.toUtf8());
-    python.closeWriteChannel();
-    python.waitForFinished();
-    return QString::fromUtf8(python.readAllStandardOutput()).trimmed()
-           + QString::fromUtf8(python.readAllStandardError()).trimmed();
+    const korvel::EsitoProcesso esito = korvel::Esegui(
+        QStringLiteral("python3"),
+        {QStringLiteral("-c"),
+         QStringLiteral("import json,sys; d=json.loads(sys.stdin.read()); print(%1)")
+             .arg(QLatin1String(espressione))},
+        json.toUtf8());
+    return esito.uscita.trimmed() + esito.errori.trimmed();
 }
 
 TEST(InvoicesWindow, a_new_document_takes_typed_data_a_scripted_invoice_and_survives_saving)

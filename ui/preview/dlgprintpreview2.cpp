@@ -736,7 +736,12 @@ void DlgPrintPreview2::_q_print()
         if (shownOutput)
             shownOutput->PaintDocument(&p);
         MemorizzaStampante(&p);
-        if (creator)
+        // Only a print of every page counts as the report given out.
+        const int pagine = shownOutput ? shownOutput->GetPageCount() : 0;
+        const bool tutte = p.printRange() == QPrinter::AllPages
+                           || (p.printRange() == QPrinter::PageRange && p.fromPage() <= 1
+                               && p.toPage() >= pagine);
+        if (creator && tutte)
             creator->ReportEmesso();
     }
     if (changed)

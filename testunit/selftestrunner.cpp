@@ -20,8 +20,6 @@
 #include <QtTest/QTest>
 
 #include <exception>
-
-#include <exception>
 #include <memory>
 
 namespace {

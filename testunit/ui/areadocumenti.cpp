@@ -56,10 +56,12 @@ KorDataWindow *AreaDocumenti::MostraFinestra(KorCartella *cartella, int attesaMs
     if (!cartella || !manager)
         return nullptr;
     auto *finestra = qobject_cast<KorDataWindow *>(manager->showKorWindow(cartella));
+    // A window that is not exposed in time is still used: offscreen runs
+    // may never report it.
     if (finestra && finestra->windowHandle())
-        QTest::qWaitForWindowExposed(finestra, attesaMs);
+        (void)QTest::qWaitForWindowExposed(finestra, attesaMs);
     else if (finestra && finestra->window()->windowHandle())
-        QTest::qWaitForWindowExposed(finestra->window(), attesaMs);
+        (void)QTest::qWaitForWindowExposed(finestra->window(), attesaMs);
     return finestra;
 }
 

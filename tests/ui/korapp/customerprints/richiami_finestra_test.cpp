@@ -33,10 +33,12 @@
 
 #include <QAbstractItemModel>
 #include <QAction>
+#include <QCheckBox>
 #include <QDate>
 #include <QFile>
 #include <QMenu>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTest>
 #include <QWizard>
@@ -205,6 +207,32 @@ TEST_F(RichiamiFinestra, letters_from_the_menu_book_one_reminder_once_and_undo_r
     Conta()->Ricalcola();
     ASSERT_TRUE(cartella->SalvaFile(Percorso(QStringLiteral("dopo.ac2")), false, false));
     EXPECT_EQ(Leggi(Percorso(QStringLiteral("dopo.ac2"))), prima);
+}
+
+TEST_F(RichiamiFinestra, a_reminder_term_changed_in_the_dialog_asks_for_a_save)
+{
+    ASSERT_NO_FATAL_FAILURE(Apri(documentoclienti::Crea(amb), QStringLiteral("clienti.ac2")));
+    ContBase *conta = qobject_cast<ContBase *>(cartella->GetApplicazione());
+    ASSERT_NE(conta, nullptr);
+    const int prima = conta->datiBaseConta.parametriClienti.csSecondoTermineRichiamoInGiorni;
+    // No reminder transactions, so that only the settings can change the
+    // file; the second term typed as a user does, then OK.
+    Menu(QStringLiteral("&Reminders..."), [prima](QWidget *dialogo) {
+        auto *registra =
+            dialogo->findChild<QCheckBox *>(QStringLiteral("reminderTransactionsCheckBox"));
+        auto *giorni = dialogo->findChild<QSpinBox *>(QStringLiteral("secondReminderSpinBox"));
+        ASSERT_NE(registra, nullptr);
+        ASSERT_NE(giorni, nullptr);
+        registra->setChecked(false);
+        giorni->setFocus();
+        giorni->selectAll();
+        QTest::keyClicks(giorni, QString::number(prima + 15));
+        GuidaModale::Premi(QStringLiteral("OK"))(dialogo);
+    });
+    ASSERT_NE(Anteprima(), nullptr);
+    EXPECT_TRUE(Richiami().isEmpty());
+    EXPECT_EQ(conta->datiBaseConta.parametriClienti.csSecondoTermineRichiamoInGiorni, prima + 15);
+    EXPECT_TRUE(cartella->IsModificata());
 }
 
 TEST_F(RichiamiFinestra, a_booked_reminder_is_read_back_by_the_open_invoice_journal_after_a_reload)

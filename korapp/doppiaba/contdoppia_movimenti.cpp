@@ -1165,7 +1165,10 @@ void ContDoppia::ApplicaMovimento(bool aggiungi,
 
     if (mov.escluso)
         return;
-    datiBaseConta.gruppiDaRicalcolare = true;
+    // Written once: the threads checking the next rows read the settings
+    // beside it for every row, and each write would take the line from them.
+    if (!datiBaseConta.gruppiDaRicalcolare)
+        datiBaseConta.gruppiDaRicalcolare = true;
     // Budget amounts reach the accounts through the budget pass.
     if (budget) {
         datiBaseConta.budgetDaRicalcolare = true;
@@ -1224,8 +1227,10 @@ bool ContDoppia::RicalcolaRigheInBlocco(KDTabDati *tabella, WaitTool *attesa, bo
     const bool sovrapponi = tabItems == nullptr || tabItems->GetRighe().IsEmpty();
     const int finestra = std::min(parti, 2 * quanti);
     // A thread's rows of a part, made where they are checked, and their
-    // postings summed.
-    struct Parte
+    // postings summed. Each on cache lines of its own: the counts one thread
+    // writes per posting would otherwise slow the threads on the parts
+    // beside it.
+    struct alignas(64) Parte
     {
         std::vector<Esito> esiti;
         int inizio = 0;

@@ -87,7 +87,8 @@ void Pr2App::CreaOggettiProgramma()
     ToolMgr::SetStampanteMemorizzata(QString());
     ImpostazioniBase *impostazioni = ToolMgr::GetImpostazioniBase();
     impostazioni->LeggiImpostazioni();
-    ToolMgr::GetAppUsageStats()->RegistraAvvio();
+    // Written and synced to disk while the program goes on.
+    ToolMgr::GetAppUsageStats()->RegistraAvvioInDisparte();
     QObject::connect(impostazioni,
                      &ImpostazioniBase::ImpostazioniChanged,
                      ToolMgr::GetCartMgr(),

@@ -58,12 +58,18 @@ void StatisticheUso::Leggi()
 
 void StatisticheUso::Leggi(QSettings &store)
 {
+    AttendiScrittura();
+    Leggi(store, OpzioniSviluppatore());
+}
+
+void StatisticheUso::Leggi(QSettings &store, bool sviluppatore)
+{
     store.beginGroup(ImpostazioniBase::GetChiaveGruppo(ImpostazioniBase::GRUPPO_APPUSAGE));
     for (const Contatore &c : kContatori)
         this->*c.membro = store.value(QLatin1String(c.chiave), 0).toInt();
     // Without the developer options the log is not kept, so the next write clears it.
     appStartStopTimes =
-        OpzioniSviluppatore() ? store.value(ChiaveRegistro()).toStringList() : QStringList();
+        sviluppatore ? store.value(ChiaveRegistro()).toStringList() : QStringList();
     store.endGroup();
 }
 
@@ -74,6 +80,12 @@ void StatisticheUso::Scrivi() const
 }
 
 void StatisticheUso::Scrivi(QSettings &store) const
+{
+    m_inDisparte.Attendi();
+    ScriviValori(store);
+}
+
+void StatisticheUso::ScriviValori(QSettings &store) const
 {
     store.beginGroup(ImpostazioniBase::GetChiaveGruppo(ImpostazioniBase::GRUPPO_APPUSAGE));
     for (const Contatore &c : kContatori)
@@ -87,9 +99,9 @@ void StatisticheUso::Scrivi(QSettings &store) const
     store.sync();
 }
 
-void StatisticheUso::Registra(const QString &evento)
+void StatisticheUso::Registra(const QString &evento, bool sviluppatore)
 {
-    if (!OpzioniSviluppatore())
+    if (!sviluppatore)
         return;
     while (appStartStopTimes.size() >= MassimoVociRegistro)
         appStartStopTimes.removeLast();
@@ -104,12 +116,34 @@ void StatisticheUso::RegistraAvvio()
 
 void StatisticheUso::RegistraAvvio(QSettings &store)
 {
-    Leggi(store);
+    AttendiScrittura();
+    RegistraAvvio(store, OpzioniSviluppatore());
+}
+
+void StatisticheUso::RegistraAvvio(QSettings &store, bool sviluppatore)
+{
+    Leggi(store, sviluppatore);
     instanceCount = Somma(instanceCount, 1);
     instanceCountMax = std::max(instanceCountMax, instanceCount);
     appStartCount = Somma(appStartCount, 1);
-    Registra(QStringLiteral("Start@"));
-    Scrivi(store);
+    Registra(QStringLiteral("Start@"), sviluppatore);
+    ScriviValori(store);
+}
+
+void StatisticheUso::RegistraAvvioInDisparte()
+{
+    AttendiScrittura();
+    // The program settings are read here: the thread touches only these counters.
+    const bool sviluppatore = OpzioniSviluppatore();
+    m_inDisparte.thread = std::thread([this, sviluppatore] {
+        QSettings store;
+        RegistraAvvio(store, sviluppatore);
+    });
+}
+
+void StatisticheUso::AttendiScrittura()
+{
+    m_inDisparte.Attendi();
 }
 
 void StatisticheUso::RegistraChiusura()
@@ -120,12 +154,13 @@ void StatisticheUso::RegistraChiusura()
 
 void StatisticheUso::RegistraChiusura(QSettings &store, int secondiUso)
 {
+    AttendiScrittura();
     Leggi(store);
     instanceCount = Somma(instanceCount, -1);
     appStopCount = Somma(appStopCount, 1);
     usageTimeTotal = Somma(usageTimeTotal, secondiUso);
     usageTimeMax = std::max(usageTimeMax, secondiUso);
-    Registra(QStringLiteral("Stop@"));
+    Registra(QStringLiteral("Stop@"), OpzioniSviluppatore());
     Scrivi(store);
 }
 
@@ -137,6 +172,7 @@ void StatisticheUso::Azzera()
 
 void StatisticheUso::Azzera(QSettings &store)
 {
+    AttendiScrittura();
     *this = StatisticheUso();
     instanceCount = 1;
     Scrivi(store);

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <thread>
+
 class QSettings;
 
 // How often and how long the program runs, kept in the per-user program
@@ -27,6 +29,12 @@ public:
 
     void RegistraAvvio();
     void RegistraAvvio(QSettings &store);
+    // RegistraAvvio on a thread of its own: the settings file is written and
+    // synced to disk while the program goes on. Reading or recording again
+    // waits for it first, as ToolMgr::GetAppUsageStats does.
+    void RegistraAvvioInDisparte();
+    // Returns once a start recorded aside is written.
+    void AttendiScrittura();
     // The run's length is the time since program start.
     void RegistraChiusura();
     void RegistraChiusura(QSettings &store, int secondiUso);
@@ -46,7 +54,32 @@ public:
     QStringList appStartStopTimes;
 
 private:
+    // A write under way aside; a copy of the counters has none, and the
+    // counters are not replaced or destroyed before it ends.
+    struct InDisparte
+    {
+        InDisparte() = default;
+        InDisparte(const InDisparte &) {}
+        InDisparte &operator=(const InDisparte &)
+        {
+            Attendi();
+            return *this;
+        }
+        ~InDisparte() { Attendi(); }
+        void Attendi()
+        {
+            if (thread.joinable())
+                thread.join();
+        }
+        std::thread thread;
+    };
+
     // The program settings' "EnableDeveloperOptions"; off without program settings.
     static bool OpzioniSviluppatore();
-    void Registra(const QString &evento);
+    void Leggi(QSettings &store, bool sviluppatore);
+    void Registra(const QString &evento, bool sviluppatore);
+    void RegistraAvvio(QSettings &store, bool sviluppatore);
+    void ScriviValori(QSettings &store) const;
+
+    mutable InDisparte m_inDisparte;
 };

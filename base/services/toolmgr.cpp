@@ -2,6 +2,7 @@
 
 #include "base/services/idialoghi.h"
 #include "base/services/impostazionibase.h"
+#include "base/services/statisticheuso.h"
 
 #include <QMetaObject>
 
@@ -14,6 +15,13 @@ StruFindReplace *ToolMgr::s_struFindReplace = nullptr;
 WaitTool *ToolMgr::s_waitTool = nullptr;
 RigheCopiate *ToolMgr::s_righeCopiate = nullptr;
 StatisticheUso *ToolMgr::s_appUsageStats = nullptr;
+
+StatisticheUso *ToolMgr::GetAppUsageStats()
+{
+    if (s_appUsageStats)
+        s_appUsageStats->AttendiScrittura();
+    return s_appUsageStats;
+}
 QPointer<QObject> ToolMgr::s_windowManager;
 QWidget *ToolMgr::s_mainWidget = nullptr;
 IDialoghi *ToolMgr::s_dialoghi = nullptr;

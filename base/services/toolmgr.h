@@ -33,7 +33,8 @@ public:
     static StruFindReplace *GetStruFindReplace() { return s_struFindReplace; }
     static WaitTool *GetWaitTool() { return s_waitTool; }
     static RigheCopiate *GetRigheCopiate() { return s_righeCopiate; }
-    static StatisticheUso *GetAppUsageStats() { return s_appUsageStats; }
+    // Once the start recorded aside is written.
+    static StatisticheUso *GetAppUsageStats();
     // Null before the main window set it up and after it was destroyed.
     static QObject *GetWindowManager() { return s_windowManager.data(); }
     static QWidget *GetMainWidget() { return s_mainWidget; }

@@ -6,7 +6,10 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -152,6 +155,44 @@ TEST_F(StatisticheUsoTest, counters_at_the_limit_stay_there)
     m_store->setValue(gruppo + QStringLiteral("instanceCount"), std::numeric_limits<int>::min());
     StatisticheUso().RegistraChiusura(*m_store, 5);
     EXPECT_EQ(Valore("instanceCount").toInt(), std::numeric_limits<int>::min());
+}
+
+// The program's own start: recorded on a thread of its own into the default
+// settings, here redirected into the test's folder.
+TEST_F(StatisticheUsoTest, a_start_recorded_aside_is_written_before_anything_reads_the_counters)
+{
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_cartella.path());
+    const auto ripristina = qScopeGuard([] {
+        QSettings::setPath(QSettings::NativeFormat,
+                           QSettings::UserScope,
+                           QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    });
+    m_impostazioni.EnableDeveloperOptions = true;
+    CClock::SetFixed(QDateTime(QDate(2024, 3, 1), QTime(7, 15, 0)));
+    StatisticheUso statistiche;
+    ToolMgr::SetAppUsageStats(&statistiche);
+    const auto togli = qScopeGuard([] { ToolMgr::SetAppUsageStats(nullptr); });
+
+    statistiche.RegistraAvvioInDisparte();
+    // Changed while the start may still be under way: it keeps the log it was asked with.
+    m_impostazioni.EnableDeveloperOptions = false;
+    const StatisticheUso *lette = ToolMgr::GetAppUsageStats();
+    ASSERT_EQ(lette, &statistiche);
+    EXPECT_EQ(lette->appStartCount, 1);
+    EXPECT_EQ(lette->instanceCount, 1);
+    EXPECT_EQ(lette->appStartStopTimes, QStringList{QStringLiteral("Start@2024-03-01T07:15:00")});
+
+    // A second start, then the stop at once: the stop reads what both wrote.
+    m_impostazioni.EnableDeveloperOptions = true;
+    statistiche.RegistraAvvioInDisparte();
+    statistiche.RegistraChiusura(*std::make_unique<QSettings>().get(), 40);
+    QSettings scritte;
+    scritte.beginGroup(ImpostazioniBase::GetChiaveGruppo(ImpostazioniBase::GRUPPO_APPUSAGE));
+    EXPECT_EQ(scritte.value(QStringLiteral("appStartCount")).toInt(), 2);
+    EXPECT_EQ(scritte.value(QStringLiteral("instanceCount")).toInt(), 1);
+    EXPECT_EQ(scritte.value(QStringLiteral("appStopCount")).toInt(), 1);
+    EXPECT_EQ(scritte.value(QStringLiteral("usageTimeTotal")).toInt(), 40);
+    EXPECT_TRUE(QFileInfo(scritte.fileName()).absoluteFilePath().startsWith(m_cartella.path()));
 }
 
 } // namespace

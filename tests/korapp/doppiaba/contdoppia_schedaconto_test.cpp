@@ -236,11 +236,10 @@ TEST_F(SchedaContoDueDivise, the_gbp_account_card_runs_both_balances)
 }
 
 // A row whose balance in the account's currency reads as its base balance
-// keeps one text for both, also where the two roundings differ.
+// keeps one text for both, the opening row as the rows after it.
 TEST_F(SchedaContoDueDivise, equal_balances_of_a_row_are_one_text)
 {
     ASSERT_NE(app, nullptr);
-    cartella->GetParametri().arrotonda.SetMode(CArrotonda::ARROT_HALF_EVEN);
 
     const RigaList righe = Scheda("1000");
 

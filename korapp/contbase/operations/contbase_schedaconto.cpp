@@ -144,6 +144,14 @@ void ImpostaIntestazione2(KDTabDati *tabella, int ncd, const QString &testo)
         tabella->NotifyViewHeaderDataChanged(Qt::Horizontal, posizione);
 }
 
+// Sets the card column unless the row reads that text there already, as a
+// journal row's field of the same number: the card row then keeps no copy.
+void ImpostaCampo(TipoRiga &riga, int ncd, const QString &testo)
+{
+    if (!riga.campiDati.IsValoreUguale(ncd, testo))
+        riga.CampoDatiSetString(ncd, testo);
+}
+
 // Replaces the main rows of the table by moving them in; the views reset once.
 void SostituisciRighe(KDTabDati *tabella, RigaList &&righe)
 {
@@ -203,20 +211,20 @@ KDTabDati *ContBase::CreaSchedaConto(SchedaConto_Parametri &params, KDTabDati *t
         // a row on the journal's fields has it already.
         if (!riga.campiDati.HasBase())
             riga.campiDati.Riserva(riga.campiDati.Count() + kCampiSchedaRiga);
-        riga.CampoDatiSetString(kDescrizione, riga.CampoDatiGetString(J::J_DESCRIPTION));
+        ImpostaCampo(riga, kDescrizione, riga.CampoDatiGetString(J::J_DESCRIPTION));
         if (tipo == 1 || tipo == 2 || tipo == 6)
-            riga.CampoDatiSetString(kData, riga.CampoDatiGetString(J::J_DATE));
+            ImpostaCampo(riga, kData, riga.CampoDatiGetString(J::J_DATE));
         if (tipo == 1 || tipo == 2 || tipo == 3 || tipo == 6) {
-            riga.CampoDatiSetString(colSaldo, riga.CampoDatiGetString(J::J_BALANCE));
+            ImpostaCampo(riga, colSaldo, riga.CampoDatiGetString(J::J_BALANCE));
             if (divise)
-                riga.CampoDatiSetString(kSaldoDivisa,
-                                        riga.CampoDatiGetString(J::J_BALANCE_ACCOUNT_CURRENCY));
+                ImpostaCampo(
+                    riga, kSaldoDivisa, riga.CampoDatiGetString(J::J_BALANCE_ACCOUNT_CURRENCY));
         }
         if (tipo == 3 || tipo == 6) {
             QString selezionato = riga.CampoDatiGetString(J::J_ACCOUNT_COMPLETE);
             if (selezionato.isEmpty())
                 selezionato = riga.CampoDatiGetString(J::J_ACCOUNT);
-            riga.CampoDatiSetString(kContoSelezionato, selezionato);
+            ImpostaCampo(riga, kContoSelezionato, selezionato);
             QString contropartita = riga.CampoDatiGetString(J::J_CONTRA_ACCOUNT);
             const int tipoContropartita = riga.CampoDatiGetRef(J::J_CONTRA_ACCOUNT_TYPE).toInt();
             if (tipoContropartita == 4) {
@@ -228,17 +236,18 @@ KDTabDati *ContBase::CreaSchedaConto(SchedaConto_Parametri &params, KDTabDati *t
                     riga.CampoDatiRemove(J::J_CONTRA_ACCOUNT_DES);
             }
             if (doppia) {
-                riga.CampoDatiSetString(kContropartita, contropartita);
-                riga.CampoDatiSetString(kContropartitaDes,
-                                        riga.CampoDatiGetString(J::J_CONTRA_ACCOUNT_DES));
+                ImpostaCampo(riga, kContropartita, contropartita);
+                ImpostaCampo(
+                    riga, kContropartitaDes, riga.CampoDatiGetString(J::J_CONTRA_ACCOUNT_DES));
             }
-            riga.CampoDatiSetString(colDare, riga.CampoDatiGetString(J::J_DEBIT_AMOUNT));
-            riga.CampoDatiSetString(colAvere, riga.CampoDatiGetString(J::J_CREDIT_AMOUNT));
+            ImpostaCampo(riga, colDare, riga.CampoDatiGetString(J::J_DEBIT_AMOUNT));
+            ImpostaCampo(riga, colAvere, riga.CampoDatiGetString(J::J_CREDIT_AMOUNT));
             if (divise) {
-                riga.CampoDatiSetString(
-                    kDareDivisa, riga.CampoDatiGetString(J::J_DEBIT_AMOUNT_ACCOUNT_CURRENCY));
-                riga.CampoDatiSetString(
-                    kAvereDivisa, riga.CampoDatiGetString(J::J_CREDIT_AMOUNT_ACCOUNT_CURRENCY));
+                ImpostaCampo(
+                    riga, kDareDivisa, riga.CampoDatiGetString(J::J_DEBIT_AMOUNT_ACCOUNT_CURRENCY));
+                ImpostaCampo(riga,
+                             kAvereDivisa,
+                             riga.CampoDatiGetString(J::J_CREDIT_AMOUNT_ACCOUNT_CURRENCY));
             }
         }
         if ((tipo == 1 || tipo == 2 || tipo == 3) && !riga.CampoDatiGetRef(J::J_BALANCE).isEmpty())
@@ -249,6 +258,10 @@ KDTabDati *ContBase::CreaSchedaConto(SchedaConto_Parametri &params, KDTabDati *t
         CalcolaDivisa2Scheda(righe);
     if (!righe.IsEmpty())
         TotaliScheda(params, righe, tabella);
+    // The rows are complete: each gives back the room kept for its fields
+    // now, so no card's spare room outlives it.
+    for (auto &riga : righe.righe)
+        riga->campiDati.Compatta();
     SostituisciRighe(tabella, std::move(righe));
     tabella->NotifyViewEndResetTable();
     return tabella;
@@ -502,13 +515,12 @@ KDTabDati *ContBase::CreaSchedeConti(const SchedaConto_Parametri &parametri)
             sezione.CampoDatiSetString(kTitoloSezione, titolo);
             if (!singole)
                 raccolte.AppendRiga(sezione, true);
-            // The card's rows move over, each made tight: the next card
-            // replaces them in the working table anyway.
+            // The card's rows move over: the next card replaces them in the
+            // working table anyway.
             auto &righeScheda = temporanea->GetRigaList(RigaList::IdListaBase).righe;
             raccolte.righe.reserve(raccolte.righe.size() + righeScheda.size());
             for (auto &riga : righeScheda) {
                 riga->id = raccolte.NuovoId();
-                riga->campiDati.Compatta();
                 raccolte.righe.push_back(std::move(riga));
             }
             righeScheda.clear();

@@ -54,6 +54,13 @@ void SegnaGenerata(TipoRiga &riga)
     riga.attributo2 = kAttributoGenerata;
 }
 
+// The text, or the equal one already kept: a balance in the account's
+// currency mostly reads as the base balance, and the row then holds one text.
+QString Condiviso(QString testo, const QString &uguale)
+{
+    return testo == uguale ? uguale : testo;
+}
+
 // A yyyymmdd date; invalid for an empty, short or impossible date.
 QDate LeggiData(const QString &testo)
 {
@@ -301,8 +308,10 @@ RigaList AccountingCalc::accountCard(const AccountingCalcParam &param,
         ultimaApertura.CampoDatiSetString(J::J_BALANCE,
                                           testo(saldoApertura, decimaliImporti, importi));
         if (unaDivisa)
-            ultimaApertura.CampoDatiSetString(J::J_BALANCE_ACCOUNT_CURRENCY,
-                                              testo(saldoAperturaDivisa, decimaliDivisa, divisa));
+            ultimaApertura.CampoDatiSetString(
+                J::J_BALANCE_ACCOUNT_CURRENCY,
+                Condiviso(testo(saldoAperturaDivisa, decimaliDivisa, divisa),
+                          ultimaApertura.CampoDatiGetRef(J::J_BALANCE)));
         else
             ultimaApertura.CampoDatiRemove(J::J_BALANCE_ACCOUNT_CURRENCY);
         origineApertura = nullptr;
@@ -440,10 +449,11 @@ RigaList AccountingCalc::accountCard(const AccountingCalcParam &param,
         const QString testoSaldo = testo(riga.saldo, decimaliImporti, importi);
         copia->CampoDatiSetString(J::J_BALANCE, testoSaldo);
         if (unaDivisa)
-            copia->CampoDatiSetString(J::J_BALANCE_ACCOUNT_CURRENCY,
-                                      riga.stessiImporti
-                                          ? testoSaldo
-                                          : testo(riga.saldoDivisa, decimaliDivisa, divisa));
+            copia->CampoDatiSetString(
+                J::J_BALANCE_ACCOUNT_CURRENCY,
+                riga.stessiImporti
+                    ? testoSaldo
+                    : Condiviso(testo(riga.saldoDivisa, decimaliDivisa, divisa), testoSaldo));
         else
             copia->CampoDatiRemove(J::J_BALANCE_ACCOUNT_CURRENCY);
         scheda.righe[riga.indice] = std::move(copia);

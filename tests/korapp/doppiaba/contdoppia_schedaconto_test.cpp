@@ -235,6 +235,26 @@ TEST_F(SchedaContoDueDivise, the_gbp_account_card_runs_both_balances)
     EXPECT_TRUE(MessaggiSaldo().isEmpty());
 }
 
+// A row whose balance in the account's currency reads as its base balance
+// keeps one text for both, the opening row as the rows after it.
+TEST_F(SchedaContoDueDivise, equal_balances_of_a_row_are_one_text)
+{
+    ASSERT_NE(app, nullptr);
+
+    const RigaList righe = Scheda("1000");
+
+    int uguali = 0;
+    for (int i = 0; i < righe.Count(); ++i) {
+        const QString &saldo = righe.At(i).CampoDatiGetRef(J::J_BALANCE);
+        const QString &saldoDivisa = righe.At(i).CampoDatiGetRef(J::J_BALANCE_ACCOUNT_CURRENCY);
+        if (saldo.isEmpty() || saldo != saldoDivisa)
+            continue;
+        ++uguali;
+        EXPECT_EQ(saldo.constData(), saldoDivisa.constData()) << "row " << i;
+    }
+    EXPECT_GE(uguali, 2);
+}
+
 TEST_F(SchedaContoDueDivise, every_account_agrees_with_its_card)
 {
     ASSERT_NE(app, nullptr);

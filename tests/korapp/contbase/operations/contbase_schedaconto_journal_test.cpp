@@ -71,6 +71,41 @@ TEST_F(SchedaContoJournal, maps_the_card_rows_into_the_card_columns)
     EXPECT_FALSE(doc.app->datiBaseConta.codiciIvaModificati);
 }
 
+// Each card column against the journal field it shows, on every row of each
+// account's card. The VAT account's rows carry a description of their own,
+// other than their transaction's under the same column number.
+TEST_F(SchedaContoJournal, every_card_column_shows_its_journal_field)
+{
+    const struct
+    {
+        int scheda;
+        int journal;
+    } colonne[] = {
+        {1012, J::J_DESCRIPTION},
+        {1358, J::J_CONTRA_ACCOUNT_DES},
+        {1360, J::J_DEBIT_AMOUNT},
+        {1361, J::J_CREDIT_AMOUNT},
+        {1362, J::J_BALANCE},
+    };
+    for (const char *conto : {"1000", "1010", "1100", "2200", "3000", "4000"}) {
+        SchedaConto_Parametri params;
+        params.csConto = QString::fromLatin1(conto);
+        const RigaList &righe = Scheda(params)->GetRighe();
+        ASSERT_GE(righe.Count(), 2) << conto;
+        for (int i = 0; i < righe.Count(); ++i) {
+            for (const auto &colonna : colonne)
+                EXPECT_EQ(righe.At(i).CampoDatiGetString(colonna.scheda),
+                          righe.At(i).CampoDatiGetString(colonna.journal))
+                    << conto << " row " << i << " column " << colonna.scheda;
+        }
+    }
+    SchedaConto_Parametri iva;
+    iva.csConto = QStringLiteral("2200");
+    const QStringList descrizioni = Colonna(Scheda(iva)->GetRighe(), 1012);
+    EXPECT_TRUE(descrizioni.contains(QStringLiteral("[VAT/Sales tax] Invoice 1")))
+        << descrizioni.join(QLatin1Char('|')).toStdString();
+}
+
 TEST_F(SchedaContoJournal, a_period_carries_the_balance_forward_and_titles_the_card)
 {
     SchedaConto_Parametri params;

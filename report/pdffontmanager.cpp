@@ -1,5 +1,7 @@
 #include "report/pdffontmanager.h"
 
+#include "system/lavoroparallelo.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QRawFont>
@@ -9,6 +11,9 @@
 namespace Report {
 
 namespace {
+
+// Font files one thread of the scan reads at least.
+constexpr int kFilesPerThread = 2;
 
 const QStringList &Type1Filters()
 {
@@ -119,18 +124,27 @@ void PdfFontManager::Scan()
         seen.insert(canonical);
         candidates.append(path);
     }
-    for (const QString &path : qAsConst(candidates)) {
-        QRawFont raw;
-        raw.loadFromFile(path, 10, QFont::PreferDefaultHinting);
-        if (!raw.isValid())
-            continue;
-        FontFileInfo record;
-        record.found = 1;
-        record.path = path;
-        record.family = raw.familyName();
-        record.style = int(raw.style());
-        record.weight = raw.weight();
-        m_files.append(record);
+    // Each file is read whole: side by side, each face in the thread that
+    // loaded it, the records kept in the order of the files.
+    QVector<FontFileInfo> records(candidates.size());
+    LavoroParallelo::PerIntervalli(
+        candidates.size(), kFilesPerThread, [&](int, int begin, int end) {
+            for (int i = begin; i < end; ++i) {
+                QRawFont raw;
+                raw.loadFromFile(candidates.at(i), 10, QFont::PreferDefaultHinting);
+                if (!raw.isValid())
+                    continue;
+                FontFileInfo &record = records[i];
+                record.found = 1;
+                record.path = candidates.at(i);
+                record.family = raw.familyName();
+                record.style = int(raw.style());
+                record.weight = raw.weight();
+            }
+        });
+    for (const FontFileInfo &record : qAsConst(records)) {
+        if (record.found)
+            m_files.append(record);
     }
 }
 

@@ -56,6 +56,13 @@ public:
         opposto.mantissa = -opposto.mantissa;
         Aggiungi(opposto);
     }
+    // The amounts of another sum, as if each had been added here.
+    void Aggiungi(const SommaFissa &altra)
+    {
+        valore += altra.valore;
+        assoluto += altra.assoluto;
+        valida = valida && altra.valida;
+    }
     bool IsValida() const;
     int Segno() const { return valore < 0 ? -1 : (valore > 0 ? 1 : 0); }
     // The sum printed as CDecimal::GetAsQString(arrotonda) prints the exact

@@ -4,6 +4,7 @@
 #include "report/pdfexception.h"
 #include "report/pdffont.h"
 #include "report/pdfimage.h"
+#include "system/lavoroparallelo.h"
 #include "tests/base/reportstyle/warnings.h"
 #include "tests/report/devicetestsupport.h"
 #include "tests/support/qstringprinter.h"
@@ -14,6 +15,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -402,6 +404,61 @@ TEST_F(PdfDeviceTest, SystemFontFoldersAreSearchedWithSubFolders)
     EXPECT_EQ(QFileInfo(found.path).fileName(), QStringLiteral("LiberationSans-Regular.ttf"));
     EXPECT_TRUE(found.path.startsWith(QStringLiteral("/usr/share/fonts/truetype/")))
         << found.path.toStdString();
+}
+
+// Read side by side, the files keep the order of the search: the fonts
+// folder, then each system folder's files before its sub-folders; a file
+// that is no font is left out, and of two equal faces the first is found.
+TEST_F(PdfDeviceTest, FontFilesReadSideBySideKeepTheSearchOrder)
+{
+    if (!QFileInfo::exists(kLiberationRegular))
+        GTEST_SKIP() << "fonts-liberation2 is not installed";
+    const auto ripristina = qScopeGuard([] {
+        LavoroParallelo::threadDiProva = 0;
+        LavoroParallelo::minimoDiProva = 0;
+    });
+    QTemporaryDir cartella(
+        QDir(TestEnvironment::TempFolder()).filePath(QStringLiteral("fontsXXXXXX")));
+    const QDir radice(cartella.path());
+    for (const char *sotto : {"own", "system/a", "system/b"})
+        ASSERT_TRUE(radice.mkpath(QLatin1String(sotto)));
+    const QString bold = kLiberationFolder + QStringLiteral("/LiberationSans-Bold.ttf");
+    const QString serif = kLiberationFolder + QStringLiteral("/LiberationSerif-Regular.ttf");
+    const std::pair<QString, const char *> copie[] = {
+        {kLiberationRegular, "own/z.ttf"},
+        {serif, "system/y.ttf"},
+        {bold, "system/a/x.ttf"},
+        {kLiberationRegular, "system/a/y.ttf"},
+        {serif, "system/b/a.ttf"},
+    };
+    for (const auto &copia : copie)
+        ASSERT_TRUE(QFile::copy(copia.first, radice.filePath(QLatin1String(copia.second))));
+    QFile rotto(radice.filePath(QStringLiteral("system/a/w.ttf")));
+    ASSERT_TRUE(rotto.open(QIODevice::WriteOnly));
+    rotto.write("no font");
+    rotto.close();
+
+    LavoroParallelo::threadDiProva = 4;
+    LavoroParallelo::minimoDiProva = 1;
+    PdfFontManager manager;
+    manager.SetFontsFolder(radice.filePath(QStringLiteral("own")));
+    manager.SetSystemFontFolders({radice.filePath(QStringLiteral("system"))});
+    QStringList letti;
+    for (const FontFileInfo &record : manager.GetFontFiles())
+        letti << radice.relativeFilePath(record.path) + QLatin1Char(' ') + record.family
+                     + QLatin1Char(' ') + QString::number(record.weight);
+    EXPECT_EQ(letti.join(QLatin1Char('\n')),
+              QStringLiteral("own/z.ttf Liberation Sans 50\n"
+                             "system/y.ttf Liberation Serif 50\n"
+                             "system/a/x.ttf Liberation Sans 75\n"
+                             "system/a/y.ttf Liberation Sans 50\n"
+                             "system/b/a.ttf Liberation Serif 50"));
+    EXPECT_EQ(radice.relativeFilePath(
+                  manager.FindFont(QStringLiteral("Liberation Sans"), false, false).path),
+              QStringLiteral("own/z.ttf"));
+    EXPECT_EQ(radice.relativeFilePath(
+                  manager.FindFont(QStringLiteral("Liberation Serif"), false, false).path),
+              QStringLiteral("system/y.ttf"));
 }
 
 TEST_F(PdfDeviceTest, UpperCaseExtensionIsListedButNotLoaded)

@@ -255,12 +255,16 @@ private:
     struct SommeConto
     {
         TipoRiga *riga = nullptr;
+        QString conto;
         std::array<SommaFissa, 5> campi;
         unsigned toccati = 0; // bit per offset that took an amount
     };
     struct SommeSerie
     {
         int decimali = 0;
+        // False for a part of the rows: the sums leave out what the fields
+        // held, which the joining of the parts adds once per account.
+        bool conIniziali = true;
         QHash<QString, int> perConto; // index into conti; -1: no such account
         std::vector<SommeConto> conti;
     };
@@ -269,9 +273,18 @@ private:
     // value already in a field) does not fit the fixed sums. With mancanti,
     // the accounts not found go there, in the order read, instead of being
     // reported, and the wait tool is not stepped (for a reading in another
-    // thread).
-    bool
-    LeggiMovimentiSerie(const SerieCalcolo &s, SommeSerie *somme, QStringList *mancanti = nullptr);
+    // thread). da and a limit the reading to those places of the rows and
+    // postings in their order (PostiMovimenti; a < 0: to the end).
+    bool LeggiMovimentiSerie(const SerieCalcolo &s,
+                             SommeSerie *somme,
+                             QStringList *mancanti = nullptr,
+                             int da = 0,
+                             int a = -1);
+    // The places LeggiMovimentiSerie reads: the journal rows and postings.
+    int PostiMovimenti() const;
+    // Adds what the account's fields of the series hold into its sums; false
+    // when a value does not fit them.
+    static bool SommaIniziali(const SommeSerie &somme, const SerieCalcolo &s, SommeConto *conto);
     bool SommaFisso(SommeSerie &somme,
                     const SerieCalcolo &s,
                     const QString &conto,
@@ -289,6 +302,11 @@ private:
     // id; empty where they are read one by one (a series with a condition,
     // the sums in the fields).
     std::map<int, LetturaSerie> LeggiSerieInParallelo();
+    // The readings of the parts of one series, in their order, as the
+    // reading of the whole: the accounts missing in the order met, the sums
+    // of each account with what its fields held; not riuscita from the
+    // first part that was not.
+    static LetturaSerie UnisciParti(const SerieCalcolo &s, LetturaSerie *parti, int numero);
     static bool SommeValide(const SommeSerie &somme);
     void ScriviSommeSerie(const SerieCalcolo &s, const SommeSerie &somme);
     void SegnalaContoMancante(const QString &conto);

@@ -37,6 +37,8 @@ constexpr int kLarghezzaColonna = 280;
 constexpr int kAttributoSorgente = 210;
 constexpr int kAttributoPeriodo = 102;
 const QString kSenzaSegmento = QStringLiteral("{}");
+// Journal rows and postings one part of a series' reading takes at least.
+constexpr int kPostiPerParte = 16384;
 
 } // namespace
 
@@ -91,31 +93,96 @@ std::map<int, CalcolaSeriePeriodi::LetturaSerie> CalcolaSeriePeriodi::LeggiSerie
             return letture;
         semplici.push_back(&s);
     }
-    const int quanti = LavoroParallelo::ThreadPer(int(semplici.size()));
     if (!journal || sommeInCampi || semplici.empty())
         return letture;
-    // Each series reads into an entry of its own, without stepping the wait
+    // Each series reads into entries of its own, without stepping the wait
     // tool per row; the working rows and the key indices are only read
-    // until every reading has ended.
-    std::vector<LetturaSerie> lette(semplici.size());
+    // until every reading has ended. With fewer series than threads each
+    // series is read in parts too, joined afterwards in their order.
+    // About two parts a thread, as the parts' lengths and the threads'
+    // speeds differ; one thread reads each series whole.
+    const int series = int(semplici.size());
+    const int posti = PostiMovimenti();
+    const int thread = LavoroParallelo::ThreadMassimi();
+    const int parti =
+        thread <= 1 ? 1
+                    : std::max(std::min((2 * thread + series - 1) / series,
+                                        posti / LavoroParallelo::Minimo(kPostiPerParte)),
+                               1);
+    std::vector<LetturaSerie> lette(size_t(series) * size_t(parti));
     for (KDTabDati *tabella : {tabellaConti.get(), tabellaCategorie.get()})
         if (tabella)
             tabella->AggiornaIndiciChiave(false);
+    const int lavori = int(lette.size());
     std::atomic<int> prossima{0};
-    LavoroParallelo::Esegui(quanti, [&](int) {
+    LavoroParallelo::Esegui(LavoroParallelo::ThreadPer(lavori), [&](int) {
         for (;;) {
             const int k = prossima.fetch_add(1, std::memory_order_relaxed);
-            if (k >= int(semplici.size()))
+            if (k >= lavori)
                 return;
+            const int parte = k % parti;
             LetturaSerie &lettura = lette[size_t(k)];
-            lettura.riuscita =
-                LeggiMovimentiSerie(*semplici[size_t(k)], &lettura.somme, &lettura.mancanti)
-                && SommeValide(lettura.somme);
+            lettura.somme.conIniziali = parti == 1;
+            lettura.riuscita = LeggiMovimentiSerie(*semplici[size_t(k / parti)],
+                                                   &lettura.somme,
+                                                   &lettura.mancanti,
+                                                   int(qint64(posti) * parte / parti),
+                                                   int(qint64(posti) * (parte + 1) / parti));
         }
     });
-    for (size_t k = 0; k < semplici.size(); ++k)
-        letture.emplace(semplici[k]->id, std::move(lette[k]));
+    for (int k = 0; k < series; ++k) {
+        const SerieCalcolo &s = *semplici[size_t(k)];
+        LetturaSerie lettura = parti == 1
+                                   ? std::move(lette[size_t(k)])
+                                   : UnisciParti(s, &lette[size_t(k) * size_t(parti)], parti);
+        lettura.riuscita = lettura.riuscita && SommeValide(lettura.somme);
+        letture.emplace(s.id, std::move(lettura));
+    }
     return letture;
+}
+
+CalcolaSeriePeriodi::LetturaSerie
+CalcolaSeriePeriodi::UnisciParti(const SerieCalcolo &s, LetturaSerie *parti, int numero)
+{
+    LetturaSerie unita;
+    unita.riuscita = true;
+    SommeSerie &somme = unita.somme;
+    somme.decimali = parti[0].somme.decimali;
+    for (int p = 0; p < numero; ++p) {
+        LetturaSerie &parte = parti[p];
+        for (const QString &conto : qAsConst(parte.mancanti)) {
+            if (!somme.perConto.contains(conto)) {
+                somme.perConto.insert(conto, -1);
+                unita.mancanti.append(conto);
+            }
+        }
+        // The reading of the whole would have stopped in this part. The
+        // accounts missing until then, or a few more of this part, are
+        // reported before the rows are read again, which reports them anew
+        // in the same order: the messages are the same.
+        if (!parte.riuscita) {
+            unita.riuscita = false;
+            return unita;
+        }
+        for (SommeConto &conto : parte.somme.conti) {
+            const auto trovato = somme.perConto.constFind(conto.conto);
+            if (trovato != somme.perConto.cend()) {
+                SommeConto &somma = somme.conti[size_t(trovato.value())];
+                for (size_t offset = 0; offset < somma.campi.size(); ++offset)
+                    somma.campi[offset].Aggiungi(conto.campi[offset]);
+                somma.toccati |= conto.toccati;
+                continue;
+            }
+            // First met in this part: where its sums start.
+            if (!SommaIniziali(somme, s, &conto)) {
+                unita.riuscita = false;
+                return unita;
+            }
+            somme.perConto.insert(conto.conto, int(somme.conti.size()));
+            somme.conti.push_back(std::move(conto));
+        }
+    }
+    return unita;
 }
 
 void CalcolaSeriePeriodi::AggiungiColonneSerie(const SerieCalcolo &s)
@@ -189,9 +256,13 @@ void CalcolaSeriePeriodi::CaricaMovimentiSerie(const SerieCalcolo &s)
     LeggiMovimentiSerie(s, nullptr);
 }
 
-bool CalcolaSeriePeriodi::LeggiMovimentiSerie(const SerieCalcolo &s,
-                                              SommeSerie *somme,
-                                              QStringList *mancanti)
+int CalcolaSeriePeriodi::PostiMovimenti() const
+{
+    return journal ? journal->GetRighe().Count() + int(journal->GetRegistrazioni().size()) : 0;
+}
+
+bool CalcolaSeriePeriodi::LeggiMovimentiSerie(
+    const SerieCalcolo &s, SommeSerie *somme, QStringList *mancanti, int da, int a)
 {
     const RigaList &righe = journal->GetRighe();
     const std::vector<J::Registrazione> &registrazioni = journal->GetRegistrazioni();
@@ -267,18 +338,26 @@ bool CalcolaSeriePeriodi::LeggiMovimentiSerie(const SerieCalcolo &s,
     const int posizione = registrazioni.empty()
                               ? righe.Count()
                               : std::clamp(journal->GetPosizioneRegistrazioni(), 0, righe.Count());
+    // Places: the rows before the postings, the postings, the other rows.
+    const int numeroRegistrazioni = int(registrazioni.size());
+    const int posti = righe.Count() + numeroRegistrazioni;
+    const int inizio = std::clamp(da, 0, posti);
+    const int fine = a < 0 ? posti : std::clamp(a, inizio, posti);
     std::optional<WaitToolGuard> attesa;
     if (!mancanti)
-        attesa.emplace(righe.Count() + int(registrazioni.size()));
-    if (!leggiRighe(0, posizione))
+        attesa.emplace(fine - inizio);
+    if (!leggiRighe(inizio, std::min(fine, posizione)))
         return false;
-    for (const J::Registrazione &registrazione : registrazioni) {
+    const int dopoRegistrazioni = std::clamp(fine - posizione, 0, numeroRegistrazioni);
+    for (int k = std::max(inizio - posizione, 0); k < dopoRegistrazioni; ++k) {
         passo();
+        const J::Registrazione &registrazione = registrazioni[size_t(k)];
         if (!leggi(
                 [&registrazione](int ncd) -> const QString & { return registrazione.Campo(ncd); }))
             return false;
     }
-    return leggiRighe(posizione, righe.Count());
+    return leggiRighe(std::max(inizio, posizione + numeroRegistrazioni) - numeroRegistrazioni,
+                      fine - numeroRegistrazioni);
 }
 
 bool CalcolaSeriePeriodi::SommaFisso(SommeSerie &somme,
@@ -307,18 +386,11 @@ bool CalcolaSeriePeriodi::SommaFisso(SommeSerie &somme,
         }
         SommeConto nuove;
         nuove.riga = riga;
-        // What the fields hold already is where their sums start.
-        for (int offset = 0; offset < int(nuove.campi.size()); ++offset) {
-            const QString &presente = riga->CampoDatiGetRef(s.ncdBase + offset);
-            if (presente.isEmpty())
-                continue;
-            const ImportoFisso iniziale = ImportoFisso::Leggi(presente);
-            if (!iniziale.valido || iniziale.decimali > somme.decimali)
-                return false;
-            nuove.campi[size_t(offset)].Aggiungi(iniziale);
-        }
+        nuove.conto = conto;
+        if (somme.conIniziali && !SommaIniziali(somme, s, &nuove))
+            return false;
         trovato = somme.perConto.insert(conto, int(somme.conti.size()));
-        somme.conti.push_back(nuove);
+        somme.conti.push_back(std::move(nuove));
     }
     if (trovato.value() < 0)
         return true;
@@ -340,6 +412,23 @@ bool CalcolaSeriePeriodi::SommaFisso(SommeSerie &somme,
             aggiungi(OFFSET_DARE, false);
         else
             aggiungi(OFFSET_AVERE, true);
+    }
+    return true;
+}
+
+bool CalcolaSeriePeriodi::SommaIniziali(const SommeSerie &somme,
+                                        const SerieCalcolo &s,
+                                        SommeConto *conto)
+{
+    // What the fields hold already is where their sums start.
+    for (int offset = 0; offset < int(conto->campi.size()); ++offset) {
+        const QString &presente = conto->riga->CampoDatiGetRef(s.ncdBase + offset);
+        if (presente.isEmpty())
+            continue;
+        const ImportoFisso iniziale = ImportoFisso::Leggi(presente);
+        if (!iniziale.valido || iniziale.decimali > somme.decimali)
+            return false;
+        conto->campi[size_t(offset)].Aggiungi(iniziale);
     }
     return true;
 }

@@ -435,6 +435,10 @@ void DatiSelezionaPeriodo::ScriviInCampi(KorDataUnit *dataUnit) const
 
 namespace {
 
+// Rows one range of DateEstreme reads at least: each row's date is a read
+// from memory of its own, so that even a few ranges are worth a thread.
+constexpr int kRighePerParteDate = 8192;
+
 // MinTestoCampo (with empty texts) and MaxTestoCampo of a column in one pass,
 // in ranges of rows side by side.
 void DateEstreme(const KDTabDati *tabella, int ncd, QString &minimo, QString &massimo)
@@ -450,7 +454,7 @@ void DateEstreme(const KDTabDati *tabella, int ncd, QString &minimo, QString &ma
     };
     std::vector<Estremi> parti(static_cast<size_t>(LavoroParallelo::ThreadMassimi()));
     const int numero =
-        LavoroParallelo::PerIntervalli(righe.Count(), 32768, [&](int parte, int inizio, int fine) {
+        LavoroParallelo::PerIntervalli(righe.Count(), kRighePerParteDate, [&](int parte, int inizio, int fine) {
             Estremi &estremi = parti[size_t(parte)];
             const QString *piccolo = &nessuno;
             const QString *grande = &massimo;

@@ -122,6 +122,16 @@ TEST_P(SommaFissaTesto, as_cdecimal_prints_it)
     ASSERT_GE(decimali, 0);
     ASSERT_TRUE(somma.HaAlPiuDecimali(decimali));
     EXPECT_EQ(somma.Testo(decimali), atteso.Arrotonda(regola).GetAsQString(regola));
+    // Summed in two parts, then joined: the same sum.
+    SommaFissa prima;
+    SommaFissa seconda;
+    for (size_t i = 0; i < c.addendi.size(); ++i)
+        (i < c.addendi.size() / 2 ? prima : seconda)
+            .Aggiungi(ImportoFisso::Leggi(QString::fromLatin1(c.addendi[i])));
+    prima.Aggiungi(seconda);
+    ASSERT_TRUE(prima.IsValida());
+    EXPECT_TRUE(prima.Decimale() == atteso);
+    EXPECT_EQ(prima.Testo(decimali), somma.Testo(decimali));
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi,
@@ -137,6 +147,33 @@ TEST(SommaFissaTesto, not_valid_after_a_text_it_cannot_read)
     EXPECT_FALSE(somma.IsValida());
     EXPECT_FALSE(SommaFissa().HaAlPiuDecimali(12));
     EXPECT_EQ(ImportoFisso::DecimaliStampabili(CArrotonda(7, 0)), -1);
+}
+
+// Parts that each stay within the exact bound can pass it together, also
+// when their amounts cancel out; a part that is not valid spoils the join.
+TEST(SommaFissaTesto, joined_parts_keep_the_bound_of_every_amount)
+{
+    const ImportoFisso grande = ImportoFisso::Leggi(QStringLiteral("999999999999999999"));
+    SommaFissa positivi;
+    SommaFissa negativi;
+    // Each part just under 10^33 units of 10^-9.
+    for (int i = 0; i < 600000; ++i) {
+        positivi.Aggiungi(grande);
+        negativi.Sottrai(grande);
+    }
+    ASSERT_TRUE(positivi.IsValida());
+    ASSERT_TRUE(negativi.IsValida());
+    SommaFissa unita = positivi;
+    unita.Aggiungi(negativi);
+    EXPECT_EQ(unita.Segno(), 0);
+    EXPECT_FALSE(unita.IsValida());
+
+    SommaFissa rotta;
+    rotta.Aggiungi(ImportoFisso::Leggi(QStringLiteral("1e2")));
+    SommaFissa buona;
+    buona.Aggiungi(ImportoFisso::Leggi(QStringLiteral("1.5")));
+    buona.Aggiungi(rotta);
+    EXPECT_FALSE(buona.IsValida());
 }
 
 // The journal's compact values agree with its rows.

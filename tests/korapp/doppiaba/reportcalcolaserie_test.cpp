@@ -332,6 +332,83 @@ TEST_P(SerieDaRegistrazioni, the_checks_kept_by_the_recalculation_give_the_same_
     EXPECT_EQ(RigheJournal(), righe);
 }
 
+// Each series read in parts side by side gives the figures and the messages
+// of the reading in one thread, also where an account's fields of the series
+// hold values before the reading (counted once, or, with more decimals than
+// the fixed sums print, sending the series back to the rows) and where an
+// amount too large for the fixed sums stops the parts after it.
+TEST_P(SerieDaRegistrazioni, read_in_parts_each_series_gives_the_figures_of_one_reading)
+{
+    const auto ripristina = qScopeGuard([] {
+        LavoroParallelo::minimoDiProva = 0;
+        LavoroParallelo::threadDiProva = 0;
+    });
+    KDTabDati *conti = cartella->GetDataUnit(ContBase::ID_TAB_CONTI);
+    const auto valoreConto = [conti](const char *conto, int ncd, const char *valore) {
+        int riga = -1;
+        ASSERT_TRUE(conti->GetRighe().TrovaRiga(1011, QLatin1String(conto), riga));
+        conti->GetRigaList(RigaList::IdListaBase)
+            .At(riga)
+            .CampoDatiSetString(ncd, QLatin1String(valore));
+    };
+    const int base = CalcolaSeriePeriodi::PrimoNcdSerie;
+    const int passo = CalcolaSeriePeriodi::NcdPerSerie;
+    const struct
+    {
+        const char *nome;
+        std::function<void()> prepara;
+    } casi[] = {
+        {"values in the fields of the first series",
+         [&] {
+             // 1000 stands in rows all over the journal: in many parts.
+             for (int offset = 0; offset < 5; ++offset)
+                 valoreConto("1000", base + offset, "7.25");
+             valoreConto("4000", base + CalcolaSeriePeriodi::OFFSET_SALDO, "-1.50");
+         }},
+        {"a value with more decimals than the rounding",
+         [&] { valoreConto("1000", base + passo + CalcolaSeriePeriodi::OFFSET_SALDO, "0.125"); }},
+        {"an amount too large for the fixed sums",
+         [&] {
+             using contbasetest::Aggiungi;
+             using contbasetest::Riga;
+             for (const auto &movimento : std::vector<std::vector<std::pair<int, const char *>>>{
+                      {{1010, "20260802"},
+                       {1350, "1000:X"},
+                       {1351, "2000"},
+                       {1370, "EUR"},
+                       {1371, "98765432109876543210.00"}},
+                      {{1010, "20260903"},
+                       {1350, "1000:W"},
+                       {1351, "4000:V"},
+                       {1370, "EUR"},
+                       {1371, "3.00"}}})
+                 Aggiungi(cartella.get(), ContBase::ID_TAB_MOVIMENTI, Riga(movimento));
+             app->Ricalcola();
+         }},
+    };
+    bool registrazioni = false;
+    LavoroParallelo::threadDiProva = 1;
+    QString prima = Calcola(true, &registrazioni);
+    for (const auto &caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        caso.prepara();
+        LavoroParallelo::threadDiProva = 1;
+        LavoroParallelo::minimoDiProva = 0;
+        const QString attesi = Calcola(true, &registrazioni);
+        EXPECT_TRUE(registrazioni);
+        // The case changes the figures: the reading meets it.
+        EXPECT_NE(attesi, prima);
+        // More threads than series: every row and posting a part of its own.
+        LavoroParallelo::threadDiProva = 64;
+        LavoroParallelo::minimoDiProva = 1;
+        EXPECT_EQ(Calcola(true, &registrazioni), attesi);
+        // A few parts of several rows each.
+        LavoroParallelo::threadDiProva = 3;
+        EXPECT_EQ(Calcola(true, &registrazioni), attesi);
+        prima = attesi;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Suddivisioni,
     SerieDaRegistrazioni,

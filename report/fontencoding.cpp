@@ -147,4 +147,12 @@ FontEncoding ChooseEncoding(const QString &text, ICjkFontTarget *cjkTarget)
     return FontEncoding(FontEncoding::Fallback);
 }
 
+int ChooseEncodingType(const QString &text, ICjkFontTarget *cjkTarget)
+{
+    // What the first type tried gives a printable ASCII text, found with one pass over it.
+    if (IsPrintableAscii(text) && AsciiIsIdentity(CodecForEncoding(FontEncoding::Western)))
+        return FontEncoding::Western;
+    return ChooseEncoding(text, cjkTarget).type;
+}
+
 } // namespace Report

@@ -7,6 +7,7 @@
 #include "report/pdffont.h"
 #include "report/pdfimage.h"
 
+#include <hpdf_error.h>
 #include <hpdf_objects.h>
 #include <hpdf_pages.h>
 #include <hpdf_streams.h>
@@ -30,6 +31,9 @@ constexpr int kStateDepthWarning = HPDF_LIMIT_MAX_GSTATE;
 // libHaru refuses strings longer than HPDF_LIMIT_MAX_STRING_LEN bytes, so long texts are measured
 // and drawn in pieces; this many UTF-16 units stay far below the limit in every code page.
 constexpr int kPieceUnits = 8000;
+// Texts up to this long have their widths remembered, in this many places.
+constexpr int kKnownWidthUnits = 64;
+constexpr uint kKnownWidths = 4096;
 
 bool IsCjk(int encoding)
 {
@@ -181,6 +185,51 @@ void UseFont(HPDF_Page page, HPDF_Font font, double size)
         HPDF_Page_SetFontAndSize(page, font, points);
 }
 
+} // namespace
+
+// What HPDF_Page_SetRGBFill (or SetRGBStroke) writes and records, with the operator written to
+// the page's stream directly, sparing the library's clearing of a 512-byte buffer per call. A
+// component outside 0 to 1 or a page in another mode takes the library's own road.
+void PdfDevice::WriteRgb(HPDF_Page page, HPDF_REAL r, HPDF_REAL g, HPDF_REAL b, bool stroke)
+{
+    auto *attr = page ? static_cast<HPDF_PageAttr>(page->attr) : nullptr;
+    const auto inRange = [](HPDF_REAL c) { return c >= 0 && c <= 1; };
+    if (!attr || !(attr->gmode & (HPDF_GMODE_PAGE_DESCRIPTION | HPDF_GMODE_TEXT_OBJECT))
+        || !inRange(r) || !inRange(g) || !inRange(b)) {
+        if (stroke)
+            HPDF_Page_SetRGBStroke(page, r, g, b);
+        else
+            HPDF_Page_SetRGBFill(page, r, g, b);
+        return;
+    }
+    HPDF_Stream stream = attr->stream;
+    HPDF_STATUS status = HPDF_Stream_WriteReal(stream, r);
+    if (status == HPDF_OK)
+        status = HPDF_Stream_WriteChar(stream, ' ');
+    if (status == HPDF_OK)
+        status = HPDF_Stream_WriteReal(stream, g);
+    if (status == HPDF_OK)
+        status = HPDF_Stream_WriteChar(stream, ' ');
+    if (status == HPDF_OK)
+        status = HPDF_Stream_WriteReal(stream, b);
+    if (status == HPDF_OK)
+        status = HPDF_Stream_WriteStr(stream, stroke ? " RG\012" : " rg\012");
+    if (status != HPDF_OK) {
+        HPDF_CheckError(page->error);
+        return;
+    }
+    HPDF_GState state = attr->gstate;
+    if (stroke) {
+        state->rgb_stroke = HPDF_RGBColor{r, g, b};
+        state->cs_stroke = HPDF_CS_DEVICE_RGB;
+    } else {
+        state->rgb_fill = HPDF_RGBColor{r, g, b};
+        state->cs_fill = HPDF_CS_DEVICE_RGB;
+    }
+}
+
+namespace {
+
 void UseColor(HPDF_Page page, const QColor &color, bool stroke)
 {
     const HPDF_REAL r = Component(color.red());
@@ -191,10 +240,7 @@ void UseColor(HPDF_Page page, const QColor &color, bool stroke)
         stroke ? HPDF_Page_GetStrokingColorSpace(page) : HPDF_Page_GetFillingColorSpace(page);
     if (space == HPDF_CS_DEVICE_RGB && current.r == r && current.g == g && current.b == b)
         return;
-    if (stroke)
-        HPDF_Page_SetRGBStroke(page, r, g, b);
-    else
-        HPDF_Page_SetRGBFill(page, r, g, b);
+    PdfDevice::WriteRgb(page, r, g, b, stroke);
 }
 
 void UseFill(HPDF_Page page, const QColor &color)
@@ -276,6 +322,21 @@ bool TranslationBetween(const QTransform &from, const QTransform &to, QPointF *o
 
 } // namespace
 
+QTransform PdfDevice::Compose(const QTransform &first, const QTransform &second)
+{
+    // QTransform's product by the same types, with the sum of two translations written here:
+    // the views move the origin several times for every cell.
+    const QTransform::TransformationType secondType = second.type();
+    if (secondType == QTransform::TxNone)
+        return first;
+    const QTransform::TransformationType firstType = first.type();
+    if (firstType == QTransform::TxNone)
+        return second;
+    if (firstType == QTransform::TxTranslate && secondType == QTransform::TxTranslate)
+        return QTransform(1, 0, 0, 1, first.dx() + second.dx(), first.dy() + second.dy());
+    return first * second;
+}
+
 PdfDevice::PdfDevice(HPDF_Doc document)
     : m_document(document)
 {
@@ -337,7 +398,7 @@ IBaseFont *PdfDevice::GetFont(const QString &name, double size, bool bold, bool 
 PdfFont *PdfDevice::ResolveFont(
     const QString &name, double size, bool bold, bool italic, const QString &text)
 {
-    const int encoding = ChooseEncoding(text, this).type;
+    const int encoding = ChooseEncodingType(text, this);
     const ResolvedFont &last = m_lastResolved;
     if (last.font && last.encoding == encoding && last.size == size && last.bold == bold
         && last.italic == italic && last.name == name)
@@ -495,13 +556,45 @@ QSizeF PdfDevice::GetTextSize(IBaseFont *font, const QString &text)
         return QSizeF(0, 0);
     UseFont(page, resolved->GetHandle(), font->GetSize());
     double width = 0;
-    ForEachPiece(text, [&](const QString &piece) {
-        width += HPDF_Page_TextWidth(page, Encoded(piece, resolved, m_textBytes).constData());
-        return true;
-    });
+    if (text.size() <= kKnownWidthUnits) {
+        width += TextWidth(page, resolved, text);
+    } else {
+        ForEachPiece(text, [&](const QString &piece) {
+            width += HPDF_Page_TextWidth(page, Encoded(piece, resolved, m_textBytes).constData());
+            return true;
+        });
+    }
     if (SimulatesBold(font, resolved))
         width += kBoldCharSpacing * text.size();
     return QSizeF(width, font->GetSize());
+}
+
+HPDF_REAL PdfDevice::TextWidth(HPDF_Page page, const PdfFont *font, const QString &text)
+{
+    // A page holding an error lets the library report it again.
+    if (HPDF_Error_GetCode(page->error) != HPDF_OK)
+        return HPDF_Page_TextWidth(page, Encoded(text, font, m_textBytes).constData());
+    if (m_knownWidths.empty())
+        m_knownWidths.resize(kKnownWidths);
+    // What HPDF_Page_TextWidth reads: the text's bytes in the font's code page, the font and
+    // the spacings of the page's graphics state.
+    const HPDF_GState state = static_cast<HPDF_PageAttr>(page->attr)->gstate;
+    const uint slotIndex = (qHash(text) ^ uint(quintptr(font) >> 4)) % kKnownWidths;
+    KnownWidth &slot = m_knownWidths[slotIndex];
+    if (slot.font == font && slot.handle == state->font && slot.fontSize == state->font_size
+        && slot.charSpace == state->char_space && slot.wordSpace == state->word_space
+        && slot.text == text)
+        return slot.width;
+    const HPDF_REAL width =
+        HPDF_Page_TextWidth(page, Encoded(text, font, m_textBytes).constData());
+    slot.font = font;
+    slot.handle = state->font;
+    slot.fontSize = state->font_size;
+    slot.charSpace = state->char_space;
+    slot.wordSpace = state->word_space;
+    slot.text = text;
+    slot.width = width;
+    return width;
 }
 
 int PdfDevice::GetFittingLength(IBaseFont *font, const QString &text, double width)
@@ -711,7 +804,7 @@ void PdfDevice::SetTransform(const QTransform &transform)
     if (KeepsStates(page)) {
         // Written to the page by the next drawing call, as one matrix: views move the origin
         // several times per cell before they draw anything.
-        m_transform = pdf * m_transform;
+        m_transform = Compose(pdf, m_transform);
         return;
     }
     Concat(page, pdf);

@@ -102,6 +102,12 @@ public:
     PdfFont *
     ResolveFont(const QString &name, double size, bool bold, bool italic, const QString &text);
 
+    // first * second, the same values QTransform's product gives; two translations are added
+    // here.
+    static QTransform Compose(const QTransform &first, const QTransform &second);
+    // The page's fill (or stroke) colour set to the RGB components, as libHaru's setters do.
+    static void WriteRgb(HPDF_Page page, HPDF_REAL r, HPDF_REAL g, HPDF_REAL b, bool stroke);
+
 private:
     struct PendingLink
     {
@@ -167,6 +173,20 @@ private:
     };
     ResolvedFont m_lastResolved;
     QByteArray m_textBytes; // a text encoded for libHaru; reused so its room stays
+    // The widths of recent short texts by the font settings of the page they were measured on:
+    // a table measures the same dates and amounts again and again. Sized on first use.
+    struct KnownWidth
+    {
+        const PdfFont *font = nullptr;
+        HPDF_Font handle = nullptr;
+        HPDF_REAL fontSize = 0;
+        HPDF_REAL charSpace = 0;
+        HPDF_REAL wordSpace = 0;
+        QString text;
+        HPDF_REAL width = 0;
+    };
+    std::vector<KnownWidth> m_knownWidths;
+    HPDF_REAL TextWidth(HPDF_Page page, const PdfFont *font, const QString &text);
     std::map<QString, std::unique_ptr<PdfImage>> m_images;
     QHash<QString, QString> m_loadedFontFiles; // path -> libHaru font name
     QSet<QString> m_missingFonts;

@@ -1,4 +1,6 @@
 #include "base/reportview/blockview.h"
+#include "base/reportview/cellview.h"
+#include "base/reportview/rowview.h"
 
 #include "base/reportstyle/cssstylesheet.h"
 #include "base/reportview/fieldview.h"
@@ -412,6 +414,46 @@ TEST_F(FlowFixture, RegisteredCreatorsReplaceTheBuiltInView)
     RegisterViewCreator(QStringLiteral("table"), nullptr);
     created.reset(CreateViewForTag(table, &sheet, nullptr));
     EXPECT_EQ(typeid(*created), typeid(TableView));
+}
+
+// Every tag the factory knows makes its own view; any other, including a known one in other
+// letters or with more of them, a block.
+TEST_F(FlowFixture, EachTagMakesItsKindOfView)
+{
+    class TaggedNode : public BaseNode
+    {
+    public:
+        explicit TaggedNode(const QString &tag)
+            : m_tag(tag)
+        {}
+        QString TagName() const override { return m_tag; }
+
+    private:
+        QString m_tag;
+    };
+    struct Case
+    {
+        const char *tag;
+        const std::type_info &view;
+    };
+    const Case cases[] = {
+        {"span", typeid(TextView)},         {"td", typeid(CellView)},
+        {"th", typeid(CellView)},           {"tr", typeid(RowView)},
+        {"table", typeid(TableView)},       {"p", typeid(ParagraphView)},
+        {"ol", typeid(OrderedListView)},    {"ul", typeid(UnorderedListView)},
+        {"br", typeid(LineBreakView)},      {"field", typeid(FieldView)},
+        {"img", typeid(ImageView)},         {"div", typeid(BlockView)},
+        {"", typeid(BlockView)},            {"TD", typeid(BlockView)},
+        {"tdd", typeid(BlockView)},         {"t", typeid(BlockView)},
+        {"spam", typeid(BlockView)},        {"tables", typeid(BlockView)},
+        {"P", typeid(BlockView)},           {"rt", typeid(BlockView)},
+    };
+    for (const Case &c : cases) {
+        TaggedNode node{QLatin1String(c.tag)};
+        std::unique_ptr<IView> view(CreateViewForTag(&node, &sheet, nullptr));
+        ASSERT_NE(view, nullptr) << c.tag;
+        EXPECT_EQ(typeid(*view), c.view) << c.tag;
+    }
 }
 
 TEST_F(FlowFixture, OrderedListNumbersItsItemsInAMarkerColumn)

@@ -150,7 +150,8 @@ FontEncoding ChooseEncoding(const QString &text, ICjkFontTarget *cjkTarget)
 int ChooseEncodingType(const QString &text, ICjkFontTarget *cjkTarget)
 {
     // What the first type tried gives a printable ASCII text, found with one pass over it.
-    if (IsPrintableAscii(text) && AsciiIsIdentity(CodecForEncoding(FontEncoding::Western)))
+    static const bool westernAscii = AsciiIsIdentity(CodecForEncoding(FontEncoding::Western));
+    if (westernAscii && IsPrintableAscii(text))
         return FontEncoding::Western;
     return ChooseEncoding(text, cjkTarget).type;
 }

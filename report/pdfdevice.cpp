@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 
 #include <array>
+#include <initializer_list>
 
 namespace Report {
 
@@ -170,6 +171,23 @@ int UnitsOfCharacters(const QString &text, int characters)
     return units;
 }
 
+// An operator with its operands, as the library's own operators write them: the numbers
+// blank-separated, then the operator text.
+HPDF_STATUS
+WriteOperator(HPDF_Stream stream, std::initializer_list<HPDF_REAL> operands, const char *op)
+{
+    bool first = true;
+    for (const HPDF_REAL operand : operands) {
+        HPDF_STATUS status = first ? HPDF_OK : HPDF_Stream_WriteChar(stream, ' ');
+        first = false;
+        if (status == HPDF_OK)
+            status = HPDF_Stream_WriteReal(stream, operand);
+        if (status != HPDF_OK)
+            return status;
+    }
+    return HPDF_Stream_WriteStr(stream, op);
+}
+
 HPDF_REAL Component(int value)
 {
     return HPDF_REAL(value / 255.0);
@@ -202,19 +220,7 @@ void PdfDevice::WriteRgb(HPDF_Page page, HPDF_REAL r, HPDF_REAL g, HPDF_REAL b, 
             HPDF_Page_SetRGBFill(page, r, g, b);
         return;
     }
-    HPDF_Stream stream = attr->stream;
-    HPDF_STATUS status = HPDF_Stream_WriteReal(stream, r);
-    if (status == HPDF_OK)
-        status = HPDF_Stream_WriteChar(stream, ' ');
-    if (status == HPDF_OK)
-        status = HPDF_Stream_WriteReal(stream, g);
-    if (status == HPDF_OK)
-        status = HPDF_Stream_WriteChar(stream, ' ');
-    if (status == HPDF_OK)
-        status = HPDF_Stream_WriteReal(stream, b);
-    if (status == HPDF_OK)
-        status = HPDF_Stream_WriteStr(stream, stroke ? " RG\012" : " rg\012");
-    if (status != HPDF_OK) {
+    if (WriteOperator(attr->stream, {r, g, b}, stroke ? " RG\012" : " rg\012") != HPDF_OK) {
         HPDF_CheckError(page->error);
         return;
     }
@@ -261,15 +267,7 @@ void PlaceText(HPDF_Page page, HPDF_REAL x, HPDF_REAL y, const char *text)
         HPDF_Page_TextOut(page, x, y, text);
         return;
     }
-    HPDF_Stream stream = attr->stream;
-    HPDF_STATUS status = HPDF_Stream_WriteReal(stream, x);
-    if (status == HPDF_OK)
-        status = HPDF_Stream_WriteChar(stream, ' ');
-    if (status == HPDF_OK)
-        status = HPDF_Stream_WriteReal(stream, y);
-    if (status == HPDF_OK)
-        status = HPDF_Stream_WriteStr(stream, " Td\012");
-    if (status != HPDF_OK) {
+    if (WriteOperator(attr->stream, {x, y}, " Td\012") != HPDF_OK) {
         HPDF_CheckError(page->error);
         return;
     }

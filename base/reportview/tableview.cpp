@@ -566,14 +566,16 @@ void TableView::MeasureCell(
     }
     const QSizeF size(measuringWidth(m_solver->SumLength(col, 1)), 0.0);
     MeasuredCellKey key;
-    Shared::ColumnLookups *lookups = nullptr;
-    if (m_shared->measuringDroppedRow && context) {
-        if (m_shared->columnLookups.size() <= size_t(col))
-            m_shared->columnLookups.resize(size_t(col) + 1);
-        lookups = &m_shared->columnLookups[col];
-        if (!lookups->Worth())
-            lookups = nullptr;
-    }
+    // The column's record of one way of finding measured cells, when that way is still worth it.
+    const auto worthLookups = [&](std::vector<Shared::ColumnLookups> &all) {
+        if (!m_shared->measuringDroppedRow || !context)
+            return static_cast<Shared::ColumnLookups *>(nullptr);
+        if (all.size() <= size_t(col))
+            all.resize(size_t(col) + 1);
+        Shared::ColumnLookups *lookups = &all[col];
+        return lookups->Worth() ? lookups : nullptr;
+    };
+    Shared::ColumnLookups *lookups = worthLookups(m_shared->columnLookups);
     // A cell measured like an earlier one gives the solver, the progress and the replay what
     // that one's layouts did.
     const auto takeKnown = [&](const MeasuredCell &outcome) {
@@ -596,14 +598,7 @@ void TableView::MeasureCell(
     }
     // Else by the sizes of its text, measured as its layouts would measure them.
     SizedCellKey sizedKey;
-    Shared::ColumnLookups *sizedLookups = nullptr;
-    if (m_shared->measuringDroppedRow && context) {
-        if (m_shared->sizedLookups.size() <= size_t(col))
-            m_shared->sizedLookups.resize(size_t(col) + 1);
-        sizedLookups = &m_shared->sizedLookups[col];
-        if (!sizedLookups->Worth())
-            sizedLookups = nullptr;
-    }
+    Shared::ColumnLookups *sizedLookups = worthLookups(m_shared->sizedLookups);
     bool sized = false;
     if (sizedLookups) {
         MeasuredCellKey plain;

@@ -7,7 +7,6 @@
 #include "report/pdffont.h"
 #include "report/pdfimage.h"
 
-#include <hpdf_error.h>
 #include <hpdf_objects.h>
 #include <hpdf_pages.h>
 #include <hpdf_streams.h>
@@ -32,9 +31,6 @@ constexpr int kStateDepthWarning = HPDF_LIMIT_MAX_GSTATE;
 // libHaru refuses strings longer than HPDF_LIMIT_MAX_STRING_LEN bytes, so long texts are measured
 // and drawn in pieces; this many UTF-16 units stay far below the limit in every code page.
 constexpr int kPieceUnits = 8000;
-// Texts up to this long have their widths remembered, in this many places.
-constexpr int kKnownWidthUnits = 64;
-constexpr uint kKnownWidths = 4096;
 
 bool IsCjk(int encoding)
 {
@@ -554,45 +550,13 @@ QSizeF PdfDevice::GetTextSize(IBaseFont *font, const QString &text)
         return QSizeF(0, 0);
     UseFont(page, resolved->GetHandle(), font->GetSize());
     double width = 0;
-    if (text.size() <= kKnownWidthUnits) {
-        width += TextWidth(page, resolved, text);
-    } else {
-        ForEachPiece(text, [&](const QString &piece) {
-            width += HPDF_Page_TextWidth(page, Encoded(piece, resolved, m_textBytes).constData());
-            return true;
-        });
-    }
+    ForEachPiece(text, [&](const QString &piece) {
+        width += HPDF_Page_TextWidth(page, Encoded(piece, resolved, m_textBytes).constData());
+        return true;
+    });
     if (SimulatesBold(font, resolved))
         width += kBoldCharSpacing * text.size();
     return QSizeF(width, font->GetSize());
-}
-
-HPDF_REAL PdfDevice::TextWidth(HPDF_Page page, const PdfFont *font, const QString &text)
-{
-    // A page holding an error lets the library report it again.
-    if (HPDF_Error_GetCode(page->error) != HPDF_OK)
-        return HPDF_Page_TextWidth(page, Encoded(text, font, m_textBytes).constData());
-    if (m_knownWidths.empty())
-        m_knownWidths.resize(kKnownWidths);
-    // What HPDF_Page_TextWidth reads: the text's bytes in the font's code page, the font and
-    // the spacings of the page's graphics state.
-    const HPDF_GState state = static_cast<HPDF_PageAttr>(page->attr)->gstate;
-    const uint slotIndex = (qHash(text) ^ uint(quintptr(font) >> 4)) % kKnownWidths;
-    KnownWidth &slot = m_knownWidths[slotIndex];
-    if (slot.font == font && slot.handle == state->font && slot.fontSize == state->font_size
-        && slot.charSpace == state->char_space && slot.wordSpace == state->word_space
-        && slot.text == text)
-        return slot.width;
-    const HPDF_REAL width =
-        HPDF_Page_TextWidth(page, Encoded(text, font, m_textBytes).constData());
-    slot.font = font;
-    slot.handle = state->font;
-    slot.fontSize = state->font_size;
-    slot.charSpace = state->char_space;
-    slot.wordSpace = state->word_space;
-    slot.text = text;
-    slot.width = width;
-    return width;
 }
 
 int PdfDevice::GetFittingLength(IBaseFont *font, const QString &text, double width)

@@ -173,20 +173,6 @@ private:
     };
     ResolvedFont m_lastResolved;
     QByteArray m_textBytes; // a text encoded for libHaru; reused so its room stays
-    // The widths of recent short texts by the font settings of the page they were measured on:
-    // a table measures the same dates and amounts again and again. Sized on first use.
-    struct KnownWidth
-    {
-        const PdfFont *font = nullptr;
-        HPDF_Font handle = nullptr;
-        HPDF_REAL fontSize = 0;
-        HPDF_REAL charSpace = 0;
-        HPDF_REAL wordSpace = 0;
-        QString text;
-        HPDF_REAL width = 0;
-    };
-    std::vector<KnownWidth> m_knownWidths;
-    HPDF_REAL TextWidth(HPDF_Page page, const PdfFont *font, const QString &text);
     std::map<QString, std::unique_ptr<PdfImage>> m_images;
     QHash<QString, QString> m_loadedFontFiles; // path -> libHaru font name
     QSet<QString> m_missingFonts;

@@ -1028,34 +1028,3 @@ TEST_F(PdfDeviceTest, ColourOperatorsAreTheLibrarysOwn)
     EXPECT_EQ(library.at(0).count(QStringLiteral(" rg\n")), 6) << library.at(0).toStdString();
     EXPECT_EQ(library.at(0).count(QStringLiteral(" RG\n")), 4) << library.at(0).toStdString();
 }
-
-// Widths of short texts are remembered by the page's font settings: each of them must still
-// change the width a text is measured at.
-TEST_F(PdfDeviceTest, RememberedWidthsFollowTheFontSettings)
-{
-    m_device->AddPage(kA4);
-    HPDF_Page page = HPDF_GetCurrentPage(m_document);
-    IBaseFont *ten = m_device->GetFont(QStringLiteral("Helvetica"), 10, false, false);
-    IBaseFont *twelve = m_device->GetFont(QStringLiteral("Helvetica"), 12, false, false);
-    IBaseFont *bold = m_device->GetFont(QStringLiteral("Helvetica"), 10, true, false);
-    IBaseFont *courier = m_device->GetFont(QStringLiteral("Courier"), 10, false, false);
-    const QString text = QStringLiteral("Ill 1.50");
-    const double plain = m_device->GetTextSize(ten, text).width();
-    ASSERT_GT(plain, 0);
-    EXPECT_EQ(m_device->GetTextSize(ten, text).width(), plain);
-    EXPECT_NEAR(m_device->GetTextSize(twelve, text).width(), plain * 1.2, 1e-4);
-    EXPECT_NE(m_device->GetTextSize(bold, text).width(), plain);
-    EXPECT_NE(m_device->GetTextSize(courier, text).width(), plain);
-    EXPECT_NE(m_device->GetTextSize(ten, QStringLiteral("Ill 1.5")).width(), plain);
-    HPDF_Page_SetCharSpace(page, 1);
-    EXPECT_NEAR(m_device->GetTextSize(ten, text).width(), plain + text.size(), 1e-4);
-    HPDF_Page_SetCharSpace(page, 0);
-    HPDF_Page_SetWordSpace(page, 2);
-    EXPECT_NEAR(m_device->GetTextSize(ten, text).width(), plain + 2, 1e-4);
-    HPDF_Page_SetWordSpace(page, 0);
-    EXPECT_EQ(m_device->GetTextSize(ten, text).width(), plain);
-    // A text past the remembered length is measured whole as before.
-    const QString longText = QString(100, QLatin1Char('i'));
-    EXPECT_NEAR(m_device->GetTextSize(ten, longText).width(),
-                100 * m_device->GetTextSize(ten, QStringLiteral("i")).width(), 1e-3);
-}

@@ -147,4 +147,13 @@ FontEncoding ChooseEncoding(const QString &text, ICjkFontTarget *cjkTarget)
     return FontEncoding(FontEncoding::Fallback);
 }
 
+int ChooseEncodingType(const QString &text, ICjkFontTarget *cjkTarget)
+{
+    // What the first type tried gives a printable ASCII text, found with one pass over it.
+    static const bool westernAscii = AsciiIsIdentity(CodecForEncoding(FontEncoding::Western));
+    if (westernAscii && IsPrintableAscii(text))
+        return FontEncoding::Western;
+    return ChooseEncoding(text, cjkTarget).type;
+}
+
 } // namespace Report

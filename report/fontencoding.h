@@ -50,5 +50,7 @@ bool EncodeText(const QString &text, QTextCodec *codec, QByteArray *out = nullpt
 // does). For the Chinese, Japanese and Korean code pages the target, when given, is asked to
 // load its fonts.
 FontEncoding ChooseEncoding(const QString &text, ICjkFontTarget *cjkTarget = nullptr);
+// ChooseEncoding's type, a printable ASCII text's found without trying the code pages.
+int ChooseEncodingType(const QString &text, ICjkFontTarget *cjkTarget = nullptr);
 
 } // namespace Report

@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 
 #include <array>
+#include <initializer_list>
 
 namespace Report {
 
@@ -166,6 +167,23 @@ int UnitsOfCharacters(const QString &text, int characters)
     return units;
 }
 
+// An operator with its operands, as the library's own operators write them: the numbers
+// blank-separated, then the operator text.
+HPDF_STATUS
+WriteOperator(HPDF_Stream stream, std::initializer_list<HPDF_REAL> operands, const char *op)
+{
+    bool first = true;
+    for (const HPDF_REAL operand : operands) {
+        HPDF_STATUS status = first ? HPDF_OK : HPDF_Stream_WriteChar(stream, ' ');
+        first = false;
+        if (status == HPDF_OK)
+            status = HPDF_Stream_WriteReal(stream, operand);
+        if (status != HPDF_OK)
+            return status;
+    }
+    return HPDF_Stream_WriteStr(stream, op);
+}
+
 HPDF_REAL Component(int value)
 {
     return HPDF_REAL(value / 255.0);
@@ -181,6 +199,39 @@ void UseFont(HPDF_Page page, HPDF_Font font, double size)
         HPDF_Page_SetFontAndSize(page, font, points);
 }
 
+} // namespace
+
+// What HPDF_Page_SetRGBFill (or SetRGBStroke) writes and records, with the operator written to
+// the page's stream directly, sparing the library's clearing of a 512-byte buffer per call. A
+// component outside 0 to 1 or a page in another mode takes the library's own road.
+void PdfDevice::WriteRgb(HPDF_Page page, HPDF_REAL r, HPDF_REAL g, HPDF_REAL b, bool stroke)
+{
+    auto *attr = page ? static_cast<HPDF_PageAttr>(page->attr) : nullptr;
+    const auto inRange = [](HPDF_REAL c) { return c >= 0 && c <= 1; };
+    if (!attr || !(attr->gmode & (HPDF_GMODE_PAGE_DESCRIPTION | HPDF_GMODE_TEXT_OBJECT))
+        || !inRange(r) || !inRange(g) || !inRange(b)) {
+        if (stroke)
+            HPDF_Page_SetRGBStroke(page, r, g, b);
+        else
+            HPDF_Page_SetRGBFill(page, r, g, b);
+        return;
+    }
+    if (WriteOperator(attr->stream, {r, g, b}, stroke ? " RG\012" : " rg\012") != HPDF_OK) {
+        HPDF_CheckError(page->error);
+        return;
+    }
+    HPDF_GState state = attr->gstate;
+    if (stroke) {
+        state->rgb_stroke = HPDF_RGBColor{r, g, b};
+        state->cs_stroke = HPDF_CS_DEVICE_RGB;
+    } else {
+        state->rgb_fill = HPDF_RGBColor{r, g, b};
+        state->cs_fill = HPDF_CS_DEVICE_RGB;
+    }
+}
+
+namespace {
+
 void UseColor(HPDF_Page page, const QColor &color, bool stroke)
 {
     const HPDF_REAL r = Component(color.red());
@@ -191,10 +242,7 @@ void UseColor(HPDF_Page page, const QColor &color, bool stroke)
         stroke ? HPDF_Page_GetStrokingColorSpace(page) : HPDF_Page_GetFillingColorSpace(page);
     if (space == HPDF_CS_DEVICE_RGB && current.r == r && current.g == g && current.b == b)
         return;
-    if (stroke)
-        HPDF_Page_SetRGBStroke(page, r, g, b);
-    else
-        HPDF_Page_SetRGBFill(page, r, g, b);
+    PdfDevice::WriteRgb(page, r, g, b, stroke);
 }
 
 void UseFill(HPDF_Page page, const QColor &color)
@@ -215,15 +263,7 @@ void PlaceText(HPDF_Page page, HPDF_REAL x, HPDF_REAL y, const char *text)
         HPDF_Page_TextOut(page, x, y, text);
         return;
     }
-    HPDF_Stream stream = attr->stream;
-    HPDF_STATUS status = HPDF_Stream_WriteReal(stream, x);
-    if (status == HPDF_OK)
-        status = HPDF_Stream_WriteChar(stream, ' ');
-    if (status == HPDF_OK)
-        status = HPDF_Stream_WriteReal(stream, y);
-    if (status == HPDF_OK)
-        status = HPDF_Stream_WriteStr(stream, " Td\012");
-    if (status != HPDF_OK) {
+    if (WriteOperator(attr->stream, {x, y}, " Td\012") != HPDF_OK) {
         HPDF_CheckError(page->error);
         return;
     }
@@ -275,6 +315,21 @@ bool TranslationBetween(const QTransform &from, const QTransform &to, QPointF *o
 }
 
 } // namespace
+
+QTransform PdfDevice::Compose(const QTransform &first, const QTransform &second)
+{
+    // QTransform's product by the same types, with the sum of two translations written here:
+    // the views move the origin several times for every cell.
+    const QTransform::TransformationType secondType = second.type();
+    if (secondType == QTransform::TxNone)
+        return first;
+    const QTransform::TransformationType firstType = first.type();
+    if (firstType == QTransform::TxNone)
+        return second;
+    if (firstType == QTransform::TxTranslate && secondType == QTransform::TxTranslate)
+        return QTransform(1, 0, 0, 1, first.dx() + second.dx(), first.dy() + second.dy());
+    return first * second;
+}
 
 PdfDevice::PdfDevice(HPDF_Doc document)
     : m_document(document)
@@ -337,7 +392,7 @@ IBaseFont *PdfDevice::GetFont(const QString &name, double size, bool bold, bool 
 PdfFont *PdfDevice::ResolveFont(
     const QString &name, double size, bool bold, bool italic, const QString &text)
 {
-    const int encoding = ChooseEncoding(text, this).type;
+    const int encoding = ChooseEncodingType(text, this);
     const ResolvedFont &last = m_lastResolved;
     if (last.font && last.encoding == encoding && last.size == size && last.bold == bold
         && last.italic == italic && last.name == name)
@@ -711,7 +766,7 @@ void PdfDevice::SetTransform(const QTransform &transform)
     if (KeepsStates(page)) {
         // Written to the page by the next drawing call, as one matrix: views move the origin
         // several times per cell before they draw anything.
-        m_transform = pdf * m_transform;
+        m_transform = Compose(pdf, m_transform);
         return;
     }
     Concat(page, pdf);

@@ -102,6 +102,12 @@ public:
     PdfFont *
     ResolveFont(const QString &name, double size, bool bold, bool italic, const QString &text);
 
+    // first * second, the same values QTransform's product gives; two translations are added
+    // here.
+    static QTransform Compose(const QTransform &first, const QTransform &second);
+    // The page's fill (or stroke) colour set to the RGB components, as libHaru's setters do.
+    static void WriteRgb(HPDF_Page page, HPDF_REAL r, HPDF_REAL g, HPDF_REAL b, bool stroke);
+
 private:
     struct PendingLink
     {

@@ -216,9 +216,16 @@ CssStyle *CssStyleSheet::GetComputedStyle(ICssNode *node)
                 && memo->pseudoClasses.cbegin() == pseudoClasses.cbegin()
                 && memo->pseudoClasses.size() == pseudoClasses.size()
                 && memo->classes == classes) {
+                // Most nodes have no id; a tag is mostly the same literal, its data shared.
                 const QString *id = node->GetId();
-                if ((id && !id->isEmpty() ? *id : QString()) == memo->id
-                    && node->TagName() == memo->tag) {
+                const bool sameId =
+                    id && !id->isEmpty() ? *id == memo->id : memo->id.isEmpty();
+                const auto sameTag = [memo](const QString &tag) {
+                    return (tag.constData() == memo->tag.constData()
+                            && tag.size() == memo->tag.size())
+                           || tag == memo->tag;
+                };
+                if (sameId && sameTag(node->TagName())) {
                     key.swap(m_key);
                     starts.swap(m_keyStarts);
                     return memo->style;

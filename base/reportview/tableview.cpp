@@ -9,6 +9,7 @@
 #include "base/reportstyle/cssstringvalue.h"
 #include "base/reportstyle/cssstyle.h"
 #include "base/reportstyle/cssvalign.h"
+#include "base/reportstyle/ibasedevice.h"
 #include "base/reportstyle/inode.h"
 #include "base/reportstyle/layoutnote.h"
 #include "base/reportview/columnwidthsolver.h"
@@ -76,6 +77,16 @@ bool IsAscii(const QString &text)
 {
     for (const QChar c : text) {
         if (c.unicode() >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+// Such a text is measured in the device's first code page, in one piece, whatever part of it.
+bool IsPrintableAscii(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x20 || c.unicode() >= 0x7f)
             return false;
     }
     return true;
@@ -410,6 +421,9 @@ IView *TableView::MakeRowView(INode *node, IView *parent)
     if (!row)
         return nullptr;
     if (const NodeList *cells = row->GetContentNodes()) {
+        // One block for all the cells' views, not one per growth.
+        if (auto *block = dynamic_cast<BlockView *>(row))
+            block->ChildViews().reserve(cells->size());
         for (INode *cell : *cells) {
             if (IView *view = CreateView(cell, row))
                 row->AddChildView(view);
@@ -552,27 +566,50 @@ void TableView::MeasureCell(
     }
     const QSizeF size(measuringWidth(m_solver->SumLength(col, 1)), 0.0);
     MeasuredCellKey key;
-    Shared::ColumnLookups *lookups = nullptr;
-    if (m_shared->measuringDroppedRow && context) {
-        if (m_shared->columnLookups.size() <= size_t(col))
-            m_shared->columnLookups.resize(size_t(col) + 1);
-        lookups = &m_shared->columnLookups[col];
-        if (!lookups->Worth())
-            lookups = nullptr;
-    }
+    // The column's record of one way of finding measured cells, when that way is still worth it.
+    const auto worthLookups = [&](std::vector<Shared::ColumnLookups> &all) {
+        if (!m_shared->measuringDroppedRow || !context)
+            return static_cast<Shared::ColumnLookups *>(nullptr);
+        if (all.size() <= size_t(col))
+            all.resize(size_t(col) + 1);
+        Shared::ColumnLookups *lookups = &all[col];
+        return lookups->Worth() ? lookups : nullptr;
+    };
+    Shared::ColumnLookups *lookups = worthLookups(m_shared->columnLookups);
+    // A cell measured like an earlier one gives the solver, the progress and the replay what
+    // that one's layouts did.
+    const auto takeKnown = [&](const MeasuredCell &outcome) {
+        if (outcome.minWidth >= 0.0)
+            m_solver->SetMinContentLength(col, outcome.minWidth);
+        if (outcome.maxWidth >= 0.0)
+            m_solver->SetMaxContentLength(col, outcome.maxWidth);
+        if (outcome.steps)
+            context->IncrLayoutStep(outcome.steps);
+        m_shared->minSteps.back() = outcome.minSteps;
+    };
     const bool keyed = lookups && PlainCellKey(cell, size.width(), base, &key);
     if (keyed) {
         const auto known = m_shared->measured.find(key);
         ++(known != m_shared->measured.end() ? lookups->hits : lookups->misses);
         if (known != m_shared->measured.end()) {
-            const MeasuredCell &outcome = known->second;
-            if (outcome.minWidth >= 0.0)
-                m_solver->SetMinContentLength(col, outcome.minWidth);
-            if (outcome.maxWidth >= 0.0)
-                m_solver->SetMaxContentLength(col, outcome.maxWidth);
-            if (outcome.steps)
-                context->IncrLayoutStep(outcome.steps);
-            m_shared->minSteps.back() = outcome.minSteps;
+            takeKnown(known->second);
+            return;
+        }
+    }
+    // Else by the sizes of its text, measured as its layouts would measure them.
+    SizedCellKey sizedKey;
+    Shared::ColumnLookups *sizedLookups = worthLookups(m_shared->sizedLookups);
+    bool sized = false;
+    if (sizedLookups) {
+        MeasuredCellKey plain;
+        if (keyed || PlainCellKey(cell, size.width(), base, &plain))
+            sized = MeasurePlainText(device, keyed ? key : plain, &sizedKey);
+    }
+    if (sized) {
+        const auto known = m_shared->sized.find(sizedKey);
+        ++(known != m_shared->sized.end() ? sizedLookups->hits : sizedLookups->misses);
+        if (known != m_shared->sized.end()) {
+            takeKnown(known->second);
             return;
         }
     }
@@ -616,11 +653,51 @@ void TableView::MeasureCell(
         }
     }
     // Kept only when the layouts left nothing behind but their widths and steps.
-    if (keyed && context->GetNoteCount() == notes && !context->IsCancelled()
-        && m_shared->measured.size() < Shared::kMaxMeasured && IsPlainCellLayout(cell, key.hasText)) {
+    const bool clean = context && context->GetNoteCount() == notes && !context->IsCancelled();
+    if (clean)
         outcome.steps = context->GetLayoutStepPos() - steps;
+    if (sized && clean && m_shared->sized.size() < Shared::kMaxMeasured
+        && IsPlainCellLayout(cell, true))
+        m_shared->sized.emplace(sizedKey, outcome);
+    if (keyed && clean && m_shared->measured.size() < Shared::kMaxMeasured
+        && IsPlainCellLayout(cell, key.hasText))
         m_shared->measured.emplace(std::move(key), outcome);
+    // The style its text view took, for the cells of the same style measured after it.
+    if (m_shared->measuringDroppedRow && clean && IsPlainCellLayout(cell, true)) {
+        if (const CssStyle *style = cell->GetComputedStyle()) {
+            m_shared->textStyles.emplace(style,
+                                         cell->GetChildViews().constFirst()->GetComputedStyle());
+        }
     }
+}
+
+bool TableView::MeasurePlainText(IBaseDevice *device,
+                                 const MeasuredCellKey &plain,
+                                 SizedCellKey *key)
+{
+    if (!device || !plain.hasText || plain.text.isEmpty() || !IsPrintableAscii(plain.text))
+        return false;
+    const auto learned = m_shared->textStyles.find(plain.style);
+    if (learned == m_shared->textStyles.end() || !learned->second)
+        return false;
+    const CssStyle *textStyle = learned->second;
+    // The font the text view's layout finds for its style.
+    IBaseFont *font = textStyle->GetKeptDeviceFont(device->GetDeviceSerial());
+    if (!font)
+        return false;
+    // What TextView::Layout measures of a text from its start: at the minimum width its
+    // longest word, unless lines may not break inside; the whole text when the cell grows.
+    const QString &text = plain.text;
+    int length = text.size();
+    if (!CssBreak(textStyle->GetAttribute(CssAttrLineBreakInside)).IsAvoid())
+        length = TextView::LongestWord(text);
+    key->style = plain.style;
+    key->width = plain.width;
+    key->flags = plain.flags;
+    key->grows = length < text.size();
+    key->minimum = device->GetTextSize(font, text.left(length));
+    key->maximum = key->grows ? device->GetTextSize(font, text) : key->minimum;
+    return true;
 }
 
 void TableView::MeasureColumns(IBaseDevice *device, LayoutContext *context, const QSizeF &available)
@@ -758,8 +835,7 @@ bool TableView::MeasureBodyRows(IBaseDevice *device, LayoutContext *context)
         m_shared->rowWidths.push_back(int(m_shared->widths.size()));
         if (IsCancelled(context)) {
             m_shared->nodes = nullptr;
-            m_shared->measured = {};
-            m_shared->columnLookups = {};
+            m_shared->ForgetMeasured();
             return false;
         }
         IView *row = MakeRowView(nodes->at(index), m_shared->pendingRows.get());
@@ -773,8 +849,7 @@ bool TableView::MeasureBodyRows(IBaseDevice *device, LayoutContext *context)
             if (IsCancelled(context)) {
                 delete row;
                 m_shared->nodes = nullptr;
-                m_shared->measured = {};
-                m_shared->columnLookups = {};
+                m_shared->ForgetMeasured();
                 return false;
             }
             if (visible)
@@ -792,8 +867,7 @@ bool TableView::MeasureBodyRows(IBaseDevice *device, LayoutContext *context)
             m_shared->nextRow = index + 1;
         }
     }
-    m_shared->measured = {};
-    m_shared->columnLookups = {};
+    m_shared->ForgetMeasured();
     return true;
 }
 

@@ -13,6 +13,8 @@ namespace Report {
 
 class ColumnWidthSolver;
 class ITableNode;
+struct MeasuredCellKey;
+struct SizedCellKey;
 
 // One piece of a laid-out table. The first piece is made by the view factory; when body rows
 // are left over, Layout answers a continuation piece for the next page, which shares the column
@@ -109,6 +111,10 @@ private:
                      int column,
                      int span,
                      size_t *replay = nullptr);
+    // The key of a plain cell by its text's sizes, measured on the device as its text view
+    // would measure them; false (nothing measured) for a text not printable ASCII or a cell
+    // style whose text view no layout has shown yet.
+    bool MeasurePlainText(IBaseDevice *device, const MeasuredCellKey &plain, SizedCellKey *key);
     // The pending body row i (0 = the next to place), its view made if need be; null past
     // the last.
     IView *PendingRow(int i, IBaseDevice *device, LayoutContext *context);

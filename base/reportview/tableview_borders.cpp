@@ -59,15 +59,28 @@ void TableView::ComputeBorderGrid(LayoutContext *context)
     const CssBorder tableBottom = Side(this, CssBorder::SideBottom);
 
     const int columnCount = m_columnCount;
+    // Read once: every row asks for the columns' visibility at every cell.
+    std::vector<bool> columnVisible(static_cast<size_t>(columnCount));
+    for (int i = 0; i < columnCount; ++i)
+        columnVisible[size_t(i)] = IsColumnVisible(i);
+    const auto isColumnVisible = [&columnVisible](int i) { return columnVisible[size_t(i)]; };
+    const auto visibleColumns = [&](int first, int count) {
+        int visible = 0;
+        for (int j = first; j < first + count && j < columnCount; ++j) {
+            if (columnVisible[size_t(j)])
+                ++visible;
+        }
+        return visible;
+    };
     std::vector<CssBorder> horizontal(static_cast<size_t>(columnCount));
-    std::vector<CssBorder> vertical(size_t(VisibleColumnCount(0, columnCount) + 1));
+    std::vector<CssBorder> vertical(size_t(visibleColumns(0, columnCount) + 1));
     std::vector<double> lineX(static_cast<size_t>(columnCount) + 1);
     for (int i = 0; i <= columnCount; ++i)
         lineX[size_t(i)] = ColumnLineX(i);
 
     int visibleBefore = 0;
     for (int i = 0; i < columnCount; ++i) {
-        if (!IsColumnVisible(i))
+        if (!isColumnVisible(i))
             continue;
         IView *column = Column(i);
         horizontal[size_t(i)].TakeStronger(tableTop);
@@ -108,8 +121,8 @@ void TableView::ComputeBorderGrid(LayoutContext *context)
             const QList<IView *> cells = row->GetChildViews();
             for (IView *cell : cells) {
                 const int span = SpanOf(cell);
-                bool atVisible = col >= columnCount || IsColumnVisible(col);
-                const bool cellVisible = cell->IsVisible() && VisibleColumnCount(col, span) > 0;
+                bool atVisible = col >= columnCount || isColumnVisible(col);
+                const bool cellVisible = cell->IsVisible() && visibleColumns(col, span) > 0;
                 if (atVisible && k < vertical.size())
                     front.TakeStronger(vertical[k]);
                 if (cellVisible)
@@ -118,7 +131,7 @@ void TableView::ComputeBorderGrid(LayoutContext *context)
                     m_borderSegments.Add(front, QPointF(x, y), QPointF(x, y + rh));
 
                 for (int n = 0; n < span && col < columnCount; ++n) {
-                    if (IsColumnVisible(col))
+                    if (isColumnVisible(col))
                         ++k;
                     ++col;
                     const double x2 = lineX[size_t(col)];
@@ -133,7 +146,7 @@ void TableView::ComputeBorderGrid(LayoutContext *context)
                     }
                     x = x2;
                     if (col < columnCount)
-                        atVisible = IsColumnVisible(col);
+                        atVisible = isColumnVisible(col);
                 }
                 if (cellVisible)
                     front = Side(cell, CssBorder::SideRight);
@@ -152,7 +165,7 @@ void TableView::ComputeBorderGrid(LayoutContext *context)
     }
 
     for (int i = 0; i < columnCount; ++i) {
-        if (!IsColumnVisible(i))
+        if (!isColumnVisible(i))
             continue;
         horizontal[size_t(i)].TakeStronger(tableBottom);
         horizontal[size_t(i)].TakeStronger(Side(lastSection, CssBorder::SideBottom));

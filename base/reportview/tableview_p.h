@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSizeF>
 #include <QString>
 
 #include <cstdint>
@@ -41,6 +42,37 @@ struct MeasuredCellKeyHash
     {
         return std::hash<const void *>()(key.style) ^ (qHash(key.text) * 31u)
                ^ std::hash<double>()(key.width) ^ std::size_t(key.flags) * 7u;
+    }
+};
+
+// What the measuring of such a cell reads of its text when the text is printable ASCII: the
+// sizes the device gives the pieces its layouts measure (the longest word, then the whole text
+// when the cell can grow). Two texts measured alike are laid out alike.
+struct SizedCellKey
+{
+    const CssStyle *style = nullptr;
+    double width = 0.0;
+    int flags = 0;
+    bool grows = false;
+    QSizeF minimum;
+    QSizeF maximum;
+
+    bool operator==(const SizedCellKey &other) const
+    {
+        return style == other.style && width == other.width && flags == other.flags
+               && grows == other.grows && minimum == other.minimum && maximum == other.maximum;
+    }
+};
+
+struct SizedCellKeyHash
+{
+    std::size_t operator()(const SizedCellKey &key) const
+    {
+        const std::hash<double> h;
+        return std::hash<const void *>()(key.style) ^ (h(key.width) * 3u)
+               ^ (h(key.minimum.width()) * 31u) ^ (h(key.maximum.width()) * 131u)
+               ^ (h(key.minimum.height()) * 7u) ^ std::size_t(key.flags) * 11u
+               ^ std::size_t(key.grows);
     }
 };
 
@@ -92,6 +124,21 @@ struct TableView::Shared
     static constexpr int kTriedLookups = 512;
     static constexpr int kHitRatio = 16;
     std::vector<ColumnLookups> columnLookups;
+    // The same by the sizes of the cell's text, for the columns whose texts rarely repeat but
+    // measure alike (numbers, numbered descriptions); and the style of a plain cell's text view
+    // by the cell's style, as the first layout of such a cell found it.
+    std::unordered_map<SizedCellKey, MeasuredCell, SizedCellKeyHash> sized;
+    std::vector<ColumnLookups> sizedLookups;
+    std::unordered_map<const CssStyle *, const CssStyle *> textStyles;
+
+    void ForgetMeasured()
+    {
+        measured = {};
+        columnLookups = {};
+        sized = {};
+        sizedLookups = {};
+        textStyles = {};
+    }
 };
 
 } // namespace Report

@@ -59,8 +59,9 @@ int CutLength(const QString &text, int fitting)
     return cut;
 }
 
-// The length of the longest run of characters between blanks.
-int LongestWord(const QString &text)
+} // namespace
+
+int TextView::LongestWord(const QString &text)
 {
     int longest = 0;
     int from = 0;
@@ -72,6 +73,26 @@ int LongestWord(const QString &text)
             return longest;
         from = blank + 1;
     }
+}
+
+namespace {
+
+// The colour an attribute's text names, remembered for the last text: a table draws thousands
+// of texts in one or two colours.
+QColor TextColour(const QString *text)
+{
+    thread_local QString lastText;
+    thread_local QColor lastColour;
+    thread_local bool known = false;
+    if (text && known && *text == lastText)
+        return lastColour;
+    const QColor colour = CssColor(text).GetColor();
+    if (text) {
+        lastText = *text;
+        lastColour = colour;
+        known = true;
+    }
+    return colour;
 }
 
 } // namespace
@@ -193,7 +214,7 @@ void TextView::Draw(IBaseDevice *device)
     CssStyle *style = GetComputedStyle();
     if (!style)
         return;
-    const QColor colour = CssColor(ComputedAttribute(CssAttrColor)).GetColor();
+    const QColor colour = TextColour(ComputedAttribute(CssAttrColor));
     const QString text = GetText();
     QString fragment;
     if (m_start < text.size())

@@ -40,6 +40,9 @@ public:
     // The fragment length for count fitting characters: the last break position within count,
     // else the first after it, else the whole text (a word longer than the line overflows).
     static int WordBreak(const QString &text, int count);
+    // The length of the longest run of characters between blanks: what a minimum-width layout
+    // measures of a text whose lines may break.
+    static int LongestWord(const QString &text);
 
 protected:
     // The continuation starting at start; a field continues as a field.

@@ -76,6 +76,9 @@ TEST(FontEncoding, ChooseEncodingTakesTheFirstCodePageThatFits)
         {"\xe4\xb8\xad\xe6\x96\x87", 8, "zh"},       // Chinese
         {"\xed\x95\x9c\xea\xb8\x80", 10, "ko"},      // Hangul
         {"\xd0\x96\xe0\xb8\x81\xed\x95\x9c", 0, ""}, // Cyrillic, Thai and Hangul together
+        {" ~", 1, ""},                               // the printable ends
+        {"tab\tand\nline", 1, ""},
+        {"del\x7f", 1, ""},
     };
     for (const Case &c : cases) {
         RecordingCjkTarget target;
@@ -83,6 +86,10 @@ TEST(FontEncoding, ChooseEncodingTakesTheFirstCodePageThatFits)
         EXPECT_EQ(encoding.type, c.type) << c.text;
         EXPECT_EQ(encoding.codec, CodecForEncoding(c.type)) << c.text;
         EXPECT_EQ(target.calls.join(QString()), QString::fromUtf8(c.cjkCall)) << c.text;
+        // The type alone, found without trying the code pages for printable ASCII.
+        RecordingCjkTarget typeTarget;
+        EXPECT_EQ(ChooseEncodingType(QString::fromUtf8(c.text), &typeTarget), c.type) << c.text;
+        EXPECT_EQ(typeTarget.calls, target.calls) << c.text;
     }
     EXPECT_EQ(ChooseEncoding(QString::fromUtf8("\xe4\xb8\xad"), nullptr).type, 8);
 }

@@ -991,3 +991,97 @@ TEST_F(PdfDeviceTest, RepeatedCellsWriteOnlyWhatChanges)
         EXPECT_NEAR(moves[i].y(), -(21 + 10 * (i % 2) + ascent), 0.01) << i;
     }
 }
+
+// The device composes the views' moves itself where both are translations; the values must be
+// the ones QTransform's own product gives, fuzzy zeros and all.
+TEST(PdfDeviceCompose, GivesTheProductsValues)
+{
+    const QTransform none;
+    const QTransform tiny = QTransform::fromTranslate(1e-13, -1e-13);
+    const QTransform tinyBuilt(1, 0, 0, 1, 1e-13, 0);
+    const QTransform moved(1, 0, 0, 1, 12.5, -3.25);
+    const QTransform other = QTransform::fromTranslate(0.1, 0.2);
+    const QTransform scaled = QTransform::fromScale(2, 0.5);
+    QTransform turned;
+    turned.rotate(30);
+    const QTransform sheared(1, 0.2, 0, 1, 3, 4);
+    const QTransform almostOne(1 + 1e-13, 0, 0, 1, 5, 5);
+    const QTransform tinyProduct = tinyBuilt * moved;
+    const QTransform all[] = {none,   tiny,   tinyBuilt, moved,     other,      scaled,
+                              turned, sheared, almostOne, tinyProduct, moved * other};
+    int tried = 0;
+    for (const QTransform &first : all) {
+        for (const QTransform &second : all) {
+            const QTransform expected = first * second;
+            const QTransform composed = PdfDevice::Compose(first, second);
+            const double want[] = {expected.m11(), expected.m12(), expected.m13(),
+                                   expected.m21(), expected.m22(), expected.m23(),
+                                   expected.m31(), expected.m32(), expected.m33()};
+            const double got[] = {composed.m11(), composed.m12(), composed.m13(),
+                                  composed.m21(), composed.m22(), composed.m23(),
+                                  composed.m31(), composed.m32(), composed.m33()};
+            for (int i = 0; i < 9; ++i)
+                EXPECT_EQ(got[i], want[i]) << "pair " << tried << ", value " << i;
+            EXPECT_EQ(composed.type(), expected.type()) << "pair " << tried;
+            ++tried;
+        }
+    }
+}
+
+// The device writes the colour operators itself; the page must hold the library's own bytes
+// and graphics state, in and out of a text object, for fill and stroke.
+TEST_F(PdfDeviceTest, ColourOperatorsAreTheLibrarysOwn)
+{
+    struct Colour
+    {
+        HPDF_REAL r, g, b;
+        bool stroke;
+    };
+    const Colour colours[] = {{0, 0, 0, false},       {1, 1, 1, true},
+                              {1.0f / 255, 0.5f, 254.0f / 255, false},
+                              {0.2f, 0.4f, 0.6f, true}, {0.123456f, 0.000004f, 0.99999f, false}};
+    const auto draw = [&](bool library) {
+        HPDF_Doc document = HPDF_New(&PdfErrorHandler, nullptr);
+        HPDF_SetCompressionMode(document, HPDF_COMP_NONE);
+        HPDF_Page page = HPDF_AddPage(document);
+        HPDF_RGBColor fill{}, stroke{};
+        for (const bool inText : {false, true}) {
+            if (inText) {
+                HPDF_Page_SetFontAndSize(page, HPDF_GetFont(document, "Helvetica", nullptr), 9);
+                HPDF_Page_BeginText(page);
+            }
+            for (const Colour &c : colours) {
+                if (library && c.stroke)
+                    HPDF_Page_SetRGBStroke(page, c.r, c.g, c.b);
+                else if (library)
+                    HPDF_Page_SetRGBFill(page, c.r, c.g, c.b);
+                else
+                    PdfDevice::WriteRgb(page, c.r, c.g, c.b, c.stroke);
+                EXPECT_EQ(c.stroke ? HPDF_Page_GetStrokingColorSpace(page)
+                                   : HPDF_Page_GetFillingColorSpace(page),
+                          HPDF_CS_DEVICE_RGB);
+            }
+            if (inText)
+                HPDF_Page_EndText(page);
+        }
+        fill = HPDF_Page_GetRGBFill(page);
+        stroke = HPDF_Page_GetRGBStroke(page);
+        const QString path = QDir(TestEnvironment::TempFolder())
+                                 .filePath(library ? QStringLiteral("rgb-library.pdf")
+                                                   : QStringLiteral("rgb-device.pdf"));
+        EXPECT_EQ(HPDF_SaveToFile(document, path.toUtf8().constData()), HPDF_STATUS(HPDF_OK));
+        HPDF_Free(document);
+        const QString bytes = Contents(path);
+        return QStringList{bytes,
+                           QString::number(fill.r) + QLatin1Char(' ') + QString::number(fill.g)
+                               + QLatin1Char(' ') + QString::number(fill.b),
+                           QString::number(stroke.r) + QLatin1Char(' ')
+                               + QString::number(stroke.g) + QLatin1Char(' ')
+                               + QString::number(stroke.b)};
+    };
+    const QStringList library = draw(true);
+    const QStringList device = draw(false);
+    EXPECT_EQ(device, library);
+    EXPECT_EQ(library.at(0).count(QStringLiteral(" rg\n")), 6) << library.at(0).toStdString();
+    EXPECT_EQ(library.at(0).count(QStringLiteral(" RG\n")), 4) << library.at(0).toStdString();
+}

@@ -1,5 +1,9 @@
 #include "base/reportview/blockview.h"
+#include "base/reportview/cellview.h"
+#include "base/reportview/rowview.h"
 
+#include "base/reportstyle/cssattributes.h"
+#include "base/reportstyle/cssstyle.h"
 #include "base/reportstyle/cssstylesheet.h"
 #include "base/reportview/fieldview.h"
 #include "base/reportview/imageview.h"
@@ -412,6 +416,81 @@ TEST_F(FlowFixture, RegisteredCreatorsReplaceTheBuiltInView)
     RegisterViewCreator(QStringLiteral("table"), nullptr);
     created.reset(CreateViewForTag(table, &sheet, nullptr));
     EXPECT_EQ(typeid(*created), typeid(TableView));
+}
+
+// A node of any tag.
+class TaggedNode : public BaseNode
+{
+public:
+    explicit TaggedNode(const QString &tag, const QString &classes = QString())
+        : BaseNode(classes)
+        , m_tag(tag)
+    {}
+    QString TagName() const override { return m_tag; }
+
+private:
+    QString m_tag;
+};
+
+// Views under one parent that differ from the view before them only by their id or their tag
+// get the style of their own, also when the sheet remembers the style of their look-alikes.
+TEST_F(FlowFixture, SiblingsApartByIdOrTagGetTheirOwnStyles)
+{
+    sheet.Parse(QStringLiteral(
+        ".c { color: green } #special { color: red } section.c { color: blue }"));
+    auto *plain = new TaggedNode(QStringLiteral("div"), QStringLiteral("c"));
+    auto *withId = new TaggedNode(QStringLiteral("div"), QStringLiteral("c"));
+    withId->SetId(QStringLiteral("special"));
+    auto *otherTag = new TaggedNode(QStringLiteral("section"), QStringLiteral("c"));
+    auto *emptyId = new TaggedNode(QStringLiteral("div"), QStringLiteral("c"));
+    emptyId->SetId(QString());
+    for (BaseNode *node : {static_cast<BaseNode *>(plain), static_cast<BaseNode *>(withId),
+                           static_cast<BaseNode *>(otherTag), static_cast<BaseNode *>(emptyId)})
+        root.AddChild(node);
+    BlockView parent(&root, &sheet, nullptr);
+    ASSERT_NE(parent.GetComputedStyle(), nullptr);
+    const auto colour = [&](INode *node) {
+        BlockView view(node, &sheet, &parent);
+        const QString *text = view.GetComputedStyle()->GetAttribute(CssAttrColor);
+        return text ? *text : QString();
+    };
+    // Each asked twice, in turns, so each is also asked after a look-alike.
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(colour(plain), QStringLiteral("green")) << round;
+        EXPECT_EQ(colour(withId), QStringLiteral("red")) << round;
+        EXPECT_EQ(colour(otherTag), QStringLiteral("blue")) << round;
+        EXPECT_EQ(colour(emptyId), QStringLiteral("green")) << round;
+        EXPECT_EQ(colour(withId), QStringLiteral("red")) << round;
+    }
+}
+
+// Every tag the factory knows makes its own view; any other, including a known one in other
+// letters or with more of them, a block.
+TEST_F(FlowFixture, EachTagMakesItsKindOfView)
+{
+    struct Case
+    {
+        const char *tag;
+        const std::type_info &view;
+    };
+    const Case cases[] = {
+        {"span", typeid(TextView)},         {"td", typeid(CellView)},
+        {"th", typeid(CellView)},           {"tr", typeid(RowView)},
+        {"table", typeid(TableView)},       {"p", typeid(ParagraphView)},
+        {"ol", typeid(OrderedListView)},    {"ul", typeid(UnorderedListView)},
+        {"br", typeid(LineBreakView)},      {"field", typeid(FieldView)},
+        {"img", typeid(ImageView)},         {"div", typeid(BlockView)},
+        {"", typeid(BlockView)},            {"TD", typeid(BlockView)},
+        {"tdd", typeid(BlockView)},         {"t", typeid(BlockView)},
+        {"spam", typeid(BlockView)},        {"tables", typeid(BlockView)},
+        {"P", typeid(BlockView)},           {"rt", typeid(BlockView)},
+    };
+    for (const Case &c : cases) {
+        TaggedNode node{QLatin1String(c.tag)};
+        std::unique_ptr<IView> view(CreateViewForTag(&node, &sheet, nullptr));
+        ASSERT_NE(view, nullptr) << c.tag;
+        EXPECT_EQ(typeid(*view), c.view) << c.tag;
+    }
 }
 
 TEST_F(FlowFixture, OrderedListNumbersItsItemsInAMarkerColumn)

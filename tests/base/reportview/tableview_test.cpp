@@ -498,6 +498,54 @@ TEST_F(TableFixture, AnUnlikeRowLateInALongTableWidensItsColumnAsAtTheTop)
     }
 }
 
+// A column whose texts all differ (numbered descriptions) is measured by the sizes of its
+// texts' pieces: a late text whose longest word or whole text measures unlike the others', or
+// whose cell grows where theirs do not, must still widen its column as it would at the top, in
+// a table wide enough for every text and in one that only has room for the longest words.
+TEST_F(TableFixture, AnUnlikeTextLateInAColumnOfDifferentTextsWidensItAsAtTheTop)
+{
+    enum class Unlike { LongerWord, LongerText, OneWord, NotAscii };
+    const auto build = [](TableNode *node, Unlike unlike, bool late) {
+        const int count = TableView::kRowWindow * 3;
+        for (int i = 0; i <= count; ++i) {
+            TableRowNode *row = node->AddRow();
+            const bool odd = late ? i == count : i == 0;
+            // All different, all measured alike.
+            QString text = QStringLiteral("%1 of the journal").arg(i, 3, 10, QLatin1Char('0'));
+            if (odd && unlike == Unlike::LongerWord)
+                text = QStringLiteral("999 ofthe journalx"); // as long, one word longer
+            else if (odd && unlike == Unlike::LongerText)
+                text = QStringLiteral("999 of the journal and more");
+            else if (odd && unlike == Unlike::OneWord)
+                text = QStringLiteral("999ofthejournalofthejournal");
+            else if (odd && unlike == Unlike::NotAscii)
+                text = QStringLiteral("999 of the journal \u00e0 \u00e0 \u00e0 \u00e0");
+            row->AddCell(text, QString());
+            row->AddCell(QStringLiteral("x"), QString());
+        }
+    };
+    const auto widths = [this](TableNode *node, double width) {
+        QList<double> result;
+        const std::vector<TableView *> pieces = Paginate(node, width, 100000);
+        for (IView *column : pieces.front()->GetColumnViews())
+            result.append(column->GetScaledSize().width());
+        return result;
+    };
+    for (const double width : {2000.0, 30.0}) {
+        for (Unlike unlike :
+             {Unlike::LongerWord, Unlike::LongerText, Unlike::OneWord, Unlike::NotAscii}) {
+            TableNode top;
+            TableNode late;
+            build(&top, unlike, false);
+            build(&late, unlike, true);
+            const QList<double> expected = widths(&top, width);
+            const QList<double> found = widths(&late, width);
+            ASSERT_EQ(found.size(), 2);
+            EXPECT_EQ(found, expected) << width << " " << int(unlike);
+        }
+    }
+}
+
 TEST_F(TableFixture, RowsMadeWhenPlacedAreLaidOutAsTheFirstRows)
 {
     constexpr int kPatterns = 6;

@@ -649,17 +649,20 @@ public:
     // Lists of fewer rows are read in line.
     static constexpr int kRigheMinime = 2 * kRigheLotto;
 
-    // Whether a list announcing that many rows is worth it.
+    // Whether a list announcing that many rows is worth it. With one
+    // processor the batches are decoded by this thread as they fill: the
+    // rows' section starts are then only checked and their attributes read
+    // in place, as with threads, with no map made and dropped for either.
     static bool Conviene(int righe)
     {
-        return LavoroParallelo::ThreadMassimi() > 1
-               && righe >= LavoroParallelo::Minimo(kRigheMinime);
+        return righe >= LavoroParallelo::Minimo(kRigheMinime);
     }
 
     explicit DecodificaRighe(RigaList &lista)
         : m_lista(lista)
         , m_righeLotto(LavoroParallelo::Minimo(kRigheLotto))
         , m_massimiInCorso(std::max(1, LavoroParallelo::ThreadMassimi() - 1))
+        , m_inLinea(LavoroParallelo::ThreadMassimi() <= 1)
     {}
     // Waits for the batches still being decoded.
     ~DecodificaRighe() = default;
@@ -811,6 +814,12 @@ private:
 
     void Invia()
     {
+        if (m_inLinea) {
+            m_corrente->Decodifica();
+            Prendi(*m_corrente);
+            m_liberi.push_back(std::move(m_corrente));
+            return;
+        }
         if (int(m_inCorso.size()) >= m_massimiInCorso)
             AttendiPrimo();
         Lotto *lotto = m_corrente.get();
@@ -823,25 +832,30 @@ private:
     {
         auto &primo = m_inCorso.front();
         primo.second.Attendi();
-        Lotto &lotto = *primo.first;
+        Prendi(*primo.first);
+        m_liberi.push_back(std::move(primo.first));
+        m_inCorso.pop_front();
+    }
+
+    // A decoded batch's rows join the list; its memory serves a later batch.
+    void Prendi(Lotto &lotto)
+    {
         m_fallito = m_fallito || lotto.fallito;
         if (!m_fallito && !m_scartata) {
             for (std::unique_ptr<TipoRiga> &riga : lotto.righe)
                 m_lista.righe.push_back(std::move(riga));
         }
-        // Its memory serves a later batch.
         lotto.unita.Svuota();
         lotto.voci.clear();
         lotto.primaVoce.clear();
         lotto.righe.clear();
         lotto.fallito = false;
-        m_liberi.push_back(std::move(primo.first));
-        m_inCorso.pop_front();
     }
 
     RigaList &m_lista;
     const int m_righeLotto;
     const int m_massimiInCorso;
+    const bool m_inLinea;
     std::unique_ptr<Lotto> m_corrente;
     // Each batch before the split decoding it, which goes first.
     std::deque<std::pair<std::unique_ptr<Lotto>, LavoroParallelo::InCorso>> m_inCorso;

@@ -265,15 +265,21 @@ void ConfrontaRighe(const RigaList &a, const RigaList &b)
     }
 }
 
-// Every read once as it goes and once with the rows' maps decoded by other
-// threads, in batches of one row, whatever the list's size.
-class CartellaParsecLettura : public ::testing::TestWithParam<bool>
+// How a list's rows are read: as the reading goes, in batches decoded by
+// other threads, or in batches this one thread decodes as they fill (one
+// processor). Batches of one row, whatever the list's size.
+enum class ModoLettura { InLinea, ThreadAffiancati, LottiUnProcessore };
+
+class CartellaParsecLettura : public ::testing::TestWithParam<ModoLettura>
 {
 protected:
     void SetUp() override
     {
-        if (GetParam()) {
+        if (GetParam() == ModoLettura::ThreadAffiancati) {
             LavoroParallelo::threadDiProva = 4;
+            LavoroParallelo::minimoDiProva = 1;
+        } else if (GetParam() == ModoLettura::LottiUnProcessore) {
+            LavoroParallelo::threadDiProva = 1;
             LavoroParallelo::minimoDiProva = 1;
         }
     }
@@ -286,9 +292,18 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(CartellaParsec,
                          CartellaParsecLettura,
-                         ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool> &info) {
-                             return std::string(info.param ? "rows_side_by_side" : "in_line");
+                         ::testing::Values(ModoLettura::InLinea,
+                                           ModoLettura::ThreadAffiancati,
+                                           ModoLettura::LottiUnProcessore),
+                         [](const ::testing::TestParamInfo<ModoLettura> &info) {
+                             switch (info.param) {
+                             case ModoLettura::ThreadAffiancati:
+                                 return std::string("rows_side_by_side");
+                             case ModoLettura::LottiUnProcessore:
+                                 return std::string("batches_on_one_processor");
+                             default:
+                                 return std::string("in_line");
+                             }
                          });
 
 // The units of a text as a record payload stores them.

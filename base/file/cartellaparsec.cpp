@@ -616,6 +616,21 @@ void ImpostaAttributi(TipoRiga &riga, const int (&valori)[9])
     riga.tipoRiga = valori[8];
 }
 
+// An attribute's text as CStringNumero::ConvToi reads it; the usual
+// unsigned number of at most nine digits without making a text.
+int AttributoDa(const quint16 *unita, int quante)
+{
+    if (quante > 0 && quante <= 9) {
+        int valore = 0;
+        int i = 0;
+        for (; i < quante && unita[i] >= '0' && unita[i] <= '9'; ++i)
+            valore = valore * 10 + int(unita[i] - '0');
+        if (i == quante)
+            return valore;
+    }
+    return CStringNumero::ConvToi(QString::fromRawData(reinterpret_cast<const QChar *>(unita), quante));
+}
+
 // A row's attributes from their record: zeros are not written, so the
 // record mostly holds the id alone. Entries read in place, the last of a
 // column standing; false when the entries run past the payload.
@@ -628,8 +643,7 @@ bool LeggiAttributiRiga(const quint16 *unita, int quante, TipoRiga &riga)
         if (!ContCampo::LeggiIntestazioneVoce(unita, quante, pos, colonna, lunghezza))
             return false;
         if (colonna >= 1 && colonna <= 8)
-            valori[colonna] = CStringNumero::ConvToi(
-                QString::fromRawData(reinterpret_cast<const QChar *>(unita + pos), int(lunghezza)));
+            valori[colonna] = AttributoDa(unita + pos, int(lunghezza));
         pos += int(lunghezza);
     }
     ImpostaAttributi(riga, valori);

@@ -8,6 +8,7 @@
 #include "base/table/tipodefcampo.h"
 #include "base/file/tipofileparsec.h"
 #include "base/table/vista.h"
+#include "system/cstringnumero.h"
 #include "system/lavoroparallelo.h"
 #include "tests/support/testenvironment.h"
 
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -633,6 +635,55 @@ TEST_P(CartellaParsecLettura, RowsOfEveryShapeReadAlike)
         QString errore;
         EXPECT_FALSE(Leggi(danneggiato, &errore)) << testo.toStdString();
         EXPECT_EQ(errore, QStringLiteral("Invalid file format")) << testo.toStdString();
+    }
+}
+
+// A row's attribute reads as a number text does, whatever its form: plain
+// digits, leading zeros, a sign, spaces, text after the digits, more digits
+// than an int holds.
+TEST_P(CartellaParsecLettura, RowAttributesReadAsNumberTexts)
+{
+    const std::vector<std::pair<const char *, int>> casi = {
+        {"7", 7},
+        {"123456789", 123456789},
+        {"0042", 42},
+        {"1234567890", 1234567890},
+        {"99999999999", std::numeric_limits<int>::max()},
+        {"-3", -3},
+        {"+8", 8},
+        {" 9", 9},
+        {"12a", 12},
+        {"x", 0},
+        {"\xd9\xa3", 0},
+    };
+    AlberoAMano albero;
+    ASSERT_TRUE(albero.Inizia());
+    TipoFileParsec &file = albero.file;
+    ASSERT_TRUE(albero.IniziaTabella(50));
+    ASSERT_TRUE(file.ScriviInizioSezione(1102));
+    file.AumentaProfondita();
+    const QByteArray righe = QByteArray::number(int(casi.size()));
+    ASSERT_TRUE(albero.Scrivi(1, {{1, righe.constData()}, {3, "7"}}));
+    for (const auto &caso : casi) {
+        ASSERT_TRUE(file.ScriviInizioSezione(1103));
+        file.AumentaProfondita();
+        ASSERT_TRUE(albero.Scrivi(1, {{6, caso.first}, {7, "2"}}));
+        ASSERT_TRUE(albero.Scrivi(2, {{4096, caso.first}}));
+        file.DiminuisciProfondita();
+    }
+    file.DiminuisciProfondita();
+    file.DiminuisciProfondita();
+    ASSERT_TRUE(albero.Scrivi(9999, {}));
+
+    const auto d = Leggi(albero.buffer.data());
+    ASSERT_TRUE(d);
+    const RigaList &lista = d->cartella->GetDataUnit(50)->GetRigaList(7);
+    ASSERT_EQ(lista.Count(), int(casi.size()));
+    for (int i = 0; i < lista.Count(); ++i) {
+        const char *testo = casi[size_t(i)].first;
+        EXPECT_EQ(lista.At(i).id, casi[size_t(i)].second) << testo;
+        EXPECT_EQ(lista.At(i).id, CStringNumero::ConvToi(QString::fromUtf8(testo))) << testo;
+        EXPECT_EQ(lista.At(i).marcatore, 2) << testo;
     }
 }
 

@@ -504,10 +504,13 @@ public:
 private:
     // Steps of the transaction check and of the row recalculation.
     // completo false: only what the postings read (ControllaRegistrazioniMovimento).
+    // differenza false: the record's debit-minus-credit difference stays zero,
+    // for the recalculation of a row, which never reads it.
     bool ControllaMovimento(const PosizioneCella &posizione,
                             const TipoRiga &riga,
                             TipoMovDoppia &mov,
-                            bool completo);
+                            bool completo,
+                            bool differenza = true);
     void LeggiLatoMovimento(const TipoRiga &riga,
                             int campoConto,
                             int campoImporto,

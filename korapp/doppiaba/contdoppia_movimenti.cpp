@@ -502,7 +502,8 @@ bool ContDoppia::ControllaRegistrazioniMovimento(const PosizioneCella &posizione
 bool ContDoppia::ControllaMovimento(const PosizioneCella &posizione,
                                     const TipoRiga &riga,
                                     TipoMovDoppia &mov,
-                                    bool completo)
+                                    bool completo,
+                                    bool differenza)
 {
     const DatiBaseConta &d = datiBaseConta;
     mov.Inizializza(posizione.riga);
@@ -579,7 +580,7 @@ bool ContDoppia::ControllaMovimento(const PosizioneCella &posizione,
             || mov.contoIva.codice == mov.contoAvere.codice))
         mov.avvisoApplicazione3 = true;
 
-    if (completo)
+    if (completo && differenza)
         mov.TipoMovBase::importo = DifferenzaRegistrata(mov);
 
     if (mov.ivaDareSenzaConto || mov.ivaImponibileNonInBase || mov.ivaAvereSenzaConto
@@ -1108,7 +1109,8 @@ bool ContDoppia::PreparaMovimento(bool aggiungi,
     // A copied or pasted locked row loses its lock data.
     if (aggiungi && !budget)
         cambiato |= RimuoviBloccoRiga(nuova);
-    ControllaMovimento(posizione, nuova, mov);
+    // Checking, applying and posting the row read no difference of the record.
+    ControllaMovimento(posizione, nuova, mov, true, false);
     if (aggiungi) {
         cambiato |= ScriviImportiExtra(nuova, mov);
         cambiato |=

@@ -504,8 +504,9 @@ public:
 private:
     // Steps of the transaction check and of the row recalculation.
     // completo false: only what the postings read (ControllaRegistrazioniMovimento).
-    // differenza false: the record's debit-minus-credit difference stays zero,
-    // for the recalculation of a row, which never reads it.
+    // differenza false: the sides' registered amounts (the journal's) and the
+    // record's debit-minus-credit difference stay initial, for the
+    // recalculation of a row, which never reads them.
     bool ControllaMovimento(const PosizioneCella &posizione,
                             const TipoRiga &riga,
                             TipoMovDoppia &mov,

@@ -597,8 +597,10 @@ bool ContDoppia::ControllaMovimento(const PosizioneCella &posizione,
         mov.stato = 2;
 
     mov.CalcolaStato(posizione, riga, this);
-    mov.contoDare.CalcolaImportiRegistrati(mov.escluso);
-    mov.contoAvere.CalcolaImportiRegistrati(mov.escluso);
+    if (differenza) {
+        mov.contoDare.CalcolaImportiRegistrati(mov.escluso);
+        mov.contoAvere.CalcolaImportiRegistrati(mov.escluso);
+    }
     return true;
 }
 
@@ -1109,7 +1111,8 @@ bool ContDoppia::PreparaMovimento(bool aggiungi,
     // A copied or pasted locked row loses its lock data.
     if (aggiungi && !budget)
         cambiato |= RimuoviBloccoRiga(nuova);
-    // Checking, applying and posting the row read no difference of the record.
+    // Checking, applying and posting the row read neither the registered
+    // amounts nor the difference of the record.
     ControllaMovimento(posizione, nuova, mov, true, false);
     if (aggiungi) {
         cambiato |= ScriviImportiExtra(nuova, mov);

@@ -487,6 +487,22 @@ struct AlberoAMano
             campi.SetValore(v.first, QString::fromUtf8(v.second));
         return file.ScriviRecord(campi, tipo);
     }
+    // The document's start, a table's, then the start of its row list,
+    // whose records come one level down.
+    bool IniziaLista(int tabella)
+    {
+        if (!Inizia() || !IniziaTabella(tabella) || !file.ScriviInizioSezione(1102))
+            return false;
+        file.AumentaProfondita();
+        return true;
+    }
+    // Back up that many levels, then the document's end record.
+    bool Chiudi(int livelli)
+    {
+        for (int i = 0; i < livelli; ++i)
+            file.DiminuisciProfondita();
+        return Scrivi(9999, {});
+    }
     // A table's section and its attributes, which leave the table's
     // contents to come one level down.
     bool IniziaTabella(int id)
@@ -526,10 +542,7 @@ TEST(CartellaParsec, UnknownRecordsAreSkippedAndOldVersionKeyIsTaken)
     ASSERT_TRUE(file.ScriviInizioSezione(1103));
     file.AumentaProfondita();
     ASSERT_TRUE(albero.Scrivi(2, {{4096, "row"}}));
-    file.DiminuisciProfondita();
-    file.DiminuisciProfondita();
-    file.DiminuisciProfondita();
-    ASSERT_TRUE(albero.Scrivi(9999, {}));
+    ASSERT_TRUE(albero.Chiudi(3));
 
     const auto d = Leggi(albero.buffer.data());
     ASSERT_TRUE(d);
@@ -555,11 +568,8 @@ TEST(CartellaParsec, UnknownRecordsAreSkippedAndOldVersionKeyIsTaken)
 TEST_P(CartellaParsecLettura, RowsOfEveryShapeReadAlike)
 {
     AlberoAMano albero;
-    ASSERT_TRUE(albero.Inizia());
+    ASSERT_TRUE(albero.IniziaLista(50));
     TipoFileParsec &file = albero.file;
-    ASSERT_TRUE(albero.IniziaTabella(50));
-    ASSERT_TRUE(file.ScriviInizioSezione(1102));
-    file.AumentaProfondita();
     ASSERT_TRUE(albero.Scrivi(1, {{1, "4"}, {3, "7"}, {2, "3"}}));
     // Two attribute and two data records.
     ASSERT_TRUE(file.ScriviInizioSezione(1103));
@@ -657,11 +667,8 @@ TEST_P(CartellaParsecLettura, RowAttributesReadAsNumberTexts)
         {"\xd9\xa3", 0},
     };
     AlberoAMano albero;
-    ASSERT_TRUE(albero.Inizia());
+    ASSERT_TRUE(albero.IniziaLista(50));
     TipoFileParsec &file = albero.file;
-    ASSERT_TRUE(albero.IniziaTabella(50));
-    ASSERT_TRUE(file.ScriviInizioSezione(1102));
-    file.AumentaProfondita();
     const QByteArray righe = QByteArray::number(int(casi.size()));
     ASSERT_TRUE(albero.Scrivi(1, {{1, righe.constData()}, {3, "7"}}));
     for (const auto &caso : casi) {
@@ -671,9 +678,7 @@ TEST_P(CartellaParsecLettura, RowAttributesReadAsNumberTexts)
         ASSERT_TRUE(albero.Scrivi(2, {{4096, caso.first}}));
         file.DiminuisciProfondita();
     }
-    file.DiminuisciProfondita();
-    file.DiminuisciProfondita();
-    ASSERT_TRUE(albero.Scrivi(9999, {}));
+    ASSERT_TRUE(albero.Chiudi(2));
 
     const auto d = Leggi(albero.buffer.data());
     ASSERT_TRUE(d);

@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -995,9 +996,10 @@ bool ContDoppia::ControllaECompletaDivisa(TipoRiga &riga, const PosizioneCella &
 {
     // One transaction record per thread for the currency completion: a full
     // recalculation does not make and destroy one for every row.
-    std::optional<TipoMovDoppia> nuovo;
+    // Held by pointer: an empty optional of the record clears its whole storage.
+    std::unique_ptr<TipoMovDoppia> nuovo;
     if (StradePrecedenti::attive)
-        nuovo.emplace();
+        nuovo = std::make_unique<TipoMovDoppia>();
     TipoMovDoppia &mov = nuovo ? *nuovo : MovimentoPerDivisa().mov;
     LeggiMovimentoPerDivisa(posizione, riga, mov);
     // Changes found as they are made: a copy of the fields to compare with
@@ -1074,10 +1076,10 @@ bool ContDoppia::RicalcolaMovimentoTabella(bool aggiungi,
     // (a view told of a change) takes its own.
     thread_local TipoMovDoppia movComune;
     thread_local bool movInUso = false;
-    std::optional<TipoMovDoppia> movProprio;
+    std::unique_ptr<TipoMovDoppia> movProprio;
     const bool comune = !movInUso && !StradePrecedenti::attive;
     if (!comune)
-        movProprio.emplace();
+        movProprio = std::make_unique<TipoMovDoppia>();
     TipoMovDoppia &mov = comune ? movComune : *movProprio;
     if (comune)
         movInUso = true;

@@ -651,13 +651,10 @@ public:
         const QChar *caratteri = reinterpret_cast<const QChar *>(unita);
         if (n > kUnitaMax)
             return QString(caratteri, n);
-        quint32 h = quint32(n);
-        for (int i = 0; i < n; ++i)
-            h = h * 31 + unita[i];
-        h ^= h >> 13;
+        const quint32 h = Hash(unita, n);
         // The slot's hash is compared first: another text is told apart
         // without reading the stored one, which is seldom in the cache.
-        Voce &voce = m_voci[h & (kVoci - 1)];
+        Voce &voce = m_voci[h >> (32 - kBitVoci)];
         if (voce.hash != h || voce.testo.size() != n
             || std::memcmp(voce.testo.constData(), unita, size_t(n) * 2) != 0) {
             voce.testo = QString(caratteri, n);
@@ -677,7 +674,28 @@ public:
 
 private:
     static constexpr int kUnitaMax = 32;
-    static constexpr quint32 kVoci = 4096;
+    static constexpr int kBitVoci = 12;
+    static constexpr quint32 kVoci = 1u << kBitVoci;
+
+    // Four units at a time, each step a multiplication that carries every
+    // bit read into the high half, where the slot and the kept hash come from.
+    static quint32 Hash(const ushort *unita, int n)
+    {
+        constexpr quint64 kPrimo = 0x9E3779B97F4A7C15ull;
+        quint64 h = (quint64(n) + 1) * kPrimo;
+        int i = 0;
+        for (; i + 4 <= n; i += 4) {
+            quint64 parola;
+            std::memcpy(&parola, unita + i, sizeof parola);
+            h = (h ^ parola) * kPrimo;
+        }
+        quint64 resto = 0;
+        for (; i < n; ++i)
+            resto = (resto << 16) | unita[i];
+        h = (h ^ resto) * kPrimo;
+        return quint32(h >> 32);
+    }
+
     struct Voce
     {
         quint32 hash = 0;

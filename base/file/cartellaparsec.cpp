@@ -616,6 +616,21 @@ void ImpostaAttributi(TipoRiga &riga, const int (&valori)[9])
     riga.tipoRiga = valori[8];
 }
 
+// An attribute's text as CStringNumero::ConvToi reads it; the usual
+// unsigned number of at most nine digits without making a text.
+int AttributoDa(const quint16 *unita, int quante)
+{
+    if (quante > 0 && quante <= 9) {
+        int valore = 0;
+        int i = 0;
+        for (; i < quante && unita[i] >= '0' && unita[i] <= '9'; ++i)
+            valore = valore * 10 + int(unita[i] - '0');
+        if (i == quante)
+            return valore;
+    }
+    return CStringNumero::ConvToi(QString::fromRawData(reinterpret_cast<const QChar *>(unita), quante));
+}
+
 // A row's attributes from their record: zeros are not written, so the
 // record mostly holds the id alone. Entries read in place, the last of a
 // column standing; false when the entries run past the payload.
@@ -628,8 +643,7 @@ bool LeggiAttributiRiga(const quint16 *unita, int quante, TipoRiga &riga)
         if (!ContCampo::LeggiIntestazioneVoce(unita, quante, pos, colonna, lunghezza))
             return false;
         if (colonna >= 1 && colonna <= 8)
-            valori[colonna] = CStringNumero::ConvToi(
-                QString::fromRawData(reinterpret_cast<const QChar *>(unita + pos), int(lunghezza)));
+            valori[colonna] = AttributoDa(unita + pos, int(lunghezza));
         pos += int(lunghezza);
     }
     ImpostaAttributi(riga, valori);
@@ -649,17 +663,20 @@ public:
     // Lists of fewer rows are read in line.
     static constexpr int kRigheMinime = 2 * kRigheLotto;
 
-    // Whether a list announcing that many rows is worth it.
+    // Whether a list announcing that many rows is worth it. With one
+    // processor the batches are decoded by this thread as they fill: the
+    // rows' section starts are then only checked and their attributes read
+    // in place, as with threads, with no map made and dropped for either.
     static bool Conviene(int righe)
     {
-        return LavoroParallelo::ThreadMassimi() > 1
-               && righe >= LavoroParallelo::Minimo(kRigheMinime);
+        return righe >= LavoroParallelo::Minimo(kRigheMinime);
     }
 
     explicit DecodificaRighe(RigaList &lista)
         : m_lista(lista)
         , m_righeLotto(LavoroParallelo::Minimo(kRigheLotto))
         , m_massimiInCorso(std::max(1, LavoroParallelo::ThreadMassimi() - 1))
+        , m_inLinea(LavoroParallelo::ThreadMassimi() <= 1)
     {}
     // Waits for the batches still being decoded.
     ~DecodificaRighe() = default;
@@ -811,6 +828,12 @@ private:
 
     void Invia()
     {
+        if (m_inLinea) {
+            m_corrente->Decodifica();
+            Prendi(*m_corrente);
+            m_liberi.push_back(std::move(m_corrente));
+            return;
+        }
         if (int(m_inCorso.size()) >= m_massimiInCorso)
             AttendiPrimo();
         Lotto *lotto = m_corrente.get();
@@ -823,25 +846,30 @@ private:
     {
         auto &primo = m_inCorso.front();
         primo.second.Attendi();
-        Lotto &lotto = *primo.first;
+        Prendi(*primo.first);
+        m_liberi.push_back(std::move(primo.first));
+        m_inCorso.pop_front();
+    }
+
+    // A decoded batch's rows join the list; its memory serves a later batch.
+    void Prendi(Lotto &lotto)
+    {
         m_fallito = m_fallito || lotto.fallito;
         if (!m_fallito && !m_scartata) {
             for (std::unique_ptr<TipoRiga> &riga : lotto.righe)
                 m_lista.righe.push_back(std::move(riga));
         }
-        // Its memory serves a later batch.
         lotto.unita.Svuota();
         lotto.voci.clear();
         lotto.primaVoce.clear();
         lotto.righe.clear();
         lotto.fallito = false;
-        m_liberi.push_back(std::move(primo.first));
-        m_inCorso.pop_front();
     }
 
     RigaList &m_lista;
     const int m_righeLotto;
     const int m_massimiInCorso;
+    const bool m_inLinea;
     std::unique_ptr<Lotto> m_corrente;
     // Each batch before the split decoding it, which goes first.
     std::deque<std::pair<std::unique_ptr<Lotto>, LavoroParallelo::InCorso>> m_inCorso;

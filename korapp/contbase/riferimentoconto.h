@@ -22,9 +22,16 @@ public:
     // (a new transaction's) costs no temporary texts.
     void Azzera()
     {
-        for (QString *t : {&codice, &testo, &codiceCompleto, &codiceSenzaParentesi, &testo5,
-                           &importo, &importoDivisa, &importoRegistrato, &importoDivisaRegistrato})
-            t->clear();
+        // One by one: a list of the texts to walk would be built on every call.
+        codice.clear();
+        testo.clear();
+        codiceCompleto.clear();
+        codiceSenzaParentesi.clear();
+        testo5.clear();
+        importo.clear();
+        importoDivisa.clear();
+        importoRegistrato.clear();
+        importoDivisaRegistrato.clear();
         riga = -1;
         tipoTabella = 0;
         classe = 0;

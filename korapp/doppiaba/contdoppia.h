@@ -504,10 +504,14 @@ public:
 private:
     // Steps of the transaction check and of the row recalculation.
     // completo false: only what the postings read (ControllaRegistrazioniMovimento).
+    // differenza false: the sides' registered amounts (the journal's) and the
+    // record's debit-minus-credit difference stay initial, for the
+    // recalculation of a row, which never reads them.
     bool ControllaMovimento(const PosizioneCella &posizione,
                             const TipoRiga &riga,
                             TipoMovDoppia &mov,
-                            bool completo);
+                            bool completo,
+                            bool differenza = true);
     void LeggiLatoMovimento(const TipoRiga &riga,
                             int campoConto,
                             int campoImporto,

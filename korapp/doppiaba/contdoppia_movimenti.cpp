@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -502,7 +503,8 @@ bool ContDoppia::ControllaRegistrazioniMovimento(const PosizioneCella &posizione
 bool ContDoppia::ControllaMovimento(const PosizioneCella &posizione,
                                     const TipoRiga &riga,
                                     TipoMovDoppia &mov,
-                                    bool completo)
+                                    bool completo,
+                                    bool differenza)
 {
     const DatiBaseConta &d = datiBaseConta;
     mov.Inizializza(posizione.riga);
@@ -579,7 +581,7 @@ bool ContDoppia::ControllaMovimento(const PosizioneCella &posizione,
             || mov.contoIva.codice == mov.contoAvere.codice))
         mov.avvisoApplicazione3 = true;
 
-    if (completo)
+    if (completo && differenza)
         mov.TipoMovBase::importo = DifferenzaRegistrata(mov);
 
     if (mov.ivaDareSenzaConto || mov.ivaImponibileNonInBase || mov.ivaAvereSenzaConto
@@ -596,8 +598,10 @@ bool ContDoppia::ControllaMovimento(const PosizioneCella &posizione,
         mov.stato = 2;
 
     mov.CalcolaStato(posizione, riga, this);
-    mov.contoDare.CalcolaImportiRegistrati(mov.escluso);
-    mov.contoAvere.CalcolaImportiRegistrati(mov.escluso);
+    if (differenza) {
+        mov.contoDare.CalcolaImportiRegistrati(mov.escluso);
+        mov.contoAvere.CalcolaImportiRegistrati(mov.escluso);
+    }
     return true;
 }
 
@@ -992,9 +996,10 @@ bool ContDoppia::ControllaECompletaDivisa(TipoRiga &riga, const PosizioneCella &
 {
     // One transaction record per thread for the currency completion: a full
     // recalculation does not make and destroy one for every row.
-    std::optional<TipoMovDoppia> nuovo;
+    // Held by pointer: an empty optional of the record clears its whole storage.
+    std::unique_ptr<TipoMovDoppia> nuovo;
     if (StradePrecedenti::attive)
-        nuovo.emplace();
+        nuovo = std::make_unique<TipoMovDoppia>();
     TipoMovDoppia &mov = nuovo ? *nuovo : MovimentoPerDivisa().mov;
     LeggiMovimentoPerDivisa(posizione, riga, mov);
     // Changes found as they are made: a copy of the fields to compare with
@@ -1071,10 +1076,10 @@ bool ContDoppia::RicalcolaMovimentoTabella(bool aggiungi,
     // (a view told of a change) takes its own.
     thread_local TipoMovDoppia movComune;
     thread_local bool movInUso = false;
-    std::optional<TipoMovDoppia> movProprio;
+    std::unique_ptr<TipoMovDoppia> movProprio;
     const bool comune = !movInUso && !StradePrecedenti::attive;
     if (!comune)
-        movProprio.emplace();
+        movProprio = std::make_unique<TipoMovDoppia>();
     TipoMovDoppia &mov = comune ? movComune : *movProprio;
     if (comune)
         movInUso = true;
@@ -1108,7 +1113,9 @@ bool ContDoppia::PreparaMovimento(bool aggiungi,
     // A copied or pasted locked row loses its lock data.
     if (aggiungi && !budget)
         cambiato |= RimuoviBloccoRiga(nuova);
-    ControllaMovimento(posizione, nuova, mov);
+    // Checking, applying and posting the row read neither the registered
+    // amounts nor the difference of the record.
+    ControllaMovimento(posizione, nuova, mov, true, false);
     if (aggiungi) {
         cambiato |= ScriviImportiExtra(nuova, mov);
         cambiato |=

@@ -737,6 +737,36 @@ TEST(ContCampo, a_text_read_in_row_after_row_is_kept_once_for_every_thread)
     }
 }
 
+// Two texts of one column in alternate rows are each shared from row to row:
+// texts that differ in any unit, whole four-unit words or the last few, go
+// to their own slots.
+TEST(ContCampo, texts_of_alternate_rows_are_each_shared)
+{
+    const std::vector<std::pair<QString, QString>> coppie = {
+        {QStringLiteral("CHF"), QStringLiteral("EUR")},
+        {QStringLiteral("20150101"), QStringLiteral("20150102")},
+        {QStringLiteral("1000.50"), QStringLiteral("1000.70")},
+        {QStringLiteral("a-alterna-0123456789-alterna-a"), QStringLiteral("b-alterna-0123456789-alterna-a")},
+        {QStringLiteral("T0001-x"), QStringLiteral("T0002-x")},
+    };
+    for (const auto &coppia : coppie) {
+        const std::vector<ushort> primo = Record(1010, coppia.first);
+        const std::vector<ushort> secondo = Record(1010, coppia.second);
+        std::vector<ContCampo> righe(6);
+        for (size_t i = 0; i < righe.size(); ++i) {
+            const std::vector<ushort> &units = i % 2 == 0 ? primo : secondo;
+            ASSERT_TRUE(righe[i].FromUShortArray(units.data(), int(units.size())));
+        }
+        const std::string caso = coppia.first.toStdString();
+        EXPECT_EQ(righe[4].GetValoreRef(1010), coppia.first) << caso;
+        EXPECT_EQ(righe[5].GetValoreRef(1010), coppia.second) << caso;
+        EXPECT_EQ(righe[2].GetValoreRef(1010).constData(), righe[4].GetValoreRef(1010).constData())
+            << caso;
+        EXPECT_EQ(righe[3].GetValoreRef(1010).constData(), righe[5].GetValoreRef(1010).constData())
+            << caso;
+    }
+}
+
 // Past the limit of kept texts a repeated text is read as an ordinary one:
 // every row still holds its text.
 TEST(ContCampo, texts_repeated_past_the_limit_of_kept_texts_read_whole)

@@ -8,6 +8,7 @@
 #include "base/table/tipodefcampo.h"
 #include "base/file/tipofileparsec.h"
 #include "base/table/vista.h"
+#include "system/cstringnumero.h"
 #include "system/lavoroparallelo.h"
 #include "tests/support/testenvironment.h"
 
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -265,15 +267,21 @@ void ConfrontaRighe(const RigaList &a, const RigaList &b)
     }
 }
 
-// Every read once as it goes and once with the rows' maps decoded by other
-// threads, in batches of one row, whatever the list's size.
-class CartellaParsecLettura : public ::testing::TestWithParam<bool>
+// How a list's rows are read: as the reading goes, in batches decoded by
+// other threads, or in batches this one thread decodes as they fill (one
+// processor). Batches of one row, whatever the list's size.
+enum class ModoLettura { InLinea, ThreadAffiancati, LottiUnProcessore };
+
+class CartellaParsecLettura : public ::testing::TestWithParam<ModoLettura>
 {
 protected:
     void SetUp() override
     {
-        if (GetParam()) {
+        if (GetParam() == ModoLettura::ThreadAffiancati) {
             LavoroParallelo::threadDiProva = 4;
+            LavoroParallelo::minimoDiProva = 1;
+        } else if (GetParam() == ModoLettura::LottiUnProcessore) {
+            LavoroParallelo::threadDiProva = 1;
             LavoroParallelo::minimoDiProva = 1;
         }
     }
@@ -286,9 +294,18 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(CartellaParsec,
                          CartellaParsecLettura,
-                         ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool> &info) {
-                             return std::string(info.param ? "rows_side_by_side" : "in_line");
+                         ::testing::Values(ModoLettura::InLinea,
+                                           ModoLettura::ThreadAffiancati,
+                                           ModoLettura::LottiUnProcessore),
+                         [](const ::testing::TestParamInfo<ModoLettura> &info) {
+                             switch (info.param) {
+                             case ModoLettura::ThreadAffiancati:
+                                 return std::string("rows_side_by_side");
+                             case ModoLettura::LottiUnProcessore:
+                                 return std::string("batches_on_one_processor");
+                             default:
+                                 return std::string("in_line");
+                             }
                          });
 
 // The units of a text as a record payload stores them.
@@ -470,6 +487,22 @@ struct AlberoAMano
             campi.SetValore(v.first, QString::fromUtf8(v.second));
         return file.ScriviRecord(campi, tipo);
     }
+    // The document's start, a table's, then the start of its row list,
+    // whose records come one level down.
+    bool IniziaLista(int tabella)
+    {
+        if (!Inizia() || !IniziaTabella(tabella) || !file.ScriviInizioSezione(1102))
+            return false;
+        file.AumentaProfondita();
+        return true;
+    }
+    // Back up that many levels, then the document's end record.
+    bool Chiudi(int livelli)
+    {
+        for (int i = 0; i < livelli; ++i)
+            file.DiminuisciProfondita();
+        return Scrivi(9999, {});
+    }
     // A table's section and its attributes, which leave the table's
     // contents to come one level down.
     bool IniziaTabella(int id)
@@ -509,10 +542,7 @@ TEST(CartellaParsec, UnknownRecordsAreSkippedAndOldVersionKeyIsTaken)
     ASSERT_TRUE(file.ScriviInizioSezione(1103));
     file.AumentaProfondita();
     ASSERT_TRUE(albero.Scrivi(2, {{4096, "row"}}));
-    file.DiminuisciProfondita();
-    file.DiminuisciProfondita();
-    file.DiminuisciProfondita();
-    ASSERT_TRUE(albero.Scrivi(9999, {}));
+    ASSERT_TRUE(albero.Chiudi(3));
 
     const auto d = Leggi(albero.buffer.data());
     ASSERT_TRUE(d);
@@ -538,11 +568,8 @@ TEST(CartellaParsec, UnknownRecordsAreSkippedAndOldVersionKeyIsTaken)
 TEST_P(CartellaParsecLettura, RowsOfEveryShapeReadAlike)
 {
     AlberoAMano albero;
-    ASSERT_TRUE(albero.Inizia());
+    ASSERT_TRUE(albero.IniziaLista(50));
     TipoFileParsec &file = albero.file;
-    ASSERT_TRUE(albero.IniziaTabella(50));
-    ASSERT_TRUE(file.ScriviInizioSezione(1102));
-    file.AumentaProfondita();
     ASSERT_TRUE(albero.Scrivi(1, {{1, "4"}, {3, "7"}, {2, "3"}}));
     // Two attribute and two data records.
     ASSERT_TRUE(file.ScriviInizioSezione(1103));
@@ -618,6 +645,50 @@ TEST_P(CartellaParsecLettura, RowsOfEveryShapeReadAlike)
         QString errore;
         EXPECT_FALSE(Leggi(danneggiato, &errore)) << testo.toStdString();
         EXPECT_EQ(errore, QStringLiteral("Invalid file format")) << testo.toStdString();
+    }
+}
+
+// A row's attribute reads as a number text does, whatever its form: plain
+// digits, leading zeros, a sign, spaces, text after the digits, more digits
+// than an int holds.
+TEST_P(CartellaParsecLettura, RowAttributesReadAsNumberTexts)
+{
+    const std::vector<std::pair<const char *, int>> casi = {
+        {"7", 7},
+        {"123456789", 123456789},
+        {"0042", 42},
+        {"1234567890", 1234567890},
+        {"99999999999", std::numeric_limits<int>::max()},
+        {"-3", -3},
+        {"+8", 8},
+        {" 9", 9},
+        {"12a", 12},
+        {"x", 0},
+        {"\xd9\xa3", 0},
+    };
+    AlberoAMano albero;
+    ASSERT_TRUE(albero.IniziaLista(50));
+    TipoFileParsec &file = albero.file;
+    const QByteArray righe = QByteArray::number(int(casi.size()));
+    ASSERT_TRUE(albero.Scrivi(1, {{1, righe.constData()}, {3, "7"}}));
+    for (const auto &caso : casi) {
+        ASSERT_TRUE(file.ScriviInizioSezione(1103));
+        file.AumentaProfondita();
+        ASSERT_TRUE(albero.Scrivi(1, {{6, caso.first}, {7, "2"}}));
+        ASSERT_TRUE(albero.Scrivi(2, {{4096, caso.first}}));
+        file.DiminuisciProfondita();
+    }
+    ASSERT_TRUE(albero.Chiudi(2));
+
+    const auto d = Leggi(albero.buffer.data());
+    ASSERT_TRUE(d);
+    const RigaList &lista = d->cartella->GetDataUnit(50)->GetRigaList(7);
+    ASSERT_EQ(lista.Count(), int(casi.size()));
+    for (int i = 0; i < lista.Count(); ++i) {
+        const char *testo = casi[size_t(i)].first;
+        EXPECT_EQ(lista.At(i).id, casi[size_t(i)].second) << testo;
+        EXPECT_EQ(lista.At(i).id, CStringNumero::ConvToi(QString::fromUtf8(testo))) << testo;
+        EXPECT_EQ(lista.At(i).marcatore, 2) << testo;
     }
 }
 

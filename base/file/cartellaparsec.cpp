@@ -675,7 +675,9 @@ public:
     explicit DecodificaRighe(RigaList &lista)
         : m_lista(lista)
         , m_righeLotto(LavoroParallelo::Minimo(kRigheLotto))
-        , m_massimiInCorso(std::max(1, LavoroParallelo::ThreadMassimi() - 1))
+        // As many batches under way as processors: this thread mostly waits
+        // for them, a batch taking longer to decode than to find.
+        , m_massimiInCorso(std::max(1, LavoroParallelo::ThreadMassimi()))
         , m_inLinea(LavoroParallelo::ThreadMassimi() <= 1)
     {}
     // Waits for the batches still being decoded.

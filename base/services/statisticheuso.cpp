@@ -154,7 +154,6 @@ void StatisticheUso::RegistraChiusura()
 
 void StatisticheUso::RegistraChiusura(QSettings &store, int secondiUso)
 {
-    AttendiScrittura();
     Leggi(store);
     instanceCount = Somma(instanceCount, -1);
     appStopCount = Somma(appStopCount, 1);
@@ -172,6 +171,7 @@ void StatisticheUso::Azzera()
 
 void StatisticheUso::Azzera(QSettings &store)
 {
+    // Before the counters are replaced: the write aside is assigned last.
     AttendiScrittura();
     *this = StatisticheUso();
     instanceCount = 1;

@@ -15,13 +15,6 @@ StruFindReplace *ToolMgr::s_struFindReplace = nullptr;
 WaitTool *ToolMgr::s_waitTool = nullptr;
 RigheCopiate *ToolMgr::s_righeCopiate = nullptr;
 StatisticheUso *ToolMgr::s_appUsageStats = nullptr;
-
-StatisticheUso *ToolMgr::GetAppUsageStats()
-{
-    if (s_appUsageStats)
-        s_appUsageStats->AttendiScrittura();
-    return s_appUsageStats;
-}
 QPointer<QObject> ToolMgr::s_windowManager;
 QWidget *ToolMgr::s_mainWidget = nullptr;
 IDialoghi *ToolMgr::s_dialoghi = nullptr;
@@ -30,6 +23,13 @@ QString ToolMgr::s_stampante;
 IDialoghi *ToolMgr::GetDialoghi()
 {
     return s_dialoghi ? s_dialoghi : IDialoghi::Nullo();
+}
+
+StatisticheUso *ToolMgr::GetAppUsageStats()
+{
+    if (s_appUsageStats)
+        s_appUsageStats->AttendiScrittura();
+    return s_appUsageStats;
 }
 
 void ToolMgr::SetWindowManager(QObject *windowManager)

@@ -1,6 +1,7 @@
 #include "report/fontencoding.h"
 
 #include "report/icjkfonttarget.h"
+#include "system/cstringtesto.h"
 
 #include <QTextCodec>
 
@@ -63,15 +64,6 @@ bool AsciiIsIdentity(QTextCodec *codec)
     return false;
 }
 
-bool IsPrintableAscii(const QString &text)
-{
-    for (const QChar c : text) {
-        if (c.unicode() < 0x20 || c.unicode() >= 0x7f)
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 FontEncoding::FontEncoding()
@@ -106,7 +98,7 @@ bool EncodeText(const QString &text, QTextCodec *codec, QByteArray *out)
             out->clear();
         return text.isEmpty();
     }
-    if (IsPrintableAscii(text) && AsciiIsIdentity(codec)) {
+    if (CStringTesto::IsPrintableAscii(text) && AsciiIsIdentity(codec)) {
         // Written in place: a buffer passed again keeps its room.
         if (out) {
             out->resize(text.size());
@@ -151,7 +143,7 @@ int ChooseEncodingType(const QString &text, ICjkFontTarget *cjkTarget)
 {
     // What the first type tried gives a printable ASCII text, found with one pass over it.
     static const bool westernAscii = AsciiIsIdentity(CodecForEncoding(FontEncoding::Western));
-    if (westernAscii && IsPrintableAscii(text))
+    if (westernAscii && CStringTesto::IsPrintableAscii(text))
         return FontEncoding::Western;
     return ChooseEncoding(text, cjkTarget).type;
 }

@@ -297,6 +297,15 @@ bool CStringTesto::IsDigitsOnly(const QString &text)
     return digits.match(text).hasMatch();
 }
 
+bool CStringTesto::IsPrintableAscii(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x20 || c.unicode() >= 0x7f)
+            return false;
+    }
+    return true;
+}
+
 QString CStringTesto::CodificaTesto(const QString &text, const QString &key)
 {
     if (key.isEmpty())

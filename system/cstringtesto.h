@@ -40,6 +40,8 @@ public:
 
     static bool NotEmpty(const QString &text) { return !text.isEmpty(); }
     static bool IsDigitsOnly(const QString &text);
+    // Every character from a blank to a tilde (U+0020 to U+007E); true for an empty text.
+    static bool IsPrintableAscii(const QString &text);
 
     // Each character plus the key character at the same place, as four
     // upper-case hex digits; an empty key leaves the text as it is.

@@ -20,6 +20,7 @@
 #include "base/reportview/tableview_p.h"
 #include "base/reportview/textview.h"
 #include "base/reportview/virtualnodeview.h"
+#include "system/cstringtesto.h"
 
 #include <QDebug>
 #include <QVarLengthArray>
@@ -77,16 +78,6 @@ bool IsAscii(const QString &text)
 {
     for (const QChar c : text) {
         if (c.unicode() >= 0x80)
-            return false;
-    }
-    return true;
-}
-
-// Such a text is measured in the device's first code page, in one piece, whatever part of it.
-bool IsPrintableAscii(const QString &text)
-{
-    for (const QChar c : text) {
-        if (c.unicode() < 0x20 || c.unicode() >= 0x7f)
             return false;
     }
     return true;
@@ -675,7 +666,8 @@ bool TableView::MeasurePlainText(IBaseDevice *device,
                                  const MeasuredCellKey &plain,
                                  SizedCellKey *key)
 {
-    if (!device || !plain.hasText || plain.text.isEmpty() || !IsPrintableAscii(plain.text))
+    if (!device || !plain.hasText || plain.text.isEmpty()
+        || !CStringTesto::IsPrintableAscii(plain.text))
         return false;
     const auto learned = m_shared->textStyles.find(plain.style);
     if (learned == m_shared->textStyles.end() || !learned->second)

@@ -200,6 +200,13 @@ TEST(CStringTesto, SmallTextHelpers)
     EXPECT_FALSE(CStringTesto::IsDigitsOnly(U("12a")));
     EXPECT_FALSE(CStringTesto::IsDigitsOnly(U("-1")));
     EXPECT_FALSE(CStringTesto::IsDigitsOnly(U("1 ")));
+
+    EXPECT_TRUE(CStringTesto::IsPrintableAscii(QString()));
+    EXPECT_TRUE(CStringTesto::IsPrintableAscii(U(" A~1.00")));
+    EXPECT_FALSE(CStringTesto::IsPrintableAscii(U("a\tb")));
+    EXPECT_FALSE(CStringTesto::IsPrintableAscii(U("\x1f")));
+    EXPECT_FALSE(CStringTesto::IsPrintableAscii(U("\x7f")));
+    EXPECT_FALSE(CStringTesto::IsPrintableAscii(QStringLiteral("caf\u00e9")));
 }
 
 TEST(CStringTesto, SetLengthCutsOrFills)

@@ -30,18 +30,20 @@ bool IsDocumentInfo(int ncd)
     return ncd == B::CD_BASE_ROW_ID || ncd == B::CD_BASE_DESCRIPTION || ncd == C::CD_INVOICE_DATE;
 }
 
-// The reason of a stored text that does not read as an invoice; empty for a
-// text that reads and for no text.
-QString MotivoNonValida(const QString &json)
+// The reason of an invoice text that did not read; empty for one that read.
+QString MotivoNonValida(const JsonInvoice &fattura)
 {
-    if (json.isEmpty())
-        return QString();
-    const JsonInvoice fattura(json);
     if (!fattura.HasErrors())
         return QString();
     const QJsonObject errore =
         QJsonDocument::fromJson(fattura.ToJson(QJsonDocument::Compact).toUtf8()).object();
     return errore.value(QStringLiteral("reason")).toString();
+}
+
+// The same for a stored text; empty for no text.
+QString MotivoNonValida(const QString &json)
+{
+    return json.isEmpty() ? QString() : MotivoNonValida(JsonInvoice(json));
 }
 
 void AvvisoNonValida(KDTabDati *tabella, int riga, const QString &motivo)
@@ -278,12 +280,14 @@ void Invoices::AggiornaRegole()
     RegoleGeneriche();
 }
 
-bool Invoices::ScriviDocumentInfo(TipoRiga &riga, int ncd) const
+bool Invoices::ScriviDocumentInfo(TipoRiga &riga, int ncd, QString &motivo) const
 {
     const QString stored = riga.CampoDatiGetString(C::CD_INVOICE_JSON);
     JsonInvoice fattura;
-    if (!stored.isEmpty() && !fattura.Parse(stored))
+    if (!stored.isEmpty() && !fattura.Parse(stored)) {
+        motivo = MotivoNonValida(fattura);
         return false;
+    }
     const QString valore = riga.CampoDatiGetString(ncd);
     if (ncd == B::CD_BASE_ROW_ID)
         fattura.SetNumber(valore);
@@ -294,15 +298,18 @@ bool Invoices::ScriviDocumentInfo(TipoRiga &riga, int ncd) const
     return riga.CampoDatiSetSeDiverso(C::CD_INVOICE_JSON, fattura.ToJson(QJsonDocument::Compact));
 }
 
-bool Invoices::RefreshInvoiceRow(TipoRiga &riga) const
+bool Invoices::RefreshInvoiceRow(TipoRiga &riga, QString *motivo) const
 {
     const QString stored = riga.CampoDatiGetString(C::CD_INVOICE_JSON);
     // No invoice yet, or one that does not read: the user's text stays.
     if (stored.isEmpty())
         return false;
     JsonInvoice fattura(stored);
-    if (fattura.HasErrors())
+    if (fattura.HasErrors()) {
+        if (motivo)
+            *motivo = MotivoNonValida(fattura);
         return false;
+    }
     fattura.Calculate();
     const CDecimal totale = fattura.GetTotalAmountVatInclusive();
     bool modificata = false;
@@ -343,17 +350,24 @@ bool Invoices::RicalcolaRiga(const PosizioneCella &posizione)
     KDTabDati *tabella = cartella ? cartella->GetDataUnit(posizione.idTabella) : nullptr;
     if (!tabella)
         return true;
+    // The reason of a text that does not read, once the row's text was read
+    // here: Flex's pass leaves that text as it is.
+    bool letta = false;
+    QString motivo;
     if (posizione.idTabella == ID_TAB_FATTURE && posizione.idLista == RigaList::IdListaBase) {
         RigaList &righe = tabella->GetRigaList(RigaList::IdListaBase);
         if (righe.IsIndiceValido(posizione.riga)) {
             TipoRiga riga = righe.At(posizione.riga);
             bool modificata = false;
-            if (IsDocumentInfo(posizione.campo))
-                modificata = ScriviDocumentInfo(riga, posizione.campo);
-            else if (posizione.campo == C::CD_INVOICE_JSON
-                     || posizione.campo == PosizioneCella::CAMPO_RIGA
-                     || posizione.campo == PosizioneCella::CAMPO_RIGA_SOSTITUITA)
-                modificata = RefreshInvoiceRow(riga);
+            if (IsDocumentInfo(posizione.campo)) {
+                modificata = ScriviDocumentInfo(riga, posizione.campo, motivo);
+                letta = true;
+            } else if (posizione.campo == C::CD_INVOICE_JSON
+                       || posizione.campo == PosizioneCella::CAMPO_RIGA
+                       || posizione.campo == PosizioneCella::CAMPO_RIGA_SOSTITUITA) {
+                modificata = RefreshInvoiceRow(riga, &motivo);
+                letta = true;
+            }
             if (modificata) {
                 righe.SetRiga(posizione.riga, riga);
                 tabella->NotifyViewRowsDataChanged(posizione.riga, 1);
@@ -364,11 +378,10 @@ bool Invoices::RicalcolaRiga(const PosizioneCella &posizione)
     // After Flex's pass, which clears the row's messages.
     if (posizione.idTabella == ID_TAB_FATTURE) {
         TipoRiga riga;
-        if (tabella->GetRiga(posizione, riga)) {
-            const QString motivo = MotivoNonValida(riga.CampoDatiGetString(C::CD_INVOICE_JSON));
-            if (!motivo.isEmpty())
-                AvvisoNonValida(tabella, posizione.riga, motivo);
-        }
+        if (!letta && tabella->GetRiga(posizione, riga))
+            motivo = MotivoNonValida(riga.CampoDatiGetString(C::CD_INVOICE_JSON));
+        if (!motivo.isEmpty())
+            AvvisoNonValida(tabella, posizione.riga, motivo);
     }
     return true;
 }

@@ -58,8 +58,8 @@ public:
     virtual int SaveInvoice(int riga, const QString &json);
     // Recalculates the row's JSON and copies its values into the columns;
     // true when a column changed. A text that does not read leaves the row
-    // as it is.
-    bool RefreshInvoiceRow(TipoRiga &riga) const;
+    // as it is, its reason in motivo when given.
+    bool RefreshInvoiceRow(TipoRiga &riga, QString *motivo = nullptr) const;
 
     KDTabDati *GetTabFatture() const { return m_fatture; }
     KDTabDati *GetTabContatti() const { return m_contatti; }
@@ -72,8 +72,9 @@ private:
     std::unique_ptr<KDTabDati> CreaTabellaContatti() const;
     std::unique_ptr<KDTabDati> CreaTabellaProdotti() const;
     std::unique_ptr<KDTabDati> CreaTabellaFatture() const;
-    // A number, description or date edit written into the row's JSON.
-    bool ScriviDocumentInfo(TipoRiga &riga, int ncd) const;
+    // A number, description or date edit written into the row's JSON; a
+    // text that does not read stays, its reason in motivo.
+    bool ScriviDocumentInfo(TipoRiga &riga, int ncd, QString &motivo) const;
 
     KDTabDati *m_fatture = nullptr;
     KDTabDati *m_contatti = nullptr;

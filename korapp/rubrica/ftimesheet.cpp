@@ -263,7 +263,7 @@ void FTimesheet::AggiornaApplicazione(bool strutturaModificata)
 {
     if (!strutturaModificata)
         return;
-    AggiornaRegole();
+    // Ricalcola refreshes the rules first.
     Ricalcola();
 }
 

@@ -242,4 +242,33 @@ TEST_F(InvoicesTest, a_broken_stored_invoice_keeps_its_bytes_and_refuses_info_ed
               QStringLiteral("json_parse_error"));
 }
 
+// Writing a text that does not read, or editing another column of such a
+// row, leaves one message at the row with the reason.
+TEST_F(InvoicesTest, a_broken_invoice_text_is_reported_at_its_row_after_each_edit)
+{
+    const QString rotta = QStringLiteral("{\"document_info\":{\"number\":\"5\"},");
+    TipoRiga riga;
+    riga.CampoDatiSetString(B::CD_BASE_ROW_ID, QStringLiteral("5"));
+    fatture->GetRigaList(RigaList::IdListaBase).AppendRiga(riga, true);
+    const int n = fatture->GetNumeroRighe() - 1;
+
+    const struct
+    {
+        int ncd;
+        QString valore;
+    } modifiche[] = {
+        {C::CD_INVOICE_JSON, rotta},
+        {B::CD_BASE_NOTES, QStringLiteral("check")},
+    };
+    for (const auto &modifica : modifiche) {
+        SCOPED_TRACE(modifica.ncd);
+        strumenti.msgMgr.ClearList(documento, false);
+        EXPECT_TRUE(fatture->CampoDatiSet(n, modifica.ncd, modifica.valore));
+        EXPECT_EQ(app->GetInvoiceJson(n), rotta);
+        ASSERT_EQ(Messaggi().size(), 1);
+        EXPECT_TRUE(Messaggi().first().contains(QStringLiteral("line 1")))
+            << Messaggi().first().toStdString();
+    }
+}
+
 } // namespace

@@ -685,4 +685,36 @@ TEST_F(FoglioOre, a_saved_time_sheet_reads_back_with_its_rows_and_marks)
     }
 }
 
+// The time sheet that counts how often its rules are refreshed.
+class FoglioOreContato : public FTimesheet
+{
+public:
+    using FTimesheet::FTimesheet;
+    void AggiornaRegole() override
+    {
+        ++aggiornamentiRegole;
+        FTimesheet::AggiornaRegole();
+    }
+    int aggiornamentiRegole = 0;
+};
+
+// Updating the application after a change of structure recalculates with the
+// rules refreshed once.
+TEST_F(FoglioOre, updating_the_application_refreshes_the_rules_once)
+{
+    FabbricaApplicazioni::Rimuovi(kOrari);
+    FabbricaApplicazioni::Registra(
+        {kOrari}, [](KorCartella *cartella, const ParametriNuovaCartella &parametri) {
+            return new FoglioOreContato(cartella, &parametri);
+        });
+    KorCartella *contato =
+        strumenti.mgr.CreaNuovaCartellaDialogo(ParametriNuovaCartella(kOrari), false);
+    ASSERT_NE(contato, nullptr);
+    auto *applicazione = dynamic_cast<FoglioOreContato *>(contato->GetApplicazione());
+    ASSERT_NE(applicazione, nullptr);
+    applicazione->aggiornamentiRegole = 0;
+    contato->AggiornaApplicazione();
+    EXPECT_EQ(applicazione->aggiornamentiRegole, 1);
+}
+
 } // namespace

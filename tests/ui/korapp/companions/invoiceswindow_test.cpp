@@ -24,6 +24,7 @@
 #include <QJSEngine>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -166,7 +167,8 @@ TEST(InvoicesWindow, a_typed_invoice_text_that_does_not_read_keeps_its_bytes_thr
     ProgrammaCompanion::Digita(fatture, 0, C::CD_INVOICE_JSON, rotta);
     ASSERT_EQ(finestra->GetInvoices()->GetInvoiceJson(0), rotta);
 
-    // The window's recalculation, by its shortcut's action.
+    // The window's recalculation, by its shortcut typed in the table; the
+    // action counts as reached only when the keys triggered it.
     QAction *ricalcola = nullptr;
     for (QAction *azione : finestra->findChildren<QAction *>()) {
         if (!azione->shortcut().isEmpty()
@@ -174,8 +176,12 @@ TEST(InvoicesWindow, a_typed_invoice_text_that_does_not_read_keeps_its_bytes_thr
             ricalcola = azione;
     }
     ASSERT_NE(ricalcola, nullptr);
-    ricalcola->trigger();
+    QSignalSpy scatti(ricalcola, &QAction::triggered);
+    QApplication::setActiveWindow(finestra->window());
+    fatture->GetTableView()->setFocus();
+    QTest::keySequence(fatture->GetTableView(), shortcutKeySequence(ShortcutRecheck));
     QCoreApplication::processEvents();
+    ASSERT_EQ(scatti.count(), 1);
     EXPECT_EQ(finestra->GetInvoices()->GetInvoiceJson(0), rotta);
     EXPECT_EQ(ProgrammaCompanion::Cella(fatture, 0, B::CD_BASE_DESCRIPTION),
               QStringLiteral("Draft"));

@@ -6,6 +6,7 @@
 #include "base/table/kdtabdati.h"
 #include "base/table/rigalist.h"
 #include "base/table/tiporiga.h"
+#include "korapp/contbase/campiconta.h"
 #include "korapp/contbase/contatext.h"
 #include "korapp/contbase/contbase.h"
 #include "system/cdate.h"
@@ -13,13 +14,6 @@
 #include <memory>
 
 namespace registrazionirichiami {
-
-namespace {
-constexpr int kCc1 = 1020;
-constexpr int kCc2 = 1021;
-constexpr int kCc3 = 1022;
-constexpr int kContoDare = 1350;
-} // namespace
 
 QString CodiceRichiamo()
 {
@@ -44,13 +38,13 @@ void ImpostaConto(TipoRiga &riga, const QString &conto)
         return;
     const QChar primo = conto.at(0);
     if (primo == QLatin1Char('.'))
-        riga.CampoDatiSetString(kCc1, conto.mid(1));
+        riga.CampoDatiSetString(CampiMov::Cc1, conto.mid(1));
     else if (primo == QLatin1Char(','))
-        riga.CampoDatiSetString(kCc2, conto.mid(1));
+        riga.CampoDatiSetString(CampiMov::Cc2, conto.mid(1));
     else if (primo == QLatin1Char(';'))
-        riga.CampoDatiSetString(kCc3, conto.mid(1));
+        riga.CampoDatiSetString(CampiMov::Cc3, conto.mid(1));
     else
-        riga.CampoDatiSetString(kContoDare, conto);
+        riga.CampoDatiSetString(CampiMovDoppia::AccountDebit, conto);
 }
 
 bool Accoda(ContBase *applicazione, const RigaList &righe)

@@ -199,9 +199,7 @@ bool StampaScriptCreator::EseguiScript(const QString &scriptFile,
     // document a call of its own under the whole time limit.
     JsScripts::ChiamateScript chiamate(&engine, scriptFile, contesto);
     for (const QJsonValue &valore : documenti) {
-        JsonInvoice fattura;
-        fattura.Parse(
-            QString::fromUtf8(QJsonDocument(valore.toObject()).toJson(QJsonDocument::Indented)));
+        JsonInvoice fattura(valore.toObject());
         if (CalcolaDocumento())
             fattura.Calculate();
         const QJSValueList argomenti{

@@ -10,6 +10,7 @@
 #include "tests/korapp/doppiaba/journal/journaltestsupport.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/ui/dialoghitestsupport.h"
+#include "tests/ui/finestradatitestsupport.h"
 #include "ui/docwindow/dlgfindandreplace.h"
 #include "ui/docwindow/kdwindowmangager.h"
 #include "ui/docwindow/kordatawindow.h"
@@ -55,18 +56,9 @@ protected:
         cartella = amb.Apri(QStringLiteral("documento.ac2"));
         ASSERT_NE(cartella, nullptr);
         risponditori = std::make_unique<dlgtest::Risponditori>();
-        ToolMgr::SetFindMgr(&trovati);
-        ToolMgr::SetMainWidget(&principale);
-        auto *layout = new QVBoxLayout(&principale);
-        area = new QMdiArea(&principale);
-        layout->addWidget(area);
-        principale.resize(1200, 800);
-        principale.show();
-        QApplication::setActiveWindow(&principale);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&principale));
-        gestore = std::make_unique<KDWindowMangager>(area);
-        ToolMgr::SetWindowManager(gestore.get());
-        finestra = qobject_cast<KorDataWindow *>(gestore->showKorWindow(cartella));
+        ASSERT_TRUE(cornice.Installa());
+        QApplication::setActiveWindow(&cornice.principale);
+        finestra = qobject_cast<KorDataWindow *>(cornice.gestore->showKorWindow(cartella));
         ASSERT_NE(finestra, nullptr);
         pagina = finestra->ShowKorDataUnit(ContBase::ID_TAB_MOVIMENTI);
         ASSERT_NE(pagina, nullptr);
@@ -76,17 +68,7 @@ protected:
     }
     void TearDown() override
     {
-        if (DlgFindAndReplace *d = DlgFindAndReplace::Istanza()) {
-            d->hide();
-            delete d;
-        }
-        if (area)
-            for (QMdiSubWindow *s : area->subWindowList())
-                delete s;
-        ToolMgr::SetWindowManager(nullptr);
-        gestore.reset();
-        ToolMgr::SetMainWidget(nullptr);
-        ToolMgr::SetFindMgr(nullptr);
+        cornice.Rimuovi();
         risponditori.reset();
         if (cartella)
             amb.mgr.RilasciaCartella(cartella, false);
@@ -107,10 +89,7 @@ protected:
     journaltest::AmbienteFile amb;
     KorCartella *cartella = nullptr;
     std::unique_ptr<dlgtest::Risponditori> risponditori;
-    FindMgr trovati;
-    QWidget principale;
-    QMdiArea *area = nullptr;
-    std::unique_ptr<KDWindowMangager> gestore;
+    finestratest::AreaConTrova cornice;
     KorDataWindow *finestra = nullptr;
     TabDatiView *pagina = nullptr;
     QTableView *vista = nullptr;
@@ -148,7 +127,7 @@ TEST_F(TrovaSostituisciFinestra, replace_all_by_the_shortcut_shows_and_undo_give
     EXPECT_NE(Cella(0), prima);
 
     d->hide();
-    QApplication::setActiveWindow(&principale);
+    QApplication::setActiveWindow(&cornice.principale);
     vista->setFocus();
     QTest::keyClick(vista, Qt::Key_Z, Qt::ControlModifier);
     QCoreApplication::processEvents();

@@ -3,8 +3,6 @@
 // replaced cells on screen, and Ctrl+Z back to the very file it was.
 #include "base/document/korcartella.h"
 #include "base/model/kortablemodel.h"
-#include "base/services/toolmgr.h"
-#include "base/table/findmgr.h"
 #include "base/table/kdtabdati.h"
 #include "korapp/contbase/contbase.h"
 #include "tests/korapp/doppiaba/journal/journaltestsupport.h"
@@ -12,19 +10,15 @@
 #include "tests/ui/dialoghitestsupport.h"
 #include "tests/ui/finestradatitestsupport.h"
 #include "ui/docwindow/dlgfindandreplace.h"
-#include "ui/docwindow/kdwindowmangager.h"
 #include "ui/docwindow/kordatawindow.h"
 #include "ui/tablepage/tabdatiview.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
-#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 

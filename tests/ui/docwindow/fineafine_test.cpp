@@ -5,8 +5,6 @@
 #include "base/document/korcartella.h"
 #include "base/document/storiaundo.h"
 #include "base/model/kortablemodel.h"
-#include "base/services/toolmgr.h"
-#include "base/table/findmgr.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/strufindreplace.h"
 #include "korapp/contbase/contbase.h"
@@ -16,7 +14,6 @@
 #include "tests/ui/finestradatitestsupport.h"
 #include "tests/ui/korvelplugins/widgettestsupport.h"
 #include "ui/docwindow/dlgfindandreplace.h"
-#include "ui/docwindow/kdwindowmangager.h"
 #include "ui/docwindow/kordatawindow.h"
 #include "ui/tablepage/tabdatiview.h"
 
@@ -26,8 +23,6 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>

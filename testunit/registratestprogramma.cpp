@@ -21,13 +21,12 @@
 #include "testunit/korapp/invoices/jsoninvoice_test.h"
 #include "testunit/korapp/rubrica/fassets_test.h"
 #include "testunit/selftestcatalogue.h"
-// Pair and table models, compositions, columns, file provider, labels,
+// Pair models, compositions, columns, file provider, labels,
 // invalid files, openings and exchange rates.
 #include "testunit/base/cartmgr_test.h"
 #include "testunit/base/colonne_test.h"
 #include "testunit/base/fileprovider_test.h"
 #include "testunit/base/korpairmodel_test.h"
-#include "testunit/base/kortablemodel_test.h"
 #include "testunit/base/preferiti_test.h"
 #include "testunit/korapp/cambi/cam_static_test.h"
 #include "testunit/korapp/contbase/cb_archiviato_test.h"
@@ -105,7 +104,7 @@ void RegistraTestProgramma()
         QStringLiteral("TestCmdLine"), suite, [] { return new TestCmdLine; });
     SelfTestCatalogue::Register(
         QStringLiteral("TestAppTool"), suite, [] { return new TestAppTool; });
-    // Pair and table models, compositions, columns, file provider, labels,
+    // Pair models, compositions, columns, file provider, labels,
     // invalid files, openings and exchange rates.
     SelfTestCatalogue::Register(
         QStringLiteral("TestKorPairModel"), suite, [] { return new TestKorPairModel; });
@@ -124,8 +123,6 @@ void RegistraTestProgramma()
         QStringLiteral("TestFileProvider"), suite, [] { return new TestFileProvider; });
     SelfTestCatalogue::Register(
         QStringLiteral("TestPreferiti"), suite, [] { return new TestPreferiti; });
-    SelfTestCatalogue::Register(
-        QStringLiteral("TestKorTableModel"), suite, [] { return new TestKorTableModel; });
     SelfTestCatalogue::Register(
         QStringLiteral("TestScriptConverter"), suite, [] { return new TestScriptConverter; });
     SelfTestCatalogue::Register(

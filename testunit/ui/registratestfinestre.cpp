@@ -1,7 +1,8 @@
 #include "testunit/ui/registratestfinestre.h"
 
-#include "testunit/base/bigdata_test.h"
 #include "testunit/selftestcatalogue.h"
+#include "testunit/ui/base/bigdata_test.h"
+#include "testunit/ui/base/kortablemodel_test.h"
 #include "testunit/ui/korapp/contbase/tabdatiview_findandreplace_test.h"
 #include "testunit/ui/korvelplugins/korlineedit_test.h"
 
@@ -12,6 +13,9 @@ void RegistraTestFinestre()
     SelfTestCatalogue::Register(QStringLiteral("TestTabDatiViewFindAndReplace"), suite, [] {
         return new TestTabDatiViewFindAndReplace;
     });
+    // A table's clipboard through its view.
+    SelfTestCatalogue::Register(
+        QStringLiteral("TestKorTableModel"), suite, [] { return new TestKorTableModel; });
     // Thousands of dates typed into a table: run when named (nightly).
     SelfTestCatalogue::Register(
         QStringLiteral("TestKorLineEdit"),

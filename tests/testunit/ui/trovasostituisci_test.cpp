@@ -3,27 +3,22 @@
 // replaced cells on screen, and Ctrl+Z back to the very file it was.
 #include "base/document/korcartella.h"
 #include "base/model/kortablemodel.h"
-#include "base/services/toolmgr.h"
-#include "base/table/findmgr.h"
 #include "base/table/kdtabdati.h"
 #include "korapp/contbase/contbase.h"
 #include "tests/korapp/doppiaba/journal/journaltestsupport.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/ui/dialoghitestsupport.h"
+#include "tests/ui/finestradatitestsupport.h"
 #include "ui/docwindow/dlgfindandreplace.h"
-#include "ui/docwindow/kdwindowmangager.h"
 #include "ui/docwindow/kordatawindow.h"
 #include "ui/tablepage/tabdatiview.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
-#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -55,18 +50,9 @@ protected:
         cartella = amb.Apri(QStringLiteral("documento.ac2"));
         ASSERT_NE(cartella, nullptr);
         risponditori = std::make_unique<dlgtest::Risponditori>();
-        ToolMgr::SetFindMgr(&trovati);
-        ToolMgr::SetMainWidget(&principale);
-        auto *layout = new QVBoxLayout(&principale);
-        area = new QMdiArea(&principale);
-        layout->addWidget(area);
-        principale.resize(1200, 800);
-        principale.show();
-        QApplication::setActiveWindow(&principale);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&principale));
-        gestore = std::make_unique<KDWindowMangager>(area);
-        ToolMgr::SetWindowManager(gestore.get());
-        finestra = qobject_cast<KorDataWindow *>(gestore->showKorWindow(cartella));
+        ASSERT_TRUE(cornice.Installa());
+        QApplication::setActiveWindow(&cornice.principale);
+        finestra = qobject_cast<KorDataWindow *>(cornice.gestore->showKorWindow(cartella));
         ASSERT_NE(finestra, nullptr);
         pagina = finestra->ShowKorDataUnit(ContBase::ID_TAB_MOVIMENTI);
         ASSERT_NE(pagina, nullptr);
@@ -76,17 +62,7 @@ protected:
     }
     void TearDown() override
     {
-        if (DlgFindAndReplace *d = DlgFindAndReplace::Istanza()) {
-            d->hide();
-            delete d;
-        }
-        if (area)
-            for (QMdiSubWindow *s : area->subWindowList())
-                delete s;
-        ToolMgr::SetWindowManager(nullptr);
-        gestore.reset();
-        ToolMgr::SetMainWidget(nullptr);
-        ToolMgr::SetFindMgr(nullptr);
+        cornice.Rimuovi();
         risponditori.reset();
         if (cartella)
             amb.mgr.RilasciaCartella(cartella, false);
@@ -107,10 +83,7 @@ protected:
     journaltest::AmbienteFile amb;
     KorCartella *cartella = nullptr;
     std::unique_ptr<dlgtest::Risponditori> risponditori;
-    FindMgr trovati;
-    QWidget principale;
-    QMdiArea *area = nullptr;
-    std::unique_ptr<KDWindowMangager> gestore;
+    finestratest::AreaConTrova cornice;
     KorDataWindow *finestra = nullptr;
     TabDatiView *pagina = nullptr;
     QTableView *vista = nullptr;
@@ -148,7 +121,7 @@ TEST_F(TrovaSostituisciFinestra, replace_all_by_the_shortcut_shows_and_undo_give
     EXPECT_NE(Cella(0), prima);
 
     d->hide();
-    QApplication::setActiveWindow(&principale);
+    QApplication::setActiveWindow(&cornice.principale);
     vista->setFocus();
     QTest::keyClick(vista, Qt::Key_Z, Qt::ControlModifier);
     QCoreApplication::processEvents();

@@ -5,17 +5,15 @@
 #include "base/document/korcartella.h"
 #include "base/document/storiaundo.h"
 #include "base/model/kortablemodel.h"
-#include "base/services/toolmgr.h"
-#include "base/table/findmgr.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/strufindreplace.h"
 #include "korapp/contbase/contbase.h"
 #include "tests/support/guidamodale.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/ui/dialoghitestsupport.h"
+#include "tests/ui/finestradatitestsupport.h"
 #include "tests/ui/korvelplugins/widgettestsupport.h"
 #include "ui/docwindow/dlgfindandreplace.h"
-#include "ui/docwindow/kdwindowmangager.h"
 #include "ui/docwindow/kordatawindow.h"
 #include "ui/tablepage/tabdatiview.h"
 
@@ -25,8 +23,6 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
@@ -207,17 +203,8 @@ protected:
         ASSERT_TRUE(doc.IsValido()) << doc.Messaggi().join(QLatin1Char('\n')).toStdString();
         risponditori = std::make_unique<dlgtest::Risponditori>();
         ASSERT_TRUE(doc.amb.Salva(doc.cartella, QStringLiteral("Accounts.ac2")));
-        ToolMgr::SetFindMgr(&trovati);
-        ToolMgr::SetMainWidget(&principale);
-        auto *layout = new QVBoxLayout(&principale);
-        area = new QMdiArea(&principale);
-        layout->addWidget(area);
-        principale.resize(1200, 800);
-        principale.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&principale));
-        gestore = std::make_unique<KDWindowMangager>(area);
-        ToolMgr::SetWindowManager(gestore.get());
-        finestra = qobject_cast<KorDataWindow *>(gestore->showKorWindow(doc.cartella));
+        ASSERT_TRUE(cornice.Installa());
+        finestra = qobject_cast<KorDataWindow *>(cornice.gestore->showKorWindow(doc.cartella));
         ASSERT_NE(finestra, nullptr);
         pagina = finestra->ShowKorDataUnit(ContBase::ID_TAB_MOVIMENTI);
         ASSERT_NE(pagina, nullptr);
@@ -229,16 +216,7 @@ protected:
     }
     void TearDown() override
     {
-        if (DlgFindAndReplace *d = DlgFindAndReplace::Istanza()) {
-            d->hide();
-            delete d;
-        }
-        for (QMdiSubWindow *s : area->subWindowList())
-            delete s;
-        ToolMgr::SetWindowManager(nullptr);
-        gestore.reset();
-        ToolMgr::SetMainWidget(nullptr);
-        ToolMgr::SetFindMgr(nullptr);
+        cornice.Rimuovi();
         risponditori.reset();
     }
 
@@ -276,10 +254,7 @@ protected:
 
     widgettest::DocumentoWidget doc;
     std::unique_ptr<dlgtest::Risponditori> risponditori;
-    FindMgr trovati;
-    QWidget principale;
-    QMdiArea *area = nullptr;
-    std::unique_ptr<KDWindowMangager> gestore;
+    finestratest::AreaConTrova cornice;
     KorDataWindow *finestra = nullptr;
     TabDatiView *pagina = nullptr;
     KorTableModel *modello = nullptr;
@@ -334,7 +309,7 @@ TEST_F(TrovaNellaFinestra, find_all_lists_every_match_of_the_page)
     ASSERT_NE(d, nullptr);
     Cerca(d)->setCurrentText(QStringLiteral("zebra"));
     Clicca(d, "findAllButton");
-    EXPECT_EQ(trovati.Count(), 3);
+    EXPECT_EQ(cornice.trovati.Count(), 3);
     EXPECT_TRUE(NuoviMessaggi().join('\n').indexOf(QStringLiteral("Text not found")) < 0);
 }
 

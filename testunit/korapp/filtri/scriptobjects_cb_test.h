@@ -1,21 +1,16 @@
 #pragma once
 
-#include <QObject>
-
-class ScriptFilter;
+#include "testunit/korapp/filtri/scriptprova.h"
 
 // Self-test of the accounting document object: its test script runs on both script engines and
 // fails its run on a wrong value.
-class TestScriptObjectsContaBase : public QObject
+class TestScriptObjectsContaBase : public TestScriptProva
 {
     Q_OBJECT
 
-private:
-    void runScript(ScriptFilter &filtro);
+public:
+    TestScriptObjectsContaBase();
 
-private slots:
-    void testScriptFilter();
-    void testJsScriptFilter();
-    void initTestCase();
-    void cleanupTestCase();
+private:
+    void runScript(ScriptFilter &filtro) override;
 };

@@ -4,12 +4,15 @@
 #include "base/services/toolmgr.h"
 #include "korapp/filtri/filtercontext.h"
 #include "korapp/filtri/scriptfilter.h"
-#include "system/impostazioniinternazionali.h"
 #include "testunit/korapp/filtri/scriptprova.h"
 #include "testunit/scopedcartella.h"
 
-#include <QLocale>
 #include <QtTest/QTest>
+
+TestScriptObjects::TestScriptObjects()
+    : TestScriptProva(QStringLiteral("korvel.test.script.objects.js"), true)
+{
+}
 
 int TestScriptObjects::getOpenCartelleCount() const
 {
@@ -37,30 +40,4 @@ void TestScriptObjects::runScript(ScriptFilter &filtro)
     }
     // The document of the test and the one the script opened are closed.
     QCOMPARE(openCartelleCounter, getOpenCartelleCount());
-}
-
-void TestScriptObjects::testScriptFilter()
-{
-    auto filtro = scriptprova::Filtro(
-        false, scriptprova::File(QStringLiteral("korvel.test.script.objects.js")));
-    if (filtro)
-        runScript(*filtro);
-}
-
-void TestScriptObjects::testJsScriptFilter()
-{
-    auto filtro = scriptprova::Filtro(
-        true, scriptprova::File(QStringLiteral("korvel.test.script.objects.js")));
-    if (filtro)
-        runScript(*filtro);
-}
-
-void TestScriptObjects::initTestCase()
-{
-    ImpostazioniInternazionali::Shared()->SetFromLocale(QLocale(QStringLiteral("de_CH")));
-}
-
-void TestScriptObjects::cleanupTestCase()
-{
-    ImpostazioniInternazionali::Shared()->SetFromSystem();
 }

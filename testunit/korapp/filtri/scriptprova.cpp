@@ -2,9 +2,11 @@
 
 #include "korapp/filtri/filtercontext.h"
 #include "korapp/filtri/scriptfilter.h"
+#include "system/impostazioniinternazionali.h"
 #include "testunit/testsuite.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QtTest/QTest>
 
 namespace scriptprova {
@@ -33,3 +35,34 @@ void Esegui(ScriptFilter &filtro, FilterContext &filterContext)
 }
 
 } // namespace scriptprova
+
+TestScriptProva::TestScriptProva(const QString &scriptFileName, bool deCh)
+    : script(scriptFileName), deCh(deCh)
+{
+}
+
+void TestScriptProva::testScriptFilter()
+{
+    auto filtro = scriptprova::Filtro(false, scriptprova::File(script));
+    if (filtro)
+        runScript(*filtro);
+}
+
+void TestScriptProva::testJsScriptFilter()
+{
+    auto filtro = scriptprova::Filtro(true, scriptprova::File(script));
+    if (filtro)
+        runScript(*filtro);
+}
+
+void TestScriptProva::initTestCase()
+{
+    if (deCh)
+        ImpostazioniInternazionali::Shared()->SetFromLocale(QLocale(QStringLiteral("de_CH")));
+}
+
+void TestScriptProva::cleanupTestCase()
+{
+    if (deCh)
+        ImpostazioniInternazionali::Shared()->SetFromSystem();
+}

@@ -2,12 +2,15 @@
 
 #include "korapp/filtri/filtercontext.h"
 #include "korapp/filtri/scriptfilter.h"
-#include "system/impostazioniinternazionali.h"
 #include "testunit/korapp/filtri/scriptprova.h"
 #include "testunit/scopedcartella.h"
 
-#include <QLocale>
 #include <QtTest/QTest>
+
+TestScriptSDecimal::TestScriptSDecimal()
+    : TestScriptProva(QStringLiteral("korvel.test.script.sdecimal.js"), true)
+{
+}
 
 void TestScriptSDecimal::runScript(ScriptFilter &filtro)
 {
@@ -19,30 +22,4 @@ void TestScriptSDecimal::runScript(ScriptFilter &filtro)
     QVERIFY(scopedCartella.IsOpen());
     FilterContext filterContext(scopedCartella.Cartella(), QString(), -1, QString());
     scriptprova::Esegui(filtro, filterContext);
-}
-
-void TestScriptSDecimal::testScriptFilter()
-{
-    auto filtro = scriptprova::Filtro(
-        false, scriptprova::File(QStringLiteral("korvel.test.script.sdecimal.js")));
-    if (filtro)
-        runScript(*filtro);
-}
-
-void TestScriptSDecimal::testJsScriptFilter()
-{
-    auto filtro = scriptprova::Filtro(
-        true, scriptprova::File(QStringLiteral("korvel.test.script.sdecimal.js")));
-    if (filtro)
-        runScript(*filtro);
-}
-
-void TestScriptSDecimal::initTestCase()
-{
-    ImpostazioniInternazionali::Shared()->SetFromLocale(QLocale(QStringLiteral("de_CH")));
-}
-
-void TestScriptSDecimal::cleanupTestCase()
-{
-    ImpostazioniInternazionali::Shared()->SetFromSystem();
 }

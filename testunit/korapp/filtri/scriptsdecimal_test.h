@@ -1,21 +1,16 @@
 #pragma once
 
-#include <QObject>
-
-class ScriptFilter;
+#include "testunit/korapp/filtri/scriptprova.h"
 
 // Self-test of the decimal arithmetic object: its test script runs on both script engines and
 // fails its run on a wrong value.
-class TestScriptSDecimal : public QObject
+class TestScriptSDecimal : public TestScriptProva
 {
     Q_OBJECT
 
-private:
-    void runScript(ScriptFilter &filtro);
+public:
+    TestScriptSDecimal();
 
-private slots:
-    void testScriptFilter();
-    void testJsScriptFilter();
-    void initTestCase();
-    void cleanupTestCase();
+private:
+    void runScript(ScriptFilter &filtro) override;
 };

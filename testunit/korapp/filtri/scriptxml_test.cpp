@@ -7,6 +7,11 @@
 #include <QFile>
 #include <QtTest/QTest>
 
+TestScriptXml::TestScriptXml()
+    : TestScriptProva(QStringLiteral("korvel.test.script.xml.js"), false)
+{
+}
+
 void TestScriptXml::runScript(ScriptFilter &filtro)
 {
     QFile xmlFile(scriptprova::File(QStringLiteral("korvel.test.script.xml.camt054.xml")));
@@ -17,24 +22,3 @@ void TestScriptXml::runScript(ScriptFilter &filtro)
     filterContext.inData = xml;
     scriptprova::Esegui(filtro, filterContext);
 }
-
-void TestScriptXml::testScriptFilter()
-{
-    auto filtro =
-        scriptprova::Filtro(false, scriptprova::File(QStringLiteral("korvel.test.script.xml.js")));
-    if (filtro)
-        runScript(*filtro);
-}
-
-void TestScriptXml::testJsScriptFilter()
-{
-    auto filtro =
-        scriptprova::Filtro(true, scriptprova::File(QStringLiteral("korvel.test.script.xml.js")));
-    if (filtro)
-        runScript(*filtro);
-}
-
-// The XML test leaves the international settings as they are.
-void TestScriptXml::initTestCase() {}
-
-void TestScriptXml::cleanupTestCase() {}

@@ -1,21 +1,16 @@
 #pragma once
 
-#include <QObject>
-
-class ScriptFilter;
+#include "testunit/korapp/filtri/scriptprova.h"
 
 // Self-test of the XML object on a camt.054 notification: its test script runs on both script engines and
 // fails its run on a wrong value.
-class TestScriptXml : public QObject
+class TestScriptXml : public TestScriptProva
 {
     Q_OBJECT
 
-private:
-    void runScript(ScriptFilter &filtro);
+public:
+    TestScriptXml();
 
-private slots:
-    void testScriptFilter();
-    void testJsScriptFilter();
-    void initTestCase();
-    void cleanupTestCase();
+private:
+    void runScript(ScriptFilter &filtro) override;
 };

@@ -1,4 +1,4 @@
-#include "testunit/base/bigdata_test.h"
+#include "testunit/ui/base/bigdata_test.h"
 
 #include "base/document/ipreferiti.h"
 #include "base/document/korcartella.h"

@@ -1,4 +1,4 @@
-#include "testunit/base/kortablemodel_test.h"
+#include "testunit/ui/base/kortablemodel_test.h"
 
 #include "base/document/korcartella.h"
 #include "base/model/kortablemodel.h"

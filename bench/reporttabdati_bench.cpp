@@ -1,6 +1,7 @@
 // Prints a 100,000-row, 6-column table view as a report: Crea builds the document and its
 // style rules, then the PDF output lays it out and writes the file. Reports the pages, the
-// file size and the process's peak memory.
+// file size and the process's peak memory. The PageTotal variant ends the footer with the page
+// total, which lays the report out once more to count its pages.
 #include "bench/benchsupport.h"
 #include "bench/tabellareportbench.h"
 #include "base/document/korcartella.h"
@@ -14,6 +15,8 @@
 #include "base/table/tipodefcampo.h"
 #include "base/table/tiporiga.h"
 #include "report/documentnode.h"
+#include "report/fieldnode.h"
+#include "report/paragraphnode.h"
 #include "report/reportexportertool.h"
 #include "report/reportpdfout.h"
 #include "report/reporttabdati.h"
@@ -34,7 +37,7 @@
 namespace {
 
 
-void BM_ReportTabDatiPdf(benchmark::State &state)
+void StampaTabella(benchmark::State &state, bool pageTotal)
 {
     ImpostazioniBase impostazioni;
     impostazioni.FontName = QStringLiteral("Helvetica");
@@ -57,6 +60,11 @@ void BM_ReportTabDatiPdf(benchmark::State &state)
             QStringLiteral("Company"), QStringLiteral("2026"), nullptr);
         report.SetDefStampa(vista.GetDefStampa());
         report.Crea(&doc, &sheet, QSizeF(), QMarginsF());
+        if (pageTotal) {
+            auto *total = new Report::ParagraphNode(QStringLiteral("of"));
+            total->AddChild(new Report::FieldNode(QStringLiteral("total-pages")));
+            doc.AddToFooter(total);
+        }
         state.counters["crea_ms"] = double(timer.elapsed());
         state.counters["crea_rss_MB"] = PeakRssMb();
 
@@ -70,7 +78,10 @@ void BM_ReportTabDatiPdf(benchmark::State &state)
     // KORVEL_BENCH_KEEP=folder keeps the file, to compare two builds.
     const QString keep = qEnvironmentVariable("KORVEL_BENCH_KEEP");
     if (!keep.isEmpty()) {
-        const QString copy = QDir(keep).filePath(QStringLiteral("reporttabdati.pdf"));
+        const QString name = QStringLiteral("reporttabdati%1-%2.pdf")
+                                 .arg(pageTotal ? QStringLiteral("-total") : QString())
+                                 .arg(state.range(0));
+        const QString copy = QDir(keep).filePath(name);
         QFile::remove(copy);
         QFile::copy(file, copy);
     }
@@ -79,7 +90,27 @@ void BM_ReportTabDatiPdf(benchmark::State &state)
     state.counters["peak_rss_MB"] = PeakRssMb();
     ToolMgr::SetImpostazioniBase(nullptr);
 }
-BENCHMARK(BM_ReportTabDatiPdf)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+void BM_ReportTabDatiPdf(benchmark::State &state)
+{
+    StampaTabella(state, false);
+}
+BENCHMARK(BM_ReportTabDatiPdf)
+    ->Arg(100000)
+    ->Arg(10000)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+void BM_ReportTabDatiPdfPageTotal(benchmark::State &state)
+{
+    StampaTabella(state, true);
+}
+BENCHMARK(BM_ReportTabDatiPdfPageTotal)
+    ->Arg(100000)
+    ->Arg(10000)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 } // namespace
 

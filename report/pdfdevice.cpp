@@ -7,9 +7,11 @@
 #include "report/pdffont.h"
 #include "report/pdfimage.h"
 
+#include <hpdf_font.h>
 #include <hpdf_objects.h>
 #include <hpdf_pages.h>
 #include <hpdf_streams.h>
+#include <hpdf_utils.h>
 
 #include <QByteArray>
 #include <QDebug>
@@ -273,6 +275,81 @@ void PlaceText(HPDF_Page page, HPDF_REAL x, HPDF_REAL y, const char *text)
     attr->text_pos.y = y;
     HPDF_Page_ShowText(page, text);
 }
+
+} // namespace
+
+// A whole text object, BT to ET, in one write to the page's stream: what HPDF_Page_BeginText,
+// HPDF_Page_TextOut and HPDF_Page_EndText write and record for a built-in or Type 1 font, which
+// keep no record of the characters used. The library's own road for any other font or state.
+void PdfDevice::WriteTextObject(
+    HPDF_Page page, HPDF_REAL x, HPDF_REAL y, const QByteArray &text, QByteArray *buffer)
+{
+    auto *attr = static_cast<HPDF_PageAttr>(page->attr);
+    const HPDF_GState state = attr->gstate;
+    const auto *font =
+        state->font ? static_cast<const HPDF_FontAttr_Rec *>(state->font->attr) : nullptr;
+    HPDF_TextWidth width{};
+    // The library writes no text a width of 0 for; a width surely above 0 is taken here.
+    const bool direct = attr->gmode == HPDF_GMODE_PAGE_DESCRIPTION && font
+                        && font->type == HPDF_FONT_TYPE1
+                        && font->writing_mode == HPDF_WMODE_HORIZONTAL && !text.isEmpty()
+                        && !text.contains('\0') && state->char_space == 0
+                        && state->word_space == 0 && state->font_size >= HPDF_REAL(0.001);
+    if (direct) {
+        width = HPDF_Font_TextWidth(state->font,
+                                    reinterpret_cast<const HPDF_BYTE *>(text.constData()),
+                                    HPDF_UINT(text.size()));
+    }
+    if (!direct || width.width == 0) {
+        HPDF_Page_BeginText(page);
+        PlaceText(page, x, y, text.constData());
+        HPDF_Page_EndText(page);
+        return;
+    }
+    // Room for the numbers, the operators and every byte escaped to four.
+    buffer->resize(2 * (HPDF_REAL_LEN + 1) + 32 + 4 * text.size());
+    char *out = buffer->data();
+    const auto put = [&out](const char *literal) {
+        while (*literal)
+            *out++ = *literal++;
+    };
+    const auto number = [&out](HPDF_REAL value) {
+        char digits[HPDF_REAL_LEN + 1];
+        const char *end = HPDF_FToA(digits, value, digits + HPDF_REAL_LEN);
+        for (const char *c = digits; c < end; ++c)
+            *out++ = *c;
+    };
+    put("BT\012");
+    number(x);
+    *out++ = ' ';
+    number(y);
+    put(" Td\012(");
+    for (const char c : text) {
+        const auto b = static_cast<HPDF_BYTE>(c);
+        if (HPDF_NEEDS_ESCAPE(b)) {
+            *out++ = '\\';
+            *out++ = char('0' + (b >> 6));
+            *out++ = char('0' + ((b & 0x38) >> 3));
+            *out++ = char('0' + (b & 0x07));
+        } else {
+            *out++ = c;
+        }
+    }
+    put(") Tj\012ET\012");
+    const auto size = HPDF_UINT(out - buffer->constData());
+    if (HPDF_Stream_Write(attr->stream, reinterpret_cast<const HPDF_BYTE *>(buffer->constData()),
+                          size)
+        != HPDF_OK) {
+        HPDF_CheckError(page->error);
+        return;
+    }
+    // As the library leaves them: the text matrix moved by Td, the position reset by ET.
+    attr->text_matrix = HPDF_TransMatrix{1, 0, 0, 1, x, y};
+    attr->text_pos = HPDF_Point{0, 0};
+    attr->gmode = HPDF_GMODE_PAGE_DESCRIPTION;
+}
+
+namespace {
 
 void UseStroke(HPDF_Page page, const QColor &color)
 {
@@ -630,10 +707,17 @@ void PdfDevice::DrawText(
     PreparePage(page);
     SyncState(page);
     const bool bold = SimulatesBold(font, resolved);
+    const bool italic = SimulatesItalic(font, resolved);
     const HPDF_REAL oldSpacing = HPDF_Page_GetCharSpace(page);
     const double ascent = GetAscent(resolved);
     UseFont(page, resolved->GetHandle(), font->GetSize());
     UseFill(page, color);
+    const auto x = HPDF_REAL(UserX(rect.left()));
+    const auto y = HPDF_REAL(UserY(rect.top() + ascent));
+    if (!bold && !italic && text.size() <= kPieceUnits) {
+        WriteTextObject(page, x, y, Encoded(text, resolved, m_textBytes), &m_textObject);
+        return;
+    }
     HPDF_Page_BeginText(page);
     if (bold) {
         HPDF_Page_SetTextRenderingMode(page, HPDF_FILL_THEN_STROKE);
@@ -641,15 +725,14 @@ void PdfDevice::DrawText(
         UseStroke(page, color);
         UseCharSpace(page, HPDF_REAL(oldSpacing + kBoldCharSpacing));
     }
-    if (SimulatesItalic(font, resolved))
+    if (italic)
         HPDF_Page_SetTextMatrix(page, 1, 0, HPDF_REAL(kItalicSkew), 1, 0, 0);
     bool firstPiece = true;
     ForEachPiece(text, [&](const QString &piece) {
         const QByteArray &bytes = Encoded(piece, resolved, m_textBytes);
         // Each further piece continues where the one before ended.
         if (firstPiece)
-            PlaceText(page, HPDF_REAL(UserX(rect.left())), HPDF_REAL(UserY(rect.top() + ascent)),
-                      bytes.constData());
+            PlaceText(page, x, y, bytes.constData());
         else
             HPDF_Page_ShowText(page, bytes.constData());
         firstPiece = false;

@@ -107,6 +107,11 @@ public:
     static QTransform Compose(const QTransform &first, const QTransform &second);
     // The page's fill (or stroke) colour set to the RGB components, as libHaru's setters do.
     static void WriteRgb(HPDF_Page page, HPDF_REAL r, HPDF_REAL g, HPDF_REAL b, bool stroke);
+    // The text (in the page font's code page) as one text object placed at the point, with the
+    // bytes and the page state the library's BeginText, TextOut and EndText give; buffer is room
+    // the caller keeps.
+    static void WriteTextObject(
+        HPDF_Page page, HPDF_REAL x, HPDF_REAL y, const QByteArray &text, QByteArray *buffer);
 
 private:
     struct PendingLink
@@ -173,6 +178,7 @@ private:
     };
     ResolvedFont m_lastResolved;
     QByteArray m_textBytes; // a text encoded for libHaru; reused so its room stays
+    QByteArray m_textObject; // a text object's operators, written at once
     std::map<QString, std::unique_ptr<PdfImage>> m_images;
     QHash<QString, QString> m_loadedFontFiles; // path -> libHaru font name
     QSet<QString> m_missingFonts;

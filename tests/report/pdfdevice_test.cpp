@@ -1085,3 +1085,82 @@ TEST_F(PdfDeviceTest, ColourOperatorsAreTheLibrarysOwn)
     EXPECT_EQ(library.at(0).count(QStringLiteral(" rg\n")), 6) << library.at(0).toStdString();
     EXPECT_EQ(library.at(0).count(QStringLiteral(" RG\n")), 4) << library.at(0).toStdString();
 }
+
+// The device writes a plain text object in one piece; the page must hold the library's own
+// bytes and text state, for texts that need escapes, a byte past ASCII, a width of nothing and a
+// font the library keeps a record of the characters for.
+TEST_F(PdfDeviceTest, TextObjectsAreTheLibrarysOwn)
+{
+    const QByteArray texts[] = {QByteArrayLiteral("Cell"),
+                                QByteArrayLiteral("(a) \\b% #c/d<e>[f]{g}"),
+                                QByteArrayLiteral("caf\xe9 \x01\x7f end"),
+                                QByteArray(300, '('),
+                                QByteArrayLiteral(" "),
+                                QByteArray()};
+    struct Place
+    {
+        HPDF_REAL x, y;
+    };
+    const Place places[] = {{31.84646f, -111.92646f}, {0, 0}, {-0.000004f, 12345.678f}};
+    const auto draw = [&](bool library, const char *fontName, HPDF_REAL spacing) {
+        HPDF_Doc document = HPDF_New(&PdfErrorHandler, nullptr);
+        HPDF_SetCompressionMode(document, HPDF_COMP_NONE);
+        HPDF_UseUTFEncodings(document);
+        HPDF_Page page = HPDF_AddPage(document);
+        const char *fontFile =
+            fontName ? HPDF_LoadTTFontFromFile(document, fontName, HPDF_TRUE) : nullptr;
+        HPDF_Font font = HPDF_GetFont(document, fontFile ? fontFile : "Helvetica",
+                                      fontFile ? "UTF-8" : nullptr);
+        HPDF_Page_SetFontAndSize(page, font, 9);
+        HPDF_Page_SetCharSpace(page, spacing);
+        QByteArray buffer;
+        QStringList states;
+        for (const QByteArray &text : texts) {
+            for (const Place &place : places) {
+                if (library) {
+                    HPDF_Page_BeginText(page);
+                    HPDF_Page_TextOut(page, place.x, place.y, text.constData());
+                    HPDF_Page_EndText(page);
+                } else {
+                    PdfDevice::WriteTextObject(page, place.x, place.y, text, &buffer);
+                }
+                const HPDF_Point position = HPDF_Page_GetCurrentTextPos(page);
+                const HPDF_TransMatrix m = HPDF_Page_GetTextMatrix(page);
+                states << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9")
+                              .arg(HPDF_Page_GetGMode(page))
+                              .arg(double(position.x))
+                              .arg(double(position.y))
+                              .arg(double(m.a))
+                              .arg(double(m.b))
+                              .arg(double(m.c))
+                              .arg(double(m.d))
+                              .arg(double(m.x))
+                              .arg(double(m.y));
+            }
+        }
+        EXPECT_EQ(HPDF_GetError(document), HPDF_STATUS(HPDF_OK));
+        const QString path = QDir(TestEnvironment::TempFolder())
+                                 .filePath(library ? QStringLiteral("text-library.pdf")
+                                                   : QStringLiteral("text-device.pdf"));
+        EXPECT_EQ(HPDF_SaveToFile(document, path.toUtf8().constData()), HPDF_STATUS(HPDF_OK));
+        HPDF_Free(document);
+        return QStringList{Contents(path)} + states;
+    };
+    const QByteArray liberation = kLiberationRegular.toUtf8();
+    const bool hasLiberation = QFileInfo::exists(kLiberationRegular);
+    for (const char *fontName : {static_cast<const char *>(nullptr), liberation.constData()}) {
+        if (fontName && !hasLiberation)
+            continue;
+        for (const HPDF_REAL spacing : {HPDF_REAL(0), HPDF_REAL(0.18)}) {
+            const QStringList library = draw(true, fontName, spacing);
+            const QStringList device = draw(false, fontName, spacing);
+            const std::string which =
+                std::string(fontName ? fontName : "Helvetica") + ' ' + std::to_string(spacing);
+            ASSERT_EQ(device.size(), library.size()) << which;
+            for (int i = 0; i < library.size(); ++i)
+                EXPECT_EQ(device.at(i).toStdString(), library.at(i).toStdString()) << which << ' ' << i;
+            EXPECT_GE(library.at(0).count(QStringLiteral(" Tj\n")), 12)
+                << library.at(0).toStdString();
+        }
+    }
+}

@@ -368,44 +368,22 @@ void UseCharSpace(HPDF_Page page, HPDF_REAL spacing)
         HPDF_Page_SetCharSpace(page, spacing);
 }
 
-void Concat(HPDF_Page page, const QTransform &m)
+void Concat(HPDF_Page page, const PdfTransform &m)
 {
     HPDF_Page_Concat(page,
-                     HPDF_REAL(m.m11()),
-                     HPDF_REAL(m.m12()),
-                     HPDF_REAL(m.m21()),
-                     HPDF_REAL(m.m22()),
-                     HPDF_REAL(m.dx()),
-                     HPDF_REAL(m.dy()));
-}
-
-// Whether `to` is `from` moved by a translation that can be drawn in `from`'s space (same axis-
-// aligned linear part); `offset` is then that move in `from`'s user space.
-bool TranslationBetween(const QTransform &from, const QTransform &to, QPointF *offset)
-{
-    if (from.m11() != to.m11() || from.m12() != to.m12() || from.m21() != to.m21()
-        || from.m22() != to.m22() || from.m12() != 0 || from.m21() != 0 || from.m11() == 0
-        || from.m22() == 0)
-        return false;
-    *offset = QPointF((to.dx() - from.dx()) / from.m11(), (to.dy() - from.dy()) / from.m22());
-    return true;
+                     HPDF_REAL(m.M11()),
+                     HPDF_REAL(m.M12()),
+                     HPDF_REAL(m.M21()),
+                     HPDF_REAL(m.M22()),
+                     HPDF_REAL(m.Dx()),
+                     HPDF_REAL(m.Dy()));
 }
 
 } // namespace
 
 QTransform PdfDevice::Compose(const QTransform &first, const QTransform &second)
 {
-    // QTransform's product by the same types, with the sum of two translations written here:
-    // the views move the origin several times for every cell.
-    const QTransform::TransformationType secondType = second.type();
-    if (secondType == QTransform::TxNone)
-        return first;
-    const QTransform::TransformationType firstType = first.type();
-    if (firstType == QTransform::TxNone)
-        return second;
-    if (firstType == QTransform::TxTranslate && secondType == QTransform::TxTranslate)
-        return QTransform(1, 0, 0, 1, first.dx() + second.dx(), first.dy() + second.dy());
-    return first * second;
+    return PdfTransform::Compose(first, second);
 }
 
 PdfDevice::PdfDevice(HPDF_Doc document)
@@ -840,16 +818,16 @@ void PdfDevice::SetTransform(const QTransform &transform)
     if (!page)
         return;
     PreparePage(page);
-    const QTransform pdf(transform.m11(),
-                         -transform.m12(),
-                         -transform.m21(),
-                         transform.m22(),
-                         transform.dx(),
-                         -transform.dy());
+    const PdfTransform pdf(transform.m11(),
+                           -transform.m12(),
+                           -transform.m21(),
+                           transform.m22(),
+                           transform.dx(),
+                           -transform.dy());
     if (KeepsStates(page)) {
         // Written to the page by the next drawing call, as one matrix: views move the origin
         // several times per cell before they draw anything.
-        m_transform = Compose(pdf, m_transform);
+        m_transform = PdfTransform::Compose(pdf, m_transform);
         return;
     }
     Concat(page, pdf);
@@ -868,8 +846,8 @@ void PdfDevice::SaveState()
         HPDF_Page_GSave(page);
         m_statePage = page;
         m_saved.clear();
-        m_transform.reset();
-        m_written.reset();
+        m_transform = PdfTransform();
+        m_written = PdfTransform();
         m_clips.clear();
         m_writtenClips = 0;
         m_stateStale = false;
@@ -891,8 +869,8 @@ void PdfDevice::RestoreState()
     m_saved.pop_back();
     if (m_saved.empty()) {
         HPDF_Page_GRestore(page);
-        m_transform.reset();
-        m_written.reset();
+        m_transform = PdfTransform();
+        m_written = PdfTransform();
         m_clips.clear();
         m_writtenClips = 0;
         m_stateStale = false;
@@ -914,13 +892,13 @@ void PdfDevice::SyncState(HPDF_Page page)
     // A translation from the matrix on the page is drawn as moved coordinates, not as a new
     // matrix: views move the origin for every cell.
     if (!m_stateStale && m_writtenClips == m_clips.size()
-        && TranslationBetween(m_written, m_transform, &m_offset))
+        && m_written.TranslationTo(m_transform, &m_offset))
         return;
     // A page matrix other than the outermost state's one is replaced by starting from there.
-    if (m_stateStale || !m_written.isIdentity()) {
+    if (m_stateStale || !m_written.IsIdentity()) {
         HPDF_Page_GRestore(page);
         HPDF_Page_GSave(page);
-        m_written.reset();
+        m_written = PdfTransform();
         m_writtenClips = 0;
         m_stateStale = false;
     }
@@ -933,7 +911,7 @@ void PdfDevice::SyncState(HPDF_Page page)
         HPDF_Page_Clip(page);
         HPDF_Page_EndPath(page);
     }
-    if (!m_transform.isIdentity())
+    if (!m_transform.IsIdentity())
         Concat(page, m_transform);
     m_written = m_transform;
 }
@@ -955,7 +933,7 @@ void PdfDevice::SetClipRect(const QRectF &rect)
     if (KeepsStates(page)) {
         // Kept in the outermost saved state's space, where the whole transform leads.
         const QRectF mirrored(rect.left(), -rect.top() - rect.height(), rect.width(), rect.height());
-        m_clips.push_back(m_transform.map(QPolygonF(mirrored)));
+        m_clips.push_back(m_transform.ToQTransform().map(QPolygonF(mirrored)));
         m_writtenClips = m_clips.size();
     }
 }

@@ -3,6 +3,7 @@
 #include "base/reportstyle/ibasedevice.h"
 #include "report/icjkfonttarget.h"
 #include "report/pdffontmanager.h"
+#include "report/pdftransform.h"
 
 #include <QHash>
 #include <QMap>
@@ -123,7 +124,7 @@ private:
 
     struct SavedState
     {
-        QTransform transform;
+        PdfTransform transform;
         std::size_t clips;
     };
 
@@ -189,8 +190,8 @@ private:
     // (PDF convention) and the clip areas.
     HPDF_Page m_statePage = nullptr;
     std::vector<SavedState> m_saved;
-    QTransform m_transform;
-    QTransform m_written; // the part of m_transform already on the page
+    PdfTransform m_transform;
+    PdfTransform m_written; // the part of m_transform already on the page
     std::vector<QPolygonF> m_clips;
     std::size_t m_writtenClips = 0; // on the page: at most the first this many of m_clips
     QPointF m_offset; // the part of m_transform not on the page: a translation, set by SyncState

@@ -1164,3 +1164,60 @@ TEST_F(PdfDeviceTest, TextObjectsAreTheLibrarysOwn)
         }
     }
 }
+
+// Views move, scale and turn the origin inside saved states, with clips in between; translations
+// are kept as offsets and anything else as a matrix. The page holds the operators the views'
+// transforms give, the library's fuzzy zeros included (a move of 1e-13 is no move).
+TEST_F(PdfDeviceTest, KeptTransformsGiveTheMatricesOfTheViews)
+{
+    HPDF_SetCompressionMode(m_document, HPDF_COMP_NONE);
+    m_device->AddPage(kA4);
+    QTransform turned;
+    turned.rotate(30);
+    QTransform placed;
+    placed.translate(3, 4);
+    placed.scale(1, 1);
+    const QTransform steps[] = {QTransform::fromTranslate(10, 20),
+                                QTransform(1, 0, 0, 1, 1e-13, 0),
+                                placed,
+                                QTransform::fromScale(2, 0.5),
+                                QTransform::fromTranslate(-1e-13, 1e-13),
+                                turned,
+                                QTransform::fromTranslate(0.25, -0.5)};
+    m_device->SaveState();
+    int drawn = 0;
+    for (const QTransform &step : steps) {
+        m_device->SaveState();
+        m_device->SetTransform(step);
+        m_device->DrawFill(Qt::red, QRectF(1, 2, 3, 4));
+        if (++drawn == 3)
+            m_device->SetClipRect(QRectF(0, 0, 100, 50));
+    }
+    // Back out, drawing at each level on the way.
+    for (int level = int(std::size(steps)); level > 0; --level) {
+        m_device->RestoreState();
+        m_device->DrawLine(Qt::black, 1, 0, QPointF(0, 0), QPointF(level, 0));
+    }
+    m_device->RestoreState();
+    EXPECT_EQ(HPDF_GetError(m_document), HPDF_STATUS(HPDF_OK));
+    const QString bytes = Contents(Save(QStringLiteral("kept.pdf")));
+    const int start = bytes.indexOf(QStringLiteral("stream"));
+    const int end = bytes.indexOf(QStringLiteral("endstream"));
+    ASSERT_GT(end, start);
+    const QString content = bytes.mid(start, end - start);
+    const char *expected =
+        "1 0 0 1 0 841.88977 cm\nq\n1 0 0 rg\n11 -26 3 4 re\nf\n11 -26 3 4 re\nf\n"
+        "14 -30 3 4 re\nf\n13 -74 100 50 re\nW\nn\n2 0 0 0.5 13 -24 cm\n1 -6 3 4 re\nf\n"
+        "1 -6 3 4 re\nf\nQ\nq\n13 -74 m\n113 -74 l\n113 -24 l\n13 -24 l\n13 -74 l\nh\nW\n"
+        "n\n1.73205 -0.25 1 0.43301 13 -24 cm\n1 0 0 rg\n1 -6 3 4 re\nf\nQ\nq\n13 -74 m\n"
+        "113 -74 l\n113 -24 l\n13 -24 l\n13 -74 l\nh\nW\nn\n"
+        "1.73205 -0.25 1 0.43301 13.93301 -23.84599 cm\n1 0 0 rg\n1 -6 3 4 re\nf\nQ\nq\n"
+        "13 -74 m\n113 -74 l\n113 -24 l\n13 -24 l\n13 -74 l\nh\nW\nn\n"
+        "1.73205 -0.25 1 0.43301 13 -24 cm\n0 0 0 RG\n1 J\n0 0 m\n7 0 l\nS\nQ\nq\n"
+        "13 -74 m\n113 -74 l\n113 -24 l\n13 -24 l\n13 -74 l\nh\nW\nn\n"
+        "2 0 0 0.5 13 -24 cm\n0 0 0 RG\n1 J\n0 0 m\n6 0 l\nS\n0 0 m\n5 0 l\nS\nQ\nq\n"
+        "13 -74 m\n113 -74 l\n113 -24 l\n13 -24 l\n13 -74 l\nh\nW\nn\n1 0 0 1 13 -24 cm\n"
+        "0 0 0 RG\n1 J\n0 0 m\n4 0 l\nS\nQ\nq\n1 0 0 1 10 -20 cm\n0 0 0 RG\n1 J\n0 0 m\n"
+        "3 0 l\nS\n0 0 m\n2 0 l\nS\n-10 20 m\n-9 20 l\nS\nQ\n\n";
+    EXPECT_EQ(content.toStdString(), std::string("stream\r\n") + expected);
+}

@@ -18,7 +18,9 @@
 #include <QIODevice>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <initializer_list>
 
 namespace Report {
@@ -276,6 +278,45 @@ void PlaceText(HPDF_Page page, HPDF_REAL x, HPDF_REAL y, const char *text)
     HPDF_Page_ShowText(page, text);
 }
 
+// HPDF_FToA's text for the numbers written last: a table's texts repeat their columns' x and
+// their row's y. Told apart by their bits, so that the text is always the library's own.
+template<int N>
+class RecentNumbers
+{
+public:
+    char *Put(char *out, HPDF_REAL value)
+    {
+        quint32 bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        for (int i = 0; i < m_count; ++i) {
+            const Entry &known = m_entries[i];
+            if (known.bits == bits) {
+                std::memcpy(out, known.digits, std::size_t(known.length));
+                return out + known.length;
+            }
+        }
+        Entry &entry = m_entries[m_next];
+        m_next = (m_next + 1) % N;
+        m_count = std::min(m_count + 1, N);
+        const char *end = HPDF_FToA(entry.digits, value, entry.digits + HPDF_REAL_LEN);
+        entry.bits = bits;
+        entry.length = int(end - entry.digits);
+        std::memcpy(out, entry.digits, std::size_t(entry.length));
+        return out + entry.length;
+    }
+
+private:
+    struct Entry
+    {
+        quint32 bits = 0;
+        int length = 0;
+        char digits[HPDF_REAL_LEN + 1];
+    };
+    Entry m_entries[N];
+    int m_count = 0;
+    int m_next = 0;
+};
+
 } // namespace
 
 // A whole text object, BT to ET, in one write to the page's stream: what HPDF_Page_BeginText,
@@ -313,16 +354,12 @@ void PdfDevice::WriteTextObject(
         while (*literal)
             *out++ = *literal++;
     };
-    const auto number = [&out](HPDF_REAL value) {
-        char digits[HPDF_REAL_LEN + 1];
-        const char *end = HPDF_FToA(digits, value, digits + HPDF_REAL_LEN);
-        for (const char *c = digits; c < end; ++c)
-            *out++ = *c;
-    };
+    thread_local RecentNumbers<16> columns;
+    thread_local RecentNumbers<2> rows;
     put("BT\012");
-    number(x);
+    out = columns.Put(out, x);
     *out++ = ' ';
-    number(y);
+    out = rows.Put(out, y);
     put(" Td\012(");
     for (const char c : text) {
         const auto b = static_cast<HPDF_BYTE>(c);

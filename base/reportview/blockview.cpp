@@ -68,8 +68,8 @@ void BlockView::Draw(IBaseDevice *device)
     device->SetTransform(PlacementTransform(m_position, m_scale));
     EmitLinks(device);
     DrawBox(device);
-    device->SetTransform(
-        QTransform::fromTranslate(GetContentRect().left(), GetContentRect().top()));
+    const QRectF content = GetContentRect();
+    device->SetTransform(QTransform::fromTranslate(content.left(), content.top()));
     for (IView *child : qAsConst(m_children))
         child->Draw(device);
     device->RestoreState();

@@ -142,10 +142,34 @@ FontEncoding ChooseEncoding(const QString &text, ICjkFontTarget *cjkTarget)
 int ChooseEncodingType(const QString &text, ICjkFontTarget *cjkTarget)
 {
     // What the first type tried gives a printable ASCII text, found with one pass over it.
-    static const bool westernAscii = AsciiIsIdentity(CodecForEncoding(FontEncoding::Western));
-    if (westernAscii && CStringTesto::IsPrintableAscii(text))
+    if (PrintableAsciiType() != 0 && CStringTesto::IsPrintableAscii(text))
         return FontEncoding::Western;
     return ChooseEncoding(text, cjkTarget).type;
+}
+
+int PrintableAsciiType()
+{
+    static const bool westernAscii = AsciiIsIdentity(CodecForEncoding(FontEncoding::Western));
+    return westernAscii ? int(FontEncoding::Western) : 0;
+}
+
+bool KeepsPrintableAscii(int type)
+{
+    return AsciiIsIdentity(CodecForEncoding(type));
+}
+
+bool CopyPrintableAscii(const QString &text, QByteArray *out)
+{
+    out->resize(text.size());
+    char *bytes = out->data();
+    const QChar *units = text.constData();
+    for (int i = 0; i < text.size(); ++i) {
+        const ushort unit = units[i].unicode();
+        if (unit < 0x20 || unit >= 0x7f)
+            return false;
+        bytes[i] = char(unit);
+    }
+    return true;
 }
 
 } // namespace Report

@@ -52,5 +52,14 @@ bool EncodeText(const QString &text, QTextCodec *codec, QByteArray *out = nullpt
 FontEncoding ChooseEncoding(const QString &text, ICjkFontTarget *cjkTarget = nullptr);
 // ChooseEncoding's type, a printable ASCII text's found without trying the code pages.
 int ChooseEncodingType(const QString &text, ICjkFontTarget *cjkTarget = nullptr);
+// The type ChooseEncodingType gives every printable ASCII text: 1, or 0 when the Western code
+// page does not write ASCII as itself and the code pages must be tried.
+int PrintableAsciiType();
+// Whether the type's code page writes printable ASCII as itself: EncodeText's bytes of such a
+// text are then the text's own.
+bool KeepsPrintableAscii(int type);
+// A printable ASCII text's own bytes, written into out in the pass that finds the text printable
+// ASCII; false, with out undefined, for any other text.
+bool CopyPrintableAscii(const QString &text, QByteArray *out);
 
 } // namespace Report

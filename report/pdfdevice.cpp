@@ -484,7 +484,24 @@ IBaseFont *PdfDevice::GetFont(const QString &name, double size, bool bold, bool 
 PdfFont *PdfDevice::ResolveFont(
     const QString &name, double size, bool bold, bool italic, const QString &text)
 {
-    const int encoding = ChooseEncodingType(text, this);
+    return ResolveFontOfType(name, size, bold, italic, ChooseEncodingType(text, this));
+}
+
+PdfFont *PdfDevice::ResolveTextFont(IBaseFont *font, const QString &text, bool *kept)
+{
+    *kept = false;
+    const int asciiType = PrintableAsciiType();
+    if (asciiType == 0 || text.size() > kPieceUnits || !CopyPrintableAscii(text, &m_textBytes))
+        return ResolveFont(font->GetName(), font->GetSize(), font->IsBold(), font->IsItalic(), text);
+    PdfFont *resolved = ResolveFontOfType(
+        font->GetName(), font->GetSize(), font->IsBold(), font->IsItalic(), asciiType);
+    *kept = resolved && KeepsPrintableAscii(resolved->GetEncoding());
+    return resolved;
+}
+
+PdfFont *PdfDevice::ResolveFontOfType(
+    const QString &name, double size, bool bold, bool italic, int encoding)
+{
     const ResolvedFont &last = m_lastResolved;
     if (last.font && last.encoding == encoding && last.size == size && last.bold == bold
         && last.italic == italic && last.name == name)
@@ -636,16 +653,20 @@ QSizeF PdfDevice::GetTextSize(IBaseFont *font, const QString &text)
     HPDF_Page page = CurrentPage();
     if (!page || !font || font->GetSize() <= 0)
         return QSizeF(0, 0);
-    PdfFont *resolved =
-        ResolveFont(font->GetName(), font->GetSize(), font->IsBold(), font->IsItalic(), text);
+    bool kept = false;
+    PdfFont *resolved = ResolveTextFont(font, text, &kept);
     if (!resolved)
         return QSizeF(0, 0);
     UseFont(page, resolved->GetHandle(), font->GetSize());
     double width = 0;
-    ForEachPiece(text, [&](const QString &piece) {
-        width += HPDF_Page_TextWidth(page, Encoded(piece, resolved, m_textBytes).constData());
-        return true;
-    });
+    if (kept) {
+        width = HPDF_Page_TextWidth(page, m_textBytes.constData());
+    } else {
+        ForEachPiece(text, [&](const QString &piece) {
+            width += HPDF_Page_TextWidth(page, Encoded(piece, resolved, m_textBytes).constData());
+            return true;
+        });
+    }
     if (SimulatesBold(font, resolved))
         width += kBoldCharSpacing * text.size();
     return QSizeF(width, font->GetSize());
@@ -715,8 +736,8 @@ void PdfDevice::DrawText(
     HPDF_Page page = CurrentPage();
     if (!page || !font || font->GetSize() <= 0)
         return;
-    PdfFont *resolved =
-        ResolveFont(font->GetName(), font->GetSize(), font->IsBold(), font->IsItalic(), text);
+    bool kept = false;
+    PdfFont *resolved = ResolveTextFont(font, text, &kept);
     if (!resolved)
         return;
     PreparePage(page);
@@ -730,7 +751,8 @@ void PdfDevice::DrawText(
     const auto x = HPDF_REAL(UserX(rect.left()));
     const auto y = HPDF_REAL(UserY(rect.top() + ascent));
     if (!bold && !italic && text.size() <= kPieceUnits) {
-        WriteTextObject(page, x, y, Encoded(text, resolved, m_textBytes), &m_textObject);
+        WriteTextObject(
+            page, x, y, kept ? m_textBytes : Encoded(text, resolved, m_textBytes), &m_textObject);
         return;
     }
     HPDF_Page_BeginText(page);

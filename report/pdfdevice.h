@@ -102,6 +102,8 @@ public:
     // font can be had.
     PdfFont *
     ResolveFont(const QString &name, double size, bool bold, bool italic, const QString &text);
+    // The same for a text of the FontEncoding type.
+    PdfFont *ResolveFontOfType(const QString &name, double size, bool bold, bool italic, int type);
 
     // first * second, the same values QTransform's product gives; two translations are added
     // here.
@@ -129,6 +131,9 @@ private:
     };
 
     HPDF_Page CurrentPage() const;
+    // The font for the text; for a printable ASCII text of one piece, its bytes are found in the
+    // same pass and left in m_textBytes, and *kept tells whether they are the font's.
+    PdfFont *ResolveTextFont(IBaseFont *font, const QString &text, bool *kept);
     // Brings the page to the kept state (transform and clip areas) before drawing on it: after a
     // RestoreState inside the outermost SaveState, or after SetTransform calls not yet written.
     void SyncState(HPDF_Page page);

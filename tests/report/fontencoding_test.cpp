@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 using namespace Report;
@@ -134,4 +135,41 @@ TEST(FontEncoding, AsciiTextEncodesAsTheCodecDoes)
     const QString conControllo = QStringLiteral("a") + QChar(0) + QStringLiteral("\tb");
     EXPECT_TRUE(EncodeText(conControllo, CodecForEncoding(1), &bytes));
     EXPECT_EQ(bytes, QByteArray("a \tb"));
+}
+
+// The one-pass copy the PDF device takes for printable ASCII: it answers as the printable check
+// does, gives the bytes every code page that keeps ASCII would give, and the type it stands for
+// is the one the code pages give such a text.
+TEST(FontEncoding, PrintableAsciiCopyIsTheCodePagesBytes)
+{
+    ASSERT_EQ(PrintableAsciiType(), 1);
+    const QString texts[] = {QString(),
+                             QStringLiteral("1'250.50"),
+                             QStringLiteral(" ~(a)\\b{c}%"),
+                             QStringLiteral("a\tb"),
+                             QStringLiteral("a") + QChar(0x7f),
+                             QString::fromUtf8("caf\xc3\xa9"),
+                             QString::fromUtf8("\xf0\x9f\x98\x80"),
+                             QStringLiteral("end") + QChar(0x1f)};
+    for (const QString &text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        QByteArray bytes("stale bytes");
+        const bool printable = std::all_of(text.begin(), text.end(), [](QChar c) {
+            return c.unicode() >= 0x20 && c.unicode() < 0x7f;
+        });
+        EXPECT_EQ(CopyPrintableAscii(text, &bytes), printable);
+        if (!printable)
+            continue;
+        EXPECT_EQ(ChooseEncodingType(text), PrintableAsciiType());
+        for (int type : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13}) {
+            SCOPED_TRACE(type);
+            QByteArray encoded;
+            EncodeText(text, CodecForEncoding(type), &encoded);
+            if (KeepsPrintableAscii(type)) {
+                EXPECT_EQ(bytes, encoded);
+            }
+        }
+    }
+    EXPECT_TRUE(KeepsPrintableAscii(1));
+    EXPECT_TRUE(KeepsPrintableAscii(13));
 }

@@ -12,6 +12,7 @@
 #include "report/documentdocview.h"
 #include "report/documentnode.h"
 #include "report/fontencoding.h"
+#include "report/nodecounter.h"
 #include "report/outlinebuilder.h"
 #include "report/pdfdevice.h"
 #include "report/pdfexception.h"
@@ -164,6 +165,24 @@ bool ReportPdfOut::Write(DocumentNode *document, CssStyleSheet *styleSheet, IFil
     }
 
     m_writing = true;
+    // Walks of the whole document that only read it, as the layout does, go on beside it: the
+    // page total's field, the nodes the progress counts and the outline.
+    bool usesTotal = false;
+    int nodeCount = 0;
+    OutlineBuilder builder;
+    std::optional<LavoroParallelo::InCorso> findingTotal;
+    std::optional<LavoroParallelo::InCorso> counting;
+    std::optional<LavoroParallelo::InCorso> outlining;
+    findingTotal.emplace(LavoroParallelo::Avvia(1, [&](int) {
+        usesTotal = DocumentUsesField(document, QStringLiteral("total-pages"));
+    }));
+    counting.emplace(LavoroParallelo::Avvia(1, [&](int) {
+        NodeCounter counter;
+        static_cast<INode *>(document)->Accept(&counter);
+        nodeCount = counter.GetCount();
+    }));
+    outlining.emplace(
+        LavoroParallelo::Avvia(1, [&](int) { static_cast<INode *>(document)->Accept(&builder); }));
     try {
         LayoutContext context;
         connect(&context, &LayoutContext::LayoutProgressChanged,
@@ -176,6 +195,16 @@ bool ReportPdfOut::Write(DocumentNode *document, CssStyleSheet *styleSheet, IFil
             std::unique_ptr<DocView> made = CreateDocumentDocView(document, styleSheet);
             made->SetStartNumber(startNumber);
             made->SetNumberingPrefix(m_pageNumberPrefix);
+            made->SetNodeCounter([&](INode *node) {
+                if (node == document) {
+                    counting->Attendi();
+                    return nodeCount;
+                }
+                NodeCounter counter;
+                if (node)
+                    node->Accept(&counter);
+                return counter.GetCount();
+            });
             return made;
         };
         m_device->SetFileProvider(provider);
@@ -184,7 +213,8 @@ bool ReportPdfOut::Write(DocumentNode *document, CssStyleSheet *styleSheet, IFil
         // Pages are drawn as soon as they are laid out, so a long table never has the views of
         // all its rows at once. "Page n of total" needs the total first: a counting layout.
         QString totalPages;
-        if (DocumentUsesField(document, QStringLiteral("total-pages"))) {
+        findingTotal->Attendi();
+        if (usesTotal) {
             LayoutContext counting;
             connect(&counting, &LayoutContext::LayoutProgressChanged,
                     this, &ReportPdfOut::LayoutProgressChanged);
@@ -266,9 +296,8 @@ bool ReportPdfOut::Write(DocumentNode *document, CssStyleSheet *styleSheet, IFil
             firstPage(QSizeF());
         ++m_documentsWritten;
 
-        if (INode *root = view->GetDocumentNode()) {
-            OutlineBuilder builder;
-            root->Accept(&builder);
+        if (view->GetDocumentNode()) {
+            outlining->Attendi();
             const QList<DocOutline *> entries = builder.GetOutline().GetChildren();
             if (!entries.isEmpty() && m_currentOutline)
                 m_currentOutline->AddChildren(entries);

@@ -22,6 +22,9 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMimeData>
 #include <QPainter>
 #include <QPicture>
@@ -31,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Report;
@@ -153,6 +157,79 @@ TEST_F(ReportOutputs, PdfOfAThreePageReport)
                 file, Path(QStringLiteral("page")));
     const QStringList pngs = QDir(m_dir.path()).entryList({QStringLiteral("page*.png")});
     EXPECT_EQ(pngs.size(), out.GetPagesWritten());
+}
+
+// The page total, the progress and the outline come from walks of the whole document made beside
+// the layout: a long report with headings on several pages gets all three, the outline in the
+// document's order and nesting.
+TEST_F(ReportOutputs, PageTotalProgressAndOutlineOfALongReport)
+{
+    auto doc = std::make_unique<DocumentNode>(QStringLiteral("Journal"));
+    auto *footer = new ParagraphNode;
+    footer->AddText(QStringLiteral("Page "));
+    footer->AddChild(new FieldNode(QStringLiteral("page-nr")));
+    footer->AddText(QStringLiteral(" of "));
+    footer->AddChild(new FieldNode(QStringLiteral("total-pages")));
+    doc->AddToFooter(footer);
+    for (int part = 1; part <= 3; ++part) {
+        auto *chapter = new Heading1Node;
+        chapter->AddText(QStringLiteral("Part %1").arg(part));
+        chapter->SetOutlineLevel(1);
+        doc->AddChild(chapter);
+        auto *section = new Heading2Node;
+        section->AddText(QStringLiteral("Section %1.1").arg(part));
+        section->SetOutlineLevel(2);
+        doc->AddChild(section);
+        TableNode *table = doc->AddTable(QStringLiteral("grid"));
+        table->AddColumnNode();
+        table->AddColumnNode();
+        for (int i = 1; i <= 120; ++i) {
+            TableRowNode *row = table->AddRow();
+            row->AddCell(QStringLiteral("Row %1.%2").arg(part).arg(i), QString());
+            row->AddCell(QStringLiteral("%1.00").arg(i * 10), QString());
+        }
+    }
+    auto sheet = MakeSheet();
+    const QString file = Path(QStringLiteral("journal.pdf"));
+
+    ReportPdfOut out;
+    QList<int> progress;
+    QObject::connect(&out, &IReportOut::LayoutProgressChanged,
+                     [&progress](int value) { progress << value; });
+    ASSERT_TRUE(out.Write(doc.get(), sheet.get(), nullptr)) << out.GetErrorString().toStdString();
+    ASSERT_TRUE(out.WriteToFile(file)) << out.GetFileError().toStdString();
+    const int pages = out.GetPagesWritten();
+    ASSERT_GE(pages, 6);
+    // Two layouts, the counting one and the drawing one, each rising from the start to the end.
+    ASSERT_FALSE(progress.isEmpty());
+    const int done = progress.last();
+    EXPECT_GT(done, 0);
+    EXPECT_EQ(std::count(progress.begin(), progress.end(), done), 2);
+    EXPECT_GT(std::count_if(progress.begin(), progress.end(),
+                            [done](int v) { return v > 0 && v < done; }),
+              20);
+
+    if (!HasTool(QStringLiteral("pdftotext")))
+        GTEST_SKIP() << "pdftotext is not installed";
+    for (int page : {1, pages}) {
+        const QString text = PageText(file, page);
+        EXPECT_TRUE(text.contains(QStringLiteral("Page %1 of %2").arg(page).arg(pages)))
+            << page << text.toStdString();
+    }
+    RUN_OR_SKIP(outline, "qpdf", QStringLiteral("--json"), QStringLiteral("--json-key=outlines"),
+                file);
+    QStringList titles;
+    const QJsonArray chapters =
+        QJsonDocument::fromJson(outline.toUtf8()).object().value(QStringLiteral("outlines")).toArray();
+    for (const QJsonValue &chapter : chapters) {
+        titles << chapter.toObject().value(QStringLiteral("title")).toString();
+        for (const QJsonValue &section :
+             chapter.toObject().value(QStringLiteral("kids")).toArray())
+            titles << QStringLiteral("  ") + section.toObject().value(QStringLiteral("title")).toString();
+    }
+    EXPECT_EQ(titles.join(QLatin1Char('|')).toStdString(),
+              "Part 1|  Section 1.1|Part 2|  Section 2.1|Part 3|  Section 3.1")
+        << outline.toStdString();
 }
 
 // Each drawn page gives back its page areas and its table piece's caption, header and footer

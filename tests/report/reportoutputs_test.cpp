@@ -76,6 +76,17 @@ std::unique_ptr<DocumentNode> MakeReport(int rows, const QString &title = QStrin
     return doc;
 }
 
+// The footer "Page <n> of <total>".
+void AddPageOfTotalFooter(DocumentNode *doc)
+{
+    auto *footer = new ParagraphNode;
+    footer->AddText(QStringLiteral("Page "));
+    footer->AddChild(new FieldNode(QStringLiteral("page-nr")));
+    footer->AddText(QStringLiteral(" of "));
+    footer->AddChild(new FieldNode(QStringLiteral("total-pages")));
+    doc->AddToFooter(footer);
+}
+
 std::unique_ptr<CssStyleSheet> MakeSheet()
 {
     auto sheet = std::make_unique<CssStyleSheet>();
@@ -165,12 +176,7 @@ TEST_F(ReportOutputs, PdfOfAThreePageReport)
 TEST_F(ReportOutputs, PageTotalProgressAndOutlineOfALongReport)
 {
     auto doc = std::make_unique<DocumentNode>(QStringLiteral("Journal"));
-    auto *footer = new ParagraphNode;
-    footer->AddText(QStringLiteral("Page "));
-    footer->AddChild(new FieldNode(QStringLiteral("page-nr")));
-    footer->AddText(QStringLiteral(" of "));
-    footer->AddChild(new FieldNode(QStringLiteral("total-pages")));
-    doc->AddToFooter(footer);
+    AddPageOfTotalFooter(doc.get());
     for (int part = 1; part <= 3; ++part) {
         auto *chapter = new Heading1Node;
         chapter->AddText(QStringLiteral("Part %1").arg(part));
@@ -238,12 +244,7 @@ TEST_F(ReportOutputs, EveryPageKeepsItsAreasAndTableSections)
 {
     auto doc = std::make_unique<DocumentNode>(QStringLiteral("Ledger"));
     doc->AddToHeader(new ParagraphNode(QStringLiteral("Ledger header")));
-    auto *footer = new ParagraphNode;
-    footer->AddText(QStringLiteral("Page "));
-    footer->AddChild(new FieldNode(QStringLiteral("page-nr")));
-    footer->AddText(QStringLiteral(" of "));
-    footer->AddChild(new FieldNode(QStringLiteral("total-pages")));
-    doc->AddToFooter(footer);
+    AddPageOfTotalFooter(doc.get());
     doc->SetWatermark(new ParagraphNode(QStringLiteral("Draft")));
     TableNode *table = doc->AddTable(QStringLiteral("grid"));
     table->SetCaption(new ParagraphNode(QStringLiteral("Ledger caption")));

@@ -350,9 +350,9 @@ void PdfDevice::WriteTextObject(
     // Room for the numbers, the operators and every byte escaped to four.
     buffer->resize(2 * (HPDF_REAL_LEN + 1) + 32 + 4 * text.size());
     char *out = buffer->data();
-    const auto put = [&out](const char *literal) {
-        while (*literal)
-            *out++ = *literal++;
+    const auto put = [&out](const auto &literal) {
+        std::memcpy(out, literal, sizeof literal - 1);
+        out += sizeof literal - 1;
     };
     thread_local RecentNumbers<16> columns;
     thread_local RecentNumbers<2> rows;
@@ -361,9 +361,16 @@ void PdfDevice::WriteTextObject(
     *out++ = ' ';
     out = rows.Put(out, y);
     put(" Td\012(");
+    // The library's escaping test, asked once per byte value.
+    static const std::array<bool, 256> escaped = [] {
+        std::array<bool, 256> table{};
+        for (int c = 0; c < 256; ++c)
+            table[std::size_t(c)] = HPDF_NEEDS_ESCAPE(c);
+        return table;
+    }();
     for (const char c : text) {
         const auto b = static_cast<HPDF_BYTE>(c);
-        if (HPDF_NEEDS_ESCAPE(b)) {
+        if (escaped[b]) {
             *out++ = '\\';
             *out++ = char('0' + (b >> 6));
             *out++ = char('0' + ((b & 0x38) >> 3));

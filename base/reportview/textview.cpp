@@ -169,7 +169,11 @@ IView *TextView::Layout(
     m_length = 0;
     m_ellipsis = false;
     IBaseFont *deviceFont = DeviceFont(device, true);
-    const QString rest = text.mid(m_start);
+    // A text laid out from its start, the common case, is not copied for its rest or fragment.
+    QString tail;
+    if (m_start > 0)
+        tail = text.mid(m_start);
+    const QString &rest = m_start > 0 ? tail : text;
     bool continues = false;
 
     if ((flags & LayoutMaxWidth) || CssBreak(ComputedAttribute(CssAttrLineBreakInside)).IsAvoid()) {
@@ -190,7 +194,10 @@ IView *TextView::Layout(
         continues = m_start + m_length < text.size();
     }
 
-    const QString fragment = rest.left(m_length);
+    QString part;
+    if (m_length < rest.size())
+        part = rest.left(m_length);
+    const QString &fragment = m_length < rest.size() ? part : rest;
     const QSizeF textSize = deviceFont ? device->GetTextSize(deviceFont, fragment) : QSizeF(0, 0);
     m_size = GetOuterSize(textSize);
 
@@ -216,8 +223,10 @@ void TextView::Draw(IBaseDevice *device)
         return;
     const QColor colour = TextColour(ComputedAttribute(CssAttrColor));
     const QString text = GetText();
+    // A whole text without an ellipsis, the common case, is drawn without a copy.
+    const bool whole = !m_ellipsis && m_start == 0 && (m_length < 0 || m_length >= text.size());
     QString fragment;
-    if (m_start < text.size())
+    if (!whole && m_start < text.size())
         fragment = text.mid(m_start, m_length);
     if (m_ellipsis) {
         const QString ellipsis = QStringLiteral("...");
@@ -240,7 +249,8 @@ void TextView::Draw(IBaseDevice *device)
     const QRectF content = GetContentRect();
     device->SetTransform(QTransform::fromTranslate(content.left(), content.top()));
     IBaseFont *deviceFont = DeviceFont(device, true);
-    device->DrawText(fragment, QRectF(QPointF(0, 0), m_size), deviceFont, colour, false);
+    device->DrawText(whole ? text : fragment, QRectF(QPointF(0, 0), m_size), deviceFont, colour,
+                     false);
 
     const CssTextDecoration decoration(ComputedAttribute(CssAttrTextDecoration));
     if (deviceFont && decoration.Valid()

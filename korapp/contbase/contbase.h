@@ -202,6 +202,9 @@ public:
     // missing table is skipped.
     void RimuoviDatiIva();
     void RimuoviDatiBudgetMovimenti();
+    // RimuoviDatiIva when iva, RimuoviDatiBudgetMovimenti when quantita, with
+    // one pass over the transactions for both.
+    void RimuoviDatiNonUsati(bool iva, bool quantita);
     void RimuoviDatiIndirizzi();
     // The account belongs to the group through its chain of Gr and Group;
     // false when either is empty or the account is unknown.

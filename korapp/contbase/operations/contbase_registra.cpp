@@ -167,6 +167,13 @@ bool ContBase::RegistraImportoSegmenti(const QString &accountText,
 
 bool ContBase::AggiornaDescrizioneConto(int accountRow, int tableId, TipoRiga &target, int columnId)
 {
+    // No account, as for most cost centres: the column is only emptied.
+    if (accountRow < 0) {
+        if (target.CampoDatiGetRef(columnId).isEmpty())
+            return false;
+        target.CampoDatiRemove(columnId);
+        return true;
+    }
     const KDTabDati *tabella = tableId == ID_TAB_CONTI       ? tabConti
                                : tableId == ID_TAB_CATEGORIE ? tabCategorie
                                                              : nullptr;

@@ -1,7 +1,6 @@
 #include "korapp/doppiaba/tipomovdoppia.h"
 
 #include "system/cstringnumero.h"
-#include "system/stradeprecedenti.h"
 
 TipoMovDoppia::~TipoMovDoppia() = default;
 
@@ -47,19 +46,13 @@ bool TipoMovDoppia::GetImportiConto(const RiferimentoConto &conto,
     importoDivisaRef.clear();
     if (!conto.registra || escluso)
         return false;
+    importoRef = conto.importo;
+    importoDivisaRef = conto.importoDivisa;
     // The credit side posts the opposite of the amount: a negative amount
-    // (a reversal) becomes a debit. An amount in currency that is the
-    // amount's own text (the basic currency) is inverted once.
+    // (a reversal) becomes a debit.
     if (negativo) {
-        importoRef = CStringNumero::ImportoInvertiSegno(conto.importo);
-        const bool stessoTesto = !StradePrecedenti::attive
-                                 && conto.importoDivisa.constData() == conto.importo.constData()
-                                 && conto.importoDivisa.size() == conto.importo.size();
-        importoDivisaRef = stessoTesto ? importoRef
-                                       : CStringNumero::ImportoInvertiSegno(conto.importoDivisa);
-    } else {
-        importoRef = conto.importo;
-        importoDivisaRef = conto.importoDivisa;
+        importoRef = CStringNumero::ImportoInvertiSegno(importoRef);
+        importoDivisaRef = CStringNumero::ImportoInvertiSegno(importoDivisaRef);
     }
     return !importoRef.isEmpty() || !importoDivisaRef.isEmpty();
 }

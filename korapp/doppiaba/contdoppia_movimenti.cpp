@@ -392,12 +392,13 @@ void ContDoppia::ControllaDivisaMovimento(const PosizioneCella &posizione,
                 mov.divisaNonTrovata = true;
         }
     } else if (mov.divisa == d.divisaBase) {
+        // A rate whose integer part (its leading integer, which ends at the
+        // point) is not 1 does not belong to amounts in the basic currency.
         ImportoBaseDaDivisa(mov.importoDivisa, mov.importoBaseCalcolato);
         if (!mov.importoDivisa.isEmpty() && NumeriDiversi(mov.importoBaseCalcolato, mov.importo))
             mov.importiBaseDiversi = true;
         else if (!NumeriDiversi(mov.importoBaseCalcolato, mov.importo) && !mov.cambio.isEmpty()
-                 && CStringNumero::ConvToi(mov.cambio.left(mov.cambio.indexOf(QLatin1Char('.'))))
-                        != 1)
+                 && CStringNumero::ConvToi(mov.cambio) != 1)
             mov.cambioConImportiBase = true;
     } else {
         std::optional<TipoRiga> appoggio;

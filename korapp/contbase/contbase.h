@@ -202,6 +202,9 @@ public:
     // missing table is skipped.
     void RimuoviDatiIva();
     void RimuoviDatiBudgetMovimenti();
+    // RimuoviDatiIva when iva, RimuoviDatiBudgetMovimenti when quantita, with
+    // one pass over the transactions for both.
+    void RimuoviDatiNonUsati(bool iva, bool quantita);
     void RimuoviDatiIndirizzi();
     // The account belongs to the group through its chain of Gr and Group;
     // false when either is empty or the account is unknown.
@@ -242,6 +245,15 @@ public:
     // The same with the amount's sign (-1, 0, 1) already known to the caller.
     bool RegistraImportoConto(
         const QString &amount, int segno, int tableId, int row, bool add, int modo);
+    // The same with the amount without its leading minus signs too
+    // (ImportoSetSegnoPositivo of it), for a caller that posts it elsewhere as well.
+    bool RegistraImportoConto(const QString &amount,
+                              int segno,
+                              const QString &senzaSegno,
+                              int tableId,
+                              int row,
+                              bool add,
+                              int modo);
     // Posts into the segment rows (:A, ::B ...) of the account text that
     // exist, at most ten levels; the account itself is not posted.
     bool RegistraImportoSegmenti(const QString &accountText,

@@ -212,7 +212,15 @@ bool TipoMovBase::LeggiRiga(const TipoRiga &dati, ContBase *cont)
     RiferimentoConto *const centri[3] = {&cc1, &cc2, &cc3};
     for (int i = 0; i < 3; ++i) {
         RiferimentoConto &cc = *centri[i];
-        ImpostaCodiceSemplice(cc, dati.CampoDatiGetString(CampiMov::Cc[i]), parti);
+        const QString &testoCc = dati.CampoDatiGetRef(CampiMov::Cc[i]);
+        // An empty cell gives empty forms, without working them out.
+        if (testoCc.isEmpty()) {
+            cc.testo = testoCc;
+            cc.codiceSenzaParentesi.clear();
+            cc.codice.clear();
+            continue;
+        }
+        ImpostaCodiceSemplice(cc, testoCc, parti);
         if (cc.codice.isEmpty())
             continue;
         cc.negativo = NormalizzaSegnoCodice(cc.codice, kPrefissiCc[i]);

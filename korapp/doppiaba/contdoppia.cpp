@@ -64,12 +64,11 @@ bool ContDoppia::CreaTabelle(const ParametriNuovaCartella &parametri)
 
 bool ContDoppia::CompletaStruttura(KorCartella *)
 {
-    if (!datiBaseConta.conIva)
-        RimuoviDatiIva();
+    // The VAT and quantity fields leave the transactions in one pass; the
+    // currency fields are others.
+    RimuoviDatiNonUsati(!datiBaseConta.conIva, !datiBaseConta.conColonneQuantita);
     if (!datiBaseConta.conMultiDivisa)
         RimuoviDatiDivisa();
-    if (!datiBaseConta.conColonneQuantita)
-        RimuoviDatiBudgetMovimenti();
     // A file that allows lower-case codes has its code columns freed from
     // upper case; the codes themselves are never changed on reading, so a
     // file reopens as it was saved.

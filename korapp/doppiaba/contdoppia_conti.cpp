@@ -16,6 +16,7 @@
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"
 #include "system/cstringnumero.h"
+#include "system/stradeprecedenti.h"
 
 namespace {
 
@@ -353,6 +354,13 @@ void ContDoppia::AggiornaTotaliClasse(int classe,
     }
 }
 
+// ImportoSetSegnoPositivo, without its call for a text with no minus sign.
+static QString SenzaSegno(const QString &importo)
+{
+    return importo.startsWith(QLatin1Char('-')) ? CStringNumero::ImportoSetSegnoPositivo(importo)
+                                                : importo;
+}
+
 static bool RegistraLato(ContDoppia *app,
                          KDTabDati *tabConti,
                          const RiferimentoConto &ref,
@@ -362,7 +370,11 @@ static bool RegistraLato(ContDoppia *app,
                          int modo,
                          bool centroCosto)
 {
-    app->RegistraImportoConto(importo, ContBase::ID_TAB_CONTI, ref.riga, aggiungi, modo);
+    // The sign and the text without it are read once: the amount in currency
+    // is most often the same text.
+    const int segno = importo.isEmpty() ? 0 : CStringNumero::ImportoGetSign(importo);
+    const QString senzaSegno = SenzaSegno(importo);
+    app->RegistraImportoConto(importo, segno, senzaSegno, ContBase::ID_TAB_CONTI, ref.riga, aggiungi, modo);
     if (!centroCosto)
         app->RegistraImportoSegmenti(ref.codiceCompleto, importo, aggiungi, modo);
     if (modo != ContBase::REGISTRA_DARE_AVERE)
@@ -381,8 +393,12 @@ static bool RegistraLato(ContDoppia *app,
     if (app->datiBaseConta.conMultiDivisa && !importoDivisa.isEmpty() && tabConti != nullptr
         && tabConti->GetRighe().IsIndiceValido(ref.riga)) {
         const CArrotonda &arrotonda = app->datiBaseConta.arrotondaDivisaBase;
-        const bool negativo = CStringNumero::ImportoGetSign(importoDivisa) < 0;
-        const QString assoluto = CStringNumero::ImportoSetSegnoPositivo(importoDivisa);
+        const bool stessoTesto = !StradePrecedenti::attive
+                                 && importoDivisa.constData() == importo.constData()
+                                 && importoDivisa.size() == importo.size();
+        const bool negativo =
+            (stessoTesto ? segno : CStringNumero::ImportoGetSign(importoDivisa)) < 0;
+        const QString assoluto = stessoTesto ? senzaSegno : SenzaSegno(importoDivisa);
         const int piu = aggiungi ? kSomma : kSottrai;
         const int meno = aggiungi ? kSottrai : kSomma;
         const int lato = negativo ? CampiConti::CreditCurrency : CampiConti::DebitCurrency;

@@ -137,12 +137,21 @@ public:
         , m_tabella(tabella)
         , m_riga(riga)
     {}
-    // The message text is loaded only for a flag that is set.
+    // The message text is loaded only for a flag that is set; most rows set
+    // none, so the test stays at the call.
     template<typename Testo>
     void
     Aggiungi(bool segnato, Msg<Testo> id, int tipo, int colonna, const QString &valore = QString())
     {
-        if (!segnato || m_msg == nullptr)
+        if (segnato)
+            AggiungiSegnato(id, tipo, colonna, valore);
+    }
+
+private:
+    template<typename Testo>
+    Q_NEVER_INLINE void AggiungiSegnato(Msg<Testo> id, int tipo, int colonna, const QString &valore)
+    {
+        if (m_msg == nullptr)
             return;
         if (m_rimandati != nullptr) {
             m_rimandati->Aggiungi([numero = id.id, valore, cartella = m_cartella, tabella = m_tabella,
@@ -155,7 +164,6 @@ public:
         m_msg->AggiungiMsgCella(testo, valore, m_cartella, m_tabella, m_riga, colonna, tipo);
     }
 
-private:
     MsgMgr *m_msg;
     MessaggiRimandati *m_rimandati;
     KorCartella *m_cartella;
@@ -384,12 +392,13 @@ void ContDoppia::ControllaDivisaMovimento(const PosizioneCella &posizione,
                 mov.divisaNonTrovata = true;
         }
     } else if (mov.divisa == d.divisaBase) {
+        // A rate whose integer part (its leading integer, which ends at the
+        // point) is not 1 does not belong to amounts in the basic currency.
         ImportoBaseDaDivisa(mov.importoDivisa, mov.importoBaseCalcolato);
         if (!mov.importoDivisa.isEmpty() && NumeriDiversi(mov.importoBaseCalcolato, mov.importo))
             mov.importiBaseDiversi = true;
         else if (!NumeriDiversi(mov.importoBaseCalcolato, mov.importo) && !mov.cambio.isEmpty()
-                 && CStringNumero::ConvToi(mov.cambio.left(mov.cambio.indexOf(QLatin1Char('.'))))
-                        != 1)
+                 && CStringNumero::ConvToi(mov.cambio) != 1)
             mov.cambioConImportiBase = true;
     } else {
         std::optional<TipoRiga> appoggio;

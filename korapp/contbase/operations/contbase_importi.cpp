@@ -4,6 +4,9 @@
 #include "korapp/contbase/tipomovbase.h"
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"
+#include "system/contcampo.h"
+#include "system/stradeprecedenti.h"
+#include "system/vocicampo.h"
 
 namespace {
 
@@ -14,6 +17,24 @@ constexpr int kCampoImportoCc2 = 1209;
 constexpr int kCampoImportoDivisaCc2 = 1210;
 constexpr int kCampoImportoCc3 = 1211;
 constexpr int kCampoImportoDivisaCc3 = 1212;
+
+// True when the cost centres post nothing and the row holds none of their
+// amount columns (1207..1212, side by side): writing them would change nothing.
+bool CentriSenzaImporti(const TipoRiga &riga, const TipoMovBase &movimento)
+{
+    if (StradePrecedenti::attive)
+        return false;
+    if (!movimento.escluso
+        && (movimento.cc1.registra || movimento.cc2.registra || movimento.cc3.registra))
+        return false;
+    const ContCampo &campi = riga.campiDati;
+    // A map resting on another's entries is not merged for this.
+    if (campi.HasBase())
+        return false;
+    const VociCampo &voci = campi.Voci();
+    const int indice = voci.PrimaNonMinore(kCampoImportoCc1);
+    return indice >= voci.size() || voci.Colonna(indice) > kCampoImportoDivisaCc3;
+}
 
 } // namespace
 
@@ -48,6 +69,8 @@ bool ContBase::ScriviImportiExtra(TipoRiga &riga, const TipoMovBase &movimento) 
         {&TipoMovBase::GetImportiCc2, kCampoImportoCc2, kCampoImportoDivisaCc2},
         {&TipoMovBase::GetImportiCc3, kCampoImportoCc3, kCampoImportoDivisaCc3},
     };
+    if (CentriSenzaImporti(riga, movimento))
+        return cambiato;
     for (const auto &cc : centri) {
         (movimento.*cc.importi)(importo, importoDivisa);
         cambiato |= riga.CampoDatiSetSeDiverso(cc.campo, importo);

@@ -81,6 +81,25 @@ bool ContBase::RegistraImportoConto(
 {
     if (amount.isEmpty())
         return true;
+    return RegistraImportoConto(amount,
+                                segno,
+                                segno < 0 ? CStringNumero::ImportoSetSegnoPositivo(amount) : amount,
+                                tableId,
+                                row,
+                                add,
+                                modo);
+}
+
+bool ContBase::RegistraImportoConto(const QString &amount,
+                                    int segno,
+                                    const QString &senzaSegno,
+                                    int tableId,
+                                    int row,
+                                    bool add,
+                                    int modo)
+{
+    if (amount.isEmpty())
+        return true;
     KDTabDati *tabella = nullptr;
     if (tableId == ID_TAB_CONTI)
         tabella = tabConti;
@@ -112,7 +131,7 @@ bool ContBase::RegistraImportoConto(
     }
 
     const bool negativo = segno < 0;
-    const QString valore = negativo ? CStringNumero::ImportoSetSegnoPositivo(amount) : amount;
+    const QString &valore = negativo ? senzaSegno : amount;
     if (modo == REGISTRA_PERIODO_DARE_AVERE) {
         opera(negativo ? kCampoPeriodoAvere : kCampoPeriodoDare, valore, aggiungi);
         return true;
@@ -148,6 +167,13 @@ bool ContBase::RegistraImportoSegmenti(const QString &accountText,
 
 bool ContBase::AggiornaDescrizioneConto(int accountRow, int tableId, TipoRiga &target, int columnId)
 {
+    // No account, as for most cost centres: the column is only emptied.
+    if (accountRow < 0) {
+        if (target.CampoDatiGetRef(columnId).isEmpty())
+            return false;
+        target.CampoDatiRemove(columnId);
+        return true;
+    }
     const KDTabDati *tabella = tableId == ID_TAB_CONTI       ? tabConti
                                : tableId == ID_TAB_CATEGORIE ? tabCategorie
                                                              : nullptr;

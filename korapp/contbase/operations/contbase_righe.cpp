@@ -50,9 +50,15 @@ public:
     void Avviso(bool segnato, int id, int colonna) { Aggiungi(segnato, id, colonna, QString(), 2); }
 
 private:
+    // Most rows set no flag: the test stays at the call.
     void Aggiungi(bool segnato, int id, int colonna, const QString &valore, int tipo)
     {
-        if (!segnato || m_msg == nullptr)
+        if (segnato)
+            AggiungiSegnato(id, colonna, valore, tipo);
+    }
+    Q_NEVER_INLINE void AggiungiSegnato(int id, int colonna, const QString &valore, int tipo)
+    {
+        if (m_msg == nullptr)
             return;
         if (m_rimandati != nullptr) {
             m_rimandati->Aggiungi([id, valore, cartella = m_cartella, tabella = m_tabella,

@@ -14,6 +14,7 @@
 
 #include <initializer_list>
 #include <iterator>
+#include <vector>
 
 namespace {
 
@@ -27,6 +28,7 @@ constexpr int kCampiIvaMovimenti[] = {
     1111, 1110, 1113, 1142, 1115, 1100, 1112, 1119, 1124, 1125, 1114,
     1116, 1126, 1117, 1118, 1130, 1131, 1141, 1121, 1122, 1205, 1206,
 };
+constexpr int kCampiQuantitaMovimenti[] = {1038, 1035, 1036, 1037};
 constexpr int kCampiIndirizzi[] = {
     1100, 1101, 1103, 1104, 1105, 1106, 1107, 1108, 1109, 1110, 1117, 1118, 1111,
     1113, 1112, 1114, 1115, 1124, 1125, 1126, 1127, 1130, 1131, 1132, 1133, 1134,
@@ -170,21 +172,35 @@ void ContBase::SegnaSezioniAsterisco(KDTabDati *tabella)
 
 void ContBase::RimuoviDatiIva()
 {
-    DatiBaseConta &d = datiBaseConta;
-    d.contoIva.clear();
-    d.roundingIva.clear();
-    d.cc1RegIvaUsaImporto = 0;
-    d.cc2RegIvaUsaImporto = 0;
-    d.cc3RegIvaUsaImporto = 0;
-    for (KDTabDati *conti : {tabConti, tabCategorie})
-        RimuoviCampi(conti, std::initializer_list<int>{1042, 1017});
-    RimuoviCampi(tabMovimenti, kCampiIvaMovimenti);
-    RimuoviCampi(tabBudget, kCampiIvaMovimenti);
+    RimuoviDatiNonUsati(true, false);
 }
 
 void ContBase::RimuoviDatiBudgetMovimenti()
 {
-    RimuoviCampi(tabMovimenti, std::initializer_list<int>{1038, 1035, 1036, 1037});
+    RimuoviDatiNonUsati(false, true);
+}
+
+void ContBase::RimuoviDatiNonUsati(bool iva, bool quantita)
+{
+    std::vector<int> movimenti;
+    if (iva) {
+        DatiBaseConta &d = datiBaseConta;
+        d.contoIva.clear();
+        d.roundingIva.clear();
+        d.cc1RegIvaUsaImporto = 0;
+        d.cc2RegIvaUsaImporto = 0;
+        d.cc3RegIvaUsaImporto = 0;
+        for (KDTabDati *conti : {tabConti, tabCategorie})
+            RimuoviCampi(conti, std::initializer_list<int>{1042, 1017});
+        movimenti.assign(std::begin(kCampiIvaMovimenti), std::end(kCampiIvaMovimenti));
+    }
+    if (quantita)
+        movimenti.insert(movimenti.end(), std::begin(kCampiQuantitaMovimenti), std::end(kCampiQuantitaMovimenti));
+    // Removing a set of fields gives the same rows in one pass as in several.
+    if (!movimenti.empty())
+        RimuoviCampi(tabMovimenti, movimenti);
+    if (iva)
+        RimuoviCampi(tabBudget, kCampiIvaMovimenti);
 }
 
 void ContBase::RimuoviDatiIndirizzi()

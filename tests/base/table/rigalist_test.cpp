@@ -8,10 +8,14 @@
 #include "system/calcolatorehash.h"
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"
+#include "system/contcampo.h"
 #include "system/hashcalcola.h"
 #include "system/struccampichiavisort.h"
 
 #include <gtest/gtest.h>
+
+#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -268,6 +272,66 @@ TEST(RigaList, WholeColumnOperations)
     lista.RimuoviCampo(5);
     EXPECT_FALSE(lista.EsisteRigaConCampi(5, 1, 0));
     EXPECT_FALSE(lista.At(0).campiSecondari.HasValore(5));
+}
+
+// The columns a field map holds, ascending.
+std::vector<int> Colonne(const ContCampo &campi)
+{
+    std::vector<int> colonne;
+    for (const auto voce : campi.Voci())
+        colonne.push_back(voce.colonna);
+    return colonne;
+}
+
+struct RimuoviCampiCase
+{
+    const char *nome;
+    std::vector<int> prima;
+    std::vector<int> dopo;
+};
+
+// Removed: 1100 1163 1164 1227 1300, given out of order and twice, so that
+// they span several 64-column words from the first of them.
+TEST(RigaList, RemovingFieldsTakesExactlyThoseColumnsFromEveryRow)
+{
+    const std::vector<RimuoviCampiCase> casi = {
+        {"none, only neighbours", {1099, 1101, 1162, 1165, 1226, 1228, 1299, 1301},
+         {1099, 1101, 1162, 1165, 1226, 1228, 1299, 1301}},
+        {"only the first", {1099, 1100, 1101}, {1099, 1101}},
+        {"only the last", {1299, 1300, 1301}, {1299, 1301}},
+        {"only the last of a word", {1162, 1163, 1165}, {1162, 1165}},
+        {"only the first of the next word", {1162, 1164, 1165}, {1162, 1165}},
+        {"only one within", {1226, 1227, 1228}, {1226, 1228}},
+        {"several", {1100, 1163, 1164, 1200}, {1200}},
+        {"only removed columns", {1100, 1227}, {}},
+        {"far below and above", {5, 32000}, {5, 32000}},
+        {"no fields", {}, {}},
+    };
+    RigaList lista;
+    for (const RimuoviCampiCase &caso : casi) {
+        TipoRiga riga;
+        for (const int colonna : caso.prima)
+            riga.CampoDatiSetString(colonna, QString::number(colonna));
+        lista.AppendRiga(riga, true);
+    }
+    // Secondary fields go also from a row whose fields hold none of them.
+    lista.At(0).campiSecondari.SetValore(1164, QStringLiteral("s"));
+    lista.At(0).campiSecondari.SetValore(1165, QStringLiteral("t"));
+    const ContCampo intatta = lista.At(0).campiDati;
+
+    const int campi[] = {1300, 1164, 1100, 1227, 1163, 1100};
+    lista.RimuoviCampi(campi, int(std::size(campi)));
+
+    for (size_t i = 0; i < casi.size(); ++i) {
+        const TipoRiga &riga = lista.At(int(i));
+        EXPECT_EQ(Colonne(riga.campiDati), casi[i].dopo) << casi[i].nome;
+        for (const int colonna : casi[i].dopo)
+            EXPECT_EQ(riga.CampoDatiGetString(colonna), QString::number(colonna)) << casi[i].nome;
+    }
+    EXPECT_FALSE(lista.At(0).campiSecondari.HasValore(1164));
+    EXPECT_EQ(lista.At(0).campiSecondari.GetValore(1165), QStringLiteral("t"));
+    // A row holding none of them keeps its entries as they were, shared.
+    EXPECT_EQ(lista.At(0).campiDati.Voci().constData(), intatta.Voci().constData());
 }
 
 StruCampiChiaviSort Chiave(int ncd, bool ascendente, int tipo = 0)

@@ -822,6 +822,49 @@ INSTANTIATE_TEST_SUITE_P(Documenti,
                          ::testing::ValuesIn(DocumentiControlli()),
                          korvel::NomiCasi(&CasoCambi::nome));
 
+// Postings into accounts in the basic currency, whose amount in currency is
+// the amount's own text, and into one in GBP, whose amount in currency is
+// another text, of the same sign or not: the sign of each read once per side
+// gives the figures of reading each on its own.
+TEST(StradeRicalcoloSegni, amounts_and_amounts_in_currency_of_either_sign_post_as_on_the_previous_road)
+{
+    const CasoCambi caso{"signs",
+                         [] {
+                             std::unique_ptr<KorCartella> cartella = contdoppiatest::CreaDocDueDivise();
+                             const auto aggiungi = [&cartella](const TipoRiga &riga) {
+                                 contbasetest::Aggiungi(cartella.get(), MOVIMENTI, riga);
+                             };
+                             aggiungi(Riga({{1010, "20260201"},
+                                            {1350, "1000"},
+                                            {1351, "3000"},
+                                            {1370, "EUR"},
+                                            {1371, "-40.00"}}));
+                             aggiungi(Riga({{1010, "20260202"},
+                                            {1350, "1010"},
+                                            {1351, "4000"},
+                                            {1370, "GBP"},
+                                            {1371, "-60.00"},
+                                            {1372, "1.25"},
+                                            {1373, "-1"}}));
+                             aggiungi(Riga({{1010, "20260203"},
+                                            {1350, "4000"},
+                                            {1351, "1010"},
+                                            {1352, "-30.00"},
+                                            {1370, "GBP"},
+                                            {1371, "20.00"},
+                                            {1372, "1.50"},
+                                            {1373, "-1"}}));
+                             aggiungi(Riga({{1010, "20260204"},
+                                            {1350, "2000"},
+                                            {1351, "1000"},
+                                            {1370, "EUR"},
+                                            {1371, "-0.00"}}));
+                             return cartella;
+                         },
+                         {}};
+    ConfrontaStrade(caso, [](bool precedenti) { StradePrecedenti::attive = precedenti; });
+}
+
 // One-sided rows whose group sums return to zero, an unknown account, a
 // currency without rate, a disabled account and amounts beyond the fixed-point
 // sums, for the journal's postings-only check and group sums.

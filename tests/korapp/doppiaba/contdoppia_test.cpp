@@ -246,6 +246,62 @@ TEST(ContDoppia, plain_document_loses_currency_fields)
     EXPECT_TRUE(doc.app->datiBaseConta.contoUtiliDiCambio.isEmpty());
 }
 
+struct CampiNonUsatiCase
+{
+    const char *nome;
+    bool iva;
+    bool quantita;
+};
+
+// The VAT fields leave the transactions and budget rows of a document
+// without VAT, the quantity fields the transactions of one without them;
+// whatever the document uses stays, and the other fields too.
+TEST(ContDoppia, unused_vat_and_quantity_fields_leave_the_transactions)
+{
+    const CampiNonUsatiCase casi[] = {
+        {"neither", false, false},
+        {"vat_only", true, false},
+        {"quantities_only", false, true},
+        {"both", true, true},
+    };
+    // VAT: 1100 1111 1205 1206; quantities: 1035 1038.
+    constexpr int kIva[] = {1100, 1111, 1205, 1206};
+    constexpr int kQuantita[] = {1035, 1038};
+    for (const CampiNonUsatiCase &caso : casi) {
+        Documento doc(T(100, 100), true);
+        doc.app->datiBaseConta.conIva = caso.iva;
+        doc.app->datiBaseConta.conColonneQuantita = caso.quantita;
+        const TipoRiga riga = Riga({{1010, "20260105"},
+                                    {1035, "3"},
+                                    {1038, "kg"},
+                                    {1100, "V1"},
+                                    {1111, "8.1"},
+                                    {1205, "a"},
+                                    {1206, "b"},
+                                    {1350, "1000"},
+                                    {1352, "10"}});
+        // A row with none of them, before and after one with them.
+        const int prima = doc.Aggiungi(103, Riga({{1010, "20260104"}, {1352, "5"}}));
+        const int con = doc.Aggiungi(103, riga);
+        const int dopo = doc.Aggiungi(103, Riga({{1010, "20260106"}, {1352, "6"}}));
+        const int budget = doc.Aggiungi(106, riga);
+        EXPECT_TRUE(doc.app->CompletaStruttura(doc.cartella.get()));
+        for (const int ncd : kIva) {
+            EXPECT_EQ(doc.Campo(103, con, ncd).isEmpty(), !caso.iva) << caso.nome << " " << ncd;
+            EXPECT_EQ(doc.Campo(106, budget, ncd).isEmpty(), !caso.iva) << caso.nome << " " << ncd;
+        }
+        for (const int ncd : kQuantita) {
+            EXPECT_EQ(doc.Campo(103, con, ncd).isEmpty(), !caso.quantita) << caso.nome << " " << ncd;
+            // The budget keeps its quantities.
+            EXPECT_FALSE(doc.Campo(106, budget, ncd).isEmpty()) << caso.nome << " " << ncd;
+        }
+        for (const int ncd : {1010, 1350, 1352})
+            EXPECT_EQ(doc.Campo(103, con, ncd), riga.CampoDatiGetString(ncd)) << caso.nome << " " << ncd;
+        EXPECT_EQ(doc.Campo(103, prima, 1352), QStringLiteral("5")) << caso.nome;
+        EXPECT_EQ(doc.Campo(103, dopo, 1352), QStringLiteral("6")) << caso.nome;
+    }
+}
+
 // The completion text of an open invoice, as the invoice column offers it.
 QString TestoFattura(ContBase *app, const QString &chiave)
 {

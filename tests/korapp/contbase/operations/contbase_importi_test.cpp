@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 using namespace contbasetest;
@@ -55,6 +58,50 @@ TEST(ContBaseImporti, extra_amounts_are_written_once_and_follow_the_features)
     escluso.escluso = true;
     EXPECT_TRUE(doc.app->ScriviImportiExtra(altra, escluso));
     EXPECT_EQ(altra.CampoDatiGetString(1207), QString());
+}
+
+struct CentriVuotiCase
+{
+    const char *nome;
+    bool divise;
+    bool escluso; // else no cost centre posts
+    std::vector<std::pair<int, const char *>> prima;
+    std::vector<int> dopo; // the columns 1206..1213 left
+    bool cambiato;
+};
+
+// Cost centres that post nothing empty the amount columns a row still holds
+// (1207..1212, those in currency only with currencies) and change nothing else.
+TEST(ContBaseImporti, cost_centres_posting_nothing_empty_only_the_columns_a_row_holds)
+{
+    const CentriVuotiCase casi[] = {
+        {"first_column", true, false, {{1207, "1.00"}}, {}, true},
+        {"last_column", true, false, {{1212, "2.00"}}, {}, true},
+        {"last_column_without_currencies", false, false, {{1212, "2.00"}}, {1212}, false},
+        {"middle_column", false, false, {{1209, "3.00"}}, {}, true},
+        {"neighbours_only", true, false, {{1206, "a"}, {1213, "b"}}, {1206, 1213}, false},
+        {"no_fields", true, false, {}, {}, false},
+        {"excluded_row", true, true, {{1206, "a"}, {1211, "4.00"}}, {1206}, true},
+    };
+    for (const CentriVuotiCase &caso : casi) {
+        DocumentoProva doc(T(100, 130), {});
+        doc.app->datiBaseConta.conMultiDivisa = caso.divise;
+        TipoRiga riga;
+        for (const auto &[ncd, testo] : caso.prima)
+            riga.CampoDatiSetString(ncd, QString::fromLatin1(testo));
+        TipoMovBase mov;
+        if (caso.escluso) {
+            mov = Movimento();
+            mov.escluso = true;
+        }
+        EXPECT_EQ(doc.app->ScriviImportiExtra(riga, mov), caso.cambiato) << caso.nome;
+        std::vector<int> rimaste;
+        for (int ncd = 1206; ncd <= 1213; ++ncd) {
+            if (!riga.CampoDatiGetRef(ncd).isEmpty())
+                rimaste.push_back(ncd);
+        }
+        EXPECT_EQ(rimaste, caso.dopo) << caso.nome;
+    }
 }
 
 TEST(ContBaseImporti, amount_texts_use_the_document_and_currency_roundings)

@@ -170,8 +170,27 @@ SommeRegistrazioni::Rimanda::~Rimanda()
     tParziale = m_prima;
 }
 
+bool SommeRegistrazioni::Parziale::LeggiImporto(const QString &importo,
+                                                const CArrotonda &arrotonda,
+                                                qint64 &unita)
+{
+    const int decimali = DecimaliEffettivi(arrotonda);
+    if (decimali != m_ultimiDecimali || importo.constData() != m_ultimoImporto.constData()
+        || importo.size() != m_ultimoImporto.size()) {
+        qint64 lette = 0;
+        m_ultimoLetto = LeggiUnitaRegola(importo, arrotonda, lette);
+        m_ultimeUnita = lette;
+        m_ultimoImporto = importo;
+        m_ultimiDecimali = decimali;
+    }
+    unita = m_ultimeUnita;
+    return m_ultimoLetto;
+}
+
 void SommeRegistrazioni::Parziale::Svuota()
 {
+    m_ultimoImporto.clear();
+    m_ultimiDecimali = -1;
     m_valido = true;
     m_registrazioni = 0;
     m_tabelle.clear();
@@ -207,7 +226,7 @@ void SommeRegistrazioni::Parziale::Aggiungi(KDTabDati *tabella,
     // A row that is not there, a text not in units: the calls are made again.
     qint64 unita = 0;
     if (tabella == nullptr || !tabella->GetRighe().IsIndiceValido(riga)
-        || !LeggiUnitaRegola(importo, arrotonda, unita)) {
+        || !LeggiImporto(importo, arrotonda, unita)) {
         m_valido = false;
         return;
     }

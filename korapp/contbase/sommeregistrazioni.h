@@ -86,8 +86,16 @@ public:
                       const CArrotonda &arrotonda,
                       int operazione);
         void AggiungiDecimale(CDecimal *destinazione, const QString &importo, int operazione);
+        // The amount as units of the rule, as LeggiUnitaRegola reads it; a
+        // posting's text goes to several cells and is read once for them.
+        bool LeggiImporto(const QString &importo, const CArrotonda &arrotonda, qint64 &unita);
 
         bool m_valido = true;
+        // The last text read, held so that its data stay what was read.
+        QString m_ultimoImporto;
+        int m_ultimiDecimali = -1;
+        bool m_ultimoLetto = false;
+        qint64 m_ultimeUnita = 0;
         quint64 m_registrazioni = 0;
         std::vector<KDTabDati *> m_tabelle;
         IndiceCelle m_indice;

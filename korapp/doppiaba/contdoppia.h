@@ -91,11 +91,14 @@ public:
                                          TipoMovDoppia &mov);
     // While one lives, this thread's transaction checks read each account text once, as in a
     // full recalculation: for a pass over the rows during which the accounts stay as they
-    // are. It starts with nothing read; within such a pass it changes nothing.
+    // are. It starts with nothing read, or, given the number of a pass (NuovaPassata), with
+    // what this thread read in that pass before; within such a pass it changes nothing.
     class LettureContiPerPassata
     {
     public:
-        explicit LettureContiPerPassata(const ContDoppia &app);
+        explicit LettureContiPerPassata(const ContDoppia &app, quint64 passata = 0);
+        // A number no pass had before.
+        static quint64 NuovaPassata();
         ~LettureContiPerPassata();
         LettureContiPerPassata(const LettureContiPerPassata &) = delete;
         LettureContiPerPassata &operator=(const LettureContiPerPassata &) = delete;

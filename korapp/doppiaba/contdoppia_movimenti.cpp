@@ -234,12 +234,16 @@ public:
     // Null outside such a visit.
     QHash<QString, LetturaConto> *Attive() { return m_attive ? &m_letture : nullptr; }
 
-    // A visit of a whole pass, from nothing read; false, changing nothing, within a visit.
-    bool Inizia(const ContBase *app, const KDTabDati *conti)
+    // A visit of a whole pass, from nothing read, or from what the last visit
+    // read when it was of the same pass (a number other than 0); false,
+    // changing nothing, within a visit.
+    bool Inizia(const ContBase *app, const KDTabDati *conti, quint64 passata)
     {
         if (m_attive)
             return false;
-        m_letture.clear();
+        if (passata == 0 || passata != m_passata || app != m_app || conti != m_conti)
+            m_letture.clear();
+        m_passata = passata;
         m_app = app;
         m_conti = conti;
         m_attive = true;
@@ -258,6 +262,7 @@ public:
                 return;
             if (riga == 0 || app != m_letture.m_app || conti != m_letture.m_conti) {
                 m_letture.m_letture.clear();
+                m_letture.m_passata = 0;
                 m_letture.m_app = app;
                 m_letture.m_conti = conti;
             }
@@ -274,6 +279,7 @@ public:
 
 private:
     bool m_attive = false;
+    quint64 m_passata = 0;
     const ContBase *m_app = nullptr;
     const KDTabDati *m_conti = nullptr;
     QHash<QString, LetturaConto> m_letture;
@@ -306,10 +312,16 @@ const LetturaConto &LetturaDi(ContBase &app,
 
 } // namespace
 
-ContDoppia::LettureContiPerPassata::LettureContiPerPassata(const ContDoppia &app)
+ContDoppia::LettureContiPerPassata::LettureContiPerPassata(const ContDoppia &app, quint64 passata)
 {
     if (!StradePrecedenti::attive)
-        m_iniziata = LettureConti::DelThread().Inizia(&app, app.tabConti);
+        m_iniziata = LettureConti::DelThread().Inizia(&app, app.tabConti, passata);
+}
+
+quint64 ContDoppia::LettureContiPerPassata::NuovaPassata()
+{
+    static std::atomic<quint64> ultima{0};
+    return ++ultima;
 }
 
 ContDoppia::LettureContiPerPassata::~LettureContiPerPassata()
@@ -1268,17 +1280,20 @@ bool ContDoppia::RicalcolaRigheInBlocco(KDTabDati *tabella, WaitTool *attesa, bo
     // be added so. Only into the sums alone, as the running difference then
     // is too.
     const bool rimanda = sommeRegistrazioni != nullptr && sommeRegistrazioni->RimandaDecimali();
+    const int righeMassime = (numero + parti - 1) / parti;
+    const quint64 passata = LettureContiPerPassata::NuovaPassata();
     const auto controlla = [&, numero, parti](int numeroParte) {
         Parte &parte = posti[size_t(numeroParte % finestra)];
         parte.inizio = int(qint64(numero) * numeroParte / parti);
         parte.righe = int(qint64(numero) * (numeroParte + 1) / parti) - parte.inizio;
-        if (parte.esiti.size() < size_t(parte.righe))
-            parte.esiti.resize(size_t(parte.righe));
+        // Made once for the longest part: growing would copy the records.
+        if (parte.esiti.size() < size_t(righeMassime))
+            parte.esiti.resize(size_t(righeMassime));
         parte.parziale.Svuota();
-        // The thread's readings of account texts start empty: a kept
-        // thread may hold those of an earlier pass, the accounts since
-        // changed, and its first row here is seldom row 0.
-        const LettureContiPerPassata letture(*this);
+        // The thread's readings of account texts, kept from part to part of
+        // this pass only: a kept thread may hold those of an earlier pass,
+        // the accounts since changed, and its first row here is seldom row 0.
+        const LettureContiPerPassata letture(*this, passata);
         for (int k = 0; k < parte.righe; ++k) {
             Esito &esito = parte.esiti[size_t(k)];
             esito.cambiato = PreparaMovimento(

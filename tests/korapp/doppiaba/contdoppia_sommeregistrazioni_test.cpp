@@ -222,6 +222,72 @@ INSTANTIATE_TEST_SUITE_P(
         CasoSomma{"many_decimals_rule", "", {{"1.123456789012", true}}, 10, SU}),
     korvel::NomiCasi(&CasoSomma::nome));
 
+// A run reads a posting's text once for the cells it goes to: the same text
+// object posted to cells of other decimals counts in each cell's own, and an
+// empty text after an amount adds nothing, as the direct calls leave them.
+TEST(SommeRegistrazioniParziale, one_text_posted_to_several_cells_counts_in_each_cells_rule)
+{
+    struct Registrazione
+    {
+        int riga;
+        int testo; // index in the case's texts
+        int decimali;
+    };
+    struct Caso
+    {
+        const char *nome;
+        std::vector<const char *> testi;
+        std::vector<Registrazione> registrazioni;
+    };
+    const std::vector<Caso> casi = {
+        {"same_text_in_two_and_one_decimals", {"1.5"}, {{0, 0, 2}, {1, 0, 1}, {0, 0, 2}}},
+        {"same_text_in_no_and_four_decimals", {"12"}, {{0, 0, 0}, {1, 0, 4}, {1, 0, 4}}},
+        {"empty_text_after_an_amount", {"2.25", ""}, {{0, 0, 2}, {1, 1, 2}, {1, 0, 2}}},
+    };
+    for (const Caso &caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        const auto esegui = [&](bool parziale, bool &unito) {
+            DocumentoDoppia doc(T(100, 100));
+            KDTabDati *totali = doc.Tabella(TOTALI);
+            EXPECT_GT(totali->GetNumeroRighe(), 1);
+            std::vector<QString> testi;
+            for (const char *testo : caso.testi)
+                testi.push_back(QString::fromLatin1(testo));
+            SommeRegistrazioni somme;
+            somme.SetRimandaDecimali(true);
+            const auto registra = [&] {
+                for (const Registrazione &r : caso.registrazioni)
+                    somme.Registra(totali,
+                                   r.riga,
+                                   kCella,
+                                   testi[size_t(r.testo)],
+                                   CArrotonda(r.decimali, SU),
+                                   SommeRegistrazioni::kSomma);
+            };
+            unito = false;
+            if (parziale) {
+                SommeRegistrazioni::Parziale run;
+                {
+                    const SommeRegistrazioni::Rimanda verso(run);
+                    registra();
+                }
+                unito = somme.Unisci(run);
+            } else {
+                registra();
+            }
+            somme.Scrivi();
+            const RigaList &righe = totali->GetRigaList(RigaList::IdListaBase);
+            return QStringList{righe.At(0).CampoDatiGetString(kCella),
+                               righe.At(1).CampoDatiGetString(kCella)};
+        };
+        bool unito = false;
+        const QStringList diretta = esegui(false, unito);
+        const QStringList sommata = esegui(true, unito);
+        EXPECT_TRUE(unito);
+        EXPECT_EQ(sommata, diretta);
+    }
+}
+
 // A document with VAT and currencies, basic currency EUR, exchange profit
 // and loss accounts 4900 and 3900, period 2026; an Items table if asked.
 DocumentoDoppia DocumentoEuro(bool items = false)

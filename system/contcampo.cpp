@@ -343,6 +343,8 @@ ContCampo ContCampo::Unione(const ContCampo &base, const Modifica *modifiche, in
     for (; i < numero; ++i)
         copia(i);
     Q_ASSERT(unite.size() == totale);
+    // Kept in large numbers: the columns go to the list of equal rows.
+    unite.squeeze();
     ContCampo campi;
     campi.m_voci = std::move(unite);
     campi.m_posizione = base.m_posizione;

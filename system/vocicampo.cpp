@@ -16,17 +16,24 @@ VociCampo::Blocco *VociCampo::Alloca(int capacita)
     new (&b->ref) QAtomicInt(1);
     b->numero = 0;
     b->capacita = capacita;
-    b->scartoTesti = int(SpazioColonne(capacita));
-    std::memset(b->posti, kPostoVuoto, sizeof b->posti);
+    b->scartoTesti = ScartoTesti(capacita);
+    std::memset(PostiPropri(b), kPostoVuoto, kPosti);
     return b;
+}
+
+void VociCampo::CalcolaPosti(quint8 *posti, const quint16 *colonne, int numero)
+{
+    std::memset(posti, kPostoVuoto, kPosti);
+    for (int i = 0; i < numero; ++i) {
+        quint8 &posto = posti[colonne[i] & (kPosti - 1)];
+        posto = posto == kPostoVuoto && i + 1 < kPostoCondiviso ? quint8(i + 1)
+                                                                : quint8(kPostoCondiviso);
+    }
 }
 
 void VociCampo::RifaiPosti(Blocco *b)
 {
-    std::memset(b->posti, kPostoVuoto, sizeof b->posti);
-    const quint16 *colonne = Colonne(b);
-    for (int i = 0; i < b->numero; ++i)
-        Segna(b, colonne[i], i);
+    CalcolaPosti(PostiPropri(b), ColonneProprie(b), b->numero);
 }
 
 void VociCampo::Libera(Blocco *b)
@@ -34,7 +41,93 @@ void VociCampo::Libera(Blocco *b)
     QString *testi = Testi(b);
     for (int i = 0; i < b->numero; ++i)
         testi[i].~QString();
+    LiberaGuscio(b);
+}
+
+void VociCampo::LiberaGuscio(Blocco *b)
+{
+    if (SuForma(b))
+        RilasciaForma(FormaDi(b));
     std::free(b);
+}
+
+void VociCampo::RilasciaForma(const Forma *f)
+{
+    if (!f->ref.deref())
+        std::free(const_cast<Forma *>(f));
+}
+
+const VociCampo::Forma *VociCampo::TrovaForma(const quint16 *colonne, int numero)
+{
+    // The lists this thread made lately; each holds a reference.
+    struct Ricordate
+    {
+        Forma *forme[kFormeRicordate] = {};
+        int prossima = 0;
+        ~Ricordate()
+        {
+            for (const Forma *f : forme) {
+                if (f)
+                    RilasciaForma(f);
+            }
+        }
+    };
+    thread_local Ricordate ricordate;
+    const size_t byte = size_t(numero) * sizeof(quint16);
+    for (Forma *f : ricordate.forme) {
+        if (f && f->numero == numero && std::memcmp(ColonneForma(f), colonne, byte) == 0) {
+            f->ref.ref();
+            return f;
+        }
+    }
+    void *memoria = std::malloc(sizeof(Forma) + byte);
+    if (!memoria)
+        throw std::bad_alloc();
+    Forma *f = static_cast<Forma *>(memoria);
+    // The caller's reference and the thread's.
+    new (&f->ref) QAtomicInt(2);
+    f->numero = numero;
+    std::memcpy(reinterpret_cast<quint16 *>(f + 1), colonne, byte);
+    CalcolaPosti(f->posti, colonne, numero);
+    Forma *&posto = ricordate.forme[ricordate.prossima];
+    ricordate.prossima = (ricordate.prossima + 1) % kFormeRicordate;
+    if (posto)
+        RilasciaForma(posto);
+    posto = f;
+    return f;
+}
+
+void VociCampo::Condensa()
+{
+    Q_ASSERT(d && d->numero > 0 && !SuForma(d));
+    const int numero = d->numero;
+    const Forma *forma = TrovaForma(Colonne(d), numero);
+    void *memoria = std::malloc(sizeof(Blocco) + sizeof(Forma *) + size_t(numero) * sizeof(QString));
+    if (!memoria) {
+        RilasciaForma(forma);
+        throw std::bad_alloc();
+    }
+    Blocco *b = static_cast<Blocco *>(memoria);
+    new (&b->ref) QAtomicInt(1);
+    b->numero = numero;
+    b->capacita = numero;
+    b->scartoTesti = int(sizeof(Forma *)) + 1;
+    *reinterpret_cast<const Forma **>(b + 1) = forma;
+    QString *testi = Testi(b);
+    if (d->ref.loadRelaxed() == 1) {
+        // QString is relocatable: the texts move over.
+        std::memcpy(static_cast<void *>(testi),
+                    static_cast<const void *>(Testi(d)),
+                    size_t(numero) * sizeof(QString));
+        LiberaGuscio(d);
+    } else {
+        const QString *vecchi = Testi(d);
+        for (int i = 0; i < numero; ++i)
+            new (testi + i) QString(vecchi[i]);
+        if (!d->ref.deref())
+            Libera(d);
+    }
+    d = b;
 }
 
 VociCampo VociCampo::ConCapacita(int capacita)
@@ -56,7 +149,7 @@ int VociCampo::CapacitaCrescita(int voci)
 void VociCampo::Stacca(int capacita)
 {
     const int numero = size();
-    if (d && d->ref.loadRelaxed() == 1 && capacita == d->capacita)
+    if (Modificabile() && capacita == d->capacita)
         return;
     if (capacita < numero)
         capacita = numero;
@@ -65,12 +158,12 @@ void VociCampo::Stacca(int capacita)
         swap(vuota);
         return;
     }
-    if (d && d->ref.loadRelaxed() == 1) {
+    if (Modificabile()) {
         // A block of its own is resized in place where the heap allows (a
         // row being filled is often the last allocation), and its texts
         // move to where the new capacity puts them: QString is relocatable.
         const int scartoVecchio = d->scartoTesti;
-        const int scartoNuovo = int(SpazioColonne(capacita));
+        const int scartoNuovo = ScartoTesti(capacita);
         const auto sposta = [numero](Blocco *b, int da, int a) {
             char *inizio = reinterpret_cast<char *>(b + 1);
             std::memmove(inizio + a, inizio + da, size_t(numero) * sizeof(QString));
@@ -96,15 +189,23 @@ void VociCampo::Stacca(int capacita)
     }
     Blocco *nuovo = Alloca(capacita);
     if (numero > 0) {
-        std::memcpy(Colonne(nuovo), Colonne(d), size_t(numero) * sizeof(quint16));
-        std::memcpy(nuovo->posti, d->posti, sizeof nuovo->posti);
-        // Shared: the texts are copied, and the other holders keep the block.
+        std::memcpy(ColonneProprie(nuovo), Colonne(d), size_t(numero) * sizeof(quint16));
+        std::memcpy(PostiPropri(nuovo), Posti(d), kPosti);
         QString *testi = Testi(nuovo);
-        const QString *vecchi = Testi(d);
-        for (int i = 0; i < numero; ++i)
-            new (testi + i) QString(vecchi[i]);
-        if (!d->ref.deref())
-            Libera(d);
+        if (d->ref.loadRelaxed() == 1) {
+            // Its own block on a shared list of columns: the texts move over.
+            std::memcpy(static_cast<void *>(testi),
+                        static_cast<const void *>(Testi(d)),
+                        size_t(numero) * sizeof(QString));
+            LiberaGuscio(d);
+        } else {
+            // Shared: the texts are copied, and the other holders keep the block.
+            const QString *vecchi = Testi(d);
+            for (int i = 0; i < numero; ++i)
+                new (testi + i) QString(vecchi[i]);
+            if (!d->ref.deref())
+                Libera(d);
+        }
         nuovo->numero = numero;
     } else if (d && !d->ref.deref()) {
         Libera(d);
@@ -123,7 +224,7 @@ void VociCampo::AggiungiCrescendo(int colonna, const QString &testo)
 void VociCampo::Inserisci(int indice, int colonna, const QString &testo)
 {
     Q_ASSERT(indice >= 0 && indice <= size());
-    if (!d || d->numero == d->capacita || d->ref.loadRelaxed() != 1) {
+    if (!d || d->numero == d->capacita || !Modificabile()) {
         // testo may be one of the entries, which the growth moves.
         const QString copia(testo);
         Stacca(Crescita());
@@ -131,7 +232,7 @@ void VociCampo::Inserisci(int indice, int colonna, const QString &testo)
         return;
     }
     const int dopo = d->numero - indice;
-    quint16 *colonne = Colonne(d);
+    quint16 *colonne = ColonneProprie(d);
     QString *testi = Testi(d);
     std::memmove(colonne + indice + 1, colonne + indice, size_t(dopo) * sizeof(quint16));
     std::memmove(static_cast<void *>(testi + indice + 1),
@@ -156,9 +257,9 @@ void VociCampo::Rimuovi(int indice, int quante)
     Q_ASSERT(indice >= 0 && quante >= 0 && indice + quante <= size());
     if (quante == 0)
         return;
-    if (d->ref.loadRelaxed() != 1)
+    if (!Modificabile())
         Stacca(capacity());
-    quint16 *colonne = Colonne(d);
+    quint16 *colonne = ColonneProprie(d);
     QString *testi = Testi(d);
     for (int i = indice; i < indice + quante; ++i)
         testi[i].~QString();
@@ -173,15 +274,21 @@ void VociCampo::Rimuovi(int indice, int quante)
 
 void VociCampo::squeeze()
 {
-    if (d && (d->capacita > d->numero || d->ref.loadRelaxed() != 1))
-        Stacca(d->numero);
+    if (!d || SuForma(d))
+        return;
+    if (d->numero == 0) {
+        VociCampo vuota;
+        swap(vuota);
+        return;
+    }
+    Condensa();
 }
 
 void VociCampo::clear()
 {
     if (!d)
         return;
-    if (d->ref.loadRelaxed() != 1) {
+    if (!Modificabile()) {
         VociCampo vuota;
         swap(vuota);
         return;
@@ -190,5 +297,5 @@ void VociCampo::clear()
     for (int i = 0; i < d->numero; ++i)
         testi[i].~QString();
     d->numero = 0;
-    std::memset(d->posti, kPostoVuoto, sizeof d->posti);
+    std::memset(PostiPropri(d), kPostoVuoto, kPosti);
 }

@@ -17,6 +17,7 @@ VociCampo::Blocco *VociCampo::Alloca(int capacita)
     b->numero = 0;
     b->capacita = capacita;
     b->scartoTesti = ScartoTesti(capacita);
+    b->posti = reinterpret_cast<const quint8 *>(b + 1);
     std::memset(PostiPropri(b), kPostoVuoto, kPosti);
     return b;
 }
@@ -85,7 +86,7 @@ const VociCampo::Forma *VociCampo::TrovaForma(const quint16 *colonne, int numero
         throw std::bad_alloc();
     Forma *f = static_cast<Forma *>(memoria);
     // The caller's reference and the thread's.
-    new (&f->ref) QAtomicInt(2);
+    f->ref.storeRelaxed(2);
     f->numero = numero;
     std::memcpy(reinterpret_cast<quint16 *>(f + 1), colonne, byte);
     CalcolaPosti(f->posti, colonne, numero);
@@ -97,36 +98,64 @@ const VociCampo::Forma *VociCampo::TrovaForma(const quint16 *colonne, int numero
     return f;
 }
 
-void VociCampo::Condensa()
+VociCampo::Blocco *VociCampo::AllocaSuForma(const Forma *forma, int numero)
 {
-    Q_ASSERT(d && d->numero > 0 && !SuForma(d));
-    const int numero = d->numero;
-    const Forma *forma = TrovaForma(Colonne(d), numero);
-    void *memoria = std::malloc(sizeof(Blocco) + sizeof(Forma *) + size_t(numero) * sizeof(QString));
+    void *memoria = std::malloc(ByteSuForma(numero));
     if (!memoria) {
         RilasciaForma(forma);
         throw std::bad_alloc();
     }
     Blocco *b = static_cast<Blocco *>(memoria);
     new (&b->ref) QAtomicInt(1);
-    b->numero = numero;
+    b->numero = 0;
     b->capacita = numero;
-    b->scartoTesti = int(sizeof(Forma *)) + 1;
-    *reinterpret_cast<const Forma **>(b + 1) = forma;
-    QString *testi = Testi(b);
+    b->scartoTesti = 0;
+    b->posti = forma->posti;
+    return b;
+}
+
+VociCampo VociCampo::Stretta(const quint16 *colonne, const QString *const *testi, int numero)
+{
+    VociCampo voci;
+    if (numero <= 0)
+        return voci;
+    Blocco *b = AllocaSuForma(TrovaForma(colonne, numero), numero);
+    QString *propri = Testi(b);
+    for (int i = 0; i < numero; ++i)
+        new (propri + i) QString(*testi[i]);
+    b->numero = numero;
+    voci.d = b;
+    return voci;
+}
+
+void VociCampo::Condensa()
+{
+    Q_ASSERT(d && d->numero > 0 && !SuForma(d));
+    const int numero = d->numero;
+    const Forma *forma = TrovaForma(Colonne(d), numero);
     if (d->ref.loadRelaxed() == 1) {
-        // QString is relocatable: the texts move over.
-        std::memcpy(static_cast<void *>(testi),
-                    static_cast<const void *>(Testi(d)),
-                    size_t(numero) * sizeof(QString));
-        LiberaGuscio(d);
-    } else {
-        const QString *vecchi = Testi(d);
-        for (int i = 0; i < numero; ++i)
-            new (testi + i) QString(vecchi[i]);
-        if (!d->ref.deref())
-            Libera(d);
+        // Its own block shrinks in place: the texts move down over the
+        // slots and columns (QString is relocatable), then the heap takes
+        // the rest back.
+        std::memmove(static_cast<void *>(d + 1),
+                     static_cast<const void *>(Testi(d)),
+                     size_t(numero) * sizeof(QString));
+        d->posti = forma->posti;
+        d->capacita = numero;
+        d->scartoTesti = 0;
+        // Should the heap refuse, the larger block holds the tight one.
+        if (void *memoria = std::realloc(static_cast<void *>(d), ByteSuForma(numero)))
+            d = static_cast<Blocco *>(memoria);
+        return;
     }
+    Blocco *b = AllocaSuForma(forma, numero);
+    QString *testi = Testi(b);
+    const QString *vecchi = Testi(d);
+    for (int i = 0; i < numero; ++i)
+        new (testi + i) QString(vecchi[i]);
+    b->numero = numero;
+    if (!d->ref.deref())
+        Libera(d);
     d = b;
 }
 
@@ -184,6 +213,7 @@ void VociCampo::Stacca(int capacita)
             sposta(b, scartoVecchio, scartoNuovo);
         b->capacita = capacita;
         b->scartoTesti = scartoNuovo;
+        b->posti = reinterpret_cast<const quint8 *>(b + 1);
         d = b;
         return;
     }
@@ -246,10 +276,17 @@ void VociCampo::Inserisci(int indice, int colonna, const QString &testo)
         ++sorgente;
     new (testi + indice) QString(*sorgente);
     ++d->numero;
-    if (dopo == 0)
-        Segna(d, colonna, indice);
-    else
-        RifaiPosti(d);
+    if (dopo > 0) {
+        // The slots of the entries that moved up follow them, as a new
+        // table of the entries would have them; an index past the slots'
+        // range becomes a shared slot.
+        quint8 *posti = PostiPropri(d);
+        for (int s = 0; s < kPosti; ++s) {
+            const int posto = posti[s];
+            posti[s] = quint8(posto > indice && posto < kPostoCondiviso ? posto + 1 : posto);
+        }
+    }
+    Segna(d, colonna, indice);
 }
 
 void VociCampo::Rimuovi(int indice, int quante)

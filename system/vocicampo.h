@@ -159,6 +159,9 @@ public:
     // An empty container of its own with room for that many entries, to be
     // filled with AggiungiInFondo.
     static VociCampo ConCapacita(int capacita);
+    // A tight container of those entries (columns ascending, each once),
+    // its columns shared as squeeze shares them.
+    static VociCampo Stretta(const quint16 *colonne, const QString *const *testi, int numero);
 
     int size() const { return d ? d->numero : 0; }
     bool isEmpty() const { return size() == 0; }
@@ -216,16 +219,8 @@ public:
     {
         if (!d)
             return -1;
-        const quint8 *posti;
-        const quint16 *colonne;
-        if (SuForma(d)) {
-            const Forma *forma = FormaDi(d);
-            posti = forma->posti;
-            colonne = ColonneForma(forma);
-        } else {
-            posti = reinterpret_cast<const quint8 *>(d + 1);
-            colonne = reinterpret_cast<const quint16 *>(posti + kPosti);
-        }
+        const quint8 *posti = d->posti;
+        const quint16 *colonne = reinterpret_cast<const quint16 *>(posti + kPosti);
         const int posto = posti[colonna & (kPosti - 1)];
         if (posto == kPostoVuoto)
             return -1;
@@ -281,31 +276,38 @@ private:
 
     // The head of a block. An ordinary block goes on with its slots, its
     // columns and its texts; a tight block on a shared list of columns
-    // (Forma) with the pointer to the list, then its texts.
+    // (Forma) with its texts alone.
     struct Blocco
     {
         QAtomicInt ref;
         int numero;
         int capacita;
-        // Bytes from the end of the head to the first text, plus one in a
-        // block on a Forma.
+        // Bytes from the end of the head to the first text.
         int scartoTesti;
+        // The slots, the columns right after them: the block's own, just
+        // after the head, or its Forma's.
+        const quint8 *posti;
     };
     // The slots and columns of tight blocks, shared; never changed once made.
     struct Forma
     {
-        mutable QAtomicInt ref;
+        mutable QBasicAtomicInt ref;
         int numero;
         quint8 posti[kPosti];
         // numero columns follow.
     };
+    static constexpr size_t kInizioPostiForma = sizeof(QBasicAtomicInt) + sizeof(int);
     static_assert(sizeof(Blocco) % 8 == 0, "the slots start 8-aligned");
     static_assert(sizeof(Forma) % 8 == 0, "the columns start 8-aligned");
+    static_assert(sizeof(Forma) == kInizioPostiForma + kPosti, "the columns follow the slots");
 
-    static bool SuForma(const Blocco *b) { return (b->scartoTesti & 1) != 0; }
+    static bool SuForma(const Blocco *b)
+    {
+        return b->posti != reinterpret_cast<const quint8 *>(b + 1);
+    }
     static const Forma *FormaDi(const Blocco *b)
     {
-        return *reinterpret_cast<const Forma *const *>(b + 1);
+        return reinterpret_cast<const Forma *>(b->posti - kInizioPostiForma);
     }
     static const quint16 *ColonneForma(const Forma *f)
     {
@@ -332,10 +334,7 @@ private:
     {
         return sizeof(Blocco) + size_t(ScartoTesti(capacita)) + size_t(capacita) * sizeof(QString);
     }
-    static const quint8 *Posti(const Blocco *b)
-    {
-        return SuForma(b) ? FormaDi(b)->posti : reinterpret_cast<const quint8 *>(b + 1);
-    }
+    static const quint8 *Posti(const Blocco *b) { return b->posti; }
     static quint8 *PostiPropri(Blocco *b)
     {
         Q_ASSERT(!SuForma(b));
@@ -343,9 +342,7 @@ private:
     }
     static const quint16 *Colonne(const Blocco *b)
     {
-        return SuForma(b) ? ColonneForma(FormaDi(b))
-                          : reinterpret_cast<const quint16 *>(
-                              reinterpret_cast<const char *>(b + 1) + kPosti);
+        return reinterpret_cast<const quint16 *>(b->posti + kPosti);
     }
     static quint16 *ColonneProprie(Blocco *b)
     {
@@ -354,12 +351,12 @@ private:
     }
     static QString *Testi(Blocco *b)
     {
-        return reinterpret_cast<QString *>(reinterpret_cast<char *>(b + 1) + (b->scartoTesti & ~1));
+        return reinterpret_cast<QString *>(reinterpret_cast<char *>(b + 1) + b->scartoTesti);
     }
     static const QString *Testi(const Blocco *b)
     {
         return reinterpret_cast<const QString *>(reinterpret_cast<const char *>(b + 1)
-                                                 + (b->scartoTesti & ~1));
+                                                 + b->scartoTesti);
     }
     // Halves the entries (at least one) down to one: the last whose column is
     // below the given one (or not above it, with Uguale), else the first. No
@@ -386,6 +383,10 @@ private:
     // A list of those columns, with a reference for the caller: one the
     // thread made lately, else a new one it remembers from now on.
     static const Forma *TrovaForma(const quint16 *colonne, int numero);
+    // An empty block on the list, which it takes over, with room for
+    // exactly that many texts.
+    static Blocco *AllocaSuForma(const Forma *forma, int numero);
+    static size_t ByteSuForma(int numero) { return sizeof(Blocco) + size_t(numero) * sizeof(QString); }
     // The block made tight on a shared list of columns; not empty.
     void Condensa();
     // Makes the block this container's own with at least that capacity,

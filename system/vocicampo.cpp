@@ -17,7 +17,7 @@ VociCampo::Blocco *VociCampo::Alloca(int capacita)
     b->numero = 0;
     b->capacita = capacita;
     b->scartoTesti = ScartoTesti(capacita);
-    b->posti = reinterpret_cast<const quint8 *>(b + 1);
+    b->colonne = ColonneInBlocco(b);
     std::memset(PostiPropri(b), kPostoVuoto, kPosti);
     return b;
 }
@@ -110,7 +110,7 @@ VociCampo::Blocco *VociCampo::AllocaSuForma(const Forma *forma, int numero)
     b->numero = 0;
     b->capacita = numero;
     b->scartoTesti = 0;
-    b->posti = forma->posti;
+    b->colonne = ColonneForma(forma);
     return b;
 }
 
@@ -140,7 +140,7 @@ void VociCampo::Condensa()
         std::memmove(static_cast<void *>(d + 1),
                      static_cast<const void *>(Testi(d)),
                      size_t(numero) * sizeof(QString));
-        d->posti = forma->posti;
+        d->colonne = ColonneForma(forma);
         d->capacita = numero;
         d->scartoTesti = 0;
         // Should the heap refuse, the larger block holds the tight one.
@@ -178,7 +178,8 @@ int VociCampo::CapacitaCrescita(int voci)
 void VociCampo::Stacca(int capacita)
 {
     const int numero = size();
-    if (Modificabile() && capacita == d->capacita)
+    const bool modificabile = Modificabile();
+    if (modificabile && capacita == d->capacita)
         return;
     if (capacita < numero)
         capacita = numero;
@@ -187,7 +188,7 @@ void VociCampo::Stacca(int capacita)
         swap(vuota);
         return;
     }
-    if (Modificabile()) {
+    if (modificabile) {
         // A block of its own is resized in place where the heap allows (a
         // row being filled is often the last allocation), and its texts
         // move to where the new capacity puts them: QString is relocatable.
@@ -213,7 +214,7 @@ void VociCampo::Stacca(int capacita)
             sposta(b, scartoVecchio, scartoNuovo);
         b->capacita = capacita;
         b->scartoTesti = scartoNuovo;
-        b->posti = reinterpret_cast<const quint8 *>(b + 1);
+        b->colonne = ColonneInBlocco(b);
         d = b;
         return;
     }
@@ -254,7 +255,7 @@ void VociCampo::AggiungiCrescendo(int colonna, const QString &testo)
 void VociCampo::Inserisci(int indice, int colonna, const QString &testo)
 {
     Q_ASSERT(indice >= 0 && indice <= size());
-    if (!d || d->numero == d->capacita || !Modificabile()) {
+    if (!d || d->numero == d->capacita || d->ref.loadRelaxed() != 1) {
         // testo may be one of the entries, which the growth moves.
         const QString copia(testo);
         Stacca(Crescita());

@@ -219,8 +219,8 @@ public:
     {
         if (!d)
             return -1;
-        const quint8 *posti = d->posti;
-        const quint16 *colonne = reinterpret_cast<const quint16 *>(posti + kPosti);
+        const quint16 *colonne = d->colonne;
+        const quint8 *posti = reinterpret_cast<const quint8 *>(colonne) - kPosti;
         const int posto = posti[colonna & (kPosti - 1)];
         if (posto == kPostoVuoto)
             return -1;
@@ -232,7 +232,8 @@ public:
 
     void Aggiungi(int colonna, const QString &testo)
     {
-        if (!d || d->numero == d->capacita || !Modificabile())
+        // A block on a shared list is always full: it takes the growth too.
+        if (!d || d->numero == d->capacita || d->ref.loadRelaxed() != 1)
             AggiungiCrescendo(colonna, testo);
         else
             AggiungiInFondo(colonna, testo);
@@ -284,9 +285,9 @@ private:
         int capacita;
         // Bytes from the end of the head to the first text.
         int scartoTesti;
-        // The slots, the columns right after them: the block's own, just
-        // after the head, or its Forma's.
-        const quint8 *posti;
+        // The columns, the slots just before them: the block's own, after
+        // the head, or its Forma's.
+        const quint16 *colonne;
     };
     // The slots and columns of tight blocks, shared; never changed once made.
     struct Forma
@@ -296,24 +297,28 @@ private:
         quint8 posti[kPosti];
         // numero columns follow.
     };
-    static constexpr size_t kInizioPostiForma = sizeof(QBasicAtomicInt) + sizeof(int);
     static_assert(sizeof(Blocco) % 8 == 0, "the slots start 8-aligned");
     static_assert(sizeof(Forma) % 8 == 0, "the columns start 8-aligned");
-    static_assert(sizeof(Forma) == kInizioPostiForma + kPosti, "the columns follow the slots");
+    static_assert(sizeof(Forma) == sizeof(QBasicAtomicInt) + sizeof(int) + kPosti,
+                  "the columns follow the slots");
 
-    static bool SuForma(const Blocco *b)
+    // Where an ordinary block's own columns go.
+    static const quint16 *ColonneInBlocco(const Blocco *b)
     {
-        return b->posti != reinterpret_cast<const quint8 *>(b + 1);
+        return reinterpret_cast<const quint16 *>(reinterpret_cast<const char *>(b + 1) + kPosti);
     }
+    static bool SuForma(const Blocco *b) { return b->colonne != ColonneInBlocco(b); }
     static const Forma *FormaDi(const Blocco *b)
     {
-        return reinterpret_cast<const Forma *>(b->posti - kInizioPostiForma);
+        return reinterpret_cast<const Forma *>(b->colonne) - 1;
     }
     static const quint16 *ColonneForma(const Forma *f)
     {
         return reinterpret_cast<const quint16 *>(f + 1);
     }
-    // Own, ordinary and so free to change in place.
+    // Own, ordinary and so free to change in place. A block on a Forma has
+    // no spare room (capacita == numero), so a check for room also sends it
+    // to the growth.
     bool Modificabile() const { return d && d->ref.loadRelaxed() == 1 && !SuForma(d); }
 
     // The slots after filling them in order with those columns.
@@ -334,16 +339,16 @@ private:
     {
         return sizeof(Blocco) + size_t(ScartoTesti(capacita)) + size_t(capacita) * sizeof(QString);
     }
-    static const quint8 *Posti(const Blocco *b) { return b->posti; }
+    static const quint8 *Posti(const Blocco *b)
+    {
+        return reinterpret_cast<const quint8 *>(b->colonne) - kPosti;
+    }
     static quint8 *PostiPropri(Blocco *b)
     {
         Q_ASSERT(!SuForma(b));
         return reinterpret_cast<quint8 *>(b + 1);
     }
-    static const quint16 *Colonne(const Blocco *b)
-    {
-        return reinterpret_cast<const quint16 *>(b->posti + kPosti);
-    }
+    static const quint16 *Colonne(const Blocco *b) { return b->colonne; }
     static quint16 *ColonneProprie(Blocco *b)
     {
         Q_ASSERT(!SuForma(b));

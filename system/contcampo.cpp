@@ -11,6 +11,7 @@
 #include <QDomNode>
 #include <QMutex>
 #include <QSet>
+#include <QVarLengthArray>
 #include <QtMath>
 
 #include <algorithm>
@@ -307,42 +308,34 @@ ContCampo ContCampo::Unione(const ContCampo &base, const Modifica *modifiche, in
     const VociCampo &voci = base.m_voci;
     const int numero = voci.size();
     const Modifica *const fine = modifiche + quante;
-    // Counted first, so that the block is allocated once at its size.
-    int totale = 0;
-    {
-        int i = 0;
-        for (const Modifica *m = modifiche; m != fine; ++m) {
-            Q_ASSERT(m == modifiche || (m - 1)->colonna < m->colonna);
-            for (; i < numero && voci.Colonna(i) < m->colonna; ++i)
-                ++totale;
-            if (i < numero && voci.Colonna(i) == m->colonna)
-                ++i;
-            if (IsColonnaValida(m->colonna) && !m->testo->isEmpty())
-                ++totale;
-        }
-        totale += numero - i;
-    }
-    VociCampo unite = VociCampo::ConCapacita(totale);
-    const auto copia = [&unite, &voci](int i) {
-        unite.AggiungiInFondo(voci.Colonna(i), voci.Testo(i));
+    // The entries gathered first, so that the block is made once at its size.
+    QVarLengthArray<quint16, 96> colonne;
+    QVarLengthArray<const QString *, 96> testi;
+    colonne.reserve(numero + quante);
+    testi.reserve(numero + quante);
+    const auto aggiungi = [&colonne, &testi](int colonna, const QString &testo) {
+        colonne.append(quint16(colonna));
+        testi.append(&testo);
     };
     int i = 0;
     for (const Modifica *m = modifiche; m != fine; ++m) {
+        Q_ASSERT(m == modifiche || (m - 1)->colonna < m->colonna);
         for (; i < numero && voci.Colonna(i) < m->colonna; ++i)
-            copia(i);
+            aggiungi(voci.Colonna(i), voci.Testo(i));
         const bool presente = i < numero && voci.Colonna(i) == m->colonna;
         if (!IsColonnaValida(m->colonna)) {
             if (presente)
-                copia(i);
+                aggiungi(voci.Colonna(i), voci.Testo(i));
         } else if (!m->testo->isEmpty()) {
-            unite.AggiungiInFondo(m->colonna, *m->testo);
+            aggiungi(m->colonna, *m->testo);
         }
         if (presente)
             ++i;
     }
     for (; i < numero; ++i)
-        copia(i);
-    Q_ASSERT(unite.size() == totale);
+        aggiungi(voci.Colonna(i), voci.Testo(i));
+    // Kept in large numbers: the columns go to the list of equal rows.
+    VociCampo unite = VociCampo::Stretta(colonne.constData(), testi.constData(), colonne.size());
     ContCampo campi;
     campi.m_voci = std::move(unite);
     campi.m_posizione = base.m_posizione;

@@ -107,11 +107,13 @@ public:
     void RimuoviColonne(int primaColonna, int ultimaColonna);
     // The entries of base with the modifiche set over them, as SetValore of
     // each would leave them (an empty text removes its column), made in one
-    // step into a tight vector of their own. Columns ascending, each once.
+    // step into a tight vector of their own, whose columns are shared as
+    // squeeze shares them. Columns ascending, each once.
     static ContCampo Unione(const ContCampo &base, const Modifica *modifiche, int quante);
     void Svuota();
-    // Gives back the spare capacity; a shared container gets a tight copy of
-    // its own. For rows kept in large numbers.
+    // Gives back the spare capacity and shares the list of columns with the
+    // thread's last tight maps of the same columns (VociCampo::squeeze). For
+    // rows kept in large numbers.
     void Compatta() { m_voci.squeeze(); }
     // Room for that many entries without growing; on a base, for that many
     // own entries.

@@ -16,17 +16,25 @@ VociCampo::Blocco *VociCampo::Alloca(int capacita)
     new (&b->ref) QAtomicInt(1);
     b->numero = 0;
     b->capacita = capacita;
-    b->scartoTesti = int(SpazioColonne(capacita));
-    std::memset(b->posti, kPostoVuoto, sizeof b->posti);
+    b->scartoTesti = ScartoTesti(capacita);
+    b->colonne = ColonneInBlocco(b);
+    std::memset(PostiPropri(b), kPostoVuoto, kPosti);
     return b;
+}
+
+void VociCampo::CalcolaPosti(quint8 *posti, const quint16 *colonne, int numero)
+{
+    std::memset(posti, kPostoVuoto, kPosti);
+    for (int i = 0; i < numero; ++i) {
+        quint8 &posto = posti[colonne[i] & (kPosti - 1)];
+        posto = posto == kPostoVuoto && i + 1 < kPostoCondiviso ? quint8(i + 1)
+                                                                : quint8(kPostoCondiviso);
+    }
 }
 
 void VociCampo::RifaiPosti(Blocco *b)
 {
-    std::memset(b->posti, kPostoVuoto, sizeof b->posti);
-    const quint16 *colonne = Colonne(b);
-    for (int i = 0; i < b->numero; ++i)
-        Segna(b, colonne[i], i);
+    CalcolaPosti(PostiPropri(b), ColonneProprie(b), b->numero);
 }
 
 void VociCampo::Libera(Blocco *b)
@@ -34,7 +42,121 @@ void VociCampo::Libera(Blocco *b)
     QString *testi = Testi(b);
     for (int i = 0; i < b->numero; ++i)
         testi[i].~QString();
+    LiberaGuscio(b);
+}
+
+void VociCampo::LiberaGuscio(Blocco *b)
+{
+    if (SuForma(b))
+        RilasciaForma(FormaDi(b));
     std::free(b);
+}
+
+void VociCampo::RilasciaForma(const Forma *f)
+{
+    if (!f->ref.deref())
+        std::free(const_cast<Forma *>(f));
+}
+
+const VociCampo::Forma *VociCampo::TrovaForma(const quint16 *colonne, int numero)
+{
+    // The lists this thread made lately; each holds a reference.
+    struct Ricordate
+    {
+        Forma *forme[kFormeRicordate] = {};
+        int prossima = 0;
+        ~Ricordate()
+        {
+            for (const Forma *f : forme) {
+                if (f)
+                    RilasciaForma(f);
+            }
+        }
+    };
+    thread_local Ricordate ricordate;
+    const size_t byte = size_t(numero) * sizeof(quint16);
+    for (Forma *f : ricordate.forme) {
+        if (f && f->numero == numero && std::memcmp(ColonneForma(f), colonne, byte) == 0) {
+            f->ref.ref();
+            return f;
+        }
+    }
+    void *memoria = std::malloc(sizeof(Forma) + byte);
+    if (!memoria)
+        throw std::bad_alloc();
+    Forma *f = static_cast<Forma *>(memoria);
+    // The caller's reference and the thread's.
+    f->ref.storeRelaxed(2);
+    f->numero = numero;
+    std::memcpy(reinterpret_cast<quint16 *>(f + 1), colonne, byte);
+    CalcolaPosti(f->posti, colonne, numero);
+    Forma *&posto = ricordate.forme[ricordate.prossima];
+    ricordate.prossima = (ricordate.prossima + 1) % kFormeRicordate;
+    if (posto)
+        RilasciaForma(posto);
+    posto = f;
+    return f;
+}
+
+VociCampo::Blocco *VociCampo::AllocaSuForma(const Forma *forma, int numero)
+{
+    void *memoria = std::malloc(ByteSuForma(numero));
+    if (!memoria) {
+        RilasciaForma(forma);
+        throw std::bad_alloc();
+    }
+    Blocco *b = static_cast<Blocco *>(memoria);
+    new (&b->ref) QAtomicInt(1);
+    b->numero = 0;
+    b->capacita = numero;
+    b->scartoTesti = 0;
+    b->colonne = ColonneForma(forma);
+    return b;
+}
+
+VociCampo VociCampo::Stretta(const quint16 *colonne, const QString *const *testi, int numero)
+{
+    VociCampo voci;
+    if (numero <= 0)
+        return voci;
+    Blocco *b = AllocaSuForma(TrovaForma(colonne, numero), numero);
+    QString *propri = Testi(b);
+    for (int i = 0; i < numero; ++i)
+        new (propri + i) QString(*testi[i]);
+    b->numero = numero;
+    voci.d = b;
+    return voci;
+}
+
+void VociCampo::Condensa()
+{
+    Q_ASSERT(d && d->numero > 0 && !SuForma(d));
+    const int numero = d->numero;
+    const Forma *forma = TrovaForma(Colonne(d), numero);
+    if (d->ref.loadRelaxed() == 1) {
+        // Its own block shrinks in place: the texts move down over the
+        // slots and columns (QString is relocatable), then the heap takes
+        // the rest back.
+        std::memmove(static_cast<void *>(d + 1),
+                     static_cast<const void *>(Testi(d)),
+                     size_t(numero) * sizeof(QString));
+        d->colonne = ColonneForma(forma);
+        d->capacita = numero;
+        d->scartoTesti = 0;
+        // Should the heap refuse, the larger block holds the tight one.
+        if (void *memoria = std::realloc(static_cast<void *>(d), ByteSuForma(numero)))
+            d = static_cast<Blocco *>(memoria);
+        return;
+    }
+    Blocco *b = AllocaSuForma(forma, numero);
+    QString *testi = Testi(b);
+    const QString *vecchi = Testi(d);
+    for (int i = 0; i < numero; ++i)
+        new (testi + i) QString(vecchi[i]);
+    b->numero = numero;
+    if (!d->ref.deref())
+        Libera(d);
+    d = b;
 }
 
 VociCampo VociCampo::ConCapacita(int capacita)
@@ -56,7 +178,8 @@ int VociCampo::CapacitaCrescita(int voci)
 void VociCampo::Stacca(int capacita)
 {
     const int numero = size();
-    if (d && d->ref.loadRelaxed() == 1 && capacita == d->capacita)
+    const bool modificabile = Modificabile();
+    if (modificabile && capacita == d->capacita)
         return;
     if (capacita < numero)
         capacita = numero;
@@ -65,12 +188,12 @@ void VociCampo::Stacca(int capacita)
         swap(vuota);
         return;
     }
-    if (d && d->ref.loadRelaxed() == 1) {
+    if (modificabile) {
         // A block of its own is resized in place where the heap allows (a
         // row being filled is often the last allocation), and its texts
         // move to where the new capacity puts them: QString is relocatable.
         const int scartoVecchio = d->scartoTesti;
-        const int scartoNuovo = int(SpazioColonne(capacita));
+        const int scartoNuovo = ScartoTesti(capacita);
         const auto sposta = [numero](Blocco *b, int da, int a) {
             char *inizio = reinterpret_cast<char *>(b + 1);
             std::memmove(inizio + a, inizio + da, size_t(numero) * sizeof(QString));
@@ -91,20 +214,29 @@ void VociCampo::Stacca(int capacita)
             sposta(b, scartoVecchio, scartoNuovo);
         b->capacita = capacita;
         b->scartoTesti = scartoNuovo;
+        b->colonne = ColonneInBlocco(b);
         d = b;
         return;
     }
     Blocco *nuovo = Alloca(capacita);
     if (numero > 0) {
-        std::memcpy(Colonne(nuovo), Colonne(d), size_t(numero) * sizeof(quint16));
-        std::memcpy(nuovo->posti, d->posti, sizeof nuovo->posti);
-        // Shared: the texts are copied, and the other holders keep the block.
+        std::memcpy(ColonneProprie(nuovo), Colonne(d), size_t(numero) * sizeof(quint16));
+        std::memcpy(PostiPropri(nuovo), Posti(d), kPosti);
         QString *testi = Testi(nuovo);
-        const QString *vecchi = Testi(d);
-        for (int i = 0; i < numero; ++i)
-            new (testi + i) QString(vecchi[i]);
-        if (!d->ref.deref())
-            Libera(d);
+        if (d->ref.loadRelaxed() == 1) {
+            // Its own block on a shared list of columns: the texts move over.
+            std::memcpy(static_cast<void *>(testi),
+                        static_cast<const void *>(Testi(d)),
+                        size_t(numero) * sizeof(QString));
+            LiberaGuscio(d);
+        } else {
+            // Shared: the texts are copied, and the other holders keep the block.
+            const QString *vecchi = Testi(d);
+            for (int i = 0; i < numero; ++i)
+                new (testi + i) QString(vecchi[i]);
+            if (!d->ref.deref())
+                Libera(d);
+        }
         nuovo->numero = numero;
     } else if (d && !d->ref.deref()) {
         Libera(d);
@@ -131,7 +263,7 @@ void VociCampo::Inserisci(int indice, int colonna, const QString &testo)
         return;
     }
     const int dopo = d->numero - indice;
-    quint16 *colonne = Colonne(d);
+    quint16 *colonne = ColonneProprie(d);
     QString *testi = Testi(d);
     std::memmove(colonne + indice + 1, colonne + indice, size_t(dopo) * sizeof(quint16));
     std::memmove(static_cast<void *>(testi + indice + 1),
@@ -145,10 +277,17 @@ void VociCampo::Inserisci(int indice, int colonna, const QString &testo)
         ++sorgente;
     new (testi + indice) QString(*sorgente);
     ++d->numero;
-    if (dopo == 0)
-        Segna(d, colonna, indice);
-    else
-        RifaiPosti(d);
+    if (dopo > 0) {
+        // The slots of the entries that moved up follow them, as a new
+        // table of the entries would have them; an index past the slots'
+        // range becomes a shared slot.
+        quint8 *posti = PostiPropri(d);
+        for (int s = 0; s < kPosti; ++s) {
+            const int posto = posti[s];
+            posti[s] = quint8(posto > indice && posto < kPostoCondiviso ? posto + 1 : posto);
+        }
+    }
+    Segna(d, colonna, indice);
 }
 
 void VociCampo::Rimuovi(int indice, int quante)
@@ -156,9 +295,9 @@ void VociCampo::Rimuovi(int indice, int quante)
     Q_ASSERT(indice >= 0 && quante >= 0 && indice + quante <= size());
     if (quante == 0)
         return;
-    if (d->ref.loadRelaxed() != 1)
+    if (!Modificabile())
         Stacca(capacity());
-    quint16 *colonne = Colonne(d);
+    quint16 *colonne = ColonneProprie(d);
     QString *testi = Testi(d);
     for (int i = indice; i < indice + quante; ++i)
         testi[i].~QString();
@@ -173,15 +312,21 @@ void VociCampo::Rimuovi(int indice, int quante)
 
 void VociCampo::squeeze()
 {
-    if (d && (d->capacita > d->numero || d->ref.loadRelaxed() != 1))
-        Stacca(d->numero);
+    if (!d || SuForma(d))
+        return;
+    if (d->numero == 0) {
+        VociCampo vuota;
+        swap(vuota);
+        return;
+    }
+    Condensa();
 }
 
 void VociCampo::clear()
 {
     if (!d)
         return;
-    if (d->ref.loadRelaxed() != 1) {
+    if (!Modificabile()) {
         VociCampo vuota;
         swap(vuota);
         return;
@@ -190,5 +335,5 @@ void VociCampo::clear()
     for (int i = 0; i < d->numero; ++i)
         testi[i].~QString();
     d->numero = 0;
-    std::memset(d->posti, kPostoVuoto, sizeof d->posti);
+    std::memset(PostiPropri(d), kPostoVuoto, kPosti);
 }

@@ -17,6 +17,12 @@
 // there, or none, or says that more than one does. Reading a column is then
 // one slot and one comparison; only columns sharing a slot are searched.
 //
+// A tight block (squeeze) keeps only its texts: its columns and slots go to
+// a list shared by the tight blocks of the same columns that the thread made
+// lately. Rows kept in large numbers mostly repeat a few sets of columns, and
+// each then costs its texts alone. Such a list never changes; a change of
+// the columns makes the block an ordinary one first.
+//
 // Entries are handed out as views (Voce) of a column and a reference to the
 // stored text; the reference stays valid until the container changes.
 class VociCampo
@@ -153,6 +159,9 @@ public:
     // An empty container of its own with room for that many entries, to be
     // filled with AggiungiInFondo.
     static VociCampo ConCapacita(int capacita);
+    // A tight container of those entries (columns ascending, each once),
+    // its columns shared as squeeze shares them.
+    static VociCampo Stretta(const quint16 *colonne, const QString *const *testi, int numero);
 
     int size() const { return d ? d->numero : 0; }
     bool isEmpty() const { return size() == 0; }
@@ -160,6 +169,9 @@ public:
     bool isDetached() const { return !d || d->ref.loadRelaxed() == 1; }
     // The block's identity: equal for containers that share their entries.
     const void *constData() const { return d; }
+    // The columns' identity: equal for containers that share their entries
+    // or, tight, their list of columns.
+    const void *IdColonne() const { return d ? static_cast<const void *>(Colonne(d)) : nullptr; }
 
     int Colonna(int i) const
     {
@@ -171,7 +183,8 @@ public:
         Q_ASSERT(i >= 0 && i < size());
         return Testi(d)[i];
     }
-    // The text of entry i, writable; a shared block is copied first.
+    // The text of entry i, writable; a shared block is copied first. The
+    // columns stay as they are.
     QString &TestoMod(int i)
     {
         Q_ASSERT(i >= 0 && i < size());
@@ -197,36 +210,40 @@ public:
     {
         if (isEmpty())
             return 0;
-        const quint16 *p = Dimezza<false>(colonna);
-        return int(p - Colonne(d)) + (int(*p) < colonna ? 1 : 0);
+        const quint16 *colonne = Colonne(d);
+        const quint16 *p = Dimezza<false>(colonne, d->numero, colonna);
+        return int(p - colonne) + (int(*p) < colonna ? 1 : 0);
     }
     // The index of the column's entry, -1 when missing.
     int Cerca(int colonna) const
     {
         if (!d)
             return -1;
-        const int posto = d->posti[colonna & (kPosti - 1)];
+        const quint16 *colonne = d->colonne;
+        const quint8 *posti = reinterpret_cast<const quint8 *>(colonne) - kPosti;
+        const int posto = posti[colonna & (kPosti - 1)];
         if (posto == kPostoVuoto)
             return -1;
         if (posto != kPostoCondiviso)
-            return Colonne(d)[posto - 1] == colonna ? posto - 1 : -1;
-        const quint16 *p = Dimezza<true>(colonna);
-        return int(*p) == colonna ? int(p - Colonne(d)) : -1;
+            return colonne[posto - 1] == colonna ? posto - 1 : -1;
+        const quint16 *p = Dimezza<true>(colonne, d->numero, colonna);
+        return int(*p) == colonna ? int(p - colonne) : -1;
     }
 
     void Aggiungi(int colonna, const QString &testo)
     {
+        // A block on a shared list is always full: it takes the growth too.
         if (!d || d->numero == d->capacita || d->ref.loadRelaxed() != 1)
             AggiungiCrescendo(colonna, testo);
         else
             AggiungiInFondo(colonna, testo);
     }
-    // Appends without growing: the container is its own and has room.
+    // Appends without growing: the container is its own, ordinary and has room.
     void AggiungiInFondo(int colonna, const QString &testo)
     {
-        Q_ASSERT(d && d->numero < d->capacita && d->ref.loadRelaxed() == 1);
+        Q_ASSERT(d && d->numero < d->capacita && Modificabile());
         const int i = d->numero;
-        Colonne(d)[i] = quint16(colonna);
+        ColonneProprie(d)[i] = quint16(colonna);
         new (Testi(d) + i) QString(testo);
         d->numero = i + 1;
         Segna(d, colonna, i);
@@ -235,9 +252,12 @@ public:
     void Rimuovi(int indice, int quante = 1);
     void reserve(int capacita)
     {
-        if (capacita > capacity() || !isDetached())
+        if (capacita > capacity() || (d && !Modificabile()))
             Stacca(qMax(capacita, capacity()));
     }
+    // Gives back the spare capacity and takes the columns' list of the
+    // thread's last tight blocks of the same columns, or starts one. A
+    // tight block stays as it is, shared or not.
     void squeeze();
     void clear();
 
@@ -251,22 +271,62 @@ private:
     // of indices), else the entry's index plus one.
     static constexpr int kPostoVuoto = 0;
     static constexpr int kPostoCondiviso = 255;
+    // The column lists each thread remembers, to be taken by the next tight
+    // blocks of the same columns.
+    static constexpr int kFormeRicordate = 16;
 
+    // The head of a block. An ordinary block goes on with its slots, its
+    // columns and its texts; a tight block on a shared list of columns
+    // (Forma) with its texts alone.
     struct Blocco
     {
         QAtomicInt ref;
         int numero;
         int capacita;
-        // Bytes from the end of the header to the first text.
+        // Bytes from the end of the head to the first text.
         int scartoTesti;
-        quint8 posti[kPosti];
+        // The columns, the slots just before them: the block's own, after
+        // the head, or its Forma's.
+        const quint16 *colonne;
     };
-    static_assert(sizeof(Blocco) % 8 == 0, "the columns start 8-aligned");
+    // The slots and columns of tight blocks, shared; never changed once made.
+    struct Forma
+    {
+        mutable QBasicAtomicInt ref;
+        int numero;
+        quint8 posti[kPosti];
+        // numero columns follow.
+    };
+    static_assert(sizeof(Blocco) % 8 == 0, "the slots start 8-aligned");
+    static_assert(sizeof(Forma) % 8 == 0, "the columns start 8-aligned");
+    static_assert(sizeof(Forma) == sizeof(QBasicAtomicInt) + sizeof(int) + kPosti,
+                  "the columns follow the slots");
 
-    // Notes the entry i of that column in the slots.
+    // Where an ordinary block's own columns go.
+    static const quint16 *ColonneInBlocco(const Blocco *b)
+    {
+        return reinterpret_cast<const quint16 *>(reinterpret_cast<const char *>(b + 1) + kPosti);
+    }
+    static bool SuForma(const Blocco *b) { return b->colonne != ColonneInBlocco(b); }
+    static const Forma *FormaDi(const Blocco *b)
+    {
+        return reinterpret_cast<const Forma *>(b->colonne) - 1;
+    }
+    static const quint16 *ColonneForma(const Forma *f)
+    {
+        return reinterpret_cast<const quint16 *>(f + 1);
+    }
+    // Own, ordinary and so free to change in place. A block on a Forma has
+    // no spare room (capacita == numero), so a check for room also sends it
+    // to the growth.
+    bool Modificabile() const { return d && d->ref.loadRelaxed() == 1 && !SuForma(d); }
+
+    // The slots after filling them in order with those columns.
+    static void CalcolaPosti(quint8 *posti, const quint16 *colonne, int numero);
+    // Notes the entry i of that column in the slots of an ordinary block.
     static void Segna(Blocco *b, int colonna, int i)
     {
-        quint8 &posto = b->posti[colonna & (kPosti - 1)];
+        quint8 &posto = PostiPropri(b)[colonna & (kPosti - 1)];
         posto = posto == kPostoVuoto && i + 1 < kPostoCondiviso ? quint8(i + 1)
                                                                 : quint8(kPostoCondiviso);
     }
@@ -274,14 +334,25 @@ private:
     static void RifaiPosti(Blocco *b);
 
     static size_t SpazioColonne(int capacita) { return (size_t(capacita) * 2 + 7) & ~size_t(7); }
+    static int ScartoTesti(int capacita) { return kPosti + int(SpazioColonne(capacita)); }
     static size_t Byte(int capacita)
     {
-        return sizeof(Blocco) + SpazioColonne(capacita) + size_t(capacita) * sizeof(QString);
+        return sizeof(Blocco) + size_t(ScartoTesti(capacita)) + size_t(capacita) * sizeof(QString);
     }
-    static quint16 *Colonne(Blocco *b) { return reinterpret_cast<quint16 *>(b + 1); }
-    static const quint16 *Colonne(const Blocco *b)
+    static const quint8 *Posti(const Blocco *b)
     {
-        return reinterpret_cast<const quint16 *>(b + 1);
+        return reinterpret_cast<const quint8 *>(b->colonne) - kPosti;
+    }
+    static quint8 *PostiPropri(Blocco *b)
+    {
+        Q_ASSERT(!SuForma(b));
+        return reinterpret_cast<quint8 *>(b + 1);
+    }
+    static const quint16 *Colonne(const Blocco *b) { return b->colonne; }
+    static quint16 *ColonneProprie(Blocco *b)
+    {
+        Q_ASSERT(!SuForma(b));
+        return reinterpret_cast<quint16 *>(reinterpret_cast<char *>(b + 1) + kPosti);
     }
     static QString *Testi(Blocco *b)
     {
@@ -296,10 +367,8 @@ private:
     // below the given one (or not above it, with Uguale), else the first. No
     // branch on the comparison: rows are short and looked up often.
     template<bool Uguale>
-    const quint16 *Dimezza(int colonna) const
+    static const quint16 *Dimezza(const quint16 *p, int n, int colonna)
     {
-        int n = d->numero;
-        const quint16 *p = Colonne(d);
         while (n > 1) {
             const int meta = n / 2;
             const int c = p[meta];
@@ -313,6 +382,18 @@ private:
     int Crescita() const { return size() < capacity() ? capacity() : CapacitaCrescita(size() + 1); }
     static Blocco *Alloca(int capacita);
     static void Libera(Blocco *b);
+    // Frees the block but not its texts, which have moved elsewhere.
+    static void LiberaGuscio(Blocco *b);
+    static void RilasciaForma(const Forma *f);
+    // A list of those columns, with a reference for the caller: one the
+    // thread made lately, else a new one it remembers from now on.
+    static const Forma *TrovaForma(const quint16 *colonne, int numero);
+    // An empty block on the list, which it takes over, with room for
+    // exactly that many texts.
+    static Blocco *AllocaSuForma(const Forma *forma, int numero);
+    static size_t ByteSuForma(int numero) { return sizeof(Blocco) + size_t(numero) * sizeof(QString); }
+    // The block made tight on a shared list of columns; not empty.
+    void Condensa();
     // Makes the block this container's own with at least that capacity,
     // keeping the entries.
     void Stacca(int capacita);

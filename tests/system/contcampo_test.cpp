@@ -265,6 +265,10 @@ TEST(ContCampo, union_equals_setting_each_column)
                 ContCampo::Unione(base, modifiche.data(), int(modifiche.size()));
             EXPECT_EQ(ottenuto, atteso) << elenco.size();
             EXPECT_EQ(ottenuto.Voci().capacity(), ottenuto.Voci().size());
+            // Made again, the union keeps one list of its columns.
+            const ContCampo ancora =
+                ContCampo::Unione(base, modifiche.data(), int(modifiche.size()));
+            EXPECT_EQ(ancora.Voci().IdColonne(), ottenuto.Voci().IdColonne()) << elenco.size();
         }
     }
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <random>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -218,4 +219,171 @@ TEST(VociCampo, every_column_is_found_and_no_other_after_edits)
         davanti.clear();
         EXPECT_EQ(davanti.Cerca(colonne.front()), -1) << caso;
     }
+}
+
+namespace {
+
+VociCampo Riga(const std::vector<int> &colonne, const QString &prefisso)
+{
+    VociCampo voci;
+    for (const int c : colonne)
+        voci.Aggiungi(c, prefisso + QString::number(c));
+    return voci;
+}
+
+Modello Atteso(const std::vector<int> &colonne, const QString &prefisso)
+{
+    Modello atteso;
+    for (const int c : colonne)
+        atteso.emplace_back(c, prefisso + QString::number(c));
+    return atteso;
+}
+
+} // namespace
+
+// Tight rows of the same columns keep one list of them; every kind of edit of
+// one row leaves the others, and the list, as they were.
+TEST(VociCampo, tight_rows_of_equal_columns_share_their_columns_and_change_apart)
+{
+    const std::vector<int> colonne = {1010, 1011, 1350, 1372, 2000, 2015, 2024, 2042};
+    const auto stretta = [&colonne](const QString &prefisso) {
+        VociCampo voci = Riga(colonne, prefisso);
+        voci.reserve(20);
+        voci.squeeze();
+        return voci;
+    };
+    const VociCampo prima = stretta(QStringLiteral("a"));
+    EXPECT_EQ(prima.capacity(), prima.size());
+    Confronta(prima, Atteso(colonne, QStringLiteral("a")), 0);
+
+    struct Caso
+    {
+        const char *nome;
+        void (*modifica)(VociCampo &, Modello &);
+    };
+    const Caso casi[] = {
+        {"text changed",
+         [](VociCampo &v, Modello &m) {
+             v.TestoMod(2) = QStringLiteral("nuovo");
+             m[2].second = QStringLiteral("nuovo");
+         }},
+        {"appended",
+         [](VociCampo &v, Modello &m) {
+             v.Aggiungi(3000, QStringLiteral("in fondo"));
+             m.emplace_back(3000, QStringLiteral("in fondo"));
+         }},
+        {"inserted in front",
+         [](VociCampo &v, Modello &m) {
+             v.Inserisci(0, 5, QStringLiteral("davanti"));
+             m.insert(m.begin(), {5, QStringLiteral("davanti")});
+         }},
+        {"inserted from its own text",
+         [](VociCampo &v, Modello &m) {
+             // A column sharing its slot with the one before.
+             v.Inserisci(2, 1011 + 32, v.Testo(5));
+             m.insert(m.begin() + 2, {1011 + 32, m[5].second});
+         }},
+        {"removed",
+         [](VociCampo &v, Modello &m) {
+             v.Rimuovi(1, 3);
+             m.erase(m.begin() + 1, m.begin() + 4);
+         }},
+        {"reserved then appended in place",
+         [](VociCampo &v, Modello &m) {
+             v.reserve(v.size() + 1);
+             v.AggiungiInFondo(4000, QStringLiteral("riservato"));
+             m.emplace_back(4000, QStringLiteral("riservato"));
+         }},
+        {"cleared then refilled",
+         [](VociCampo &v, Modello &m) {
+             v.clear();
+             v.Aggiungi(7, QStringLiteral("sette"));
+             m = {{7, QStringLiteral("sette")}};
+         }},
+    };
+    for (const bool condivisa : {false, true}) {
+        for (const Caso &caso : casi) {
+            VociCampo riga = stretta(QStringLiteral("b"));
+            EXPECT_EQ(riga.IdColonne(), prima.IdColonne()) << caso.nome;
+            EXPECT_NE(riga.constData(), prima.constData()) << caso.nome;
+            // Shared with a copy, as an undo step shares a row.
+            const VociCampo copia = condivisa ? riga : VociCampo();
+            Modello atteso = Atteso(colonne, QStringLiteral("b"));
+            caso.modifica(riga, atteso);
+            Confronta(riga, atteso, condivisa);
+            Confronta(prima, Atteso(colonne, QStringLiteral("a")), condivisa);
+            if (condivisa)
+                Confronta(copia, Atteso(colonne, QStringLiteral("b")), condivisa);
+            // The edited row made tight again reads the same.
+            riga.squeeze();
+            EXPECT_EQ(riga.capacity(), riga.size()) << caso.nome;
+            Confronta(riga, atteso, condivisa);
+            if (HasFailure())
+                return;
+        }
+    }
+
+    // Other columns, or a prefix of the same, get a list of their own.
+    VociCampo altre = Riga({1010, 1011, 1350}, QStringLiteral("c"));
+    altre.squeeze();
+    EXPECT_NE(altre.IdColonne(), prima.IdColonne());
+    Confronta(altre, Atteso({1010, 1011, 1350}, QStringLiteral("c")), 0);
+    // A tight row that empties leaves nothing behind.
+    VociCampo vuota = Riga({3}, QStringLiteral("d"));
+    vuota.Rimuovi(0);
+    vuota.squeeze();
+    EXPECT_EQ(vuota.constData(), nullptr);
+}
+
+// Rows made tight in several threads at once, read, copied and freed in
+// other threads than the one that made their list of columns.
+TEST(VociCampo, rows_made_tight_in_several_threads_read_alike)
+{
+    const std::vector<std::vector<int>> forme = {
+        {1010, 1012, 2000, 2002, 2015, 2024},
+        {1010, 1012, 1351, 2000, 2002, 2015, 2024, 2031},
+        {1, 33, 65, 97},
+    };
+    std::vector<VociCampo> comuni;
+    for (const auto &colonne : forme) {
+        comuni.push_back(Riga(colonne, QStringLiteral("comune ")));
+        comuni.back().squeeze();
+    }
+    constexpr int kThread = 4;
+    constexpr int kRighe = 3000;
+    std::vector<std::vector<VociCampo>> fatte(kThread);
+    std::vector<int> errori(kThread, 0);
+    std::vector<std::thread> thread;
+    for (int t = 0; t < kThread; ++t) {
+        thread.emplace_back([&, t] {
+            const QString prefisso = QStringLiteral("thread %1 ").arg(t);
+            for (int i = 0; i < kRighe; ++i) {
+                const auto &colonne = forme[size_t(i) % forme.size()];
+                VociCampo riga = Riga(colonne, prefisso);
+                riga.squeeze();
+                // A copy of a shared row changed here, the original read.
+                VociCampo cambiata = comuni[size_t(i) % forme.size()];
+                cambiata.Aggiungi(5000, prefisso);
+                cambiata.squeeze();
+                if (Leggi(riga) != Atteso(colonne, prefisso)
+                    || cambiata.Cerca(5000) != int(colonne.size())
+                    || comuni[size_t(i) % forme.size()].Cerca(5000) != -1)
+                    ++errori[size_t(t)];
+                fatte[size_t(t)].push_back(std::move(riga));
+            }
+        });
+    }
+    for (std::thread &t : thread)
+        t.join();
+    for (int t = 0; t < kThread; ++t) {
+        EXPECT_EQ(errori[size_t(t)], 0) << t;
+        const QString prefisso = QStringLiteral("thread %1 ").arg(t);
+        for (int i = 0; i < kRighe; i += 97)
+            EXPECT_EQ(Leggi(fatte[size_t(t)][size_t(i)]),
+                      Atteso(forme[size_t(i) % forme.size()], prefisso));
+    }
+    // Freed in another thread than their own.
+    std::thread([&fatte] { fatte.clear(); }).join();
+    for (size_t f = 0; f < forme.size(); ++f)
+        EXPECT_EQ(Leggi(comuni[f]), Atteso(forme[f], QStringLiteral("comune ")));
 }

@@ -576,6 +576,14 @@ void JournalCalc::CalcolaDatiDivisa(const Leggi &valore,
         if (cambio.GetSign() != 0) {
             importo =
                 (CDecimal(importoRiga) * cambio).GetAsQString(ArrotondaDocumento(applicazione));
+            // Mostly the amount the row holds in its account's currency or
+            // the transaction's: the row then keeps that one text.
+            for (const QString *uguale : {&valore(J::J_AMOUNT_ACCOUNT_CURRENCY), &inDivisa}) {
+                if (importo == *uguale) {
+                    importo = *uguale;
+                    break;
+                }
+            }
             testoCambioRiga = testoCambio;
         }
     } else if (!valore(J::J_ACCOUNT_CURRENCY).isEmpty()) {

@@ -375,6 +375,9 @@ struct DivisaCase
     const char *divisa;
     const char *importo;
     const char *cambio;
+    // The field whose text the amount in the transaction's currency is
+    // shared with; 0: a text of its own.
+    int condiviso = 0;
 };
 
 const DivisaCase kDivisa[] = {
@@ -399,6 +402,41 @@ const DivisaCase kDivisa[] = {
      "USD",
      "9.00",
      ""},
+    {"foreign_amount_as_in_the_account_currency",
+     kDivise,
+     {{1370, "EUR"},
+      {1352, "200.00"},
+      {1371, "150.00"},
+      {J::J_AMOUNT, "200.00"},
+      {J::J_ACCOUNT_CURRENCY, "EUR"},
+      {J::J_AMOUNT_ACCOUNT_CURRENCY, "150.00"}},
+     "EUR",
+     "150.00",
+     "0.750000000000",
+     J::J_AMOUNT_ACCOUNT_CURRENCY},
+    {"foreign_amount_as_the_transaction_holds_it",
+     kDivise,
+     {{1370, "EUR"},
+      {1352, "200.00"},
+      {1371, "150.00"},
+      {J::J_AMOUNT, "200.00"},
+      {J::J_ACCOUNT_CURRENCY, "CHF"},
+      {J::J_AMOUNT_ACCOUNT_CURRENCY, "200.00"}},
+     "EUR",
+     "150.00",
+     "0.750000000000",
+     1371},
+    {"foreign_amount_of_the_other_sign_is_its_own",
+     kDivise,
+     {{1370, "EUR"},
+      {1352, "200.00"},
+      {1371, "150.00"},
+      {J::J_AMOUNT, "-200.00"},
+      {J::J_ACCOUNT_CURRENCY, "EUR"},
+      {J::J_AMOUNT_ACCOUNT_CURRENCY, "-150.50"}},
+     "EUR",
+     "-150.00",
+     "0.750000000000"},
     {"basic_currency", kDivise, {{J::J_AMOUNT, "10.00"}}, "CHF", "10.00", ""},
     {"one_currency_document",
      kDoppia,
@@ -426,6 +464,10 @@ TEST_P(JournalCalcDivisa, transaction_currency_columns)
               QString::fromUtf8(c.importo));
     EXPECT_EQ(scritta.CampoDatiGetString(J::J_TRANSACTION_CURRENCY_CONVERSION_RATE),
               QString::fromUtf8(c.cambio));
+    if (c.condiviso != 0) {
+        EXPECT_EQ(scritta.CampoDatiGetRef(J::J_AMOUNT_TRANSACTION_CURRENCY).constData(),
+                  scritta.CampoDatiGetRef(c.condiviso).constData());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi,

@@ -551,11 +551,13 @@ void TableView::MeasureCell(
         return;
     }
 
-    if (m_solver->IsFixed(col)) {
+    bool fixed = false;
+    const double solved = m_solver->ColumnLength(col, &fixed);
+    if (fixed) {
         measuringWidth(std::numeric_limits<double>::quiet_NaN());
         return;
     }
-    const QSizeF size(measuringWidth(m_solver->SumLength(col, 1)), 0.0);
+    const QSizeF size(measuringWidth(solved), 0.0);
     MeasuredCellKey key;
     // The column's record of one way of finding measured cells, when that way is still worth it.
     const auto worthLookups = [&](std::vector<Shared::ColumnLookups> &all) {
@@ -570,10 +572,8 @@ void TableView::MeasureCell(
     // A cell measured like an earlier one gives the solver, the progress and the replay what
     // that one's layouts did.
     const auto takeKnown = [&](const MeasuredCell &outcome) {
-        if (outcome.minWidth >= 0.0)
-            m_solver->SetMinContentLength(col, outcome.minWidth);
-        if (outcome.maxWidth >= 0.0)
-            m_solver->SetMaxContentLength(col, outcome.maxWidth);
+        // Negative widths, none given, are ignored.
+        m_solver->SetContentLengths(col, outcome.minWidth, outcome.maxWidth);
         if (outcome.steps)
             context->IncrLayoutStep(outcome.steps);
         m_shared->minSteps.back() = outcome.minSteps;

@@ -46,7 +46,9 @@ qint32 BaseNode::NextSerialNumber()
 
 const QString *BaseNode::GetId() const
 {
-    return GetAttribute(NodeAttributes::Id());
+    // Most nodes have no attributes: the name is not even made. So too for the bookmark and the
+    // links below.
+    return HasAttributes() ? GetAttribute(NodeAttributes::Id()) : nullptr;
 }
 
 QStringList &BaseNode::GetPseudoClasses()
@@ -118,7 +120,7 @@ QString BaseNode::GetText() const
 
 const QString *BaseNode::GetBookmark() const
 {
-    return GetAttribute(NodeAttributes::Bookmark());
+    return HasAttributes() ? GetAttribute(NodeAttributes::Bookmark()) : nullptr;
 }
 
 int BaseNode::GetInheritedValue() const
@@ -151,12 +153,12 @@ QStringList BaseNode::GetAttributeNames() const
 
 const QString *BaseNode::GetLink() const
 {
-    return GetAttribute(NodeAttributes::Link());
+    return HasAttributes() ? GetAttribute(NodeAttributes::Link()) : nullptr;
 }
 
 const QString *BaseNode::GetUrlLink() const
 {
-    return GetAttribute(NodeAttributes::UrlLink());
+    return HasAttributes() ? GetAttribute(NodeAttributes::UrlLink()) : nullptr;
 }
 
 QString BaseNode::GetHexId() const

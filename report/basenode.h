@@ -48,6 +48,7 @@ public:
     void ExcludeFromTest(bool exclude) override;
     const QString *GetAttribute(const QString &name) const override;
     QStringList GetAttributeNames() const override;
+    bool HasAttributes() const override { return m_extras && !m_extras->attributes.isEmpty(); }
     const QString *GetLink() const override;
     const QString *GetUrlLink() const override;
     QString GetHexId() const override;

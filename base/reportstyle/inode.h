@@ -39,6 +39,9 @@ public:
     // Valid until the node's attributes change; null when absent.
     virtual const QString *GetAttribute(const QString &name) const = 0;
     virtual QStringList GetAttributeNames() const = 0;
+    // False only when GetAttribute answers null for every name: the bookmark and the links
+    // included.
+    virtual bool HasAttributes() const { return true; }
     virtual const QString *GetLink() const = 0;
     virtual const QString *GetUrlLink() const = 0;
     virtual QString GetHexId() const = 0;

@@ -315,13 +315,16 @@ void AbstractView::EmitLinks(IBaseDevice *device)
 {
     if (!device)
         return;
-    const QRectF rect(m_position, m_size);
-    if (const QString *bookmark = m_node->GetBookmark())
-        device->AddAnchor(*bookmark, m_position);
-    if (const QString *url = m_node->GetUrlLink())
-        device->AddUrlLink(*url, rect);
-    if (const QString *link = m_node->GetLink())
-        device->AddLink(*link, rect);
+    // Most nodes carry no attributes, so no bookmark and no link to look up.
+    if (m_node->HasAttributes()) {
+        const QRectF rect(m_position, m_size);
+        if (const QString *bookmark = m_node->GetBookmark())
+            device->AddAnchor(*bookmark, m_position);
+        if (const QString *url = m_node->GetUrlLink())
+            device->AddUrlLink(*url, rect);
+        if (const QString *link = m_node->GetLink())
+            device->AddLink(*link, rect);
+    }
     if (m_node->GetOutlineLevel() != 0)
         device->AddAnchor(m_node->GetHexId(), m_position);
 }

@@ -148,6 +148,12 @@ double BlockView::GetLastBaseline(IBaseDevice *device)
     return (top + child->GetPosition().y() + child->GetFirstBaseline(device)) * m_scale;
 }
 
+void BlockView::GetBaselines(IBaseDevice *device, double *first, double *last)
+{
+    *first = GetFirstBaseline(device);
+    *last = m_children.size() <= 1 ? *first : GetLastBaseline(device);
+}
+
 void BlockView::AddChildView(IView *child)
 {
     if (!child)

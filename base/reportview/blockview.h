@@ -28,6 +28,9 @@ public:
     void CollectStringList(int attributeId, QStringList &list) override;
     double GetFirstBaseline(IBaseDevice *device) override;
     double GetLastBaseline(IBaseDevice *device) override;
+    // With at most one child the last baseline is the first, read once; a view that answers
+    // the two otherwise overrides this too.
+    void GetBaselines(IBaseDevice *device, double *first, double *last) override;
     // Logs and ignores a view that is already a child.
     void AddChildView(IView *child) override;
     QList<IView *> GetChildViews() const override { return m_children; }

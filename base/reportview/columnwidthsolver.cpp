@@ -101,6 +101,24 @@ void ColumnWidthSolver::SetTotalLength(double length)
 void ColumnWidthSolver::SetMinContentLength(quint16 column, double length)
 {
     QMutexLocker locker(&m_mutex);
+    SetMinContentLengthUnlocked(column, length);
+}
+
+void ColumnWidthSolver::SetMaxContentLength(quint16 column, double length)
+{
+    QMutexLocker locker(&m_mutex);
+    SetMaxContentLengthUnlocked(column, length);
+}
+
+void ColumnWidthSolver::SetContentLengths(quint16 column, double minLength, double maxLength)
+{
+    QMutexLocker locker(&m_mutex);
+    SetMinContentLengthUnlocked(column, minLength);
+    SetMaxContentLengthUnlocked(column, maxLength);
+}
+
+void ColumnWidthSolver::SetMinContentLengthUnlocked(quint16 column, double length)
+{
     if (length < 0.0)
         return;
     SolverSegment &segment = Segment(column);
@@ -111,9 +129,8 @@ void ColumnWidthSolver::SetMinContentLength(quint16 column, double length)
     }
 }
 
-void ColumnWidthSolver::SetMaxContentLength(quint16 column, double length)
+void ColumnWidthSolver::SetMaxContentLengthUnlocked(quint16 column, double length)
 {
-    QMutexLocker locker(&m_mutex);
     if (length < 0.0)
         return;
     SolverSegment &segment = Segment(column);
@@ -415,6 +432,14 @@ bool ColumnWidthSolver::IsFixed(quint16 column) const
 {
     QMutexLocker locker(&m_mutex);
     return column < m_segments.size() && m_segments[column].IsFixed();
+}
+
+double ColumnWidthSolver::ColumnLength(quint16 column, bool *fixed) const
+{
+    QMutexLocker locker(&m_mutex);
+    const bool known = column < m_segments.size();
+    *fixed = known && m_segments[column].IsFixed();
+    return known ? m_segments[column].length : 0.0;
 }
 
 bool ColumnWidthSolver::IsChanged() const

@@ -44,6 +44,8 @@ public:
     // Negative lengths are ignored by every setter; a column past the end grows the array.
     void SetMinContentLength(quint16 column, double length);
     void SetMaxContentLength(quint16 column, double length);
+    // SetMinContentLength then SetMaxContentLength, under one lock.
+    void SetContentLengths(quint16 column, double minLength, double maxLength);
     void SetMaxLength(quint16 column, double length);
     void SetFixLength(quint16 column, double length);
     void SetFixPercLength(quint16 column, double fraction);
@@ -63,6 +65,8 @@ public:
     double TotalLength(double extra) const;
     bool AllFixed() const;
     bool IsFixed(quint16 column) const;
+    // SumLength(column, 1) and IsFixed(column), read under one lock.
+    double ColumnLength(quint16 column, bool *fixed) const;
     bool IsChanged() const;
     void ClearChanged();
     double GetTotalLength() const;
@@ -80,6 +84,8 @@ private:
                        double current,
                        bool ignoreMaxContent);
     double TotalLengthUnlocked() const;
+    void SetMinContentLengthUnlocked(quint16 column, double length);
+    void SetMaxContentLengthUnlocked(quint16 column, double length);
     SolverSegment *FindSpan(quint16 first, quint16 count);
 
     double m_totalLength = 0.0;

@@ -80,6 +80,12 @@ public:
     // Scaled distances from the view's top.
     virtual double GetFirstBaseline(IBaseDevice *device) = 0;
     virtual double GetLastBaseline(IBaseDevice *device) = 0;
+    // Both at once, for a caller that needs the two.
+    virtual void GetBaselines(IBaseDevice *device, double *first, double *last)
+    {
+        *first = GetFirstBaseline(device);
+        *last = GetLastBaseline(device);
+    }
     virtual QSizeF GetScaledSize() const = 0;
     // Unscaled, margins, borders and padding included.
     virtual void SetSize(const QSizeF &size) = 0;

@@ -551,11 +551,13 @@ void TableView::MeasureCell(
         return;
     }
 
-    if (m_solver->IsFixed(col)) {
+    bool fixed = false;
+    const double solved = m_solver->ColumnLength(col, &fixed);
+    if (fixed) {
         measuringWidth(std::numeric_limits<double>::quiet_NaN());
         return;
     }
-    const QSizeF size(measuringWidth(m_solver->SumLength(col, 1)), 0.0);
+    const QSizeF size(measuringWidth(solved), 0.0);
     MeasuredCellKey key;
     // The column's record of one way of finding measured cells, when that way is still worth it.
     const auto worthLookups = [&](std::vector<Shared::ColumnLookups> &all) {
@@ -570,10 +572,8 @@ void TableView::MeasureCell(
     // A cell measured like an earlier one gives the solver, the progress and the replay what
     // that one's layouts did.
     const auto takeKnown = [&](const MeasuredCell &outcome) {
-        if (outcome.minWidth >= 0.0)
-            m_solver->SetMinContentLength(col, outcome.minWidth);
-        if (outcome.maxWidth >= 0.0)
-            m_solver->SetMaxContentLength(col, outcome.maxWidth);
+        // Negative widths, none given, are ignored.
+        m_solver->SetContentLengths(col, outcome.minWidth, outcome.maxWidth);
         if (outcome.steps)
             context->IncrLayoutStep(outcome.steps);
         m_shared->minSteps.back() = outcome.minSteps;
@@ -917,10 +917,13 @@ void TableView::LayoutRow(IView *row, IBaseDevice *device, LayoutContext *contex
     const double rh = autoHeight ? -1.0 : heightLength.Value();
     double contentMin = autoHeight ? 0.0 : rh - pt - pb;
 
+    // Per cell, its baselines and its vertical alignment, read for the height and kept for
+    // the placing.
     struct Baselines
     {
         double first = 0.0;
         double last = 0.0;
+        CssVAlign align;
     };
     const QList<IView *> cells = row->GetChildViews();
     QVarLengthArray<Baselines, 16> baselines(cells.size());
@@ -954,11 +957,11 @@ void TableView::LayoutRow(IView *row, IBaseDevice *device, LayoutContext *contex
         const double cellHeight = cell->GetScaledSize().height();
         if (autoHeight)
             contentMin = std::max(contentMin, cellHeight);
-        const CssVAlign align(Attribute(cell, CssAttrVerticalAlign));
+        Baselines &b = baselines[c];
+        b.align = CssVAlign(Attribute(cell, CssAttrVerticalAlign));
+        const CssVAlign &align = b.align;
         if (align.IsBaseline() || align.IsBaselineLower()) {
-            Baselines &b = baselines[c];
-            b.first = cell->GetFirstBaseline(device);
-            b.last = cell->GetLastBaseline(device);
+            cell->GetBaselines(device, &b.first, &b.last);
             if (align.IsBaseline()) {
                 a1 = std::max(a1, b.first);
                 d1 = std::max(d1, cellHeight - b.first);
@@ -994,7 +997,7 @@ void TableView::LayoutRow(IView *row, IBaseDevice *device, LayoutContext *contex
             dx = (spanned - size.width()) - s / 2.0;
         else if (textAlign.IsCenter())
             dx = ((spanned - size.width()) - s / 2.0) / 2.0;
-        const CssVAlign align(Attribute(cell, CssAttrVerticalAlign));
+        const CssVAlign &align = baselines[c].align;
         double dy;
         if (align.IsTop())
             dy = s / 2.0 + pt;

@@ -9,6 +9,7 @@
 #include "base/reportview/tableview.h"
 #include "base/reportview/tableview_p.h"
 
+#include <QHash>
 #include <QTransform>
 
 #include <vector>
@@ -17,10 +18,41 @@ namespace Report {
 
 namespace {
 
-CssBorder Side(IView *view, int side)
+// The sides of the styles met while one grid is computed, each style's read once: the cells of
+// a column and the rows mostly share their styles, and a cell's four sides are asked in turn.
+class SideReader
 {
-    return CssBorder(view ? view->GetComputedStyle() : nullptr, side);
-}
+public:
+    CssBorder operator()(IView *view, int side)
+    {
+        const CssStyle *style = view ? view->GetComputedStyle() : nullptr;
+        if (!style)
+            return CssBorder(nullptr, side);
+        if (style != m_lastStyle) {
+            auto found = m_sides.find(style);
+            if (found == m_sides.end()) {
+                found = m_sides.insert(style,
+                                       Sides{{CssBorder(style, CssBorder::SideLeft),
+                                              CssBorder(style, CssBorder::SideTop),
+                                              CssBorder(style, CssBorder::SideRight),
+                                              CssBorder(style, CssBorder::SideBottom)}});
+            }
+            m_lastStyle = style;
+            m_last = &*found;
+        }
+        return m_last->sides[side];
+    }
+
+private:
+    struct Sides
+    {
+        CssBorder sides[4];
+    };
+    // m_last is set by every lookup that changes the style, so no insertion outlives it.
+    QHash<const CssStyle *, Sides> m_sides;
+    const CssStyle *m_lastStyle = nullptr;
+    const Sides *m_last = nullptr;
+};
 
 quint16 SpanOf(IView *cell)
 {
@@ -53,10 +85,11 @@ void TableView::ComputeBorderGrid(LayoutContext *context)
         return;
     const double s = m_borderSpacing;
     double y = s / 2.0;
-    const CssBorder tableLeft = Side(this, CssBorder::SideLeft);
-    const CssBorder tableTop = Side(this, CssBorder::SideTop);
-    const CssBorder tableRight = Side(this, CssBorder::SideRight);
-    const CssBorder tableBottom = Side(this, CssBorder::SideBottom);
+    SideReader side;
+    const CssBorder tableLeft = side(this, CssBorder::SideLeft);
+    const CssBorder tableTop = side(this, CssBorder::SideTop);
+    const CssBorder tableRight = side(this, CssBorder::SideRight);
+    const CssBorder tableBottom = side(this, CssBorder::SideBottom);
 
     const int columnCount = m_columnCount;
     // Read once: every row asks for the columns' visibility at every cell.
@@ -84,9 +117,9 @@ void TableView::ComputeBorderGrid(LayoutContext *context)
             continue;
         IView *column = Column(i);
         horizontal[size_t(i)].TakeStronger(tableTop);
-        horizontal[size_t(i)].TakeStronger(Side(column, CssBorder::SideTop));
-        vertical[size_t(visibleBefore)].TakeStronger(Side(column, CssBorder::SideLeft));
-        vertical[size_t(visibleBefore) + 1].TakeStronger(Side(column, CssBorder::SideRight));
+        horizontal[size_t(i)].TakeStronger(side(column, CssBorder::SideTop));
+        vertical[size_t(visibleBefore)].TakeStronger(side(column, CssBorder::SideLeft));
+        vertical[size_t(visibleBefore) + 1].TakeStronger(side(column, CssBorder::SideRight));
         ++visibleBefore;
     }
 
@@ -95,10 +128,10 @@ void TableView::ComputeBorderGrid(LayoutContext *context)
         if (!section)
             continue;
         lastSection = section;
-        const CssBorder sectionTop = Side(section, CssBorder::SideTop);
-        const CssBorder sectionLeft = Side(section, CssBorder::SideLeft);
-        const CssBorder sectionRight = Side(section, CssBorder::SideRight);
-        const CssBorder sectionBottom = Side(section, CssBorder::SideBottom);
+        const CssBorder sectionTop = side(section, CssBorder::SideTop);
+        const CssBorder sectionLeft = side(section, CssBorder::SideLeft);
+        const CssBorder sectionRight = side(section, CssBorder::SideRight);
+        const CssBorder sectionBottom = side(section, CssBorder::SideBottom);
         for (CssBorder &line : horizontal)
             line.TakeStronger(sectionTop);
 
@@ -114,9 +147,9 @@ void TableView::ComputeBorderGrid(LayoutContext *context)
             CssBorder front = tableLeft;
             front.TakeStronger(vertical[0]);
             front.TakeStronger(sectionLeft);
-            front.TakeStronger(Side(row, CssBorder::SideLeft));
-            const CssBorder rowTop = Side(row, CssBorder::SideTop);
-            const CssBorder rowBottom = Side(row, CssBorder::SideBottom);
+            front.TakeStronger(side(row, CssBorder::SideLeft));
+            const CssBorder rowTop = side(row, CssBorder::SideTop);
+            const CssBorder rowBottom = side(row, CssBorder::SideBottom);
 
             const QList<IView *> cells = row->GetChildViews();
             for (IView *cell : cells) {
@@ -126,7 +159,7 @@ void TableView::ComputeBorderGrid(LayoutContext *context)
                 if (atVisible && k < vertical.size())
                     front.TakeStronger(vertical[k]);
                 if (cellVisible)
-                    front.TakeStronger(Side(cell, CssBorder::SideLeft));
+                    front.TakeStronger(side(cell, CssBorder::SideLeft));
                 if (front.IsVisible())
                     m_borderSegments.Add(front, QPointF(x, y), QPointF(x, y + rh));
 
@@ -138,10 +171,10 @@ void TableView::ComputeBorderGrid(LayoutContext *context)
                     CssBorder &above = horizontal[size_t(col) - 1];
                     if (atVisible && cellVisible) {
                         above.TakeStronger(rowTop);
-                        above.TakeStronger(Side(cell, CssBorder::SideTop));
+                        above.TakeStronger(side(cell, CssBorder::SideTop));
                         if (above.IsVisible())
                             m_borderSegments.Add(above, QPointF(x, y), QPointF(x2, y));
-                        above = Side(cell, CssBorder::SideBottom);
+                        above = side(cell, CssBorder::SideBottom);
                         above.TakeStronger(rowBottom);
                     }
                     x = x2;
@@ -149,13 +182,13 @@ void TableView::ComputeBorderGrid(LayoutContext *context)
                         atVisible = isColumnVisible(col);
                 }
                 if (cellVisible)
-                    front = Side(cell, CssBorder::SideRight);
+                    front = side(cell, CssBorder::SideRight);
             }
             front.TakeStronger(tableRight);
             if (k < vertical.size())
                 front.TakeStronger(vertical[k]);
             front.TakeStronger(sectionRight);
-            front.TakeStronger(Side(row, CssBorder::SideRight));
+            front.TakeStronger(side(row, CssBorder::SideRight));
             if (front.IsVisible())
                 m_borderSegments.Add(front, QPointF(x, y), QPointF(x, y + rh));
             y += rh;
@@ -168,8 +201,8 @@ void TableView::ComputeBorderGrid(LayoutContext *context)
         if (!isColumnVisible(i))
             continue;
         horizontal[size_t(i)].TakeStronger(tableBottom);
-        horizontal[size_t(i)].TakeStronger(Side(lastSection, CssBorder::SideBottom));
-        horizontal[size_t(i)].TakeStronger(Side(Column(i), CssBorder::SideBottom));
+        horizontal[size_t(i)].TakeStronger(side(lastSection, CssBorder::SideBottom));
+        horizontal[size_t(i)].TakeStronger(side(Column(i), CssBorder::SideBottom));
     }
     for (int i = 0; i < columnCount; ++i) {
         if (horizontal[size_t(i)].IsVisible()) {

@@ -4,6 +4,7 @@
 #include "base/reportstyle/cssstyle.h"
 #include "report/imagenode.h"
 #include "report/linebreaknode.h"
+#include "report/nodeattributes.h"
 #include "report/paragraphnode.h"
 #include "report/sectionnode.h"
 #include "report/tablecellnode.h"
@@ -13,6 +14,8 @@
 #include "trackednode.h"
 
 #include <QUrl>
+
+#include <initializer_list>
 
 #include <gtest/gtest.h>
 #include "tests/support/casename.h"
@@ -106,6 +109,32 @@ TEST(BaseNode, InheritedValueComesFromNearestAncestor)
     middle->SetInheritedValue(3);
     EXPECT_EQ(leaf->GetInheritedValue(), 3);
     EXPECT_EQ(root.GetInheritedValue(), 7);
+}
+
+// Views skip the bookmark and link lookups of a node without attributes: any attribute set,
+// whatever else the node carries, must be seen, and its removal too.
+TEST(BaseNode, HasAttributesFollowsEveryWayOfSettingThem)
+{
+    BaseNode node;
+    EXPECT_FALSE(node.HasAttributes());
+    node.AddClasses(QStringLiteral("amount"));
+    node.SetOutlineLevel(2);
+    EXPECT_FALSE(node.HasAttributes());
+
+    node.SetUrlLink(QStringLiteral("https://example.org"));
+    EXPECT_TRUE(node.HasAttributes());
+    node.RemoveAttribute(NodeAttributes::UrlLink());
+    EXPECT_FALSE(node.HasAttributes());
+
+    for (const auto &set : std::initializer_list<void (*)(BaseNode &)>{
+             [](BaseNode &n) { n.SetBookmark(QStringLiteral("b")); },
+             [](BaseNode &n) { n.SetLink(QStringLiteral("b")); },
+             [](BaseNode &n) { n.ExcludeFromTest(true); },
+             [](BaseNode &n) { n.SetAttribute(QStringLiteral("x"), QString()); }}) {
+        BaseNode other;
+        set(other);
+        EXPECT_TRUE(other.HasAttributes());
+    }
 }
 
 TEST(BaseNode, NamedAttributesAndTestMarkers)

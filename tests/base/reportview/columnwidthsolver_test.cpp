@@ -254,3 +254,50 @@ TEST(ColumnWidthSolverTest, LayoutContextKeepsOneSolverPerKey)
 }
 
 } // namespace
+
+// The measuring of a table reads and sets a column through the combined calls; each must leave
+// and answer exactly what its two single calls do, whatever the column's state.
+TEST(ColumnWidthSolverTest, CombinedCallsMatchTheirSingleCalls)
+{
+    struct Case
+    {
+        const char *name;
+        quint16 column;
+        double minLength;
+        double maxLength;
+    };
+    const Case cases[] = {
+        {"both grow", 0, 70, 90},
+        {"only the maximum grows", 1, 20, 150},
+        {"neither grows", 1, 10, 20},
+        {"none given", 0, -1, -1},
+        {"minimum only", 1, 130, -1},
+        {"maximum only", 0, -1, 75},
+        {"minimum above the maximum", 0, 200, 80},
+        {"fixed column", 2, 40, 60},
+        {"column past the end", 5, 30, 45},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto start = [] {
+            ColumnWidthSolver solver = TwoMeasuredColumns(300);
+            solver.SetFixPercLength(2, 0.1);
+            solver.Solve();
+            solver.ClearChanged();
+            return solver;
+        };
+        ColumnWidthSolver single = start();
+        single.SetMinContentLength(c.column, c.minLength);
+        single.SetMaxContentLength(c.column, c.maxLength);
+        ColumnWidthSolver combined = start();
+        combined.SetContentLengths(c.column, c.minLength, c.maxLength);
+        EXPECT_EQ(combined.ToJson(), single.ToJson());
+        EXPECT_EQ(combined.IsChanged(), single.IsChanged());
+        for (quint16 column = 0; column < 7; ++column) {
+            bool fixed = !single.IsFixed(column);
+            EXPECT_EQ(combined.ColumnLength(column, &fixed), single.SumLength(column, 1))
+                << column;
+            EXPECT_EQ(fixed, single.IsFixed(column)) << column;
+        }
+    }
+}

@@ -245,3 +245,32 @@ TEST_F(BorderFixture, RowColourCoversTheSectionsAndCellColourFollowsItsColumns)
 }
 
 } // namespace
+
+// Each column's cells carry a bottom border of their own width: more styles than the grid reads
+// at once, each met twice, and every line must keep its own cells' width.
+TEST_F(BorderFixture, ManyCellStylesEachKeepTheirOwnLines)
+{
+    constexpr int kColumns = 20;
+    QString rules;
+    for (int i = 0; i < kColumns; ++i)
+        rules += QStringLiteral(".w%1 { border-bottom: %2pt solid black }").arg(i).arg((i + 1) / 10.0);
+    sheet.Parse(rules);
+    for (int r = 0; r < 2; ++r) {
+        TableRowNode *row = table.AddRow();
+        for (int i = 0; i < kColumns; ++i)
+            row->AddCell(QStringLiteral("a"), QStringLiteral("w%1").arg(i));
+    }
+    LayOut();
+    int checked = 0;
+    for (int i = 0; i < kColumns; ++i) {
+        const double left = view->ColumnLineX(i);
+        for (const Segment &segment : Horizontal()) {
+            if (!qFuzzyCompare(segment.from.x() + 1, left + 1))
+                continue;
+            EXPECT_DOUBLE_EQ(segment.border.GetWidth(), (i + 1) / 10.0) << i;
+            ++checked;
+        }
+    }
+    // Below each of the two rows, in every column.
+    EXPECT_EQ(checked, 2 * kColumns);
+}

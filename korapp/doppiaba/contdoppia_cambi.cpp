@@ -209,11 +209,12 @@ bool ContDoppia::CompletaDivisaMovimento(TipoRiga &riga,
 {
     cambiato = false;
     const QString &base = datiBaseConta.divisaBase;
-    const QString importoRiga = riga.CampoDatiGetString(CampiMovDoppia::Amount);
-    const QString importoDivisa = riga.CampoDatiGetString(CampiMovDoppia::AmountCurrency);
-    const QString divisaRiga = riga.CampoDatiGetString(CampiMovDoppia::ExchangeCurrency);
-    const QString cambioRiga = riga.CampoDatiGetString(CampiMovDoppia::ExchangeRate);
-    if (!importoRiga.isEmpty() && divisaRiga == base && importoDivisa.isEmpty())
+    // Read in place: the row changes only once everything is worked out.
+    const QString &importoRiga = riga.CampoDatiGetRef(CampiMovDoppia::Amount);
+    const QString &importoDivisa = riga.CampoDatiGetRef(CampiMovDoppia::AmountCurrency);
+    const QString &divisaRiga = riga.CampoDatiGetRef(CampiMovDoppia::ExchangeCurrency);
+    const QString &cambioRiga = riga.CampoDatiGetRef(CampiMovDoppia::ExchangeRate);
+    if (!importoRiga.isEmpty() && importoDivisa.isEmpty() && divisaRiga == base)
         return false;
     if (importoRiga.isEmpty() && importoDivisa.isEmpty() && divisaRiga.isEmpty()
         && cambioRiga.isEmpty())
@@ -226,13 +227,14 @@ bool ContDoppia::CompletaDivisaMovimento(TipoRiga &riga,
         return false;
     // In the basic currency the amount is its own amount in currency: an
     // Amount without AmountCurrency is the user's, not to be emptied.
-    if (divisa == base && !importoRiga.isEmpty() && importoDivisa.isEmpty())
+    const bool inBase = divisa == base;
+    if (inBase && !importoRiga.isEmpty() && importoDivisa.isEmpty())
         return false;
 
     QString importo;
     QString cambio;
     QString moltiplicatore;
-    if (divisa == base) {
+    if (inBase) {
         cambio = QStringLiteral("1");
         ImportoBaseDaDivisa(mov.importoDivisa, importo);
     } else {
@@ -253,7 +255,7 @@ bool ContDoppia::CompletaDivisaMovimento(TipoRiga &riga,
             CambioConverti(cambio, moltiplicatore, importoDivisa, importo);
         }
     }
-    if (divisa == base && mov.importoDivisa.isEmpty() && importo.isEmpty() && cambioRiga.isEmpty())
+    if (inBase && mov.importoDivisa.isEmpty() && importo.isEmpty() && cambioRiga.isEmpty())
         cambio.clear();
 
     cambiato |= ImpostaCampo(riga, CampiMovDoppia::ExchangeCurrency, divisa);

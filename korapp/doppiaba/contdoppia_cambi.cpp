@@ -19,17 +19,18 @@ constexpr int kMovImportoAvereDivisa = 1403;
 const QString kTipoDocApertura = QStringLiteral("01");
 
 // The transaction currency: the row's, else the debit account's; while it is
-// empty or the basic currency, the credit account's when that has one.
-QString
+// empty or the basic currency, the credit account's when that has one. One of
+// the texts it is given, not a copy.
+const QString &
 DivisaMovimento(const QString &divisaRiga, const QString &divisaBase, const TipoMovDoppia &mov)
 {
-    QString divisa = divisaRiga;
-    if (divisa.isEmpty() && mov.contoDare.riga >= 0)
-        divisa = mov.contoDare.testo5;
-    if ((divisa.isEmpty() || divisa == divisaBase) && mov.contoAvere.riga >= 0
+    const QString *divisa = &divisaRiga;
+    if (divisa->isEmpty() && mov.contoDare.riga >= 0)
+        divisa = &mov.contoDare.testo5;
+    if ((divisa->isEmpty() || *divisa == divisaBase) && mov.contoAvere.riga >= 0
         && !mov.contoAvere.testo5.isEmpty())
-        divisa = mov.contoAvere.testo5;
-    return divisa;
+        divisa = &mov.contoAvere.testo5;
+    return *divisa;
 }
 
 // The document's amount rounding; the basic currency's without a document.
@@ -145,7 +146,7 @@ bool ContDoppia::CompletaDivisaNuovaRiga(TipoRiga &riga, const TipoMovDoppia &mo
     QString importoDivisa = riga.CampoDatiGetString(CampiMovDoppia::AmountCurrency);
     QString importo = riga.CampoDatiGetString(CampiMovDoppia::Amount);
     const QString divisa =
-        DivisaMovimento(riga.CampoDatiGetString(CampiMovDoppia::ExchangeCurrency), datiBaseConta.divisaBase, mov);
+        DivisaMovimento(riga.CampoDatiGetRef(CampiMovDoppia::ExchangeCurrency), datiBaseConta.divisaBase, mov);
     QString cambio = riga.CampoDatiGetString(CampiMovDoppia::ExchangeRate);
     QString moltiplicatore;
 
@@ -209,30 +210,34 @@ bool ContDoppia::CompletaDivisaMovimento(TipoRiga &riga,
 {
     cambiato = false;
     const QString &base = datiBaseConta.divisaBase;
-    const QString importoRiga = riga.CampoDatiGetString(CampiMovDoppia::Amount);
-    const QString importoDivisa = riga.CampoDatiGetString(CampiMovDoppia::AmountCurrency);
-    const QString divisaRiga = riga.CampoDatiGetString(CampiMovDoppia::ExchangeCurrency);
-    const QString cambioRiga = riga.CampoDatiGetString(CampiMovDoppia::ExchangeRate);
-    if (!importoRiga.isEmpty() && divisaRiga == base && importoDivisa.isEmpty())
+    // Read in place: the row changes only once everything is worked out.
+    const QString &importoRiga = riga.CampoDatiGetRef(CampiMovDoppia::Amount);
+    const QString &importoDivisa = riga.CampoDatiGetRef(CampiMovDoppia::AmountCurrency);
+    const QString &divisaRiga = riga.CampoDatiGetRef(CampiMovDoppia::ExchangeCurrency);
+    const QString &cambioRiga = riga.CampoDatiGetRef(CampiMovDoppia::ExchangeRate);
+    if (!importoRiga.isEmpty() && importoDivisa.isEmpty() && divisaRiga == base)
         return false;
     if (importoRiga.isEmpty() && importoDivisa.isEmpty() && divisaRiga.isEmpty()
         && cambioRiga.isEmpty())
         return false;
 
-    const QString divisa = DivisaMovimento(divisaRiga, base, mov);
+    // The row's own text or an account's, which the writes below leave in
+    // place: the first write compares the row's currency with it.
+    const QString &divisa = DivisaMovimento(divisaRiga, base, mov);
     // Without a currency there is no rate to derive the amount with: the
     // row, and the amount the user entered, stay as they are.
     if (divisa.isEmpty())
         return false;
     // In the basic currency the amount is its own amount in currency: an
     // Amount without AmountCurrency is the user's, not to be emptied.
-    if (divisa == base && !importoRiga.isEmpty() && importoDivisa.isEmpty())
+    const bool inBase = divisa == base;
+    if (inBase && !importoRiga.isEmpty() && importoDivisa.isEmpty())
         return false;
 
     QString importo;
     QString cambio;
     QString moltiplicatore;
-    if (divisa == base) {
+    if (inBase) {
         cambio = QStringLiteral("1");
         ImportoBaseDaDivisa(mov.importoDivisa, importo);
     } else {
@@ -253,7 +258,7 @@ bool ContDoppia::CompletaDivisaMovimento(TipoRiga &riga,
             CambioConverti(cambio, moltiplicatore, importoDivisa, importo);
         }
     }
-    if (divisa == base && mov.importoDivisa.isEmpty() && importo.isEmpty() && cambioRiga.isEmpty())
+    if (inBase && mov.importoDivisa.isEmpty() && importo.isEmpty() && cambioRiga.isEmpty())
         cambio.clear();
 
     cambiato |= ImpostaCampo(riga, CampiMovDoppia::ExchangeCurrency, divisa);

@@ -234,6 +234,29 @@ public:
     // Null outside such a visit.
     QHash<QString, LetturaConto> *Attive() { return m_attive ? &m_letture : nullptr; }
 
+    // The reading last handed out for the very characters of testo (a copy
+    // of the same cell's text), else null: the currency completion and the
+    // check of a row read the same two account cells one after the other.
+    LetturaConto *Recente(const QString &testo) const
+    {
+        for (const Recente_ &r : m_recenti) {
+            if (r.letto != nullptr && r.testo.constData() == testo.constData()
+                && r.testo.size() == testo.size())
+                return r.letto;
+        }
+        return nullptr;
+    }
+    // Kept until an insertion, which may move the readings, or the emptying.
+    void Ricorda(const QString &testo, LetturaConto *letto, bool inserita)
+    {
+        if (inserita)
+            DimenticaRecenti();
+        Recente_ &r = m_recenti[m_prossimo];
+        r.testo = testo;
+        r.letto = letto;
+        m_prossimo = (m_prossimo + 1) % kRecenti;
+    }
+
     // A visit of a whole pass, from nothing read, or from what the last visit
     // read when it was of the same pass (a number other than 0); false,
     // changing nothing, within a visit.
@@ -243,6 +266,7 @@ public:
             return false;
         if (passata == 0 || passata != m_passata || app != m_app || conti != m_conti)
             m_letture.clear();
+        DimenticaRecenti();
         m_passata = passata;
         m_app = app;
         m_conti = conti;
@@ -263,6 +287,7 @@ public:
             if (riga == 0 || app != m_letture.m_app || conti != m_letture.m_conti) {
                 m_letture.m_letture.clear();
                 m_letture.m_passata = 0;
+                m_letture.DimenticaRecenti();
                 m_letture.m_app = app;
                 m_letture.m_conti = conti;
             }
@@ -278,11 +303,27 @@ public:
     };
 
 private:
+    void DimenticaRecenti()
+    {
+        for (Recente_ &r : m_recenti)
+            r.letto = nullptr;
+    }
+
+    // The text is held so that its characters stay those of the reading.
+    struct Recente_
+    {
+        QString testo;
+        LetturaConto *letto = nullptr;
+    };
+    static constexpr int kRecenti = 2;
+
     bool m_attive = false;
     quint64 m_passata = 0;
     const ContBase *m_app = nullptr;
     const KDTabDati *m_conti = nullptr;
     QHash<QString, LetturaConto> m_letture;
+    Recente_ m_recenti[kRecenti];
+    int m_prossimo = 0;
 };
 
 // The reading of the text, from the visit's readings while there is one,
@@ -294,11 +335,17 @@ const LetturaConto &LetturaDi(ContBase &app,
                               LetturaConto &propria)
 {
     LetturaConto *letto = &propria;
-    if (QHash<QString, LetturaConto> *letture = LettureConti::DelThread().Attive()) {
-        auto trovata = letture->find(testo);
-        if (trovata == letture->end())
-            trovata = letture->insert(testo, LeggiTestoConto(app, conti, testo));
-        letto = &trovata.value();
+    LettureConti &delThread = LettureConti::DelThread();
+    if (QHash<QString, LetturaConto> *letture = delThread.Attive()) {
+        letto = delThread.Recente(testo);
+        if (letto == nullptr) {
+            auto trovata = letture->find(testo);
+            const bool inserita = trovata == letture->end();
+            if (inserita)
+                trovata = letture->insert(testo, LeggiTestoConto(app, conti, testo));
+            letto = &trovata.value();
+            delThread.Ricorda(testo, letto, inserita);
+        }
     } else {
         propria = LeggiTestoConto(app, conti, testo);
     }

@@ -5,6 +5,7 @@
 #include "base/table/strueseguimacro.h"
 #include "base/services/toolmgr.h"
 #include "base/table/kdtabdati.h"
+#include "base/table/rigalist.h"
 #include "base/services/posizionecella.h"
 #include "base/table/tiporiga.h"
 #include "korapp/cambi/storicocambi.h"
@@ -19,14 +20,19 @@
 #include "system/stradeprecedenti.h"
 #include "tests/korapp/contbase/contbasetestsupport.h"
 #include "tests/korapp/doppiaba/contdoppiatestsupport.h"
+#include "tests/korapp/doppiaba/docduedivise.h"
 #include "tests/support/casename.h"
 #include "tests/support/qstringprinter.h"
 
 #include <gtest/gtest.h>
 
+#include <QScopeGuard>
+
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -1205,6 +1211,69 @@ TEST(ContDoppiaControllo, sides_of_an_amount_in_the_rounding_as_through_the_deci
             EXPECT_EQ(righe[0].GetCampiDati(), righe[1].GetCampiDati());
         }
     }
+}
+
+// A recalculation hands the account readings of the currency completion on to
+// the check of the same row: rows whose currency comes from one account or
+// the other, an account in another currency, sides of equally long codes
+// swapped, an unknown account, an opening and a currency without a rate give
+// the rows, accounts and messages of reading every cell on its own.
+TEST(ContDoppiaCompletaDivisa, recalculation_gives_what_reading_each_account_cell_anew_gives)
+{
+    using contbasetest::Aggiungi;
+    const std::initializer_list<std::initializer_list<std::pair<int, const char *>>> righe = {
+        {{1010, "20260201"}, {1350, "3000"}, {1351, "1000"}, {1370, "USD"}, {1371, "40.00"}},
+        {{1010, "20260202"}, {1350, "1010"}, {1351, "2000"}, {1371, "80.00"}},
+        {{1010, "20260203"}, {1350, "2000"}, {1351, "1010"}, {1371, "30.00"}},
+        {{1010, "20260204"}, {1350, "1000"}, {1351, "1010"}, {1370, "EUR"}, {1371, "60.00"}},
+        {{1010, "20260205"}, {1350, "9999"}, {1351, "1010"}, {1370, "GBP"}, {1371, "10.00"}},
+        {{1010, "20260206"}, {1030, "01"}, {1350, "1010"}, {1351, "2000"}, {1371, "20.00"}},
+    };
+    std::vector<QStringList> figure;
+    for (const bool ognunaDaSe : {true, false}) {
+        contdoppiatest::StrumentiProva strumenti;
+        std::unique_ptr<KorCartella> cartella = contdoppiatest::CreaDocDueDivise();
+        for (const auto &campi : righe) {
+            TipoRiga riga;
+            for (const auto &campo : campi)
+                riga.CampoDatiSetString(campo.first, QString::fromLatin1(campo.second));
+            Aggiungi(cartella.get(), ContBase::ID_TAB_MOVIMENTI, riga);
+        }
+        auto *app = qobject_cast<ContDoppia *>(cartella->GetApplicazione());
+        ASSERT_NE(app, nullptr);
+        StradePrecedenti::attive = ognunaDaSe;
+        const auto ripristina = qScopeGuard([] { StradePrecedenti::attive = false; });
+        app->Ricalcola();
+        QStringList testi;
+        for (const int id : {ContBase::ID_TAB_CONTI, ContBase::ID_TAB_MOVIMENTI}) {
+            const RigaList &tabella = cartella->GetDataUnit(id)->GetRighe();
+            for (int i = 0; i < tabella.Count(); ++i)
+                testi.append(QStringLiteral("%1/%2 [%3] %4")
+                                 .arg(id)
+                                 .arg(i)
+                                 .arg(tabella.At(i).marcatore)
+                                 .arg(tabella.At(i).GetCampiDati().ToText(QLatin1Char(';'), true)));
+        }
+        testi += strumenti.Messaggi();
+        // The currencies the rows were completed with, from the row or an account.
+        const RigaList &movimenti = cartella->GetDataUnit(ContBase::ID_TAB_MOVIMENTI)->GetRighe();
+        const auto delGiorno = [&movimenti](const char *data) -> const TipoRiga & {
+            int r = 0;
+            while (r + 1 < movimenti.Count()
+                   && movimenti.At(r).CampoDatiGetRef(1010) != QLatin1String(data))
+                ++r;
+            return movimenti.At(r);
+        };
+        for (const char *data : {"20260202", "20260203", "20260204", "20260206"})
+            EXPECT_EQ(delGiorno(data).CampoDatiGetRef(1370), QStringLiteral("GBP")) << data;
+        EXPECT_EQ(delGiorno("20260204").CampoDatiGetRef(1372), QStringLiteral("1.20"));
+        EXPECT_EQ(delGiorno("20260206").CampoDatiGetRef(1372), QStringLiteral("1.10"));
+        EXPECT_TRUE(delGiorno("20260201").CampoDatiGetRef(1352).isEmpty());
+        figure.push_back(testi);
+    }
+    ASSERT_EQ(figure[0].size(), figure[1].size());
+    for (int i = 0; i < figure[0].size(); ++i)
+        EXPECT_EQ(figure[0].at(i), figure[1].at(i)) << i;
 }
 
 } // namespace

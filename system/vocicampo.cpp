@@ -25,11 +25,8 @@ VociCampo::Blocco *VociCampo::Alloca(int capacita)
 void VociCampo::CalcolaPosti(quint8 *posti, const quint16 *colonne, int numero)
 {
     std::memset(posti, kPostoVuoto, kPosti);
-    for (int i = 0; i < numero; ++i) {
-        quint8 &posto = posti[colonne[i] & (kPosti - 1)];
-        posto = posto == kPostoVuoto && i + 1 < kPostoCondiviso ? quint8(i + 1)
-                                                                : quint8(kPostoCondiviso);
-    }
+    for (int i = 0; i < numero; ++i)
+        Segna(posti, colonne[i], i);
 }
 
 void VociCampo::RifaiPosti(Blocco *b)
@@ -67,9 +64,10 @@ const VociCampo::Forma *VociCampo::TrovaForma(const quint16 *colonne, int numero
         int prossima = 0;
         ~Ricordate()
         {
-            for (const Forma *f : forme) {
+            for (Forma *&f : forme) {
                 if (f)
                     RilasciaForma(f);
+                f = nullptr;
             }
         }
     };

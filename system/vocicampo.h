@@ -220,7 +220,7 @@ public:
         if (!d)
             return -1;
         const quint16 *colonne = d->colonne;
-        const quint8 *posti = reinterpret_cast<const quint8 *>(colonne) - kPosti;
+        const quint8 *posti = Posti(d);
         const int posto = posti[colonna & (kPosti - 1)];
         if (posto == kPostoVuoto)
             return -1;
@@ -323,13 +323,15 @@ private:
 
     // The slots after filling them in order with those columns.
     static void CalcolaPosti(quint8 *posti, const quint16 *colonne, int numero);
-    // Notes the entry i of that column in the slots of an ordinary block.
-    static void Segna(Blocco *b, int colonna, int i)
+    // Notes the entry i of that column in the slots.
+    static void Segna(quint8 *posti, int colonna, int i)
     {
-        quint8 &posto = PostiPropri(b)[colonna & (kPosti - 1)];
+        quint8 &posto = posti[colonna & (kPosti - 1)];
         posto = posto == kPostoVuoto && i + 1 < kPostoCondiviso ? quint8(i + 1)
                                                                 : quint8(kPostoCondiviso);
     }
+    // The same in the slots of an ordinary block.
+    static void Segna(Blocco *b, int colonna, int i) { Segna(PostiPropri(b), colonna, i); }
     // The slots made again from the entries, after they moved.
     static void RifaiPosti(Blocco *b);
 

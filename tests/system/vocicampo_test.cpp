@@ -330,6 +330,7 @@ TEST(VociCampo, tight_rows_of_equal_columns_share_their_columns_and_change_apart
     Confronta(altre, Atteso({1010, 1011, 1350}, QStringLiteral("c")), 0);
     // A tight row that empties leaves nothing behind.
     VociCampo vuota = Riga({3}, QStringLiteral("d"));
+    vuota.squeeze();
     vuota.Rimuovi(0);
     vuota.squeeze();
     EXPECT_EQ(vuota.constData(), nullptr);

@@ -330,7 +330,8 @@ TEST(RigaList, RemovingFieldsTakesExactlyThoseColumnsFromEveryRow)
     }
     EXPECT_FALSE(lista.At(0).campiSecondari.HasValore(1164));
     EXPECT_EQ(lista.At(0).campiSecondari.GetValore(1165), QStringLiteral("t"));
-    // A row holding none of them keeps its entries as they were, shared.
+    // A row holding none of them keeps its entries as they were, shared (as removing them one
+    // by one always left it).
     EXPECT_EQ(lista.At(0).campiDati.Voci().constData(), intatta.Voci().constData());
 }
 

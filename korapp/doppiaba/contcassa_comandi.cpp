@@ -163,14 +163,11 @@ bool ContCassa::CompletaStruttura(KorCartella *cartella)
             tabConti->SetRiga(qui, riga);
         }
     }
-    if (!datiBaseConta.conIva)
-        RimuoviDatiIva();
+    RimuoviDatiNonUsati(!datiBaseConta.conIva, !datiBaseConta.conColonneQuantita);
     if (!datiBaseConta.conMultiDivisa) {
         RimuoviCampiTutte(tabCategorie, {1055, 1056, 1057, 1058});
         RimuoviCampiTutte(tabConti, {1056, 1057, 1058});
     }
-    if (!datiBaseConta.conColonneQuantita)
-        RimuoviDatiBudgetMovimenti();
     Ricalcola();
     return true;
 }

@@ -170,27 +170,33 @@ SommeRegistrazioni::Rimanda::~Rimanda()
     tParziale = m_prima;
 }
 
+bool SommeRegistrazioni::UltimoImporto::Leggi(const QString &importo,
+                                              int decimaliImporto,
+                                              bool riusa,
+                                              qint64 &unitaLette)
+{
+    if (!riusa || decimaliImporto != decimali || importo.constData() != testo.constData()
+        || importo.size() != testo.size()) {
+        qint64 lette = 0;
+        letto = decimaliImporto <= kMaxDecimali && LeggiUnita(importo, decimaliImporto, lette);
+        unita = lette;
+        testo = importo;
+        decimali = decimaliImporto;
+    }
+    unitaLette = unita;
+    return letto;
+}
+
 bool SommeRegistrazioni::Parziale::LeggiImporto(const QString &importo,
                                                 const CArrotonda &arrotonda,
                                                 qint64 &unita)
 {
-    const int decimali = DecimaliEffettivi(arrotonda);
-    if (decimali != m_ultimiDecimali || importo.constData() != m_ultimoImporto.constData()
-        || importo.size() != m_ultimoImporto.size()) {
-        qint64 lette = 0;
-        m_ultimoLetto = LeggiUnitaRegola(importo, arrotonda, lette);
-        m_ultimeUnita = lette;
-        m_ultimoImporto = importo;
-        m_ultimiDecimali = decimali;
-    }
-    unita = m_ultimeUnita;
-    return m_ultimoLetto;
+    return m_ultimo.Leggi(importo, DecimaliEffettivi(arrotonda), true, unita);
 }
 
 void SommeRegistrazioni::Parziale::Svuota()
 {
-    m_ultimoImporto.clear();
-    m_ultimiDecimali = -1;
+    m_ultimo.Svuota();
     m_valido = true;
     m_registrazioni = 0;
     m_tabelle.clear();
@@ -347,20 +353,9 @@ void SommeRegistrazioni::Registra(KDTabDati *tabella,
     Somma &somma = Trova(tabella, riga, ncd, arrotonda);
     qint64 unita = 0;
     bool letto = false;
-    if (somma.intera) {
-        if (!StradePrecedenti::attive && somma.decimali == m_ultimiDecimali
-            && importo.constData() == m_ultimoImporto.constData()
-            && importo.size() == m_ultimoImporto.size()) {
-            letto = m_ultimoLetto;
-            unita = m_ultimeUnita;
-        } else {
-            letto = LeggiUnita(importo, somma.decimali, unita);
-            m_ultimoImporto = importo;
-            m_ultimiDecimali = somma.decimali;
-            m_ultimoLetto = letto;
-            m_ultimeUnita = unita;
-        }
-    }
+    // A sum of units has decimals the units hold.
+    if (somma.intera)
+        letto = m_ultimo.Leggi(importo, somma.decimali, !StradePrecedenti::attive, unita);
     ++somma.registrazioni;
     somma.ultima = ++m_ordine;
     Aggiungi(somma, importo, arrotonda, operazione, letto, unita);

@@ -59,6 +59,28 @@ public:
         size_t m_occupate = 0;
     };
 
+private:
+    // The last amount read as units: a posting's text goes to several cells
+    // and is read once for them. The text is held, so its data stay what was
+    // read.
+    struct UltimoImporto
+    {
+        // The text as units of that many decimals (none when more than the
+        // sums hold); riusa: the last reading may answer.
+        bool Leggi(const QString &importo, int decimali, bool riusa, qint64 &unita);
+        void Svuota()
+        {
+            testo.clear();
+            decimali = -1;
+        }
+
+        QString testo;
+        int decimali = -1;
+        bool letto = false;
+        qint64 unita = 0;
+    };
+
+public:
     // The postings of a run of rows summed by the thread that checks them,
     // each cell from zero, while every amount reads as units of its rule;
     // Unisci gives them to the sums at once.
@@ -91,11 +113,7 @@ public:
         bool LeggiImporto(const QString &importo, const CArrotonda &arrotonda, qint64 &unita);
 
         bool m_valido = true;
-        // The last text read, held so that its data stay what was read.
-        QString m_ultimoImporto;
-        int m_ultimiDecimali = -1;
-        bool m_ultimoLetto = false;
-        qint64 m_ultimeUnita = 0;
+        UltimoImporto m_ultimo;
         quint64 m_registrazioni = 0;
         std::vector<KDTabDati *> m_tabelle;
         IndiceCelle m_indice;
@@ -167,10 +185,5 @@ private:
     IndiceCelle m_indice; // into m_somme
     std::vector<Somma> m_somme;
     quint64 m_ordine = 0;
-    // The last amount read as units: a posting goes to several cells with the
-    // same text. The text is held, so its data stay what was read.
-    QString m_ultimoImporto;
-    int m_ultimiDecimali = -1;
-    bool m_ultimoLetto = false;
-    qint64 m_ultimeUnita = 0;
+    UltimoImporto m_ultimo;
 };

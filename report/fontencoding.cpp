@@ -98,17 +98,11 @@ bool EncodeText(const QString &text, QTextCodec *codec, QByteArray *out)
             out->clear();
         return text.isEmpty();
     }
-    if (CStringTesto::IsPrintableAscii(text) && AsciiIsIdentity(codec)) {
-        // Written in place: a buffer passed again keeps its room.
-        if (out) {
-            out->resize(text.size());
-            char *bytes = out->data();
-            const QChar *units = text.constData();
-            for (int i = 0; i < text.size(); ++i)
-                bytes[i] = char(units[i].unicode());
-        }
+    // Written in place: a buffer passed again keeps its room. A copy that stops at a unit past
+    // printable ASCII is written over below.
+    const bool ascii = out ? CopyPrintableAscii(text, out) : CStringTesto::IsPrintableAscii(text);
+    if (ascii && AsciiIsIdentity(codec))
         return true;
-    }
     const QString normalised = text.normalized(QString::NormalizationForm_C);
     const bool encodable = codec->canEncode(normalised);
     if (out) {

@@ -18,6 +18,7 @@
 #include "korapp/contbase/report/reportsempliceopzioni.h"
 #include "korapp/contbase/report/riassuntoiva.h"
 #include "korapp/contbase/selection/crealistaserie_parametri.h"
+#include "korapp/contbase/selection/datiselezionaperiodo.h"
 #include "korapp/contbase/selection/listaconti.h"
 #include "korapp/contbase/selection/schedaconto_parametri.h"
 #include "korapp/doppiaba/accountingreportcassa.h"
@@ -273,6 +274,9 @@ bool ConvertToContaBase::ScriviBilancio(int idItem)
                            .GetText(m_cartella->GetLangModule());
     // A composition that cannot be read prints with the default options.
     const IPreferiti composizioni(m_cartella, idComposizioni, QString());
+    // The transactions stay as they are while the balance is made: the
+    // series, the journal and the page header read the document's period once.
+    const DatiSelezionaPeriodo::TieniPeriodoDocumento periodo(applicazione);
     Report::DocumentNode documento(titolo);
     Report::CssStyleSheet sheet;
     if (applicazione->IsContDoppia()) {

@@ -13,6 +13,10 @@
 #include "system/lavoroparallelo.h"
 #include "system/xmlserialiser.h"
 
+#include <QMutex>
+#include <QMutexLocker>
+
+#include <optional>
 #include <vector>
 
 namespace {
@@ -486,13 +490,37 @@ void DateEstreme(const KDTabDati *tabella, int ncd, QString &minimo, QString &ma
     massimo = *grande;
 }
 
-} // namespace
+// The documents whose period is held, with the periods read while held.
+struct PeriodoTenuto
+{
+    const ContBase *documento = nullptr;
+    int volte = 0;
+    std::optional<DatiSelezionaPeriodo> periodi[2]; // without, with soloConDate
+};
 
-DatiSelezionaPeriodo DatiSelezionaPeriodo::CreaDaDocumento(ContBase *documento, bool soloConDate)
+QMutex &MutexTenuti()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+std::vector<PeriodoTenuto> &Tenuti()
+{
+    static std::vector<PeriodoTenuto> tenuti;
+    return tenuti;
+}
+
+PeriodoTenuto *TrovaTenuto(const ContBase *documento)
+{
+    for (PeriodoTenuto &tenuto : Tenuti())
+        if (tenuto.documento == documento)
+            return &tenuto;
+    return nullptr;
+}
+
+DatiSelezionaPeriodo LeggiPeriodoDocumento(ContBase *documento, bool soloConDate)
 {
     DatiSelezionaPeriodo periodo;
-    if (documento == nullptr)
-        return periodo;
     periodo.periodoSpecificato = true;
     const QString &inizioConta = documento->datiBaseConta.dataInizio;
     const QString &fineConta = documento->datiBaseConta.dataFine;
@@ -502,7 +530,7 @@ DatiSelezionaPeriodo DatiSelezionaPeriodo::CreaDaDocumento(ContBase *documento, 
     // A row with data but no date counts as the earliest, empty date.
     QString inizio;
     QString fine;
-    DateEstreme(movimenti, CampoDataMovimenti, inizio, fine);
+    DateEstreme(movimenti, DatiSelezionaPeriodo::CampoDataMovimenti, inizio, fine);
     const bool conData = !fine.isEmpty();
     if (fine < inizio)
         fine = inizio;
@@ -520,5 +548,60 @@ DatiSelezionaPeriodo DatiSelezionaPeriodo::CreaDaDocumento(ContBase *documento, 
         inizio.clear();
     periodo.csPeriodo_DataInizio = inizio;
     periodo.csPeriodo_DataFine = fine;
+    return periodo;
+}
+
+} // namespace
+
+DatiSelezionaPeriodo::TieniPeriodoDocumento::TieniPeriodoDocumento(const ContBase *documento)
+    : m_documento(documento)
+{
+    if (documento == nullptr)
+        return;
+    QMutexLocker blocco(&MutexTenuti());
+    PeriodoTenuto *tenuto = TrovaTenuto(documento);
+    if (tenuto == nullptr) {
+        Tenuti().emplace_back();
+        tenuto = &Tenuti().back();
+        tenuto->documento = documento;
+    }
+    ++tenuto->volte;
+}
+
+DatiSelezionaPeriodo::TieniPeriodoDocumento::~TieniPeriodoDocumento()
+{
+    if (m_documento == nullptr)
+        return;
+    QMutexLocker blocco(&MutexTenuti());
+    std::vector<PeriodoTenuto> &tenuti = Tenuti();
+    for (auto it = tenuti.begin(); it != tenuti.end(); ++it) {
+        if (it->documento == m_documento) {
+            if (--it->volte == 0)
+                tenuti.erase(it);
+            return;
+        }
+    }
+}
+
+DatiSelezionaPeriodo DatiSelezionaPeriodo::CreaDaDocumento(ContBase *documento, bool soloConDate)
+{
+    if (documento == nullptr)
+        return DatiSelezionaPeriodo();
+    bool tenuto = false;
+    {
+        QMutexLocker blocco(&MutexTenuti());
+        if (const PeriodoTenuto *trovato = TrovaTenuto(documento)) {
+            if (trovato->periodi[soloConDate])
+                return *trovato->periodi[soloConDate];
+            tenuto = true;
+        }
+    }
+    // Read outside the lock: the reading runs side by side.
+    const DatiSelezionaPeriodo periodo = LeggiPeriodoDocumento(documento, soloConDate);
+    if (!tenuto)
+        return periodo;
+    QMutexLocker blocco(&MutexTenuti());
+    if (PeriodoTenuto *trovato = TrovaTenuto(documento))
+        trovato->periodi[soloConDate] = periodo;
     return periodo;
 }

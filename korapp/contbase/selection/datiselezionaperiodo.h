@@ -102,6 +102,23 @@ public:
     // leaves the start empty.
     static DatiSelezionaPeriodo CreaDaDocumento(ContBase *documento, bool soloConDate = false);
 
+    // While one lives, CreaDaDocumento of its document reads the transaction
+    // dates once (for each soloConDate) and answers every later call from
+    // that reading. For one piece of work during which neither the
+    // transactions nor the accounting dates change, such as the balance of
+    // an export; other documents are read as always. Holds may nest.
+    class TieniPeriodoDocumento
+    {
+    public:
+        explicit TieniPeriodoDocumento(const ContBase *documento);
+        ~TieniPeriodoDocumento();
+        TieniPeriodoDocumento(const TieniPeriodoDocumento &) = delete;
+        TieniPeriodoDocumento &operator=(const TieniPeriodoDocumento &) = delete;
+
+    private:
+        const ContBase *m_documento;
+    };
+
     // Dates, frequency code, series number and text into the unit's
     // properties 4, 5, 6, 1 and 8.
     void ScriviInCampi(KorDataUnit *dataUnit) const;

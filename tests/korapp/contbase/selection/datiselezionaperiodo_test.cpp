@@ -11,6 +11,7 @@
 
 #include <QDomDocument>
 
+#include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -641,6 +642,71 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DatiSelezionaPeriodo, default_period_without_document_is_switched_off)
 {
     EXPECT_FALSE(DatiSelezionaPeriodo::CreaDaDocumento(nullptr).periodoSpecificato);
+}
+
+} // namespace
+
+namespace {
+
+// A document of the accounting year 2017 whose only transaction has no date.
+struct DocumentoSenzaDate
+{
+    DocumentoSenzaDate()
+        : doc(contbasetest::T(100, 100), {ContBase::ID_TAB_MOVIMENTI})
+    {
+        doc.app->datiBaseConta.dataInizio = QStringLiteral("20170101");
+        doc.app->datiBaseConta.dataFine = QStringLiteral("20171231");
+        AggiungiData("");
+    }
+    void AggiungiData(const char *data)
+    {
+        contbasetest::Aggiungi(doc.cartella.get(),
+                               ContBase::ID_TAB_MOVIMENTI,
+                               contbasetest::Riga({{1010, data}, {1012, "row"}}));
+    }
+    QString Periodo(bool soloConDate = false) const
+    {
+        const DatiSelezionaPeriodo p = DatiSelezionaPeriodo::CreaDaDocumento(doc.app, soloConDate);
+        return p.csPeriodo_DataInizio + QLatin1Char('-') + p.csPeriodo_DataFine;
+    }
+
+    contbasetest::DocumentoProva doc;
+};
+
+TEST(DatiSelezionaPeriodoTenuto, held_period_answers_each_kind_and_document_apart)
+{
+    DocumentoSenzaDate tenuto;
+    DocumentoSenzaDate altro;
+    {
+        const DatiSelezionaPeriodo::TieniPeriodoDocumento tieni(tenuto.doc.app);
+        EXPECT_EQ(tenuto.Periodo(), QStringLiteral("20170101-20171231"));
+        // Read after the other kind: its own reading, not the one held.
+        EXPECT_EQ(tenuto.Periodo(true), QStringLiteral("-20171231"));
+        tenuto.AggiungiData("20180105");
+        altro.AggiungiData("20180105");
+        EXPECT_EQ(tenuto.Periodo(), QStringLiteral("20170101-20171231"));
+        EXPECT_EQ(tenuto.Periodo(true), QStringLiteral("-20171231"));
+        // A document not held is read as it is now.
+        EXPECT_EQ(altro.Periodo(), QStringLiteral("20170101-20180105"));
+        EXPECT_EQ(altro.Periodo(true), QStringLiteral("20170101-20180105"));
+    }
+    // Released, the document is read again.
+    EXPECT_EQ(tenuto.Periodo(), QStringLiteral("20170101-20180105"));
+    EXPECT_EQ(tenuto.Periodo(true), QStringLiteral("20170101-20180105"));
+}
+
+TEST(DatiSelezionaPeriodoTenuto, nested_holds_keep_the_period_until_the_outer_ends)
+{
+    DocumentoSenzaDate documento;
+    auto esterno = std::make_unique<DatiSelezionaPeriodo::TieniPeriodoDocumento>(documento.doc.app);
+    {
+        const DatiSelezionaPeriodo::TieniPeriodoDocumento interno(documento.doc.app);
+        EXPECT_EQ(documento.Periodo(), QStringLiteral("20170101-20171231"));
+    }
+    documento.AggiungiData("20180105");
+    EXPECT_EQ(documento.Periodo(), QStringLiteral("20170101-20171231"));
+    esterno.reset();
+    EXPECT_EQ(documento.Periodo(), QStringLiteral("20170101-20180105"));
 }
 
 } // namespace

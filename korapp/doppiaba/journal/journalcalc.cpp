@@ -289,7 +289,7 @@ void JournalCalc::AggiungiLinea(const TipoRiga &riga)
     linea.Imposta(J::J_ORIGIN_FILE, etichetta);
     if (inRegistrazioni) {
         // The fields the row would get, as Unione below makes them.
-        J::Registrazione registrazione;
+        J::Registrazione &registrazione = registrate.emplace_back();
         registrazione.data = data;
         registrazione.operazione = valore(J::J_OPERATION_TYPE);
         registrazione.origine = valore(J::J_ORIGIN_TYPE);
@@ -305,7 +305,6 @@ void JournalCalc::AggiungiLinea(const TipoRiga &riga)
                 registrazione.segmenti.resize(i);
             registrazione.segmenti[i - 1] = segmento;
         }
-        registrate.push_back(std::move(registrazione));
         return;
     }
     // Read by Unione below: they live till then.

@@ -411,6 +411,9 @@ void JournalCalc::AggiungiMovimentiDoppiaTratto(int tipoOrigine,
     bool movIniziale = false;
     // One working row for all: assigning a row keeps its object.
     TipoRiga riga;
+    // Mostly a debit and a credit posting per row.
+    if (inRegistrazioni)
+        registrate.reserve(registrate.size() + 2 * size_t(fine - inizio));
     for (int i = inizio; i < fine; ++i) {
         if (conPassi) {
             if (WaitTool *tool = WaitTool::Instance())
@@ -427,9 +430,12 @@ void JournalCalc::AggiungiMovimentiDoppiaTratto(int tipoOrigine,
             if (inDirezione != ivaContab)
                 riga.CampoDatiSetString(CampiMov::VatPosted, inDirezione);
         }
-        // The row's number, made once for its origin and its group.
-        const QString numeroRiga = controlliCompleti ? QString::number(i) : TestoIndice(i);
-        if (tabellaMovimenti)
+        // The row's number, made once for its origin and its group; a
+        // posting keeps neither.
+        const QString numeroRiga = inRegistrazioni      ? QString()
+                                   : controlliCompleti ? QString::number(i)
+                                                       : TestoIndice(i);
+        if (tabellaMovimenti && !inRegistrazioni)
             riga.CampoDatiSetString(J::J_ROW_ORIGIN, numeroRiga);
 
         if (controlliCompleti) {
@@ -471,7 +477,9 @@ void JournalCalc::AggiungiMovimentiDoppiaTratto(int tipoOrigine,
             testoPrimaRigaGruppo =
                 primaRigaGruppo == i ? numeroRiga : QString::number(primaRigaGruppo);
 
-        AggiungiDatiComuniMovimento(riga, sorgente, mov, testoPrimaRigaGruppo);
+        // The group, VAT and cost centre columns: none is a posting's.
+        if (!inRegistrazioni)
+            AggiungiDatiComuniMovimento(riga, sorgente, mov, testoPrimaRigaGruppo);
 
         bool conLinee = false;
         QString importo;

@@ -258,14 +258,13 @@ void CalcolaSeriePeriodi::CaricaMovimentiSerie(const SerieCalcolo &s)
 
 int CalcolaSeriePeriodi::PostiMovimenti() const
 {
-    return journal ? journal->GetRighe().Count() + int(journal->GetRegistrazioni().size()) : 0;
+    return journal ? journal->GetRighe().Count() + journal->GetNumeroRegistrazioni() : 0;
 }
 
 bool CalcolaSeriePeriodi::LeggiMovimentiSerie(
     const SerieCalcolo &s, SommeSerie *somme, QStringList *mancanti, int da, int a)
 {
     const RigaList &righe = journal->GetRighe();
-    const std::vector<J::Registrazione> &registrazioni = journal->GetRegistrazioni();
     const int campoImporto = s.valuta ? J::J_AMOUNT_ACCOUNT_CURRENCY : J::J_AMOUNT;
     const int livelli = journal->param.addSegmenti
                             ? std::min(journal->GetMaxLivelloSegmento(), J::NumeroSegmenti)
@@ -335,11 +334,11 @@ bool CalcolaSeriePeriodi::LeggiMovimentiSerie(
     };
     // The postings stand where their rows would: the sums and any message
     // come in the order of the rows.
-    const int posizione = registrazioni.empty()
+    const int numeroRegistrazioni = journal->GetNumeroRegistrazioni();
+    const int posizione = numeroRegistrazioni == 0
                               ? righe.Count()
                               : std::clamp(journal->GetPosizioneRegistrazioni(), 0, righe.Count());
     // Places: the rows before the postings, the postings, the other rows.
-    const int numeroRegistrazioni = int(registrazioni.size());
     const int posti = righe.Count() + numeroRegistrazioni;
     const int inizio = std::clamp(da, 0, posti);
     const int fine = a < 0 ? posti : std::clamp(a, inizio, posti);
@@ -349,13 +348,17 @@ bool CalcolaSeriePeriodi::LeggiMovimentiSerie(
     if (!leggiRighe(inizio, std::min(fine, posizione)))
         return false;
     const int dopoRegistrazioni = std::clamp(fine - posizione, 0, numeroRegistrazioni);
-    for (int k = std::max(inizio - posizione, 0); k < dopoRegistrazioni; ++k) {
-        passo();
-        const J::Registrazione &registrazione = registrazioni[size_t(k)];
-        if (!leggi(
-                [&registrazione](int ncd) -> const QString & { return registrazione.Campo(ncd); }))
-            return false;
-    }
+    const bool lette = journal->PerRegistrazioni(
+        std::max(inizio - posizione, 0),
+        dopoRegistrazioni,
+        [&](const J::Registrazione &registrazione) {
+            passo();
+            return leggi([&registrazione](int ncd) -> const QString & {
+                return registrazione.Campo(ncd);
+            });
+        });
+    if (!lette)
+        return false;
     return leggiRighe(std::max(inizio, posizione + numeroRegistrazioni) - numeroRegistrazioni,
                       fine - numeroRegistrazioni);
 }

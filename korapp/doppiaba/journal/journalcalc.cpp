@@ -106,6 +106,14 @@ const QString &JournalCalc::Codice(int valore)
     return altro;
 }
 
+std::vector<JournalTransactions::ParteRegistrazioni> JournalCalc::PrendiRegistrazioni()
+{
+    if (!registrate.empty())
+        partiRegistrate.push_back(std::move(registrate));
+    registrate.clear();
+    return std::move(partiRegistrate);
+}
+
 void JournalCalc::Calcola()
 {
     if (!applicazione || !journal)

@@ -135,7 +135,8 @@ public:
     bool HasMovimentiSenzaData() const { return movimentiSenzaData; }
     // For a journal of postings: the transactions' postings, and how many
     // rows were built before them (-1: the transactions made rows).
-    std::vector<JournalTransactions::Registrazione> &GetRegistrazioni() { return registrate; }
+    // Taken away: in the order of the rows, in parts none of which is empty.
+    std::vector<JournalTransactions::ParteRegistrazioni> PrendiRegistrazioni();
     int GetInizioRegistrazioni() const { return inizioRegistrazioni; }
 
 private:
@@ -272,4 +273,6 @@ private:
     bool inRegistrazioni = false;
     int inizioRegistrazioni = -1;
     std::vector<JournalTransactions::Registrazione> registrate;
+    // The parts before registrate: the runs built side by side, moved here whole.
+    std::vector<JournalTransactions::ParteRegistrazioni> partiRegistrate;
 };

@@ -21,7 +21,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -361,22 +360,23 @@ bool JournalCalc::AggiungiMovimentiDoppiaInParallelo(int tipoOrigine,
     if (WaitTool *tool = WaitTool::Instance())
         tool->Step(numero - passati);
 
-    // The runs' rows in their order, numbered as if built here.
+    // The runs' rows in their order, numbered as if built here; their
+    // postings join as whole parts, after those built here before.
     size_t righeNuove = 0;
-    size_t registrateNuove = 0;
-    for (const auto &calc : parziali) {
+    for (const auto &calc : parziali)
         righeNuove += calc->righe.righe.size();
-        registrateNuove += calc->registrate.size();
-    }
     righe.righe.reserve(righe.righe.size() + righeNuove);
-    registrate.reserve(registrate.size() + registrateNuove);
+    if (!registrate.empty())
+        partiRegistrate.push_back(std::move(registrate));
+    registrate.clear();
     for (const auto &calc : parziali) {
         for (auto &riga : calc->righe.righe) {
             riga->id = righe.NuovoId();
             righe.righe.push_back(std::move(riga));
         }
         calc->righe.righe.clear();
-        std::move(calc->registrate.begin(), calc->registrate.end(), std::back_inserter(registrate));
+        for (auto &parte : calc->PrendiRegistrazioni())
+            partiRegistrate.push_back(std::move(parte));
         movimentiSenzaData |= calc->movimentiSenzaData;
         *livelloSegmento = std::max(*livelloSegmento, calc->livelloProprio);
     }

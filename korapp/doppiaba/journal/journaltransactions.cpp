@@ -136,12 +136,14 @@ JournalTransactions::~JournalTransactions()
     // A large journal's rows hold millions of blocks: freed side by side,
     // and so are the texts of its postings.
     righe.LiberaRighe();
+    const int parti = int(registrazioni.size());
+    const int perParte = std::max(numeroRegistrazioni / std::max(parti, 1), 1);
     LavoroParallelo::PerIntervalli(
-        int(registrazioni.size()),
-        LavoroParallelo::Minimo(kRegistrazioniLiberaPerParte),
+        parti,
+        std::max(LavoroParallelo::Minimo(kRegistrazioniLiberaPerParte) / perParte, 1),
         [this](int, int inizio, int fine) {
             for (int i = inizio; i < fine; ++i)
-                registrazioni[size_t(i)] = Registrazione();
+                ParteRegistrazioni().swap(registrazioni[size_t(i)]);
         });
 }
 
@@ -203,6 +205,7 @@ void JournalTransactions::CopiaTranneRighe(const JournalTransactions &altro)
     completo = altro.completo;
     soloRegistrazioni = altro.soloRegistrazioni;
     registrazioni = altro.registrazioni;
+    numeroRegistrazioni = altro.numeroRegistrazioni;
     posizioneRegistrazioni = altro.posizioneRegistrazioni;
 }
 
@@ -230,6 +233,7 @@ void JournalTransactions::Svuota()
     infoInCostruzione = false;
     righeConInfo = 0;
     registrazioni.clear();
+    numeroRegistrazioni = 0;
     posizioneRegistrazioni = 0;
 }
 
@@ -422,7 +426,10 @@ bool JournalTransactions::AggiungiFile(ContBase *app, const QString &etichetta, 
         return false;
     if (calc.GetInizioRegistrazioni() >= 0) {
         posizioneRegistrazioni = righe.Count() + calc.GetInizioRegistrazioni();
-        registrazioni = std::move(calc.GetRegistrazioni());
+        registrazioni = calc.PrendiRegistrazioni();
+        numeroRegistrazioni = 0;
+        for (const ParteRegistrazioni &parte : registrazioni)
+            numeroRegistrazioni += int(parte.size());
     }
     // Only the current file's rows are built with their account texts; the
     // closing entries added below are not.

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QVector>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -133,6 +134,8 @@ public:
         // The row's field; empty for the fields not kept.
         const QString &Campo(int ncd) const;
     };
+    // The postings of one run of transactions, as built side by side.
+    using ParteRegistrazioni = std::vector<Registrazione>;
 
     // What the journal knows of an account or a group.
     struct InfoConto
@@ -180,7 +183,26 @@ public:
     // rows; the rows of the other sources are built as always.
     void SetSoloRegistrazioni(bool solo) { soloRegistrazioni = solo; }
     bool IsSoloRegistrazioni() const { return soloRegistrazioni; }
-    const std::vector<Registrazione> &GetRegistrazioni() const { return registrazioni; }
+    // The postings in the parts their runs built, in order; no part is empty.
+    const std::vector<ParteRegistrazioni> &GetRegistrazioni() const { return registrazioni; }
+    int GetNumeroRegistrazioni() const { return numeroRegistrazioni; }
+    // Gives the postings numbered da .. a - 1 over all parts to leggi, in
+    // order, until it answers false; false then.
+    template <typename Leggi>
+    bool PerRegistrazioni(int da, int a, Leggi &&leggi) const
+    {
+        int inizio = 0;
+        for (const ParteRegistrazioni &parte : registrazioni) {
+            if (inizio >= a)
+                break;
+            const int fine = inizio + int(parte.size());
+            for (int k = std::max(da, inizio); k < std::min(a, fine); ++k)
+                if (!leggi(parte[size_t(k - inizio)]))
+                    return false;
+            inizio = fine;
+        }
+        return true;
+    }
     // Where in GetRighe the postings' rows would stand.
     int GetPosizioneRegistrazioni() const { return posizioneRegistrazioni; }
     // False when the build was cancelled or never ran.
@@ -311,6 +333,7 @@ private:
     int righeConInfo = 0;
     bool completo = false;
     bool soloRegistrazioni = false;
-    std::vector<Registrazione> registrazioni;
+    std::vector<ParteRegistrazioni> registrazioni;
+    int numeroRegistrazioni = 0;
     int posizioneRegistrazioni = 0;
 };

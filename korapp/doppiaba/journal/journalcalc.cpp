@@ -305,7 +305,11 @@ void JournalCalc::AggiungiLinea(const TipoRiga &riga)
         registrazione.conto = valore(J::J_ACCOUNT);
         registrazione.importo = valore(J::J_AMOUNT);
         registrazione.importoDivisa = valore(J::J_AMOUNT_ACCOUNT_CURRENCY);
-        for (int i = J::NumeroSegmenti; i >= 1; --i) {
+        // Segments come from the working row or from the line alone.
+        bool conSegmenti = segmentiInRiga;
+        for (int i = 1; i <= J::NumeroSegmenti && !conSegmenti; ++i)
+            conSegmenti = linea.Usato(J::J_SEGMENT1 - 1 + i);
+        for (int i = conSegmenti ? J::NumeroSegmenti : 0; i >= 1; --i) {
             const QString &segmento = valore(J::J_SEGMENT1 - 1 + i);
             if (segmento.isEmpty())
                 continue;

@@ -271,6 +271,8 @@ private:
     CampiLinea linea;
     // While set, AggiungiLinea keeps a posting in registrate instead of a row.
     bool inRegistrazioni = false;
+    // The working row of the posting being built holds segment fields.
+    bool segmentiInRiga = false;
     int inizioRegistrazioni = -1;
     std::vector<JournalTransactions::Registrazione> registrate;
     // The parts before registrate: the runs built side by side, moved here whole.

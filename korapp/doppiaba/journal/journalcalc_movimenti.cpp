@@ -221,10 +221,13 @@ void JournalCalc::IniziaRigaMovimento(TipoRiga &riga,
         // segment fields the row would carry over from its source.
         riga.campiDati.Svuota();
         riga.CampoDatiSetString(kData, sorgente.CampoDatiGetRef(kData));
+        segmentiInRiga = false;
         for (int ncd = J::J_SEGMENT1; ncd < J::J_SEGMENT1 + J::NumeroSegmenti; ++ncd) {
             const QString &segmento = sorgente.CampoDatiGetRef(ncd);
-            if (!segmento.isEmpty())
+            if (!segmento.isEmpty()) {
                 riga.CampoDatiSetString(ncd, segmento);
+                segmentiInRiga = true;
+            }
         }
     } else {
         riga = sorgente;

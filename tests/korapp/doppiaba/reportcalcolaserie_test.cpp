@@ -222,6 +222,13 @@ protected:
             {{1010, "20261231"}, {1350, "1010:B"}, {1351, "4000"}, {1370, "GBP"}, {1371, "25.00"}},
             // Segments without an entry: each run reports them once.
             {{1010, "20260301"}, {1350, "1000:Z"}, {1351, "4000:Y"}, {1370, "EUR"}, {1371, "5.00"}},
+            // A segment the row brings in its own field, not from its accounts.
+            {{1010, "20260520"},
+             {1350, "1000"},
+             {1351, "2000"},
+             {1370, "EUR"},
+             {1371, "7.00"},
+             {JournalTransactions::J_SEGMENT1, "B"}},
         };
         for (const auto &movimento : movimenti)
             Aggiungi(c, ContBase::ID_TAB_MOVIMENTI, Riga(movimento));

@@ -639,11 +639,15 @@ private:
 class TestiRipetuti
 {
 public:
-    QString Testo(const ushort *unita, int n)
+    // Valid until the next call: the caller copies it where it is kept,
+    // without a temporary text of its own for each field.
+    const QString &Testo(const ushort *unita, int n)
     {
         const QChar *caratteri = reinterpret_cast<const QChar *>(unita);
-        if (n > kUnitaMax)
-            return QString(caratteri, n);
+        if (n > kUnitaMax) {
+            m_lungo = QString(caratteri, n);
+            return m_lungo;
+        }
         const quint32 h = Hash(unita, n);
         // The slot's hash is compared first: another text is told apart
         // without reading the stored one, which is seldom in the cache.
@@ -696,6 +700,7 @@ private:
         QString testo;
     };
     Voce m_voci[kVoci];
+    QString m_lungo;
 };
 
 // The column and text length of the entry at pos, which moves past its header; false when

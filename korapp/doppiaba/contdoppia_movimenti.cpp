@@ -119,6 +119,15 @@ bool NumeriDiversi(const QString &a, const QString &b)
     return a != b && !(Decimale(a) == Decimale(b));
 }
 
+// True when the rate's leading integer is 1; the "1" the currency completion
+// writes on every row in the basic currency is told without parsing.
+bool CambioUno(const QString &cambio)
+{
+    if (!StradePrecedenti::attive && cambio.size() == 1 && cambio.at(0) == QLatin1Char('1'))
+        return true;
+    return CStringNumero::ConvToi(cambio) == 1;
+}
+
 // A message id of the text class.
 template<typename Testo>
 struct Msg
@@ -454,10 +463,10 @@ void ContDoppia::ControllaDivisaMovimento(const PosizioneCella &posizione,
         // A rate whose integer part (its leading integer, which ends at the
         // point) is not 1 does not belong to amounts in the basic currency.
         ImportoBaseDaDivisa(mov.importoDivisa, mov.importoBaseCalcolato);
-        if (!mov.importoDivisa.isEmpty() && NumeriDiversi(mov.importoBaseCalcolato, mov.importo))
+        const bool diversi = NumeriDiversi(mov.importoBaseCalcolato, mov.importo);
+        if (!mov.importoDivisa.isEmpty() && diversi)
             mov.importiBaseDiversi = true;
-        else if (!NumeriDiversi(mov.importoBaseCalcolato, mov.importo) && !mov.cambio.isEmpty()
-                 && CStringNumero::ConvToi(mov.cambio) != 1)
+        else if (!diversi && !mov.cambio.isEmpty() && !CambioUno(mov.cambio))
             mov.cambioConImportiBase = true;
     } else {
         std::optional<TipoRiga> appoggio;
@@ -1047,8 +1056,22 @@ void ContDoppia::LeggiMovimentoPerDivisa(const PosizioneCella &posizione,
         return;
     if (d.conMultiDivisa)
         mov.importoDivisa = riga.CampoDatiGetString(CampiMovDoppia::AmountCurrency);
+    // The completion takes the debit account's currency only for a row
+    // without one, the credit account's only while the currency is still
+    // empty or the basic one (DivisaMovimento): the other accounts are not read.
+    const bool tutti = StradePrecedenti::attive || !d.conMultiDivisa;
+    const QString &divisaRiga = riga.CampoDatiGetRef(CampiMovDoppia::ExchangeCurrency);
     for (const auto &lato : {std::make_pair(CampiMovDoppia::AccountDebit, &mov.contoDare),
                              std::make_pair(CampiMovDoppia::AccountCredit, &mov.contoAvere)}) {
+        if (!tutti && lato.first == CampiMovDoppia::AccountDebit && !divisaRiga.isEmpty())
+            continue;
+        if (!tutti && lato.first == CampiMovDoppia::AccountCredit) {
+            const QString &finora = divisaRiga.isEmpty() && mov.contoDare.riga >= 0
+                                        ? mov.contoDare.testo5
+                                        : divisaRiga;
+            if (!finora.isEmpty() && finora != d.divisaBase)
+                continue;
+        }
         LetturaConto propria;
         const LetturaConto &letto =
             LetturaDi(*this, tabConti, riga.CampoDatiGetRef(lato.first), false, propria);

@@ -17,6 +17,7 @@
 #include "system/cdecimal.h"
 #include "system/cstringnumero.h"
 #include "system/stradeprecedenti.h"
+#include "system/cstringtesto.h"
 
 namespace {
 
@@ -394,8 +395,7 @@ static bool RegistraLato(ContDoppia *app,
         && tabConti->GetRighe().IsIndiceValido(ref.riga)) {
         const CArrotonda &arrotonda = app->datiBaseConta.arrotondaDivisaBase;
         const bool stessoTesto = !StradePrecedenti::attive
-                                 && importoDivisa.constData() == importo.constData()
-                                 && importoDivisa.size() == importo.size();
+                                 && CStringTesto::StessiCaratteri(importoDivisa, importo);
         const bool negativo =
             (stessoTesto ? segno : CStringNumero::ImportoGetSign(importoDivisa)) < 0;
         const QString assoluto = stessoTesto ? senzaSegno : SenzaSegno(importoDivisa);

@@ -21,6 +21,7 @@
 #include "system/stradeprecedenti.h"
 #include "system/lavoroparallelo.h"
 #include "system/tipocampoconparti.h"
+#include "system/cstringtesto.h"
 
 #include <QHash>
 #include <QScopeGuard>
@@ -249,8 +250,7 @@ public:
     LetturaConto *Recente(const QString &testo) const
     {
         for (const Recente_ &r : m_recenti) {
-            if (r.letto != nullptr && r.testo.constData() == testo.constData()
-                && r.testo.size() == testo.size())
+            if (r.letto != nullptr && CStringTesto::StessiCaratteri(r.testo, testo))
                 return r.letto;
         }
         return nullptr;

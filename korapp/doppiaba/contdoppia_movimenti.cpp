@@ -1280,13 +1280,18 @@ void ContDoppia::ApplicaMovimento(bool aggiungi,
 
 void ContDoppia::RegistraMovimento(const TipoMovDoppia &mov, bool aggiungi)
 {
-    if (datiBaseConta.conIva)
+    // The VAT account and the cost centres, on most rows none, are asked for
+    // their amounts only when they post.
+    if (datiBaseConta.conIva && mov.contoIva.registra)
         RegistraContoIva(mov, aggiungi, REGISTRA_DARE_AVERE);
     RegistraContoDare(mov, aggiungi, REGISTRA_DARE_AVERE);
     RegistraContoAvere(mov, aggiungi, REGISTRA_DARE_AVERE);
-    RegistraCc3(mov, aggiungi, REGISTRA_DARE_AVERE);
-    RegistraCc1(mov, aggiungi, REGISTRA_DARE_AVERE);
-    RegistraCc2(mov, aggiungi, REGISTRA_DARE_AVERE);
+    if (mov.cc3.registra)
+        RegistraCc3(mov, aggiungi, REGISTRA_DARE_AVERE);
+    if (mov.cc1.registra)
+        RegistraCc1(mov, aggiungi, REGISTRA_DARE_AVERE);
+    if (mov.cc2.registra)
+        RegistraCc2(mov, aggiungi, REGISTRA_DARE_AVERE);
 }
 
 bool ContDoppia::RicalcolaRigheInBlocco(KDTabDati *tabella, WaitTool *attesa, bool &completo)

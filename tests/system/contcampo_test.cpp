@@ -254,16 +254,20 @@ TEST(ContCampo, copia_sposta_rimuovi)
 TEST(ContCampo, removing_a_sorted_list_equals_removing_each_column)
 {
     const ContCampo origine = Crea({{1, "a"}, {2, "b"}, {3, "c"}, {5, "e"}, {9, "i"}});
+    // Columns far apart, each in another word of bits from the first.
+    const ContCampo lontane = Crea({{1, "a"}, {64, "b"}, {70, "c"}, {130, "d"}, {32700, "e"}});
     const std::vector<std::vector<int>> elenchi = {
         {}, {4, 6, 10}, {1}, {9}, {2, 2, 5}, {0, 1, 2, 3, 5, 9, 12}, {3, 4, 5, 8},
-        {1, 32700}, {-3, 9, 32700}, {64, 65, 128}};
-    for (const std::vector<int> &elenco : elenchi) {
-        ContCampo atteso = origine;
-        for (int colonna : elenco)
-            atteso.Rimuovi(colonna);
-        ContCampo ottenuto = origine;
-        ottenuto.RimuoviOrdinate(elenco.data(), int(elenco.size()));
-        EXPECT_EQ(ottenuto, atteso) << elenco.size();
+        {1, 32700}, {-3, 9, 32700}, {64, 65, 128}, {70}, {1, 130}, {2, 64, 130, 32700}};
+    for (const ContCampo &mappa : {origine, lontane}) {
+        for (const std::vector<int> &elenco : elenchi) {
+            ContCampo atteso = mappa;
+            for (int colonna : elenco)
+                atteso.Rimuovi(colonna);
+            ContCampo ottenuto = mappa;
+            ottenuto.RimuoviOrdinate(elenco.data(), int(elenco.size()));
+            EXPECT_EQ(ottenuto, atteso) << elenco.size();
+        }
     }
     // A map holding none of the columns keeps sharing its data.
     ContCampo condiviso = origine;

@@ -105,12 +105,6 @@ void ContCampo::Memorizza(int colonna, const QString &testo)
     }
 }
 
-const QString &ContCampo::TestoVuoto()
-{
-    static const QString vuoto;
-    return vuoto;
-}
-
 bool ContCampo::LeggiValore(int colonna, QString &testo) const
 {
     testo = GetValore(colonna);

@@ -175,7 +175,12 @@ public:
     bool FromByteArray(const QByteArray &bytes);
 
 private:
-    static const QString &TestoVuoto();
+    // Inline: most reads of a transaction's fields find none.
+    static const QString &TestoVuoto()
+    {
+        static const QString vuoto;
+        return vuoto;
+    }
     // Index in m_voci; -1 when missing.
     int IndiceDi(int colonna) const;
     // Stores the text as it is, also an empty one, among the own entries.

@@ -1,8 +1,8 @@
 #include "system/cstringnumero.h"
 
+#include "system/cstringtesto.h"
 #include "system/impostazioniinternazionali.h"
 #include "system/stradeprecedenti.h"
-#include "system/cstringtesto.h"
 
 #include <algorithm>
 #include <limits>

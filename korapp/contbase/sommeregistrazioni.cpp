@@ -3,8 +3,8 @@
 #include "base/table/kdtabdati.h"
 #include "base/table/rigalist.h"
 #include "base/table/tiporiga.h"
-#include "system/stradeprecedenti.h"
 #include "system/cstringtesto.h"
+#include "system/stradeprecedenti.h"
 
 #include <algorithm>
 #include <set>

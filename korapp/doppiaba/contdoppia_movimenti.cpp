@@ -1,15 +1,15 @@
 #include "base/document/korcartella.h"
 #include "base/services/msgmgr.h"
+#include "base/services/posizionecella.h"
 #include "base/services/toolmgr.h"
 #include "base/services/waittool.h"
 #include "base/table/kdtabdati.h"
-#include "base/services/posizionecella.h"
 #include "base/table/tiporiga.h"
 #include "korapp/cambi/storicocambi.h"
-#include "korapp/contbase/messaggirimandati.h"
 #include "korapp/contbase/campiconta.h"
 #include "korapp/contbase/codiceconto.h"
 #include "korapp/contbase/contamsg.h"
+#include "korapp/contbase/messaggirimandati.h"
 #include "korapp/contbase/tipocalciva.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "korapp/doppiaba/doppiamsg.h"
@@ -17,11 +17,11 @@
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"
 #include "system/cstringnumero.h"
+#include "system/cstringtesto.h"
+#include "system/lavoroparallelo.h"
 #include "system/sommaimporti.h"
 #include "system/stradeprecedenti.h"
-#include "system/lavoroparallelo.h"
 #include "system/tipocampoconparti.h"
-#include "system/cstringtesto.h"
 
 #include <QHash>
 #include <QScopeGuard>
@@ -1066,9 +1066,8 @@ void ContDoppia::LeggiMovimentoPerDivisa(const PosizioneCella &posizione,
         if (!tutti && lato.first == CampiMovDoppia::AccountDebit && !divisaRiga.isEmpty())
             continue;
         if (!tutti && lato.first == CampiMovDoppia::AccountCredit) {
-            const QString &finora = divisaRiga.isEmpty() && mov.contoDare.riga >= 0
-                                        ? mov.contoDare.testo5
-                                        : divisaRiga;
+            const QString &finora =
+                divisaRiga.isEmpty() && mov.contoDare.riga >= 0 ? mov.contoDare.testo5 : divisaRiga;
             if (!finora.isEmpty() && finora != d.divisaBase)
                 continue;
         }

@@ -192,8 +192,18 @@ TEST(ContCampo, cambia_valore_reports_a_change)
 TEST(ContCampo, cambia_valore_equals_comparing_then_setting)
 {
     const ContCampo origine = Crea({{2, "b"}, {5, "e"}, {9, "i"}});
-    const Campo casi[] = {{1, "a"}, {2, "b"}, {2, "B"}, {5, "e"}, {5, "E"}, {7, "g"},
-                          {9, "i"}, {9, "I"}, {12, "l"}, {5, ""},  {7, ""},  {32701, "x"}};
+    const Campo casi[] = {{1, "a"},
+                          {2, "b"},
+                          {2, "B"},
+                          {5, "e"},
+                          {5, "E"},
+                          {7, "g"},
+                          {9, "i"},
+                          {9, "I"},
+                          {12, "l"},
+                          {5, ""},
+                          {7, ""},
+                          {32701, "x"}};
     for (const bool suBase : {false, true}) {
         for (const Campo &c : casi) {
             const QString testo = U(c.testo);
@@ -256,9 +266,19 @@ TEST(ContCampo, removing_a_sorted_list_equals_removing_each_column)
     const ContCampo origine = Crea({{1, "a"}, {2, "b"}, {3, "c"}, {5, "e"}, {9, "i"}});
     // Columns far apart, each in another word of bits from the first.
     const ContCampo lontane = Crea({{1, "a"}, {64, "b"}, {70, "c"}, {130, "d"}, {32700, "e"}});
-    const std::vector<std::vector<int>> elenchi = {
-        {}, {4, 6, 10}, {1}, {9}, {2, 2, 5}, {0, 1, 2, 3, 5, 9, 12}, {3, 4, 5, 8},
-        {1, 32700}, {-3, 9, 32700}, {64, 65, 128}, {70}, {1, 130}, {2, 64, 130, 32700}};
+    const std::vector<std::vector<int>> elenchi = {{},
+                                                   {4, 6, 10},
+                                                   {1},
+                                                   {9},
+                                                   {2, 2, 5},
+                                                   {0, 1, 2, 3, 5, 9, 12},
+                                                   {3, 4, 5, 8},
+                                                   {1, 32700},
+                                                   {-3, 9, 32700},
+                                                   {64, 65, 128},
+                                                   {70},
+                                                   {1, 130},
+                                                   {2, 64, 130, 32700}};
     for (const ContCampo &mappa : {origine, lontane}) {
         for (const std::vector<int> &elenco : elenchi) {
             ContCampo atteso = mappa;

@@ -3,6 +3,7 @@
 #include "system/cdecimal.h"
 #include "system/cstringnumero.h"
 #include "system/cstringtesto.h"
+#include "system/stradeprecedenti.h"
 #include "system/xmlserialiser.h"
 
 #include <QByteArray>
@@ -104,12 +105,6 @@ void ContCampo::Memorizza(int colonna, const QString &testo)
     }
 }
 
-const QString &ContCampo::TestoVuoto()
-{
-    static const QString vuoto;
-    return vuoto;
-}
-
 bool ContCampo::LeggiValore(int colonna, QString &testo) const
 {
     testo = GetValore(colonna);
@@ -194,9 +189,27 @@ bool ContCampo::CambiaValore(int colonna, const QString &testo)
 {
     if (!IsColonnaValida(colonna))
         return false;
-    if (IsValoreUguale(colonna, testo))
-        return false;
-    SetValore(colonna, testo);
+    if (testo.isEmpty() || !m_base.isEmpty() || StradePrecedenti::attive) {
+        if (IsValoreUguale(colonna, testo))
+            return false;
+        SetValore(colonna, testo);
+        return true;
+    }
+    // A map of its own: one search finds the entry to compare and where to write.
+    const VociCampo &voci = m_voci;
+    const int numero = voci.size();
+    if (numero == 0 || voci.Colonna(numero - 1) < colonna) {
+        m_voci.Aggiungi(colonna, testo);
+        return true;
+    }
+    const int indice = voci.PrimaNonMinore(colonna);
+    if (indice < numero && voci.Colonna(indice) == colonna) {
+        if (Uguali(voci.Testo(indice), testo))
+            return false;
+        m_voci.TestoMod(indice) = testo;
+    } else {
+        m_voci.Inserisci(indice, colonna, testo);
+    }
     return true;
 }
 
@@ -269,23 +282,42 @@ bool ContCampo::Rimuovi(int colonna)
     return true;
 }
 
+ContCampo::ColonneDaRimuovere::ColonneDaRimuovere(const int *colonne, int quanti)
+{
+    if (quanti <= 0)
+        return;
+    // The bounds from every column: a list out of order cannot write past the bits.
+    const auto [minima, massima] = std::minmax_element(colonne, colonne + quanti);
+    m_prima = *minima;
+    m_ampiezza = unsigned(*massima - m_prima) + 1;
+    m_bit.assign((size_t(m_ampiezza) + 63) / 64, 0);
+    for (int i = 0; i < quanti; ++i) {
+        const unsigned d = unsigned(colonne[i] - m_prima);
+        m_bit[d / 64] |= quint64(1) << (d % 64);
+    }
+}
+
 void ContCampo::RimuoviOrdinate(const int *colonne, int quanti)
 {
+    RimuoviOrdinate(ColonneDaRimuovere(colonne, quanti));
+}
+
+void ContCampo::RimuoviOrdinate(const ColonneDaRimuovere &colonne)
+{
     Appiattisci();
-    const int *const fine = colonne + quanti;
-    const auto daTogliere = [&colonne, fine](const Voce &voce) {
-        while (colonne != fine && *colonne < voce.colonna)
-            ++colonne;
-        return colonne != fine && *colonne == voce.colonna;
+    const auto daTogliere = [&colonne](int colonna) {
+        return colonne.Contiene(colonna);
     };
-    const auto primo = std::find_if(m_voci.cbegin(), m_voci.cend(), daTogliere);
+    auto primo = m_voci.cbegin();
+    while (primo != m_voci.cend() && !daTogliere(primo.Colonna()))
+        ++primo;
     if (primo == m_voci.cend())
         return;
     VociCampo restanti = VociCampo::ConCapacita(m_voci.size() - 1);
     for (auto it = m_voci.cbegin(); it != primo; ++it)
         restanti.AggiungiInFondo(it.Colonna(), it.Testo());
     for (auto it = primo + 1; it != m_voci.cend(); ++it)
-        if (!daTogliere(*it))
+        if (!daTogliere(it.Colonna()))
             restanti.AggiungiInFondo(it.Colonna(), it.Testo());
     m_voci = std::move(restanti);
 }
@@ -639,11 +671,15 @@ private:
 class TestiRipetuti
 {
 public:
-    QString Testo(const ushort *unita, int n)
+    // Valid until the next call: the caller copies it where it is kept,
+    // without a temporary text of its own for each field.
+    const QString &Testo(const ushort *unita, int n)
     {
         const QChar *caratteri = reinterpret_cast<const QChar *>(unita);
-        if (n > kUnitaMax)
-            return QString(caratteri, n);
+        if (n > kUnitaMax) {
+            m_lungo = QString(caratteri, n);
+            return m_lungo;
+        }
         const quint32 h = Hash(unita, n);
         // The slot's hash is compared first: another text is told apart
         // without reading the stored one, which is seldom in the cache.
@@ -696,6 +732,7 @@ private:
         QString testo;
     };
     Voce m_voci[kVoci];
+    QString m_lungo;
 };
 
 // The column and text length of the entry at pos, which moves past its header; false when

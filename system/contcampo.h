@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 class CArrotonda;
 class CDecimal;
@@ -101,9 +102,28 @@ public:
     bool CopiaValore(int colonna, const ContCampo &altro);
     bool SpostaValore(int daColonna, int aColonna);
     bool Rimuovi(int colonna);
+    // Columns to remove, as one bit each from the first: whether an entry is
+    // one of them is a single test, whatever their number. Made once for a
+    // pass over many maps.
+    class ColonneDaRimuovere
+    {
+    public:
+        ColonneDaRimuovere(const int *colonne, int quanti);
+        bool Contiene(int colonna) const
+        {
+            const unsigned d = unsigned(colonna - m_prima);
+            return d < m_ampiezza && ((m_bit[d / 64] >> (d % 64)) & 1);
+        }
+
+    private:
+        int m_prima = 0;
+        unsigned m_ampiezza = 0;
+        std::vector<quint64> m_bit;
+    };
     // As Rimuovi for each column, in one pass; colonne ascending. A map
     // holding none of them is left untouched (not even detached).
     void RimuoviOrdinate(const int *colonne, int quanti);
+    void RimuoviOrdinate(const ColonneDaRimuovere &colonne);
     void RimuoviColonne(int primaColonna, int ultimaColonna);
     // The entries of base with the modifiche set over them, as SetValore of
     // each would leave them (an empty text removes its column), made in one
@@ -155,7 +175,12 @@ public:
     bool FromByteArray(const QByteArray &bytes);
 
 private:
-    static const QString &TestoVuoto();
+    // Inline: most reads of a transaction's fields find none.
+    static const QString &TestoVuoto()
+    {
+        static const QString vuoto;
+        return vuoto;
+    }
     // Index in m_voci; -1 when missing.
     int IndiceDi(int colonna) const;
     // Stores the text as it is, also an empty one, among the own entries.
@@ -232,6 +257,11 @@ public:
     {
         if (m_campi)
             m_campi->RimuoviOrdinate(colonne, quanti);
+    }
+    void RimuoviOrdinate(const ContCampo::ColonneDaRimuovere &colonne)
+    {
+        if (m_campi)
+            m_campi->RimuoviOrdinate(colonne);
     }
     void Svuota() { m_campi.reset(); }
 

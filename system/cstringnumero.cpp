@@ -1,5 +1,6 @@
 #include "system/cstringnumero.h"
 
+#include "system/cstringtesto.h"
 #include "system/impostazioniinternazionali.h"
 #include "system/stradeprecedenti.h"
 
@@ -372,8 +373,7 @@ QString CStringNumero::ImportoInvertiSegno(const QString &text)
     thread_local UltimeInversioni ultime;
     if (!StradePrecedenti::attive)
         for (int i = 0; i < 2; ++i)
-            if (ultime.testo[i].constData() == text.constData()
-                && ultime.testo[i].size() == text.size())
+            if (CStringTesto::StessiCaratteri(ultime.testo[i], text))
                 return ultime.invertito[i];
     QString invertito =
         text.startsWith(kMinus) ? ImportoSetSegnoPositivo(text) : ImportoSetSegnoNegativo(text);

@@ -39,6 +39,12 @@ public:
     static QString GetValidIdName(const QString &text);
 
     static bool NotEmpty(const QString &text) { return !text.isEmpty(); }
+    // The very characters of b (a copy of the same text), told without
+    // reading them; equal texts stored apart are not.
+    static bool StessiCaratteri(const QString &a, const QString &b)
+    {
+        return a.constData() == b.constData() && a.size() == b.size();
+    }
     static bool IsDigitsOnly(const QString &text);
     // Every character from a blank to a tilde (U+0020 to U+007E); true for an empty text.
     static bool IsPrintableAscii(const QString &text);

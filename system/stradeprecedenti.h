@@ -9,9 +9,11 @@
 // the amount of a posting read again for each cell, a credit amount inverted
 // again for each use, the sides' amount rounded even when already rounded,
 // an amount converted by a rate in decimal arithmetic also where integers
-// give its value.
+// give its value, the rate "1" of a row in the basic currency parsed, a
+// field compared and then set by two searches for its column.
 // Records: a transaction record made for each row's check and currency
-// completion; the account cells of every transaction row looked up again.
+// completion; the account cells of every transaction row looked up again;
+// both accounts of a row read for its currency completion.
 // Imports: the rows converted by looking up every column of the target, each
 // rate conversion computed even when it repeats the last one, each rate
 // parsed and divided by its multiplier again for every conversion, the

@@ -4,6 +4,7 @@
 #include "base/reportstyle/cssstyle.h"
 #include "base/reportstyle/icssnode.h"
 #include "base/reportstyle/icssvisitor.h"
+#include "system/cstringtesto.h"
 
 #include <QHash>
 #include <QtDebug>
@@ -221,9 +222,7 @@ CssStyle *CssStyleSheet::GetComputedStyle(ICssNode *node)
                 const bool sameId =
                     id && !id->isEmpty() ? *id == memo->id : memo->id.isEmpty();
                 const auto sameTag = [memo](const QString &tag) {
-                    return (tag.constData() == memo->tag.constData()
-                            && tag.size() == memo->tag.size())
-                           || tag == memo->tag;
+                    return CStringTesto::StessiCaratteri(tag, memo->tag) || tag == memo->tag;
                 };
                 if (sameId && sameTag(node->TagName())) {
                     key.swap(m_key);

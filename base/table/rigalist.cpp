@@ -237,30 +237,15 @@ void RigaList::RimuoviCampi(const int *ncd, int quanti)
     std::sort(ordinati.begin(), ordinati.end());
     if (ordinati.empty())
         return;
-    // The columns as bits from the first one: a row of fields holding none
-    // of them, as most often, is read once instead of merged with the list.
-    const int prima = ordinati.front();
-    const unsigned ampiezza = unsigned(ordinati.back() - prima) + 1;
-    std::vector<quint64> bit((ampiezza + 63) / 64);
-    for (const int colonna : ordinati)
-        bit[unsigned(colonna - prima) / 64] |= quint64(1) << (unsigned(colonna - prima) % 64);
-    const auto tieneUna = [&](const ContCampo &campi) {
-        const VociCampo &voci = campi.Voci();
-        for (auto it = voci.cbegin(), fine = voci.cend(); it != fine; ++it) {
-            const unsigned d = unsigned(it.Colonna() - prima);
-            if (d < ampiezza && ((bit[d / 64] >> (d % 64)) & 1))
-                return true;
-        }
-        return false;
-    };
+    // The columns as bits, made once: a row holding none of them, as most
+    // often, is read once and left as it is.
+    const ContCampo::ColonneDaRimuovere colonne(ordinati.data(), quanti);
     LavoroParallelo::PerIntervalli(
         Count(), LavoroParallelo::Minimo(kRighePerParte), [&](int, int inizio, int fine) {
             for (int i = inizio; i < fine; ++i) {
                 TipoRiga &riga = *righe[size_t(i)];
-                if (tieneUna(riga.campiDati))
-                    riga.campiDati.RimuoviOrdinate(ordinati.data(), quanti);
-                if (!riga.campiSecondari.IsEmpty())
-                    riga.campiSecondari.RimuoviOrdinate(ordinati.data(), quanti);
+                riga.campiDati.RimuoviOrdinate(colonne);
+                riga.campiSecondari.RimuoviOrdinate(colonne);
             }
         });
 }

@@ -99,10 +99,7 @@ void TipoRiga::CampoDatiSetDecimal(
 
 bool TipoRiga::CampoDatiSetSeDiverso(int ncd, const QString &testo)
 {
-    if (!ContCampo::IsColonnaValida(ncd) || campiDati.IsValoreUguale(ncd, testo))
-        return false;
-    campiDati.SetValore(ncd, testo);
-    return true;
+    return campiDati.CambiaValore(ncd, testo);
 }
 
 bool TipoRiga::CampoDatiCopia(int ncd, const TipoRiga &altra)

@@ -3,6 +3,7 @@
 #include "base/table/kdtabdati.h"
 #include "base/table/rigalist.h"
 #include "base/table/tiporiga.h"
+#include "system/cstringtesto.h"
 #include "system/stradeprecedenti.h"
 
 #include <algorithm>
@@ -175,8 +176,7 @@ bool SommeRegistrazioni::UltimoImporto::Leggi(const QString &importo,
                                               bool riusa,
                                               qint64 &unitaLette)
 {
-    if (!riusa || decimaliImporto != decimali || importo.constData() != testo.constData()
-        || importo.size() != testo.size()) {
+    if (!riusa || decimaliImporto != decimali || !CStringTesto::StessiCaratteri(importo, testo)) {
         qint64 lette = 0;
         letto = decimaliImporto <= kMaxDecimali && LeggiUnita(importo, decimaliImporto, lette);
         unita = lette;

@@ -102,12 +102,11 @@ KorCartella *ContCassa::CreaDaCassa(const ParametriNuovaCartella &parametri, boo
 
     const DatiBaseConta &prima = datiBaseConta;
     const DatiBaseConta &dopo = nuova->datiBaseConta;
-    if (prima.conIva && !dopo.conIva)
-        nuova->RimuoviDatiIva();
+    // The VAT and quantity fields leave the transactions in one pass.
+    nuova->RimuoviDatiNonUsati(prima.conIva && !dopo.conIva,
+                               prima.conColonneQuantita && !dopo.conColonneQuantita);
     if (prima.conIndirizziInTabConti && !dopo.conIndirizziInTabConti)
         nuova->RimuoviDatiIndirizzi();
-    if (prima.conColonneQuantita && !dopo.conColonneQuantita)
-        nuova->RimuoviDatiBudgetMovimenti();
     nuova->NettaEntrateUscite();
 
     nuova->ScriviRileggiImpostazioni();

@@ -528,8 +528,9 @@ private:
                                   bool completo = true);
     void ControllaCentriCosto(TipoMovDoppia &mov);
     // Only what the currency completion reads of the check (the date, the
-    // amount in currency, the rows and currencies of both accounts), read as
-    // ControllaMovimento reads it; the rest of the record stays initial.
+    // amount in currency, the rows and currencies of the accounts that decide
+    // the currency), read as ControllaMovimento reads it; the rest of the
+    // record stays initial.
     void LeggiMovimentoPerDivisa(const PosizioneCella &posizione,
                                  const TipoRiga &riga,
                                  TipoMovDoppia &mov);

@@ -197,9 +197,7 @@ bool ImpostaCampo(TipoRiga &riga, int ncd, const QString &testo)
 {
     if (testo.isEmpty())
         return riga.campiDati.Rimuovi(ncd);
-    if (riga.campiDati.IsValoreUguale(ncd, testo))
-        return false;
-    return riga.campiDati.SetValore(ncd, testo);
+    return riga.campiDati.CambiaValore(ncd, testo);
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"
 #include "system/cstringnumero.h"
+#include "system/cstringtesto.h"
 #include "system/stradeprecedenti.h"
 
 namespace {
@@ -393,9 +394,8 @@ static bool RegistraLato(ContDoppia *app,
     if (app->datiBaseConta.conMultiDivisa && !importoDivisa.isEmpty() && tabConti != nullptr
         && tabConti->GetRighe().IsIndiceValido(ref.riga)) {
         const CArrotonda &arrotonda = app->datiBaseConta.arrotondaDivisaBase;
-        const bool stessoTesto = !StradePrecedenti::attive
-                                 && importoDivisa.constData() == importo.constData()
-                                 && importoDivisa.size() == importo.size();
+        const bool stessoTesto =
+            !StradePrecedenti::attive && CStringTesto::StessiCaratteri(importoDivisa, importo);
         const bool negativo =
             (stessoTesto ? segno : CStringNumero::ImportoGetSign(importoDivisa)) < 0;
         const QString assoluto = stessoTesto ? senzaSegno : SenzaSegno(importoDivisa);

@@ -165,12 +165,10 @@ KorCartella *ContDoppia::CreaDaEntrateUscite(ContCassa *sorgente,
     const DatiBaseConta &d = nuova->datiBaseConta;
     if (d.conMultiDivisa)
         nuova->ConvertiInMultiDivisa();
-    if (!d.conIva)
-        nuova->RimuoviDatiIva();
+    // The VAT and quantity fields leave the transactions in one pass.
+    nuova->RimuoviDatiNonUsati(!d.conIva, !d.conColonneQuantita);
     if (!d.conIndirizziInTabConti)
         nuova->RimuoviDatiIndirizzi();
-    if (!d.conColonneQuantita)
-        nuova->RimuoviDatiBudgetMovimenti();
     nuova->Ricalcola();
     return cartella;
 }

@@ -1,15 +1,15 @@
 #include "base/document/korcartella.h"
 #include "base/services/msgmgr.h"
+#include "base/services/posizionecella.h"
 #include "base/services/toolmgr.h"
 #include "base/services/waittool.h"
 #include "base/table/kdtabdati.h"
-#include "base/services/posizionecella.h"
 #include "base/table/tiporiga.h"
 #include "korapp/cambi/storicocambi.h"
-#include "korapp/contbase/messaggirimandati.h"
 #include "korapp/contbase/campiconta.h"
 #include "korapp/contbase/codiceconto.h"
 #include "korapp/contbase/contamsg.h"
+#include "korapp/contbase/messaggirimandati.h"
 #include "korapp/contbase/tipocalciva.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "korapp/doppiaba/doppiamsg.h"
@@ -17,9 +17,10 @@
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"
 #include "system/cstringnumero.h"
+#include "system/cstringtesto.h"
+#include "system/lavoroparallelo.h"
 #include "system/sommaimporti.h"
 #include "system/stradeprecedenti.h"
-#include "system/lavoroparallelo.h"
 #include "system/tipocampoconparti.h"
 
 #include <QHash>
@@ -117,6 +118,15 @@ bool ImportoGiaArrotondato(const QString &testo, int decimali)
 bool NumeriDiversi(const QString &a, const QString &b)
 {
     return a != b && !(Decimale(a) == Decimale(b));
+}
+
+// True when the rate's leading integer is 1; the "1" the currency completion
+// writes on every row in the basic currency is told without parsing.
+bool CambioUno(const QString &cambio)
+{
+    if (!StradePrecedenti::attive && cambio.size() == 1 && cambio.at(0) == QLatin1Char('1'))
+        return true;
+    return CStringNumero::ConvToi(cambio) == 1;
 }
 
 // A message id of the text class.
@@ -240,8 +250,7 @@ public:
     LetturaConto *Recente(const QString &testo) const
     {
         for (const Recente_ &r : m_recenti) {
-            if (r.letto != nullptr && r.testo.constData() == testo.constData()
-                && r.testo.size() == testo.size())
+            if (r.letto != nullptr && CStringTesto::StessiCaratteri(r.testo, testo))
                 return r.letto;
         }
         return nullptr;
@@ -454,10 +463,10 @@ void ContDoppia::ControllaDivisaMovimento(const PosizioneCella &posizione,
         // A rate whose integer part (its leading integer, which ends at the
         // point) is not 1 does not belong to amounts in the basic currency.
         ImportoBaseDaDivisa(mov.importoDivisa, mov.importoBaseCalcolato);
-        if (!mov.importoDivisa.isEmpty() && NumeriDiversi(mov.importoBaseCalcolato, mov.importo))
+        const bool diversi = NumeriDiversi(mov.importoBaseCalcolato, mov.importo);
+        if (!mov.importoDivisa.isEmpty() && diversi)
             mov.importiBaseDiversi = true;
-        else if (!NumeriDiversi(mov.importoBaseCalcolato, mov.importo) && !mov.cambio.isEmpty()
-                 && CStringNumero::ConvToi(mov.cambio) != 1)
+        else if (!diversi && !mov.cambio.isEmpty() && !CambioUno(mov.cambio))
             mov.cambioConImportiBase = true;
     } else {
         std::optional<TipoRiga> appoggio;
@@ -1047,8 +1056,21 @@ void ContDoppia::LeggiMovimentoPerDivisa(const PosizioneCella &posizione,
         return;
     if (d.conMultiDivisa)
         mov.importoDivisa = riga.CampoDatiGetString(CampiMovDoppia::AmountCurrency);
+    // The completion takes the debit account's currency only for a row
+    // without one, the credit account's only while the currency is still
+    // empty or the basic one (DivisaMovimento): the other accounts are not read.
+    const bool tutti = StradePrecedenti::attive || !d.conMultiDivisa;
+    const QString &divisaRiga = riga.CampoDatiGetRef(CampiMovDoppia::ExchangeCurrency);
     for (const auto &lato : {std::make_pair(CampiMovDoppia::AccountDebit, &mov.contoDare),
                              std::make_pair(CampiMovDoppia::AccountCredit, &mov.contoAvere)}) {
+        if (!tutti && lato.first == CampiMovDoppia::AccountDebit && !divisaRiga.isEmpty())
+            continue;
+        if (!tutti && lato.first == CampiMovDoppia::AccountCredit) {
+            const QString &finora =
+                divisaRiga.isEmpty() && mov.contoDare.riga >= 0 ? mov.contoDare.testo5 : divisaRiga;
+            if (!finora.isEmpty() && finora != d.divisaBase)
+                continue;
+        }
         LetturaConto propria;
         const LetturaConto &letto =
             LetturaDi(*this, tabConti, riga.CampoDatiGetRef(lato.first), false, propria);
@@ -1257,13 +1279,18 @@ void ContDoppia::ApplicaMovimento(bool aggiungi,
 
 void ContDoppia::RegistraMovimento(const TipoMovDoppia &mov, bool aggiungi)
 {
-    if (datiBaseConta.conIva)
+    // The VAT account and the cost centres, on most rows none, are asked for
+    // their amounts only when they post.
+    if (datiBaseConta.conIva && mov.contoIva.registra)
         RegistraContoIva(mov, aggiungi, REGISTRA_DARE_AVERE);
     RegistraContoDare(mov, aggiungi, REGISTRA_DARE_AVERE);
     RegistraContoAvere(mov, aggiungi, REGISTRA_DARE_AVERE);
-    RegistraCc3(mov, aggiungi, REGISTRA_DARE_AVERE);
-    RegistraCc1(mov, aggiungi, REGISTRA_DARE_AVERE);
-    RegistraCc2(mov, aggiungi, REGISTRA_DARE_AVERE);
+    if (mov.cc3.registra)
+        RegistraCc3(mov, aggiungi, REGISTRA_DARE_AVERE);
+    if (mov.cc1.registra)
+        RegistraCc1(mov, aggiungi, REGISTRA_DARE_AVERE);
+    if (mov.cc2.registra)
+        RegistraCc2(mov, aggiungi, REGISTRA_DARE_AVERE);
 }
 
 bool ContDoppia::RicalcolaRigheInBlocco(KDTabDati *tabella, WaitTool *attesa, bool &completo)

@@ -53,12 +53,11 @@ KorCartella *ContDoppia::CreaNuovaCartellaSimile(const ParametriNuovaCartella &p
         nuova->ConvertiInMultiDivisa();
     else if (!dopo.conMultiDivisa && prima.conMultiDivisa)
         nuova->RimuoviDatiDivisa();
-    if (!dopo.conIva && prima.conIva)
-        nuova->RimuoviDatiIva();
+    // The VAT and quantity fields leave the transactions in one pass.
+    nuova->RimuoviDatiNonUsati(!dopo.conIva && prima.conIva,
+                               !dopo.conColonneQuantita && prima.conColonneQuantita);
     if (!dopo.conIndirizziInTabConti && prima.conIndirizziInTabConti)
         nuova->RimuoviDatiIndirizzi();
-    if (!dopo.conColonneQuantita && prima.conColonneQuantita)
-        nuova->RimuoviDatiBudgetMovimenti();
     // Lower-case codes copied into a document that asks for upper case.
     if (!dopo.conContiMinuscolo && prima.conContiMinuscolo)
         nuova->ImpostaContiMaiuscolo(false, true);

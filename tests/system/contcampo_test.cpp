@@ -187,6 +187,48 @@ TEST(ContCampo, cambia_valore_reports_a_change)
     EXPECT_FALSE(cc.CambiaValore(0, U("a")));
 }
 
+// Where the column falls among the entries, on a map of its own and on one
+// resting on another's: the same answer and entries as comparing, then setting.
+TEST(ContCampo, cambia_valore_equals_comparing_then_setting)
+{
+    const ContCampo origine = Crea({{2, "b"}, {5, "e"}, {9, "i"}});
+    const Campo casi[] = {{1, "a"},
+                          {2, "b"},
+                          {2, "B"},
+                          {5, "e"},
+                          {5, "E"},
+                          {7, "g"},
+                          {9, "i"},
+                          {9, "I"},
+                          {12, "l"},
+                          {5, ""},
+                          {7, ""},
+                          {32701, "x"}};
+    for (const bool suBase : {false, true}) {
+        for (const Campo &c : casi) {
+            const QString testo = U(c.testo);
+            ContCampo atteso = origine;
+            const bool cambiato = ContCampo::IsColonnaValida(c.colonna)
+                                  && !atteso.IsValoreUguale(c.colonna, testo)
+                                  && atteso.SetValore(c.colonna, testo);
+            ContCampo ottenuto = suBase ? ContCampo::SuBase(origine) : origine;
+            EXPECT_EQ(ottenuto.CambiaValore(c.colonna, testo), cambiato)
+                << suBase << " " << c.colonna << " " << c.testo;
+            EXPECT_EQ(ottenuto, atteso) << suBase << " " << c.colonna << " " << c.testo;
+            // An unchanged map of its own still shares its entries.
+            if (!cambiato && !suBase)
+                EXPECT_EQ(ottenuto.Voci().constData(), origine.Voci().constData()) << c.colonna;
+        }
+    }
+    // An entry stored empty takes the text.
+    ContCampo vuota;
+    vuota.SetFromText(U("a;;c"), QLatin1Char(';'), false);
+    ContCampo attesa = vuota;
+    attesa.SetValore(2, U("b"));
+    EXPECT_TRUE(vuota.CambiaValore(2, U("b")));
+    EXPECT_EQ(vuota, attesa);
+}
+
 TEST(ContCampo, copia_sposta_rimuovi)
 {
     const ContCampo altro = Crea({{4, "quattro"}});
@@ -222,15 +264,30 @@ TEST(ContCampo, copia_sposta_rimuovi)
 TEST(ContCampo, removing_a_sorted_list_equals_removing_each_column)
 {
     const ContCampo origine = Crea({{1, "a"}, {2, "b"}, {3, "c"}, {5, "e"}, {9, "i"}});
-    const std::vector<std::vector<int>> elenchi = {
-        {}, {4, 6, 10}, {1}, {9}, {2, 2, 5}, {0, 1, 2, 3, 5, 9, 12}, {3, 4, 5, 8}};
-    for (const std::vector<int> &elenco : elenchi) {
-        ContCampo atteso = origine;
-        for (int colonna : elenco)
-            atteso.Rimuovi(colonna);
-        ContCampo ottenuto = origine;
-        ottenuto.RimuoviOrdinate(elenco.data(), int(elenco.size()));
-        EXPECT_EQ(ottenuto, atteso) << elenco.size();
+    // Columns far apart, each in another word of bits from the first.
+    const ContCampo lontane = Crea({{1, "a"}, {64, "b"}, {70, "c"}, {130, "d"}, {32700, "e"}});
+    const std::vector<std::vector<int>> elenchi = {{},
+                                                   {4, 6, 10},
+                                                   {1},
+                                                   {9},
+                                                   {2, 2, 5},
+                                                   {0, 1, 2, 3, 5, 9, 12},
+                                                   {3, 4, 5, 8},
+                                                   {1, 32700},
+                                                   {-3, 9, 32700},
+                                                   {64, 65, 128},
+                                                   {70},
+                                                   {1, 130},
+                                                   {2, 64, 130, 32700}};
+    for (const ContCampo &mappa : {origine, lontane}) {
+        for (const std::vector<int> &elenco : elenchi) {
+            ContCampo atteso = mappa;
+            for (int colonna : elenco)
+                atteso.Rimuovi(colonna);
+            ContCampo ottenuto = mappa;
+            ottenuto.RimuoviOrdinate(elenco.data(), int(elenco.size()));
+            EXPECT_EQ(ottenuto, atteso) << elenco.size();
+        }
     }
     // A map holding none of the columns keeps sharing its data.
     ContCampo condiviso = origine;

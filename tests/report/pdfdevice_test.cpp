@@ -7,6 +7,7 @@
 #include "system/lavoroparallelo.h"
 #include "tests/base/reportstyle/warnings.h"
 #include "tests/report/devicetestsupport.h"
+#include "tests/support/filetestsupport.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/support/testenvironment.h"
 
@@ -470,13 +471,10 @@ TEST_F(PdfDeviceTest, FontFilesAreReadAsQtReadsThem)
 {
     QTemporaryDir folder(
         QDir(TestEnvironment::TempFolder()).filePath(QStringLiteral("fontsXXXXXX")));
-    QFile broken(folder.filePath(QStringLiteral("broken.ttf")));
-    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
-    broken.write("no font at all");
-    broken.close();
-    QFile empty(folder.filePath(QStringLiteral("empty.ttc")));
-    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
-    empty.close();
+    const QString broken = folder.filePath(QStringLiteral("broken.ttf"));
+    const QString empty = folder.filePath(QStringLiteral("empty.ttc"));
+    ASSERT_TRUE(korvel::ScriviFile(broken, "no font at all"));
+    ASSERT_TRUE(korvel::ScriviFile(empty, QByteArray()));
     const QDir typeOne(QStringLiteral("/usr/share/groff/current/font/devps"));
     for (const QString &name : typeOne.entryList({QStringLiteral("*.pfa")}, QDir::Files))
         ASSERT_TRUE(QFile::copy(typeOne.filePath(name), folder.filePath(name)));
@@ -513,8 +511,8 @@ TEST_F(PdfDeviceTest, FontFilesAreReadAsQtReadsThem)
         EXPECT_EQ(record.weight, raw.weight()) << path.toStdString();
     }
     EXPECT_EQ(read.size(), loaded);
-    EXPECT_FALSE(read.contains(broken.fileName()));
-    EXPECT_FALSE(read.contains(empty.fileName()));
+    EXPECT_FALSE(read.contains(broken));
+    EXPECT_FALSE(read.contains(empty));
 }
 
 // Each export scans the folders anew: a font copied into the fonts folder after one export is

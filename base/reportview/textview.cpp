@@ -112,9 +112,18 @@ QString TextView::GetText() const
     return m_node->GetText();
 }
 
+const QString &TextView::ReadText(QString *buffer) const
+{
+    if (const QString *stored = m_node->GetStoredText())
+        return *stored;
+    *buffer = m_node->GetText();
+    return *buffer;
+}
+
 QString TextView::GetFragment() const
 {
-    const QString text = GetText();
+    QString buffer;
+    const QString &text = ReadText(&buffer);
     if (m_start >= text.size())
         return QString();
     return text.mid(m_start, m_length);
@@ -161,9 +170,11 @@ IView *TextView::Layout(
     IBaseDevice *device, LayoutContext *context, const QSizeF &available, int *state, int flags)
 {
     m_size = QSizeF(0, 0);
-    if (!GetComputedStyle())
+    const CssStyle *style = GetComputedStyle();
+    if (!style)
         return nullptr;
-    const QString text = GetText();
+    QString buffer;
+    const QString &text = ReadText(&buffer);
     if (m_start >= text.size())
         return nullptr;
     m_length = 0;
@@ -222,7 +233,8 @@ void TextView::Draw(IBaseDevice *device)
     if (!style)
         return;
     const QColor colour = TextColour(ComputedAttribute(CssAttrColor));
-    const QString text = GetText();
+    QString buffer;
+    const QString &text = ReadText(&buffer);
     // A whole text without an ellipsis, the common case, is drawn without a copy.
     const bool whole = !m_ellipsis && m_start == 0 && (m_length < 0 || m_length >= text.size());
     QString fragment;

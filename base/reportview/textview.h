@@ -28,6 +28,9 @@ public:
 
     // The full text; the fragment is a part of it.
     virtual QString GetText() const;
+    // GetText's answer without a copy where the node keeps the text; else the answer is put in
+    // buffer. A view whose GetText is not the node's text overrides both.
+    virtual const QString &ReadText(QString *buffer) const;
     int GetStart() const { return m_start; }
     int GetLength() const { return m_length; }
     // The fragment as Layout found it (without the ellipsis).

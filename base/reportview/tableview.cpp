@@ -360,12 +360,8 @@ double TableView::SpannedWidth(int first, int count)
 
 int TableView::VisibleColumnCount(int first, int count)
 {
-    int visible = 0;
-    for (int j = first; j < first + count && j < m_columnCount; ++j) {
-        if (IsColumnVisible(j))
-            ++visible;
-    }
-    return visible;
+    return CountVisibleColumns(
+        first, count, m_columnCount, [this](int j) { return IsColumnVisible(j); });
 }
 
 double TableView::ContentWidth()

@@ -75,6 +75,15 @@ int TextView::LongestWord(const QString &text)
     }
 }
 
+TextView::Measured TextView::MeasuredPart(const CssStyle *style, int flags)
+{
+    if ((flags & LayoutMaxWidth) || CssBreak(style->GetAttribute(CssAttrLineBreakInside)).IsAvoid())
+        return Measured::Whole;
+    if (flags & LayoutMinWidth)
+        return Measured::LongestWord;
+    return Measured::Fitting;
+}
+
 namespace {
 
 // The colour an attribute's text names, remembered for the last text: a table draws thousands
@@ -187,9 +196,10 @@ IView *TextView::Layout(
     const QString &rest = m_start > 0 ? tail : text;
     bool continues = false;
 
-    if ((flags & LayoutMaxWidth) || CssBreak(ComputedAttribute(CssAttrLineBreakInside)).IsAvoid()) {
+    const Measured measured = MeasuredPart(style, flags);
+    if (measured == Measured::Whole) {
         m_length = rest.size();
-    } else if (flags & LayoutMinWidth) {
+    } else if (measured == Measured::LongestWord) {
         m_length = LongestWord(rest);
         if (m_length < text.size() && state)
             *state |= LayoutStateCanGrow;

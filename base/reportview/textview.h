@@ -46,6 +46,11 @@ public:
     // The length of the longest run of characters between blanks: what a minimum-width layout
     // measures of a text whose lines may break.
     static int LongestWord(const QString &text);
+    // What a layout with the flags measures of a text in the style (a text view's computed
+    // style): the whole text at the maximum width or where lines may not break inside, at the
+    // minimum width its longest word, else what fits the available width.
+    enum class Measured { Whole, LongestWord, Fitting };
+    static Measured MeasuredPart(const CssStyle *style, int flags);
 
 protected:
     // The continuation starting at start; a field continues as a field.

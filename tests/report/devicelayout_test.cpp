@@ -170,11 +170,7 @@ TEST(MockDeviceLayout, TextViewsDrawTheirNodesTexts)
     ASSERT_EQ(view->GetPageCount(), 1);
     view->DrawPage(&device, 1);
 
-    QStringList drawn;
-    for (const QVariantMap &call : device.GetCalls()) {
-        if (call.value(QStringLiteral("function")) == QLatin1String("DrawText"))
-            drawn << call.value(QStringLiteral("text")).toString();
-    }
+    const QStringList drawn = device.GetDrawnTexts();
     ASSERT_GE(drawn.size(), 6) << drawn.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(drawn.at(0), QStringLiteral("Kept text"));
     EXPECT_EQ(drawn.at(1), QStringLiteral("Made of two parts"));

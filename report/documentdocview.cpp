@@ -52,12 +52,7 @@ std::unique_ptr<DocView> CreateDocumentDocView(DocumentNode *document, CssStyleS
         areas.watermark = document->GetWatermark();
     }
     auto view = std::make_unique<DocView>(document, sheet, areas);
-    view->SetNodeCounter([](INode *node) {
-        NodeCounter counter;
-        if (node)
-            node->Accept(&counter);
-        return counter.GetCount();
-    });
+    view->SetNodeCounter(&NodeCounter::Count);
     if (document)
         view->SetStartNumber(document->GetStartNumbering());
     return view;

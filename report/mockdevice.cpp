@@ -121,4 +121,14 @@ QVariantMap MockDevice::LastCall() const
     return m_calls.isEmpty() ? QVariantMap() : m_calls.last();
 }
 
+QStringList MockDevice::GetDrawnTexts() const
+{
+    QStringList texts;
+    for (const QVariantMap &call : m_calls) {
+        if (call.value(QStringLiteral("function")) == QLatin1String("DrawText"))
+            texts.append(call.value(QStringLiteral("text")).toString());
+    }
+    return texts;
+}
+
 } // namespace Report

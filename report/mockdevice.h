@@ -5,6 +5,7 @@
 #include "report/devicefont.h"
 
 #include <QList>
+#include <QStringList>
 #include <QVariantMap>
 
 #include <memory>
@@ -83,6 +84,8 @@ public:
     const QList<QVariantMap> &GetCalls() const { return m_calls; }
     // Empty when nothing was recorded.
     QVariantMap LastCall() const;
+    // The texts of the DrawText calls, in order.
+    QStringList GetDrawnTexts() const;
     void ClearCalls() { m_calls.clear(); }
 
 private:

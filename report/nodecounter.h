@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/reportstyle/inode.h"
 #include "report/idocvisitor.h"
 
 namespace Report {
@@ -19,6 +20,15 @@ public:
     void VisitText(INode *) override { ++m_count; }
 
     int GetCount() const { return m_count; }
+
+    // The count of a walk from node; 0 for null.
+    static int Count(INode *node)
+    {
+        NodeCounter counter;
+        if (node)
+            node->Accept(&counter);
+        return counter.GetCount();
+    }
 
 private:
     int m_count = 0;

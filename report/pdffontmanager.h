@@ -6,7 +6,8 @@
 
 namespace Report {
 
-// One font file found by the search, with the face's family, style and weight as Qt reads them.
+// One font file found by the search, with its first face's family, style and weight as Qt's
+// FreeType font engine reads them.
 struct FontFileInfo
 {
     int found = 0; // 1 for every listed file
@@ -18,7 +19,8 @@ struct FontFileInfo
 
 // The font files a PDF device may load: Type 1 and TrueType files of its own fonts folder, then
 // the TrueType files of the system font folders and their sub-folders. Scanned once, on the first
-// lookup.
+// lookup: the folders are listed anew, but a file an earlier scan of the process read is read
+// again only when its size or times changed.
 class PdfFontManager
 {
 public:

@@ -176,11 +176,8 @@ bool ReportPdfOut::Write(DocumentNode *document, CssStyleSheet *styleSheet, IFil
     findingTotal.emplace(LavoroParallelo::Avvia(1, [&](int) {
         usesTotal = DocumentUsesField(document, QStringLiteral("total-pages"));
     }));
-    counting.emplace(LavoroParallelo::Avvia(1, [&](int) {
-        NodeCounter counter;
-        static_cast<INode *>(document)->Accept(&counter);
-        nodeCount = counter.GetCount();
-    }));
+    counting.emplace(
+        LavoroParallelo::Avvia(1, [&](int) { nodeCount = NodeCounter::Count(document); }));
     outlining.emplace(
         LavoroParallelo::Avvia(1, [&](int) { static_cast<INode *>(document)->Accept(&builder); }));
     try {
@@ -195,15 +192,12 @@ bool ReportPdfOut::Write(DocumentNode *document, CssStyleSheet *styleSheet, IFil
             std::unique_ptr<DocView> made = CreateDocumentDocView(document, styleSheet);
             made->SetStartNumber(startNumber);
             made->SetNumberingPrefix(m_pageNumberPrefix);
+            // The document's count is the one made beside the layout.
             made->SetNodeCounter([&](INode *node) {
-                if (node == document) {
-                    counting->Attendi();
-                    return nodeCount;
-                }
-                NodeCounter counter;
-                if (node)
-                    node->Accept(&counter);
-                return counter.GetCount();
+                if (node != document)
+                    return NodeCounter::Count(node);
+                counting->Attendi();
+                return nodeCount;
             });
             return made;
         };

@@ -19,6 +19,7 @@ public:
 
     QString TagName() const override { return QStringLiteral("span"); }
     QString GetText() const override { return m_text; }
+    const QString *GetStoredText() const override { return &m_text; }
     void Accept(IDocVisitor *visitor) override;
     void SetText(const QString &text) { m_text = text; }
 

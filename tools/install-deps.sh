@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ binutils ccache pkg-config lld
     qtbase5-dev qttools5-dev-tools qttranslations5-l10n qtscript5-dev qtwebengine5-dev
-    libdfp-dev zlib1g-dev libhpdf-dev libpng-dev libicu-dev
+    libdfp-dev zlib1g-dev libhpdf-dev libpng-dev libicu-dev libfreetype-dev
     poppler-utils qpdf fonts-liberation2 groff-base locales
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     libxml2-utils python3 w3c-sgml-lib libzip-dev texlive-latex-base

@@ -209,27 +209,33 @@ CssStyle *CssStyleSheet::GetComputedStyle(ICssNode *node)
             const QStringList &classes = node->GetClasses();
             const CssStyle *inlineStyle = node->GetStyle();
             const quint64 inlineSerial = inlineStyle ? inlineStyle->GetSerial() : 0;
-            const uint slot = uint(quintptr(parentKnown) >> 4)
-                              ^ uint(quintptr(pseudoClasses.cbegin().i) >> 3)
-                              ^ (classes.isEmpty() ? 0u : qHash(classes.constFirst()));
-            memo = &m_childMemo[slot % m_childMemo.size()];
-            if (memo->parent == parentKnown && memo->inlineSerial == inlineSerial
-                && memo->pseudoClasses.cbegin() == pseudoClasses.cbegin()
-                && memo->pseudoClasses.size() == pseudoClasses.size()
-                && memo->classes == classes) {
-                // Most nodes have no id; a tag is mostly the same literal, its data shared.
-                const QString *id = node->GetId();
-                const bool sameId =
-                    id && !id->isEmpty() ? *id == memo->id : memo->id.isEmpty();
-                const auto sameTag = [memo](const QString &tag) {
-                    return CStringTesto::StessiCaratteri(tag, memo->tag) || tag == memo->tag;
-                };
-                if (sameId && sameTag(node->TagName())) {
+            // The set of the memo by a mix of all three, so that the answers a page needs at
+            // once rarely push each other out whatever the addresses.
+            const quint64 mixed = (quint64(quintptr(parentKnown))
+                                   ^ (quint64(quintptr(pseudoClasses.cbegin().i)) << 1)
+                                   ^ (classes.isEmpty() ? 0u : qHash(classes.constFirst())))
+                                  * Q_UINT64_C(0x9E3779B97F4A7C15);
+            ChildMemo *set = &m_childMemo[size_t(mixed >> (64 - kMemoSetBits)) * kMemoWays];
+            // Most nodes have no id; a tag is mostly the same literal, its data shared.
+            const QString *id = node->GetId();
+            const bool hasId = id && !id->isEmpty();
+            const QString &tag = node->TagName();
+            for (int way = 0; way < kMemoWays; ++way) {
+                const ChildMemo &entry = set[way];
+                if (entry.parent == parentKnown && entry.inlineSerial == inlineSerial
+                    && entry.pseudoClasses.cbegin() == pseudoClasses.cbegin()
+                    && entry.pseudoClasses.size() == pseudoClasses.size()
+                    && entry.classes == classes
+                    && (hasId ? *id == entry.id : entry.id.isEmpty())
+                    && (CStringTesto::StessiCaratteri(tag, entry.tag) || tag == entry.tag)) {
                     key.swap(m_key);
                     starts.swap(m_keyStarts);
-                    return memo->style;
+                    return entry.style;
                 }
             }
+            // The set's oldest answer makes room at its front for this one.
+            std::rotate(set, set + kMemoWays - 1, set + kMemoWays);
+            memo = set;
         }
         const auto known = m_keyOfStyle.constFind(parentKnown);
         if (known != m_keyOfStyle.constEnd()) {
@@ -489,7 +495,7 @@ void CssStyleSheet::CreateDefaultRules()
 
 void CssStyleSheet::ForgetChildMemo()
 {
-    m_childMemo.fill(ChildMemo());
+    std::fill(m_childMemo.begin(), m_childMemo.end(), ChildMemo());
 }
 
 void CssStyleSheet::Remember(ChildMemo *memo,

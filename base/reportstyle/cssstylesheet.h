@@ -97,7 +97,10 @@ private:
         quint64 inlineSerial = 0;
         CssStyle *style = nullptr;
     };
-    std::array<ChildMemo, 256> m_childMemo;
+    // Sets of a few answers each, the newest first.
+    static constexpr int kMemoSetBits = 7;
+    static constexpr int kMemoWays = 4;
+    std::vector<ChildMemo> m_childMemo = std::vector<ChildMemo>(size_t(kMemoWays) << kMemoSetBits);
     void ForgetChildMemo();
     static void Remember(ChildMemo *memo, const CssStyle *parent, ICssNode *node, CssStyle *style);
     // Computed styles of earlier rule sets, still referenced by whoever asked for them.

@@ -30,6 +30,9 @@ public:
     virtual quint16 GetRowSpan() const = 0;
     virtual void Accept(IDocVisitor *visitor) = 0;
     virtual QString GetText() const = 0;
+    // The text the node keeps, without a copy: valid until the node changes; null where
+    // GetText makes its answer (from the children, say).
+    virtual const QString *GetStoredText() const { return nullptr; }
     // 0 = not in the outline.
     virtual int GetOutlineLevel() const = 0;
     virtual const QString *GetBookmark() const = 0;

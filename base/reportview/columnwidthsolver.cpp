@@ -125,7 +125,7 @@ void ColumnWidthSolver::SetMinContentLengthUnlocked(quint16 column, double lengt
     if (length > segment.minContentLength) {
         m_changed = true;
         segment.minContentLength = length;
-        Solve();
+        SolveUnlocked();
     }
 }
 
@@ -137,7 +137,7 @@ void ColumnWidthSolver::SetMaxContentLengthUnlocked(quint16 column, double lengt
     if (length > segment.maxContentLength) {
         m_changed = true;
         segment.maxContentLength = length;
-        Solve();
+        SolveUnlocked();
     }
 }
 
@@ -150,7 +150,7 @@ void ColumnWidthSolver::SetMaxLength(quint16 column, double length)
     if (length < segment.maxLength) {
         m_changed = true;
         segment.maxLength = length;
-        Solve();
+        SolveUnlocked();
     }
 }
 
@@ -226,7 +226,7 @@ void ColumnWidthSolver::SetSpanMinContentLength(quint16 first, quint16 count, do
         span.minContentLength = length;
         m_spans.push_back(span);
     }
-    Solve();
+    SolveUnlocked();
 }
 
 void ColumnWidthSolver::SetSpanMaxContentLength(quint16 first, quint16 count, double length)
@@ -250,12 +250,17 @@ void ColumnWidthSolver::SetSpanMaxContentLength(quint16 first, quint16 count, do
         span.maxContentLength = length;
         m_spans.push_back(span);
     }
-    Solve();
+    SolveUnlocked();
 }
 
 void ColumnWidthSolver::Solve()
 {
     QMutexLocker locker(&m_mutex);
+    SolveUnlocked();
+}
+
+void ColumnWidthSolver::SolveUnlocked()
+{
     for (SolverSegment &segment : m_segments) {
         if (IsSet(segment.fixLength))
             segment.length = segment.fixLength;
@@ -266,7 +271,7 @@ void ColumnWidthSolver::Solve()
         else
             segment.length = std::min(segment.minContentLength, segment.maxLength);
     }
-    if (AllFixed())
+    if (AllFixedUnlocked())
         return;
 
     // The combined values act from the next solve on: starting lengths are not recomputed.
@@ -294,7 +299,7 @@ void ColumnWidthSolver::Solve()
     }
 
     for (const SolverSegment &span : m_spans) {
-        const double covered = SumLength(span.segNr, span.span);
+        const double covered = SumLengthUnlocked(span.segNr, span.span);
         if (span.minContentLength > covered) {
             std::vector<int> columns;
             for (int i = span.segNr; i < span.segNr + span.span; ++i)
@@ -302,12 +307,17 @@ void ColumnWidthSolver::Solve()
             Distribute(columns, span.minContentLength, true);
         }
     }
-    FitToTotal(m_totalLength, false);
+    FitToTotalUnlocked(m_totalLength, false);
 }
 
 void ColumnWidthSolver::FitToTotal(double total, bool ignoreMaxContent)
 {
     QMutexLocker locker(&m_mutex);
+    FitToTotalUnlocked(total, ignoreMaxContent);
+}
+
+void ColumnWidthSolver::FitToTotalUnlocked(double total, bool ignoreMaxContent)
+{
     if (TotalLengthUnlocked() >= total)
         return;
     std::vector<int> columns(m_segments.size());
@@ -400,6 +410,11 @@ bool ColumnWidthSolver::ScaleSegments(const std::vector<int> &columns,
 double ColumnWidthSolver::SumLength(quint16 first, quint16 count) const
 {
     QMutexLocker locker(&m_mutex);
+    return SumLengthUnlocked(first, count);
+}
+
+double ColumnWidthSolver::SumLengthUnlocked(quint16 first, quint16 count) const
+{
     double sum = 0.0;
     const size_t end = std::min(m_segments.size(), size_t(first) + count);
     for (size_t i = first; i < end; ++i)
@@ -424,6 +439,11 @@ double ColumnWidthSolver::TotalLength(double extra) const
 bool ColumnWidthSolver::AllFixed() const
 {
     QMutexLocker locker(&m_mutex);
+    return AllFixedUnlocked();
+}
+
+bool ColumnWidthSolver::AllFixedUnlocked() const
+{
     return std::all_of(
         m_segments.cbegin(), m_segments.cend(), [](const SolverSegment &s) { return s.IsFixed(); });
 }

@@ -2,7 +2,7 @@
 
 #include <QJsonObject>
 #include <QMap>
-#include <QRecursiveMutex>
+#include <QMutex>
 #include <QString>
 
 #include <vector>
@@ -31,7 +31,8 @@ struct SolverSegment
 
 // Column widths of the tables laid out with one layout key: per-column and per-span constraints
 // turned into one length per column that fills the total length. Every operation holds the
-// solver's recursive mutex; a copy gets a mutex of its own. Constraints only accumulate.
+// solver's mutex, taken once: what one operation does of another runs unlocked inside it. A
+// copy gets a mutex of its own. Constraints only accumulate.
 class ColumnWidthSolver
 {
 public:
@@ -83,6 +84,10 @@ private:
                        double target,
                        double current,
                        bool ignoreMaxContent);
+    void SolveUnlocked();
+    void FitToTotalUnlocked(double total, bool ignoreMaxContent);
+    double SumLengthUnlocked(quint16 first, quint16 count) const;
+    bool AllFixedUnlocked() const;
     double TotalLengthUnlocked() const;
     void SetMinContentLengthUnlocked(quint16 column, double length);
     void SetMaxContentLengthUnlocked(quint16 column, double length);
@@ -93,7 +98,7 @@ private:
     std::vector<SolverSegment> m_spans;
     QMap<QString, SolverSegment> m_symbols;
     bool m_changed = true;
-    mutable QRecursiveMutex m_mutex;
+    mutable QMutex m_mutex;
 };
 
 } // namespace Report

@@ -13,6 +13,12 @@ QString FieldView::GetText() const
     return GetVariable(m_node->GetText());
 }
 
+const QString &FieldView::ReadText(QString *buffer) const
+{
+    *buffer = GetText();
+    return *buffer;
+}
+
 TextView *FieldView::CreateContinuation(int start)
 {
     return new FieldView(m_node, GetStyleSheet(), m_parent, start);

@@ -11,6 +11,7 @@ public:
     FieldView(INode *node, CssStyleSheet *sheet, IView *parent, int start = 0);
 
     QString GetText() const override;
+    const QString &ReadText(QString *buffer) const override;
 
 protected:
     TextView *CreateContinuation(int start) override;

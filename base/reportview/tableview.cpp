@@ -360,12 +360,8 @@ double TableView::SpannedWidth(int first, int count)
 
 int TableView::VisibleColumnCount(int first, int count)
 {
-    int visible = 0;
-    for (int j = first; j < first + count && j < m_columnCount; ++j) {
-        if (IsColumnVisible(j))
-            ++visible;
-    }
-    return visible;
+    return CountVisibleColumns(
+        first, count, m_columnCount, [this](int j) { return IsColumnVisible(j); });
 }
 
 double TableView::ContentWidth()
@@ -677,12 +673,12 @@ bool TableView::MeasurePlainText(IBaseDevice *device,
     IBaseFont *font = textStyle->GetKeptDeviceFont(device->GetDeviceSerial());
     if (!font)
         return false;
-    // What TextView::Layout measures of a text from its start: at the minimum width its
-    // longest word, unless lines may not break inside; the whole text when the cell grows.
+    // What the text view's layouts measure of a text from its start: at the minimum width, and
+    // the whole text when the cell grows.
     const QString &text = plain.text;
-    int length = text.size();
-    if (!CssBreak(textStyle->GetAttribute(CssAttrLineBreakInside)).IsAvoid())
-        length = TextView::LongestWord(text);
+    const bool word =
+        TextView::MeasuredPart(textStyle, LayoutMinWidth) == TextView::Measured::LongestWord;
+    const int length = word ? TextView::LongestWord(text) : int(text.size());
     key->style = plain.style;
     key->width = plain.width;
     key->flags = plain.flags;

@@ -98,12 +98,7 @@ void TableView::ComputeBorderGrid(LayoutContext *context)
         columnVisible[size_t(i)] = IsColumnVisible(i);
     const auto isColumnVisible = [&columnVisible](int i) { return columnVisible[size_t(i)]; };
     const auto visibleColumns = [&](int first, int count) {
-        int visible = 0;
-        for (int j = first; j < first + count && j < columnCount; ++j) {
-            if (columnVisible[size_t(j)])
-                ++visible;
-        }
-        return visible;
+        return CountVisibleColumns(first, count, columnCount, isColumnVisible);
     };
     std::vector<CssBorder> horizontal(static_cast<size_t>(columnCount));
     std::vector<CssBorder> vertical(size_t(visibleColumns(0, columnCount) + 1));

@@ -19,6 +19,18 @@ namespace Report {
 
 class CssStyle;
 
+// How many of the count columns from first are visible, those from columnCount on left out.
+template<typename IsVisible>
+int CountVisibleColumns(int first, int count, int columnCount, const IsVisible &isVisible)
+{
+    int visible = 0;
+    for (int j = first; j < first + count && j < columnCount; ++j) {
+        if (isVisible(j))
+            ++visible;
+    }
+    return visible;
+}
+
 // What the measuring of a body cell holding at most one plain text reads: its style (which
 // also settles its text's), the text and the width it is measured in.
 struct MeasuredCellKey

@@ -75,6 +75,15 @@ int TextView::LongestWord(const QString &text)
     }
 }
 
+TextView::Measured TextView::MeasuredPart(const CssStyle *style, int flags)
+{
+    if ((flags & LayoutMaxWidth) || CssBreak(style->GetAttribute(CssAttrLineBreakInside)).IsAvoid())
+        return Measured::Whole;
+    if (flags & LayoutMinWidth)
+        return Measured::LongestWord;
+    return Measured::Fitting;
+}
+
 namespace {
 
 // The colour an attribute's text names, remembered for the last text: a table draws thousands
@@ -112,9 +121,18 @@ QString TextView::GetText() const
     return m_node->GetText();
 }
 
+const QString &TextView::ReadText(QString *buffer) const
+{
+    if (const QString *stored = m_node->GetStoredText())
+        return *stored;
+    *buffer = m_node->GetText();
+    return *buffer;
+}
+
 QString TextView::GetFragment() const
 {
-    const QString text = GetText();
+    QString buffer;
+    const QString &text = ReadText(&buffer);
     if (m_start >= text.size())
         return QString();
     return text.mid(m_start, m_length);
@@ -161,9 +179,11 @@ IView *TextView::Layout(
     IBaseDevice *device, LayoutContext *context, const QSizeF &available, int *state, int flags)
 {
     m_size = QSizeF(0, 0);
-    if (!GetComputedStyle())
+    const CssStyle *style = GetComputedStyle();
+    if (!style)
         return nullptr;
-    const QString text = GetText();
+    QString buffer;
+    const QString &text = ReadText(&buffer);
     if (m_start >= text.size())
         return nullptr;
     m_length = 0;
@@ -176,9 +196,10 @@ IView *TextView::Layout(
     const QString &rest = m_start > 0 ? tail : text;
     bool continues = false;
 
-    if ((flags & LayoutMaxWidth) || CssBreak(ComputedAttribute(CssAttrLineBreakInside)).IsAvoid()) {
+    const Measured measured = MeasuredPart(style, flags);
+    if (measured == Measured::Whole) {
         m_length = rest.size();
-    } else if (flags & LayoutMinWidth) {
+    } else if (measured == Measured::LongestWord) {
         m_length = LongestWord(rest);
         if (m_length < text.size() && state)
             *state |= LayoutStateCanGrow;
@@ -222,7 +243,8 @@ void TextView::Draw(IBaseDevice *device)
     if (!style)
         return;
     const QColor colour = TextColour(ComputedAttribute(CssAttrColor));
-    const QString text = GetText();
+    QString buffer;
+    const QString &text = ReadText(&buffer);
     // A whole text without an ellipsis, the common case, is drawn without a copy.
     const bool whole = !m_ellipsis && m_start == 0 && (m_length < 0 || m_length >= text.size());
     QString fragment;

@@ -28,6 +28,9 @@ public:
 
     // The full text; the fragment is a part of it.
     virtual QString GetText() const;
+    // GetText's answer without a copy where the node keeps the text; else the answer is put in
+    // buffer. A view whose GetText is not the node's text overrides both.
+    virtual const QString &ReadText(QString *buffer) const;
     int GetStart() const { return m_start; }
     int GetLength() const { return m_length; }
     // The fragment as Layout found it (without the ellipsis).
@@ -43,6 +46,11 @@ public:
     // The length of the longest run of characters between blanks: what a minimum-width layout
     // measures of a text whose lines may break.
     static int LongestWord(const QString &text);
+    // What a layout with the flags measures of a text in the style (a text view's computed
+    // style): the whole text at the maximum width or where lines may not break inside, at the
+    // minimum width its longest word, else what fits the available width.
+    enum class Measured { Whole, LongestWord, Fitting };
+    static Measured MeasuredPart(const CssStyle *style, int flags);
 
 protected:
     // The continuation starting at start; a field continues as a field.

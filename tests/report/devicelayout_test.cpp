@@ -2,13 +2,16 @@
 #include "base/reportview/layoutcontext.h"
 #include "report/documentdocview.h"
 #include "report/documentnode.h"
+#include "report/fieldnode.h"
 #include "report/headingnode.h"
 #include "report/imagenode.h"
+#include "report/mockdevice.h"
 #include "report/paragraphnode.h"
 #include "report/pdfdevice.h"
 #include "report/pdfexception.h"
 #include "report/qtdevice.h"
 #include "report/textnode.h"
+#include "report/virtualnode.h"
 #include "tests/report/devicetestsupport.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/support/testenvironment.h"
@@ -137,4 +140,43 @@ TEST(QtDeviceLayout, DocumentIsPaintedOnAPdfPrinter)
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
     EXPECT_FALSE(text.contains(QStringLiteral("Image not"))) << text.toStdString();
     EXPECT_EQ(text.count(QStringLiteral("Page header text")), pages);
+}
+
+// A text view draws what its node's text is, whether the node keeps it (a text node, and the
+// following lines of one that wraps), makes it of its children (a span without text of its own)
+// or names a value (a field).
+TEST(MockDeviceLayout, TextViewsDrawTheirNodesTexts)
+{
+    DocumentNode document(QStringLiteral("Texts"));
+    CssStyleSheet sheet;
+    sheet.Parse(QStringLiteral("body { font-family: Helvetica; font-size: 10pt }"));
+    document.AddParagraph(QStringLiteral("Kept text"), QString());
+    auto *span = new VirtualNode(QStringLiteral("span"));
+    span->AddText(QStringLiteral("Made of "));
+    span->AddText(QStringLiteral("two parts"));
+    document.AddParagraph()->AddChild(span);
+    QStringList words;
+    for (int i = 1; i <= 40; ++i)
+        words << QStringLiteral("word%1").arg(i);
+    const QString wrapping = words.join(QLatin1Char(' '));
+    document.AddParagraph(wrapping, QString());
+    ParagraphNode *number = document.AddParagraph(QStringLiteral("Page "), QString());
+    number->AddChild(new FieldNode(QStringLiteral("page-nr")));
+
+    MockDevice device;
+    LayoutContext context;
+    std::unique_ptr<DocView> view = CreateDocumentDocView(&document, &sheet);
+    view->Layout(&device, &context, QSizeF(300, 2000), 0);
+    ASSERT_EQ(view->GetPageCount(), 1);
+    view->DrawPage(&device, 1);
+
+    const QStringList drawn = device.GetDrawnTexts();
+    ASSERT_GE(drawn.size(), 6) << drawn.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(drawn.at(0), QStringLiteral("Kept text"));
+    EXPECT_EQ(drawn.at(1), QStringLiteral("Made of two parts"));
+    const QStringList lines = drawn.mid(2, drawn.size() - 4);
+    EXPECT_GE(lines.size(), 2);
+    EXPECT_EQ(lines.join(QLatin1Char(' ')), wrapping);
+    EXPECT_EQ(drawn.at(drawn.size() - 2), QStringLiteral("Page "));
+    EXPECT_EQ(drawn.last(), QStringLiteral("1"));
 }

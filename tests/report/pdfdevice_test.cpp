@@ -7,13 +7,16 @@
 #include "system/lavoroparallelo.h"
 #include "tests/base/reportstyle/warnings.h"
 #include "tests/report/devicetestsupport.h"
+#include "tests/support/filetestsupport.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/support/testenvironment.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QDirIterator>
 #include <QImage>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -459,6 +462,104 @@ TEST_F(PdfDeviceTest, FontFilesReadSideBySideKeepTheSearchOrder)
     EXPECT_EQ(radice.relativeFilePath(
                   manager.FindFont(QStringLiteral("Liberation Serif"), false, false).path),
               QStringLiteral("system/y.ttf"));
+}
+
+// The scan reads each file's first face as Qt's own font engine does: every system font file
+// and the Type 1 files at hand get the family, style and weight a QRawFont of the file has, and
+// a file Qt cannot load (no font, empty) is left out as Qt leaves it.
+TEST_F(PdfDeviceTest, FontFilesAreReadAsQtReadsThem)
+{
+    QTemporaryDir folder(
+        QDir(TestEnvironment::TempFolder()).filePath(QStringLiteral("fontsXXXXXX")));
+    const QString broken = folder.filePath(QStringLiteral("broken.ttf"));
+    const QString empty = folder.filePath(QStringLiteral("empty.ttc"));
+    ASSERT_TRUE(korvel::ScriviFile(broken, "no font at all"));
+    ASSERT_TRUE(korvel::ScriviFile(empty, QByteArray()));
+    const QDir typeOne(QStringLiteral("/usr/share/groff/current/font/devps"));
+    for (const QString &name : typeOne.entryList({QStringLiteral("*.pfa")}, QDir::Files))
+        ASSERT_TRUE(QFile::copy(typeOne.filePath(name), folder.filePath(name)));
+
+    PdfFontManager manager;
+    manager.SetFontsFolder(folder.path());
+    manager.SetSystemFontFolders({QStringLiteral("/usr/share/fonts")});
+    QHash<QString, FontFileInfo> read;
+    for (const FontFileInfo &record : manager.GetFontFiles())
+        read.insert(record.path, record);
+
+    QStringList files;
+    for (const QString &name : QDir(folder.path()).entryList(QDir::Files))
+        files << folder.filePath(name);
+    QDirIterator system(QStringLiteral("/usr/share/fonts"),
+                        {QStringLiteral("*.ttf"), QStringLiteral("*.ttc")},
+                        QDir::Files,
+                        QDirIterator::Subdirectories);
+    while (system.hasNext())
+        files << system.next();
+    int loaded = 0;
+    for (const QString &path : qAsConst(files)) {
+        QRawFont raw;
+        raw.loadFromFile(path, 10, QFont::PreferDefaultHinting);
+        if (!raw.isValid()) {
+            EXPECT_FALSE(read.contains(path)) << path.toStdString();
+            continue;
+        }
+        ++loaded;
+        const FontFileInfo record = read.value(path);
+        EXPECT_EQ(record.found, 1) << path.toStdString();
+        EXPECT_EQ(record.family, raw.familyName()) << path.toStdString();
+        EXPECT_EQ(record.style, int(raw.style())) << path.toStdString();
+        EXPECT_EQ(record.weight, raw.weight()) << path.toStdString();
+    }
+    EXPECT_EQ(read.size(), loaded);
+    EXPECT_FALSE(read.contains(broken));
+    EXPECT_FALSE(read.contains(empty));
+}
+
+// Each export scans the folders anew: a font copied into the fonts folder after one export is
+// found by the next, and a file replaced by another font under the same name is read again.
+TEST_F(PdfDeviceTest, FontInstalledAfterAnExportIsFoundByTheNext)
+{
+    if (!QFileInfo::exists(kLiberationRegular))
+        GTEST_SKIP() << "fonts-liberation2 is not installed";
+    QTemporaryDir folder(
+        QDir(TestEnvironment::TempFolder()).filePath(QStringLiteral("fontsXXXXXX")));
+    ASSERT_TRUE(QFile::copy(kLiberationFolder + QStringLiteral("/LiberationSerif-Regular.ttf"),
+                            folder.filePath(QStringLiteral("serif.ttf"))));
+    // One export: a device on a document of its own.
+    const auto fontOfAnExport = [&](const QString &family, QSet<QString> *missing) {
+        HPDF_Doc document = HPDF_New(&PdfErrorHandler, nullptr);
+        const auto release = qScopeGuard([document] { HPDF_Free(document); });
+        PdfDevice device(document);
+        device.GetFontManager().SetSystemFontFolders({});
+        device.SetFontsFolder(folder.path());
+        device.AddPage(kA4);
+        const QString name = BaseFontName(device.GetFont(family, 10, false, false));
+        *missing = device.GetMissingFonts();
+        return name;
+    };
+    const QString sans = QStringLiteral("Liberation Sans");
+    QSet<QString> missing;
+    EXPECT_EQ(fontOfAnExport(sans, &missing), QStringLiteral("Helvetica"));
+    EXPECT_EQ(missing, QSet<QString>{sans});
+
+    ASSERT_TRUE(QFile::copy(kLiberationRegular, folder.filePath(QStringLiteral("sans.ttf"))));
+    EXPECT_TRUE(fontOfAnExport(sans, &missing).contains(QStringLiteral("LiberationSans")));
+    EXPECT_TRUE(missing.isEmpty());
+
+    // The serif file becomes a sans one: the serif family is gone, not remembered.
+    const QString serif = QStringLiteral("Liberation Serif");
+    EXPECT_TRUE(fontOfAnExport(serif, &missing).contains(QStringLiteral("LiberationSerif")));
+    ASSERT_TRUE(QFile::remove(folder.filePath(QStringLiteral("serif.ttf"))));
+    ASSERT_TRUE(QFile::copy(kLiberationFolder + QStringLiteral("/LiberationSans-Bold.ttf"),
+                            folder.filePath(QStringLiteral("serif.ttf"))));
+    EXPECT_FALSE(fontOfAnExport(serif, &missing).contains(QStringLiteral("Liberation")));
+    EXPECT_EQ(missing, QSet<QString>{serif});
+    PdfFontManager manager;
+    manager.SetSystemFontFolders({});
+    manager.SetFontsFolder(folder.path());
+    const FontFileInfo bold = manager.FindFont(sans, true, false);
+    EXPECT_EQ(QFileInfo(bold.path).fileName(), QStringLiteral("serif.ttf"));
+    EXPECT_EQ(bold.weight, 75);
 }
 
 TEST_F(PdfDeviceTest, UpperCaseExtensionIsListedButNotLoaded)

@@ -258,6 +258,62 @@ TEST_F(SheetTest, LookAlikeNodesShareAComputedStyle)
     EXPECT_EQ(Computed(anonymous, CssAttrWidth), QStringLiteral("auto"));
 }
 
+// Children of parents whose styles are known are answered from what was computed for alike
+// children before: far more kinds of children than the sheet remembers at once, asked for in
+// turn and again, each get the style of their own class, tag, id and parent.
+TEST_F(SheetTest, ManyKindsOfChildrenOfKnownParentsKeepTheirOwnStyles)
+{
+    constexpr int kClasses = 1500;
+    for (int i = 0; i < kClasses; ++i) {
+        sheet.AddStyle(QStringLiteral(".c%1").arg(i))
+            ->SetAttribute(CssAttrColor, QStringLiteral("#%1").arg(i, 6, 10, QLatin1Char('0')));
+    }
+    sheet.AddStyle(QStringLiteral("th"))->SetAttribute(CssAttrFontWeight, QStringLiteral("bold"));
+    sheet.AddStyle(QStringLiteral("#marked"))
+        ->SetAttribute(CssAttrTextAlign, QStringLiteral("right"));
+    sheet.AddStyle(QStringLiteral(".odd td"))
+        ->SetAttribute(CssAttrTextAlign, QStringLiteral("center"));
+    FakeNode *even = div->Add(QStringLiteral("tr"));
+    FakeNode *odd = div->Add(QStringLiteral("tr"), QStringLiteral("odd"));
+    even->SetKnown(sheet.GetComputedStyle(even));
+    odd->SetKnown(sheet.GetComputedStyle(odd));
+    struct Child
+    {
+        FakeNode *node;
+        int colour;
+        bool header;
+        bool marked;
+        bool oddRow;
+    };
+    std::vector<Child> children;
+    // Cells of one colour and row differ in tag or id.
+    for (int i = 0; i < 2 * kClasses; ++i) {
+        const int colour = i % 997;
+        const bool header = i % 3 == 0;
+        const bool marked = i % 5 == 0;
+        const bool oddRow = i % 2 == 1;
+        FakeNode *row = oddRow ? odd : even;
+        FakeNode *cell = row->Add(header ? QStringLiteral("th") : QStringLiteral("td"),
+                                  QStringLiteral("c%1").arg(colour));
+        if (marked)
+            cell->SetId(QStringLiteral("marked"));
+        children.push_back({cell, colour, header, marked, oddRow});
+    }
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const Child &child : children) {
+            const CssStyle *style = sheet.GetComputedStyle(child.node);
+            EXPECT_EQ(Text(style, CssAttrColor),
+                      QStringLiteral("#%1").arg(child.colour, 6, 10, QLatin1Char('0')));
+            EXPECT_EQ(Text(style, CssAttrFontWeight),
+                      child.header ? QStringLiteral("bold") : QStringLiteral("normal"));
+            const QString align = child.marked                  ? QStringLiteral("right")
+                                  : child.oddRow && !child.header ? QStringLiteral("center")
+                                                                  : QStringLiteral("left");
+            EXPECT_EQ(Text(style, CssAttrTextAlign), align);
+        }
+    }
+}
+
 TEST_F(SheetTest, ChangedNodesGetFreshComputedStyles)
 {
     EXPECT_EQ(Computed(p, CssAttrPageBreakBefore), QStringLiteral("<unset>"));

@@ -34,6 +34,10 @@ public:
     QStringList &GetPseudoClasses() override { return m_pseudoClasses; }
     ICssNode *GetParent() const override { return m_parent; }
     Report::CssStyle *GetStyle() const override { return m_style.get(); }
+    const Report::CssStyle *GetKnownComputedStyle() const override { return m_known; }
+
+    // What the node answers as its known computed style, as a view that keeps it does.
+    void SetKnown(const Report::CssStyle *style) { m_known = style; }
 
     void SetId(const QString &id)
     {
@@ -57,6 +61,7 @@ private:
     QStringList m_pseudoClasses;
     FakeNode *m_parent = nullptr;
     std::unique_ptr<Report::CssStyle> m_style;
+    const Report::CssStyle *m_known = nullptr;
     std::vector<std::unique_ptr<FakeNode>> m_children;
 };
 

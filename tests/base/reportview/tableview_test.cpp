@@ -419,12 +419,7 @@ TEST_F(TableFixture, TableInACellKeepsAllItsRows)
     docView->Layout(&device, &context, QSizeF(300, 300), 0);
     ASSERT_EQ(docView->GetPageCount(), 1);
     docView->DrawPage(&device, 1);
-    QStringList texts;
-    for (const QVariantMap &call : device.GetCalls()) {
-        if (call.value(QStringLiteral("function")) == QLatin1String("DrawText"))
-            texts.append(call.value(QStringLiteral("text")).toString());
-    }
-    EXPECT_EQ(texts, (QStringList{"n0", "n1", "n2", "n3", "n4"}));
+    EXPECT_EQ(device.GetDrawnTexts(), (QStringList{"n0", "n1", "n2", "n3", "n4"}));
 }
 
 } // namespace

@@ -479,7 +479,8 @@ bool ConverterToXml::ScriviRowList(QTextStream &stream,
         testoRiga += QLatin1String("\">\n");
         AggiungiElementoNumero(testoRiga, QLatin1String("Unique"), riga.id);
         // The row this one was derived from; row 0 and none (-1) are not written.
-        AggiungiElementoNumero(testoRiga, QLatin1String("BaseRow"), std::max(0, riga.origine.riga));
+        AggiungiElementoNumero(
+            testoRiga, QLatin1String("BaseRow"), std::max(0, riga.GetOrigine().riga));
         if (riga.interruzionePagina)
             testoRiga += QLatin1String("<NewPage>1</NewPage>\n");
         AggiungiElemento(testoRiga, QLatin1String("Style"), NomeStile(riga.stile));

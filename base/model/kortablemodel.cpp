@@ -464,7 +464,7 @@ QVariant KorTableModel::headerData(int section, Qt::Orientation orientation, int
             font.setItalic(true);
         if (record->marcatore != 0)
             font.setWeight(QFont::Bold);
-        if (record->origine.riga != -1)
+        if (record->GetOrigine().riga != -1)
             font.setUnderline(true);
         return font;
     }

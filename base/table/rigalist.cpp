@@ -346,7 +346,7 @@ int RigaList::TrovaRigaDaOrigine(int rigaOrigine) const
     if (rigaOrigine < 0)
         return -1;
     for (int i = 0; i < Count(); ++i) {
-        if (At(i).origine.riga == rigaOrigine)
+        if (At(i).GetOrigine().riga == rigaOrigine)
             return i;
     }
     return -1;
@@ -554,7 +554,7 @@ void RigaList::CopiaRigheEstratte(const RigaList &sorgente, const StruRigheEstra
             continue;
         auto copia = Copia(riga, true);
         copia->protezione = 1;
-        copia->origine.riga = i;
+        copia->SetRigaOrigine(i);
         righe.push_back(std::move(copia));
     }
 }

@@ -6,21 +6,27 @@
 
 #include <utility>
 
+static_assert(sizeof(void *) != 8 || sizeof(TipoRiga) == 88, "a row takes 88 bytes");
+
 TipoRiga::TipoRiga(const TipoRiga &altra)
-    : id(altra.id)
-    , campiDati(altra.campiDati)
+    : campiDati(altra.campiDati)
     , campiSecondari(altra.campiSecondari)
     , campiSistema(altra.campiSistema)
     , campiExtra(altra.campiExtra)
-    , protezione(altra.protezione)
-    , marcatore(altra.marcatore)
-    , aCapo(altra.aCapo)
-    , interruzionePagina(altra.interruzionePagina)
+    , id(altra.id)
     , stile(altra.stile)
     , attributo2(altra.attributo2)
     , tipoRiga(altra.tipoRiga)
     , indiceUndo(altra.indiceUndo)
-    , origine(altra.origine)
+    , protezione(altra.protezione)
+    , marcatore(altra.marcatore)
+    , aCapo(altra.aCapo)
+    , interruzionePagina(altra.interruzionePagina)
+    , m_origineRiga(altra.m_origineRiga)
+    , m_origineTabella(altra.m_origineTabella)
+    , m_origineCampo(altra.m_origineCampo)
+    , m_origineLista(altra.m_origineLista)
+    , m_origineOperazione(altra.m_origineOperazione)
 {}
 
 namespace {
@@ -37,7 +43,7 @@ void CopiaAttributi(TipoRiga &riga, const TipoRiga &altra)
     riga.attributo2 = altra.attributo2;
     riga.tipoRiga = altra.tipoRiga;
     riga.indiceUndo = 0;
-    riga.origine = altra.origine;
+    riga.SetOrigine(altra.GetOrigine());
 }
 
 } // namespace
@@ -169,7 +175,19 @@ void TipoRiga::Azzera()
     campiSistema.Svuota();
     campiExtra.Svuota();
     indiceUndo = 0;
-    origine = PosizioneCella();
+    SetOrigine(PosizioneCella());
+}
+
+void TipoRiga::SetOrigine(const PosizioneCella &posizione)
+{
+    Q_ASSERT(posizione.campo == qint16(posizione.campo)
+             && posizione.idLista == qint8(posizione.idLista)
+             && posizione.operazione == qint8(posizione.operazione));
+    m_origineRiga = posizione.riga;
+    m_origineTabella = posizione.idTabella;
+    m_origineCampo = qint16(posizione.campo);
+    m_origineLista = qint8(posizione.idLista);
+    m_origineOperazione = qint8(posizione.operazione);
 }
 
 namespace {

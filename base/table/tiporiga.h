@@ -67,24 +67,44 @@ public:
     bool IsValida() const { return true; }
     // Empties the field maps and the undo index and origin; id and attributes stay.
     void Azzera();
-    void SetOrigine(const PosizioneCella &posizione) { origine = posizione; }
+    // Where the row was copied from; the empty position for most rows.
+    PosizioneCella GetOrigine() const
+    {
+        return PosizioneCella(
+            m_origineTabella, m_origineLista, m_origineRiga, m_origineCampo, m_origineOperazione);
+    }
+    // The field, list and operation of the origin are kept in 16 and 8
+    // bits: those of the positions rows are copied from (a row, list 1 to 3,
+    // operation 0) fit.
+    void SetOrigine(const PosizioneCella &posizione);
+    // The origin with that row, the rest as it is.
+    void SetRigaOrigine(int riga) { m_origineRiga = riga; }
 
     // Data fields always; with a complete calculator also the extra, secondary
     // and system maps. Values only, in ascending field order.
     void CalcolaHash(CalcolatoreHash &calcolatore) const;
 
-    int id = 0;
+    // The maps first, the numbers after them and the narrow ones last, so
+    // that no padding goes between: 88 bytes, a heap chunk a size smaller
+    // than 104. A table holds hundreds of thousands of rows.
     ContCampo campiDati;
     ContCampoFacoltativo campiSecondari;
     ContCampoFacoltativo campiSistema;
     ContCampoFacoltativo campiExtra;
-    int protezione = 0; // 0 unprotected, 1 protected, 2 locked
-    int marcatore = 0;  // row-header marker: 0 none, 1 and 2
-    bool aCapo = false;
-    bool interruzionePagina = false;
+    int id = 0;
     int stile = 0;
     int attributo2 = 0;
     int tipoRiga = 0; // 2 for generated rows
     int indiceUndo = 0;
-    PosizioneCella origine;
+    qint16 protezione = 0; // 0 unprotected, 1 protected, 2 locked
+    qint16 marcatore = 0;  // row-header marker: 0 none, 1 and 2
+    bool aCapo = false;
+    bool interruzionePagina = false;
+
+private:
+    int m_origineRiga = -1;
+    int m_origineTabella = 0;
+    qint16 m_origineCampo = 0;
+    qint8 m_origineLista = 0;
+    qint8 m_origineOperazione = PosizioneCella::OP_SCRITTURA;
 };

@@ -198,7 +198,7 @@ public:
         if (riga.CampoDatiGetRef(J::J_ORIGIN_FILE) == QLatin1String("C") && !m_origine) {
             m_origine = true;
             m_tabellaOrigine = riga.CampoDatiGetString(J::J_TABLE_ORIGIN);
-            m_posizione = riga.origine;
+            m_posizione = riga.GetOrigine();
         }
     }
     void Totale(TipoRiga &riga)
@@ -211,7 +211,7 @@ public:
             ImpostaOTogli(riga, ncd, m_valori.value(ncd));
         if (m_origine) {
             riga.CampoDatiSetString(J::J_TABLE_ORIGIN, m_tabellaOrigine);
-            riga.origine = m_posizione;
+            riga.SetOrigine(m_posizione);
         }
         m_valori.clear();
         m_origine = false;

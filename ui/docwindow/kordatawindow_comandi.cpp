@@ -369,8 +369,8 @@ void KorDataWindow::SchedaVisualizza(int dataId, int riga, int ncd, QString)
     KDTabDati *tabella = m_cartella->GetDataUnit(dataId);
     int rigaIndicata = riga;
     if (tabella && riga >= 0 && riga < tabella->GetNumeroRighe()
-        && tabella->GetRighe().At(riga).origine.riga >= 0)
-        rigaIndicata = tabella->GetRighe().At(riga).origine.riga;
+        && tabella->GetRighe().At(riga).GetOrigine().riga >= 0)
+        rigaIndicata = tabella->GetRighe().At(riga).GetOrigine().riga;
     StruRigheEstrai richiesta;
     richiesta.campoChiave = ncd;
     richiesta.tipoConfronto = StruRigheEstrai::Uguale;

@@ -995,7 +995,7 @@ void TabDatiView::setIndexAllaRigaCollegata(int riga, int ncd)
         return;
     int destinazione = 0;
     for (int i = 0; i < m_modello->rowCount(); ++i) {
-        if (m_modello->GetRiga(i).origine.riga == riga) {
+        if (m_modello->GetRiga(i).GetOrigine().riga == riga) {
             destinazione = i;
             break;
         }

@@ -429,7 +429,7 @@ void TabDatiView::AggiornaDataActions()
     }
     m_actRename->setEnabled(rinominabile);
     m_actGoToOrigin->setEnabled(libero && m_modello && corrente.row() >= 0
-                                && m_modello->GetRiga(corrente.row()).origine.riga >= 0);
+                                && m_modello->GetRiga(corrente.row()).GetOrigine().riga >= 0);
 }
 
 void TabDatiView::AggiornaFormatActions()

@@ -499,8 +499,8 @@ void TabDatiView::tableBeforeDoubleClick(QModelIndex indice, beforeQEvent &e)
 
 void TabDatiView::tableHeaderDoubleClick(int riga)
 {
-    if (m_modello && m_modello->GetRiga(riga).origine.riga >= 0)
-        VaiAllaRigaCollegata(m_modello->GetRiga(riga).origine.riga);
+    if (m_modello && m_modello->GetRiga(riga).GetOrigine().riga >= 0)
+        VaiAllaRigaCollegata(m_modello->GetRiga(riga).GetOrigine().riga);
 }
 
 void TabDatiView::tableClicked(const QModelIndex &indice)
@@ -532,7 +532,7 @@ void TabDatiView::tableContextMenu(const QPoint &punto)
     const QModelIndex corrente = m_ui->tbvVista->currentIndex();
     QString fattura;
     if (righe.size() <= 1 && corrente.isValid()
-        && m_modello->GetRiga(corrente.row()).origine.riga >= 0) {
+        && m_modello->GetRiga(corrente.row()).GetOrigine().riga >= 0) {
         menu.addAction(m_actGoToOrigin);
     }
     if (corrente.isValid())

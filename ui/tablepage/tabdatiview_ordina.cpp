@@ -37,7 +37,7 @@ int RigaConOrigine(const KDTabDati *tabella, int rigaOrigine)
         return -1;
     const RigaList &righe = tabella->GetRighe();
     for (int i = 0; i < righe.Count(); ++i) {
-        if (righe.At(i).origine.riga == rigaOrigine)
+        if (righe.At(i).GetOrigine().riga == rigaOrigine)
             return i;
     }
     return -1;
@@ -241,8 +241,8 @@ KDTabDati *TabDatiView::RigheEstraiStessoContentuto()
     }
     if (!risultato)
         return nullptr;
-    const int origine = m_modello->GetRiga(rigaCorrente).origine.riga >= 0 && daLavoro
-                            ? m_modello->GetRiga(rigaCorrente).origine.riga
+    const int origine = m_modello->GetRiga(rigaCorrente).GetOrigine().riga >= 0 && daLavoro
+                            ? m_modello->GetRiga(rigaCorrente).GetOrigine().riga
                             : rigaCorrente;
     const int riga = RigaConOrigine(risultato, origine);
     emit ShowKorDataUnitRequested(risultato->GetId(), riga, riga >= 0 ? ncd : -1);
@@ -267,9 +267,9 @@ void TabDatiView::VaiAllaRigaCollegata(int currentRiga)
             return;
         ncd = NcdColonna(corrente.column());
         const TipoRiga riga = m_modello->GetRiga(corrente.row());
-        currentRiga = riga.origine.riga;
-        if (riga.origine.idTabella != 0)
-            destinazione = riga.origine.idTabella;
+        currentRiga = riga.GetOrigine().riga;
+        if (riga.GetOrigine().idTabella != 0)
+            destinazione = riga.GetOrigine().idTabella;
     }
     if (currentRiga < 0 || destinazione == 0)
         return;

@@ -152,7 +152,7 @@ bool ContBase::TrovaContoFattura(KDTabDati *tabella, int riga, QString &conto, Q
     }
 
     // The invoice on another row of the same compound entry.
-    const int origine = dati.origine.riga >= 0 ? dati.origine.riga : riga;
+    const int origine = dati.GetOrigine().riga >= 0 ? dati.GetOrigine().riga : riga;
     const auto &clienti = datiBaseConta.parametriClienti.journalParam;
     const auto &fornitori = datiBaseConta.parametriFornitori.journalParam;
     JournalTransactionsParam param;

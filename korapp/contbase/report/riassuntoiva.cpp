@@ -369,11 +369,11 @@ void RiassuntoIva::SelezionaRigheIva()
             continue;
         righeIva.AppendRiga(riga, true);
         TipoRiga &copia = righeIva.At(righeIva.Count() - 1);
-        copia.origine = PosizioneCella(ContBase::ID_TAB_MOVIMENTI,
-                                       RigaList::IdListaBase,
-                                       i,
-                                       PosizioneCella::CAMPO_RIGA,
-                                       PosizioneCella::OP_SCRITTURA);
+        copia.SetOrigine(PosizioneCella(ContBase::ID_TAB_MOVIMENTI,
+                                        RigaList::IdListaBase,
+                                        i,
+                                        PosizioneCella::CAMPO_RIGA,
+                                        PosizioneCella::OP_SCRITTURA));
     }
 
     if (!parametri.csColonnaOrdinamento.isEmpty()) {
@@ -487,7 +487,7 @@ void RiassuntoIva::CalcolaImporti()
         // The interpreter is asked only when it could exclude the row.
         bool escluso = false;
         if (TipoMovBase::PuoEssereEscluso(riga, applicazione)) {
-            applicazione->CompilaTipoMov(riga.origine, riga, movimento.get());
+            applicazione->CompilaTipoMov(riga.GetOrigine(), riga, movimento.get());
             escluso = movimento->escluso;
         }
         if (escluso) {

@@ -618,7 +618,7 @@ bool JournalCalc::ValutaFormula(QScriptEngine *engine,
         }
     }
 
-    const int rigaBudget = riga.origine.riga;
+    const int rigaBudget = riga.GetOrigine().riga;
     const QString suffisso = QLatin1Char('$') + QString::number(rigaBudget);
     const QString chiave = (erroreScript ? QString() : messaggio) + suffisso;
     KDTabDati *budget = cartella ? cartella->GetDataUnit(ContBase::ID_TAB_BUDGET) : nullptr;
@@ -626,7 +626,7 @@ bool JournalCalc::ValutaFormula(QScriptEngine *engine,
         segnalate.insert(chiave);
         Segnala(cartella, budget, rigaBudget, colonnaSorgente, messaggio);
     }
-    if (budget && riga.origine.idTabella == ContBase::ID_TAB_BUDGET && rigaBudget >= 0) {
+    if (budget && riga.GetOrigine().idTabella == ContBase::ID_TAB_BUDGET && rigaBudget >= 0) {
         TipoRiga rigaTabella;
         if (budget->GetRighe().GetRiga(rigaBudget, rigaTabella)
             && segnalate.contains(segnalare ? chiave : suffisso) && rigaTabella.marcatore != 2) {

@@ -209,7 +209,7 @@ TEST(ConverterToXml, base_row_only_when_positive)
     RigaList &lista = tabella->GetRigaList(RigaList::IdListaBase);
     const int basi[] = {-1, 0, 4};
     for (int i = 0; i < 3; ++i)
-        lista.At(i).origine.riga = basi[i];
+        lista.At(i).SetRigaOrigine(basi[i]);
     P parametri(P::FORMATO_XML, &documento);
     parametri.Inizializza();
     ConverterToXml convertitore(parametri);

@@ -485,8 +485,8 @@ TEST_F(TabelleCartellaTest, extract_copies_a_list_protected_with_origin)
     const RigaList &righe = estratto->GetRighe();
     for (int i = 0; i < righe.Count(); ++i) {
         EXPECT_EQ(righe.At(i).protezione, 1);
-        EXPECT_EQ(righe.At(i).origine.idTabella, 100);
-        EXPECT_EQ(righe.At(i).origine.riga, i);
+        EXPECT_EQ(righe.At(i).GetOrigine().idTabella, 100);
+        EXPECT_EQ(righe.At(i).GetOrigine().riga, i);
     }
     EXPECT_FALSE(estratto->IsSalvaDati());
 

@@ -191,7 +191,7 @@ TEST_F(KorTableModelTest, vertical_header_shows_row_state)
 {
     Riga(0).protezione = 1;
     Riga(1).marcatore = 2;
-    Riga(2).origine.riga = 5;
+    Riga(2).SetRigaOrigine(5);
     const QFont f0 = modello->headerData(0, Qt::Vertical, Qt::FontRole).value<QFont>();
     const QFont f1 = modello->headerData(1, Qt::Vertical, Qt::FontRole).value<QFont>();
     const QFont f2 = modello->headerData(2, Qt::Vertical, Qt::FontRole).value<QFont>();

@@ -430,7 +430,7 @@ TEST_F(EstraiRigheTest, range_keeps_rows_between_both_indexes)
     EXPECT_EQ(Codici(risultato), "r2 r3 r4");
     ASSERT_TRUE(risultato);
     EXPECT_EQ(risultato->GetRighe().At(0).protezione, 1);
-    EXPECT_EQ(risultato->GetRighe().At(0).origine.riga, 2);
+    EXPECT_EQ(risultato->GetRighe().At(0).GetOrigine().riga, 2);
     EXPECT_EQ(Codici(motore.EseguiIntervallo(sorgente, -3, 1)), "r0 r1");
     EXPECT_EQ(Codici(motore.EseguiIntervallo(sorgente, 4, 99)), "r4 r5");
     EXPECT_EQ(Codici(motore.EseguiIntervallo(sorgente, 3, 2)), "");

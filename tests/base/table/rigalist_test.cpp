@@ -147,7 +147,7 @@ protected:
         secondario.campiSecondari.SetValore(9, QStringLiteral("s"));
         secondario.protezione = 2;
         secondario.marcatore = 1;
-        secondario.origine.riga = 7;
+        secondario.SetRigaOrigine(7);
         lista.AppendRiga(secondario, true);
         lista.At(1).protezione = 1;
         lista.At(2).marcatore = 2;
@@ -486,7 +486,7 @@ TEST(RigaList, ExtractionRemovesFailingRowsOrCopiesPassingOnes)
     EXPECT_EQ(Colonna(estratte, 4), (QStringList{"10", "20"}));
     EXPECT_EQ(estratte.idLista, 1000);
     EXPECT_EQ(Ids(estratte), (QList<int>{1, 2}));
-    EXPECT_EQ(estratte.At(1).origine.riga, 3);
+    EXPECT_EQ(estratte.At(1).GetOrigine().riga, 3);
     EXPECT_EQ(estratte.At(0).protezione, 1);
     EXPECT_EQ(estratte.TrovaRigaDaOrigine(3), 1);
 

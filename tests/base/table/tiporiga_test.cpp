@@ -4,9 +4,9 @@
 #include "system/calcolatorehash.h"
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"
+#include "tests/support/casename.h"
 
 #include <gtest/gtest.h>
-#include "tests/support/casename.h"
 
 namespace {
 
@@ -40,7 +40,9 @@ constexpr ScritturaCase kScritture[] = {
     {32700, "x", 2},
     {5, "", 0},
 };
-INSTANTIATE_TEST_SUITE_P(Campi, TipoRigaScrittura, ::testing::ValuesIn(kScritture),
+INSTANTIATE_TEST_SUITE_P(Campi,
+                         TipoRigaScrittura,
+                         ::testing::ValuesIn(kScritture),
                          korvel::NomiCasi(&ScritturaCase::testo));
 
 TEST(TipoRiga, MarkIdAndStyleKey)
@@ -109,11 +111,11 @@ TEST(TipoRiga, CopyKeepsUndoIndexAssignmentClearsIt)
     riga.protezione = 2;
     riga.stile = 1024;
     riga.indiceUndo = 5;
-    riga.origine = PosizioneCella(1, 1, 4, 0, 0);
+    riga.SetOrigine(PosizioneCella(1, 1, 4, 0, 0));
     riga.campiExtra.SetValore(1, QStringLiteral("e"));
     const TipoRiga copia(riga);
     EXPECT_EQ(copia.indiceUndo, 5);
-    EXPECT_EQ(copia.origine, riga.origine);
+    EXPECT_EQ(copia.GetOrigine(), riga.GetOrigine());
     TipoRiga assegnata;
     assegnata = riga;
     EXPECT_EQ(assegnata.indiceUndo, 0);
@@ -123,13 +125,73 @@ TEST(TipoRiga, CopyKeepsUndoIndexAssignmentClearsIt)
     EXPECT_EQ(assegnata.campiExtra, riga.campiExtra);
 }
 
+// The origin is kept packed beside the row's numbers: every part of it, and
+// every attribute beside it, comes back whole through each way a row is
+// copied.
+TEST(TipoRiga, OriginAndAttributesSurviveEveryCopy)
+{
+    const PosizioneCella origini[] = {
+        PosizioneCella(),
+        PosizioneCella(20001, 1, 0, PosizioneCella::CAMPO_RIGA, PosizioneCella::OP_SCRITTURA),
+        PosizioneCella(
+            100, 3, 252000, PosizioneCella::CAMPO_RIGA_SOSTITUITA, PosizioneCella::OP_UNDO),
+        PosizioneCella(-7, 2, 123456789, 32700, PosizioneCella::OP_RICALCOLO),
+    };
+    for (const PosizioneCella &origine : origini) {
+        TipoRiga riga;
+        riga.id = 41;
+        riga.protezione = 2;
+        riga.marcatore = 1;
+        riga.aCapo = true;
+        riga.interruzionePagina = true;
+        riga.stile = 0x70400;
+        riga.attributo2 = -3;
+        riga.tipoRiga = 2;
+        riga.SetOrigine(origine);
+        riga.CampoDatiSetString(4, QStringLiteral("d"));
+        const auto uguale = [&](const TipoRiga &altra, const char *come) {
+            EXPECT_EQ(altra.GetOrigine(), origine) << come << " row " << origine.riga;
+            EXPECT_EQ(altra.id, 41) << come;
+            EXPECT_EQ(altra.protezione, 2) << come;
+            EXPECT_EQ(altra.marcatore, 1) << come;
+            EXPECT_TRUE(altra.aCapo) << come;
+            EXPECT_TRUE(altra.interruzionePagina) << come;
+            EXPECT_EQ(altra.stile, 0x70400) << come;
+            EXPECT_EQ(altra.attributo2, -3) << come;
+            EXPECT_EQ(altra.tipoRiga, 2) << come;
+            EXPECT_EQ(altra.CampoDatiGetRef(4), QStringLiteral("d")) << come;
+        };
+        uguale(riga, "set");
+        const TipoRiga copia(riga);
+        uguale(copia, "copied");
+        TipoRiga assegnata;
+        assegnata.SetOrigine(PosizioneCella(9, 9, 9, 9, 9));
+        assegnata = riga;
+        uguale(assegnata, "assigned");
+        TipoRiga scambiata;
+        TipoRiga sorgente(riga);
+        scambiata.PrendiScambiando(sorgente);
+        uguale(scambiata, "taken");
+
+        // The row alone changes; the rest of the origin stays.
+        TipoRiga spostata(riga);
+        spostata.SetRigaOrigine(5);
+        PosizioneCella attesa = origine;
+        attesa.riga = 5;
+        EXPECT_EQ(spostata.GetOrigine(), attesa);
+        EXPECT_EQ(copia.GetOrigine(), origine);
+        spostata.Azzera();
+        EXPECT_EQ(spostata.GetOrigine(), PosizioneCella());
+    }
+}
+
 TEST(TipoRiga, AzzeraKeepsIdAndAttributes)
 {
     TipoRiga riga;
     riga.id = 3;
     riga.protezione = 1;
     riga.indiceUndo = 2;
-    riga.origine.riga = 8;
+    riga.SetRigaOrigine(8);
     riga.CampoDatiSetString(1, QStringLiteral("a"));
     riga.SetMarkId(4);
     riga.Azzera();
@@ -138,7 +200,7 @@ TEST(TipoRiga, AzzeraKeepsIdAndAttributes)
     EXPECT_EQ(riga.id, 3);
     EXPECT_EQ(riga.protezione, 1);
     EXPECT_EQ(riga.indiceUndo, 0);
-    EXPECT_EQ(riga.origine, PosizioneCella());
+    EXPECT_EQ(riga.GetOrigine(), PosizioneCella());
 }
 
 QString HashAtteso(bool completo, const QStringList &testi)

@@ -361,7 +361,7 @@ TEST_F(TabDatiComandi, same_content_on_an_amount_extracts_its_rows_and_opens_at_
     QList<int> origini;
     for (int r = 0; r < estratta->GetNumeroRighe(); ++r) {
         EXPECT_EQ(Valore(estratta, r, kImporto), QStringLiteral("100.00"));
-        origini << estratta->GetRighe().At(r).origine.riga;
+        origini << estratta->GetRighe().At(r).GetOrigine().riga;
     }
     EXPECT_EQ(origini, (QList<int>{0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
     ASSERT_EQ(mostra.count(), 1);
@@ -390,7 +390,7 @@ TEST_F(TabDatiComandi, rows_2_and_5_selected_extract_exactly_those_two)
     estratta = pagina->RigheEstrai(record, 4);
     ASSERT_TRUE(estratta);
     ASSERT_EQ(estratta->GetNumeroRighe(), 2);
-    EXPECT_EQ(estratta->GetRighe().At(1).origine.riga, 4);
+    EXPECT_EQ(estratta->GetRighe().At(1).GetOrigine().riga, 4);
     ASSERT_EQ(mostra.count(), 1);
     EXPECT_EQ(mostra.at(0).at(1).toInt(), 1);
 }
@@ -410,7 +410,7 @@ TEST_F(TabDatiComandi, go_to_original_row_returns_from_an_extracted_row_only)
     TabDatiView *paginaEstratta = altra->pagina;
     altra->widget.show();
     const int rigaEstratta = estratta->GetNumeroRighe() - 1;
-    const int origine = estratta->GetRighe().At(rigaEstratta).origine.riga;
+    const int origine = estratta->GetRighe().At(rigaEstratta).GetOrigine().riga;
     paginaEstratta->GetTableView()->setCurrentIndex(paginaEstratta->GetModello()->index(
         rigaEstratta, paginaEstratta->GetModello()->GetVista().GetPosByNcd(kDescrizione)));
     QSignalSpy ritorno(paginaEstratta, &TabDatiView::ShowKorDataUnitRequested);

@@ -198,7 +198,7 @@ void ContaBaseWindow::MostraSchedaFattura(
     TipoRiga riga;
     if (csText.isEmpty() || !conta || !tabella || row < 0 || !tabella->GetRiga(row, riga))
         return;
-    const int rigaCollegata = riga.origine.riga >= 0 ? riga.origine.riga : row;
+    const int rigaCollegata = riga.GetOrigine().riga >= 0 ? riga.GetOrigine().riga : row;
     const DatiBaseConta &dati = conta->GetDatiBaseConta();
     const ClientiFornitori_Parametri &clienti = dati.parametriClienti;
     const ClientiFornitori_Parametri &fornitori = dati.parametriFornitori;

@@ -93,8 +93,8 @@ void ContaBaseWindow::SchedaVisualizza(int dataId, int row, int ncd, QString csT
     int riga = row;
     const KDTabDati *tabella = m_cartella->GetDataUnit(dataId);
     if (tabella && row >= 0 && row < tabella->GetNumeroRighe()
-        && tabella->GetRighe().At(row).origine.riga >= 0)
-        riga = tabella->GetRighe().At(row).origine.riga;
+        && tabella->GetRighe().At(row).GetOrigine().riga >= 0)
+        riga = tabella->GetRighe().At(row).GetOrigine().riga;
     const int tipo = conta->GetTipoTabella(dataId, ncd);
     if (tipo >= 1 && tipo <= 7) {
         SchedaContoVisualizzaConto(SelettoreCella(dataId, ncd, csText), riga);

@@ -375,8 +375,8 @@ TEST(ContBaseScadenze, lists_unpaid_expiries_in_expiry_order)
     KDTabDati *scadenze = doc.cartella->GetDataUnit(1000);
     ASSERT_NE(scadenze, nullptr);
     EXPECT_EQ(Colonna(scadenze->GetRighe(), 1012), QStringList({U("Early"), U("Late")}));
-    EXPECT_EQ(scadenze->GetRighe().At(0).origine.riga, 3);
-    EXPECT_EQ(scadenze->GetRighe().At(1).origine.riga, 0);
+    EXPECT_EQ(scadenze->GetRighe().At(0).GetOrigine().riga, 3);
+    EXPECT_EQ(scadenze->GetRighe().At(1).GetOrigine().riga, 0);
     EXPECT_EQ(scadenze->GetTabellaOrigine(), ContBase::ID_TAB_MOVIMENTI);
     EXPECT_EQ(scadenze->GetIntestazione(), U("Expiry Dates"));
     EXPECT_EQ(scadenze->GetNome(), U("ExpiryDates"));

@@ -102,12 +102,12 @@ TEST_F(TabelleCalcolate, journal_rows_are_protected_and_point_back_to_their_sour
     const int sorgenti[] = {0, 2, 3};
     for (int i = 0; i < righe.Count(); ++i) {
         EXPECT_EQ(righe.At(i).protezione, 1);
-        EXPECT_EQ(righe.At(i).origine.idTabella, ContBase::ID_TAB_MOVIMENTI);
-        EXPECT_EQ(righe.At(i).origine.riga, sorgenti[i]);
+        EXPECT_EQ(righe.At(i).GetOrigine().idTabella, ContBase::ID_TAB_MOVIMENTI);
+        EXPECT_EQ(righe.At(i).GetOrigine().riga, sorgenti[i]);
     }
     for (int i = 0; i < Movimenti()->GetNumeroRighe(); ++i) {
         EXPECT_EQ(Movimenti()->GetRighe().At(i).protezione, 0);
-        EXPECT_EQ(Movimenti()->GetRighe().At(i).origine.riga, PosizioneCella().riga);
+        EXPECT_EQ(Movimenti()->GetRighe().At(i).GetOrigine().riga, PosizioneCella().riga);
     }
     EXPECT_EQ(giornale->GetTabellaOrigine(), ContBase::ID_TAB_MOVIMENTI);
     EXPECT_EQ(giornale->GetOrdine(), 97);

@@ -291,7 +291,7 @@ TEST_F(DialoghiRubrica, open_loans_are_filtered_by_item_and_borrower_in_any_case
         QStringList trovati;
         for (int i = 0; i < righe.Count(); ++i) {
             trovati << righe.At(i).CampoDatiGetRef(F::CD_JOIN_ITEM_ID);
-            EXPECT_EQ(righe.At(i).origine.idTabella, FBiblio::ID_TAB_PRESTITI);
+            EXPECT_EQ(righe.At(i).GetOrigine().idTabella, FBiblio::ID_TAB_PRESTITI);
         }
         EXPECT_EQ(trovati, c.attesi) << c.oggetto << "/" << c.contatto;
     }

@@ -88,21 +88,23 @@ int ContCampo::IndiceDi(int colonna) const
     return m_voci.Cerca(colonna);
 }
 
-void ContCampo::Memorizza(int colonna, const QString &testo)
+bool ContCampo::Memorizza(int colonna, const QString &testo)
 {
     // Rows are mostly filled in ascending column order: append without searching.
     if (m_voci.isEmpty() || m_voci.Colonna(m_voci.size() - 1) < colonna) {
         m_voci.Aggiungi(colonna, testo);
-        return;
+        return true;
     }
     const int indice = m_voci.PrimaNonMinore(colonna);
     if (indice < m_voci.size() && m_voci.Colonna(indice) == colonna) {
         // An equal text is left alone: a shared map stays shared.
-        if (testo.isEmpty() || !Uguali(m_voci.Testo(indice), testo))
-            m_voci.TestoMod(indice) = testo;
+        if (!testo.isEmpty() && Uguali(m_voci.Testo(indice), testo))
+            return false;
+        m_voci.TestoMod(indice) = testo;
     } else {
         m_voci.Inserisci(indice, colonna, testo);
     }
+    return true;
 }
 
 bool ContCampo::LeggiValore(int colonna, QString &testo) const
@@ -196,21 +198,7 @@ bool ContCampo::CambiaValore(int colonna, const QString &testo)
         return true;
     }
     // A map of its own: one search finds the entry to compare and where to write.
-    const VociCampo &voci = m_voci;
-    const int numero = voci.size();
-    if (numero == 0 || voci.Colonna(numero - 1) < colonna) {
-        m_voci.Aggiungi(colonna, testo);
-        return true;
-    }
-    const int indice = voci.PrimaNonMinore(colonna);
-    if (indice < numero && voci.Colonna(indice) == colonna) {
-        if (Uguali(voci.Testo(indice), testo))
-            return false;
-        m_voci.TestoMod(indice) = testo;
-    } else {
-        m_voci.Inserisci(indice, colonna, testo);
-    }
-    return true;
+    return Memorizza(colonna, testo);
 }
 
 bool ContCampo::SetBool(int colonna, bool valore)
@@ -305,11 +293,8 @@ void ContCampo::RimuoviOrdinate(const int *colonne, int quanti)
 void ContCampo::RimuoviOrdinate(const ColonneDaRimuovere &colonne)
 {
     Appiattisci();
-    const auto daTogliere = [&colonne](int colonna) {
-        return colonne.Contiene(colonna);
-    };
     auto primo = m_voci.cbegin();
-    while (primo != m_voci.cend() && !daTogliere(primo.Colonna()))
+    while (primo != m_voci.cend() && !colonne.Contiene(primo.Colonna()))
         ++primo;
     if (primo == m_voci.cend())
         return;
@@ -317,7 +302,7 @@ void ContCampo::RimuoviOrdinate(const ColonneDaRimuovere &colonne)
     for (auto it = m_voci.cbegin(); it != primo; ++it)
         restanti.AggiungiInFondo(it.Colonna(), it.Testo());
     for (auto it = primo + 1; it != m_voci.cend(); ++it)
-        if (!daTogliere(it.Colonna()))
+        if (!colonne.Contiene(it.Colonna()))
             restanti.AggiungiInFondo(it.Colonna(), it.Testo());
     m_voci = std::move(restanti);
 }

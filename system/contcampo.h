@@ -120,8 +120,8 @@ public:
         unsigned m_ampiezza = 0;
         std::vector<quint64> m_bit;
     };
-    // As Rimuovi for each column, in one pass; colonne ascending. A map
-    // holding none of them is left untouched (not even detached).
+    // As Rimuovi for each column, in one pass; the columns in any order. A
+    // map holding none of them is left untouched (not even detached).
     void RimuoviOrdinate(const int *colonne, int quanti);
     void RimuoviOrdinate(const ColonneDaRimuovere &colonne);
     void RimuoviColonne(int primaColonna, int ultimaColonna);
@@ -183,8 +183,9 @@ private:
     }
     // Index in m_voci; -1 when missing.
     int IndiceDi(int colonna) const;
-    // Stores the text as it is, also an empty one, among the own entries.
-    void Memorizza(int colonna, const QString &testo);
+    // Stores the text as it is, also an empty one, among the own entries;
+    // false when an equal non-empty text was already there and is kept.
+    bool Memorizza(int colonna, const QString &testo);
     // Merges the base into the own entries and drops it.
     void Appiattisci() const;
 

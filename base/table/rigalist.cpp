@@ -233,13 +233,11 @@ void RigaList::RimuoviCampo(int ncd)
 
 void RigaList::RimuoviCampi(const int *ncd, int quanti)
 {
-    std::vector<int> ordinati(ncd, ncd + quanti);
-    std::sort(ordinati.begin(), ordinati.end());
-    if (ordinati.empty())
+    if (quanti <= 0)
         return;
     // The columns as bits, made once: a row holding none of them, as most
     // often, is read once and left as it is.
-    const ContCampo::ColonneDaRimuovere colonne(ordinati.data(), quanti);
+    const ContCampo::ColonneDaRimuovere colonne(ncd, quanti);
     LavoroParallelo::PerIntervalli(
         Count(), LavoroParallelo::Minimo(kRighePerParte), [&](int, int inizio, int fine) {
             for (int i = inizio; i < fine; ++i) {

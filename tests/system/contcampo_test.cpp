@@ -216,8 +216,9 @@ TEST(ContCampo, cambia_valore_equals_comparing_then_setting)
                 << suBase << " " << c.colonna << " " << c.testo;
             EXPECT_EQ(ottenuto, atteso) << suBase << " " << c.colonna << " " << c.testo;
             // An unchanged map of its own still shares its entries.
-            if (!cambiato && !suBase)
+            if (!cambiato && !suBase) {
                 EXPECT_EQ(ottenuto.Voci().constData(), origine.Voci().constData()) << c.colonna;
+            }
         }
     }
     // An entry stored empty takes the text.

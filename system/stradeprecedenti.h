@@ -9,8 +9,8 @@
 // the amount of a posting read again for each cell, a credit amount inverted
 // again for each use, the sides' amount rounded even when already rounded,
 // an amount converted by a rate in decimal arithmetic also where integers
-// give its value, the rate "1" of a row in the basic currency parsed, a
-// field compared and then set by two searches for its column.
+// give its value, a field compared and then set by two searches for its
+// column.
 // Records: a transaction record made for each row's check and currency
 // completion; the account cells of every transaction row looked up again;
 // both accounts of a row read for its currency completion.

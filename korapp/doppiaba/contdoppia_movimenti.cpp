@@ -120,15 +120,6 @@ bool NumeriDiversi(const QString &a, const QString &b)
     return a != b && !(Decimale(a) == Decimale(b));
 }
 
-// True when the rate's leading integer is 1; the "1" the currency completion
-// writes on every row in the basic currency is told without parsing.
-bool CambioUno(const QString &cambio)
-{
-    if (!StradePrecedenti::attive && cambio.size() == 1 && cambio.at(0) == QLatin1Char('1'))
-        return true;
-    return CStringNumero::ConvToi(cambio) == 1;
-}
-
 // A message id of the text class.
 template<typename Testo>
 struct Msg
@@ -466,7 +457,8 @@ void ContDoppia::ControllaDivisaMovimento(const PosizioneCella &posizione,
         const bool diversi = NumeriDiversi(mov.importoBaseCalcolato, mov.importo);
         if (!mov.importoDivisa.isEmpty() && diversi)
             mov.importiBaseDiversi = true;
-        else if (!diversi && !mov.cambio.isEmpty() && !CambioUno(mov.cambio))
+        else if (!diversi && !mov.cambio.isEmpty()
+                 && CStringNumero::ConvToi(mov.cambio) != 1)
             mov.cambioConImportiBase = true;
     } else {
         std::optional<TipoRiga> appoggio;
@@ -1279,18 +1271,13 @@ void ContDoppia::ApplicaMovimento(bool aggiungi,
 
 void ContDoppia::RegistraMovimento(const TipoMovDoppia &mov, bool aggiungi)
 {
-    // The VAT account and the cost centres, on most rows none, are asked for
-    // their amounts only when they post.
-    if (datiBaseConta.conIva && mov.contoIva.registra)
+    if (datiBaseConta.conIva)
         RegistraContoIva(mov, aggiungi, REGISTRA_DARE_AVERE);
     RegistraContoDare(mov, aggiungi, REGISTRA_DARE_AVERE);
     RegistraContoAvere(mov, aggiungi, REGISTRA_DARE_AVERE);
-    if (mov.cc3.registra)
-        RegistraCc3(mov, aggiungi, REGISTRA_DARE_AVERE);
-    if (mov.cc1.registra)
-        RegistraCc1(mov, aggiungi, REGISTRA_DARE_AVERE);
-    if (mov.cc2.registra)
-        RegistraCc2(mov, aggiungi, REGISTRA_DARE_AVERE);
+    RegistraCc3(mov, aggiungi, REGISTRA_DARE_AVERE);
+    RegistraCc1(mov, aggiungi, REGISTRA_DARE_AVERE);
+    RegistraCc2(mov, aggiungi, REGISTRA_DARE_AVERE);
 }
 
 bool ContDoppia::RicalcolaRigheInBlocco(KDTabDati *tabella, WaitTool *attesa, bool &completo)

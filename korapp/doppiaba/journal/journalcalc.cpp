@@ -20,6 +20,7 @@
 #include <QVector>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -106,12 +107,17 @@ const QString &JournalCalc::Codice(int valore)
     return altro;
 }
 
-std::vector<JournalTransactions::ParteRegistrazioni> JournalCalc::PrendiRegistrazioni()
+void JournalCalc::ChiudiParteRegistrazioni()
 {
     if (!registrate.empty())
         partiRegistrate.push_back(std::move(registrate));
     registrate.clear();
-    return std::move(partiRegistrate);
+}
+
+std::vector<JournalTransactions::ParteRegistrazioni> JournalCalc::PrendiRegistrazioni()
+{
+    ChiudiParteRegistrazioni();
+    return std::exchange(partiRegistrate, {});
 }
 
 void JournalCalc::Calcola()

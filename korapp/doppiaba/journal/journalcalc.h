@@ -275,6 +275,8 @@ private:
     bool segmentiInRiga = false;
     int inizioRegistrazioni = -1;
     std::vector<JournalTransactions::Registrazione> registrate;
+    // Ends the postings' current part: registrate joins partiRegistrate.
+    void ChiudiParteRegistrazioni();
     // The parts before registrate: the runs built side by side, moved here whole.
     std::vector<JournalTransactions::ParteRegistrazioni> partiRegistrate;
 };

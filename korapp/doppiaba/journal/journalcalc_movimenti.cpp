@@ -369,9 +369,7 @@ bool JournalCalc::AggiungiMovimentiDoppiaInParallelo(int tipoOrigine,
     for (const auto &calc : parziali)
         righeNuove += calc->righe.righe.size();
     righe.righe.reserve(righe.righe.size() + righeNuove);
-    if (!registrate.empty())
-        partiRegistrate.push_back(std::move(registrate));
-    registrate.clear();
+    ChiudiParteRegistrazioni();
     for (const auto &calc : parziali) {
         for (auto &riga : calc->righe.righe) {
             riga->id = righe.NuovoId();

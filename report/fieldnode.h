@@ -18,7 +18,6 @@ public:
 
     QString TagName() const override { return QStringLiteral("field"); }
     QString GetText() const override { return m_field; }
-    const QString *GetStoredText() const override { return &m_field; }
     void SetField(const QString &field) { m_field = field; }
 
 private:

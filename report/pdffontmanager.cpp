@@ -240,6 +240,9 @@ void PdfFontManager::Scan()
         KeptFiles &kept = Kept();
         const std::lock_guard<std::mutex> guard(kept.lock);
         for (const int file : qAsConst(unread)) {
+            // A file that gave no face (or a library that failed to start) is tried again.
+            if (!records.at(file).found)
+                continue;
             KeptFile &entry = kept.files[candidates.at(file)];
             entry = stamps.at(file);
             entry.record = records.at(file);

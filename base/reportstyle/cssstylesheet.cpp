@@ -216,17 +216,25 @@ CssStyle *CssStyleSheet::GetComputedStyle(ICssNode *node)
                                    ^ (classes.isEmpty() ? 0u : qHash(classes.constFirst())))
                                   * Q_UINT64_C(0x9E3779B97F4A7C15);
             ChildMemo *set = &m_childMemo[size_t(mixed >> (64 - kMemoSetBits)) * kMemoWays];
-            // Most nodes have no id; a tag is mostly the same literal, its data shared.
-            const QString *id = node->GetId();
-            const bool hasId = id && !id->isEmpty();
-            const QString &tag = node->TagName();
+            // The id and the tag are read once an entry's other parts match. Most nodes have
+            // no id; a tag is mostly the same literal, its data shared.
+            const QString *id = nullptr;
+            QString tag;
+            bool letti = false;
             for (int way = 0; way < kMemoWays; ++way) {
                 const ChildMemo &entry = set[way];
-                if (entry.parent == parentKnown && entry.inlineSerial == inlineSerial
-                    && entry.pseudoClasses.cbegin() == pseudoClasses.cbegin()
-                    && entry.pseudoClasses.size() == pseudoClasses.size()
-                    && entry.classes == classes
-                    && (hasId ? *id == entry.id : entry.id.isEmpty())
+                if (entry.parent != parentKnown || entry.inlineSerial != inlineSerial
+                    || entry.pseudoClasses.cbegin() != pseudoClasses.cbegin()
+                    || entry.pseudoClasses.size() != pseudoClasses.size()
+                    || entry.classes != classes)
+                    continue;
+                if (!letti) {
+                    id = node->GetId();
+                    tag = node->TagName();
+                    letti = true;
+                }
+                const bool hasId = id && !id->isEmpty();
+                if ((hasId ? *id == entry.id : entry.id.isEmpty())
                     && (CStringTesto::StessiCaratteri(tag, entry.tag) || tag == entry.tag)) {
                     key.swap(m_key);
                     starts.swap(m_keyStarts);

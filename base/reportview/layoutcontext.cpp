@@ -1,6 +1,7 @@
 #include "base/reportview/layoutcontext.h"
 
 #include "base/reportview/columnwidthsolver.h"
+#include "base/reportview/iview.h"
 
 #include <algorithm>
 
@@ -31,6 +32,16 @@ void LayoutContext::ForgetView(IView *view)
         if (note->view == view)
             note->view = nullptr;
     }
+}
+
+void LayoutContext::ForgetViewTree(IView *view)
+{
+    if (!view || m_notes.empty())
+        return;
+    ForgetView(view);
+    const QList<IView *> children = view->GetChildViews();
+    for (IView *child : children)
+        ForgetViewTree(child);
 }
 
 LayoutNotes LayoutContext::GetNotes() const

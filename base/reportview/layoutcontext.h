@@ -33,6 +33,8 @@ public:
     void TruncateNotes(int count);
     // The view's notes stay but no longer name it: the view is about to be destroyed.
     void ForgetView(IView *view);
+    // ForgetView for the view and all its descendants; nothing to walk while no note is held.
+    void ForgetViewTree(IView *view);
     bool IsCancelled() const { return m_cancelled; }
     // 0..1000; 1 at least while a layout with a maximum runs.
     int GetProgress() const;

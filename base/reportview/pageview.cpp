@@ -84,24 +84,11 @@ IView *PageView::CreateSiblingView(const QList<IView *> &views)
     return page;
 }
 
-namespace {
-
-void ForgetTree(LayoutContext *context, IView *view)
-{
-    if (!context || !view)
-        return;
-    context->ForgetView(view);
-    const QList<IView *> children = view->GetChildViews();
-    for (IView *child : children)
-        ForgetTree(context, child);
-}
-
-} // namespace
-
 void PageView::ReleaseAreas(LayoutContext *context)
 {
     for (IView **area : {&m_header, &m_footer, &m_watermarkView}) {
-        ForgetTree(context, *area);
+        if (context)
+            context->ForgetViewTree(*area);
         delete *area;
         *area = nullptr;
     }

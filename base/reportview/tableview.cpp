@@ -154,12 +154,8 @@ bool IsSetLength(const CssLength &length)
 // The view and its descendants are about to be destroyed: their notes no longer name them.
 void ForgetViews(LayoutContext *context, IView *view)
 {
-    if (!context || !view)
-        return;
-    context->ForgetView(view);
-    const QList<IView *> children = view->GetChildViews();
-    for (IView *child : children)
-        ForgetViews(context, child);
+    if (context)
+        context->ForgetViewTree(view);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "base/reportview/layoutcontext.h"
 
+#include "report/sectionnode.h"
+#include "tests/base/reportview/testview.h"
 #include "tests/support/casename.h"
 
 #include <gtest/gtest.h>
@@ -134,6 +136,34 @@ TEST(LayoutContext, NotesAreCopiedAndRemovedByView)
     ASSERT_EQ(copy.size(), 1);
     EXPECT_EQ(copy.at(0).value, 9);
     EXPECT_EQ(copy.at(0).view, viewB);
+}
+
+// A tree about to be destroyed: the notes of its views, at any depth, no longer name them; the
+// notes of views outside it keep theirs.
+TEST(LayoutContext, ForgettingATreeClearsTheViewsOfItsNotesOnly)
+{
+    Report::SectionNode node;
+    TestView outside(&node, nullptr);
+    TestView root(&node, nullptr);
+    auto *child = new TestView(&node, nullptr);
+    auto *grandchild = new TestView(&node, nullptr);
+    root.AddChildView(child);
+    child->AddChildView(grandchild);
+
+    LayoutContext context;
+    context.ForgetViewTree(&root); // no notes: nothing to do
+    EXPECT_EQ(context.GetNoteCount(), 0);
+
+    context.AddNote({LayoutNote::NotPlaced, 1, grandchild, QString()});
+    context.AddNote({LayoutNote::NotPlaced, 2, &outside, QString()});
+    context.AddNote({LayoutNote::NotPlaced, 3, &root, QString()});
+    context.ForgetViewTree(&root);
+    const Report::LayoutNotes notes = context.GetNotes();
+    ASSERT_EQ(notes.size(), 3);
+    EXPECT_EQ(notes.at(0).view, nullptr);
+    EXPECT_EQ(notes.at(1).view, &outside);
+    EXPECT_EQ(notes.at(2).view, nullptr);
+    EXPECT_EQ(notes.at(2).value, 3);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/reportview/iview.h"
+#include "base/reportview/viewpool.h"
 
 #include <QMap>
 
@@ -19,6 +20,10 @@ public:
     // node is never null; sheet may be.
     AbstractView(INode *node, CssStyleSheet *sheet, IView *parent);
     ~AbstractView() override;
+
+    // Views are made and destroyed by the thousand: their memory comes from the pool.
+    static void *operator new(std::size_t size) { return ViewPool::Allocate(size); }
+    static void operator delete(void *block, std::size_t size) { ViewPool::Release(block, size); }
 
     QString TagName() const override;
     const QString *GetId() const override;

@@ -650,3 +650,26 @@ TEST_F(TableFixture, RowsMadeWhenPlacedKeepTheirGrownCellsAsTheFirstRows)
         }
     }
 }
+
+namespace {
+
+// The body cells past the rows whose views are kept are measured by their texts: a cell of
+// another node with an equal text takes the earlier cell's measuring, a cell with another text
+// its own, so the column is as wide as the longest text wherever it stands among repeated ones.
+TEST_F(TableFixture, CellsMeasuredByTheirTextsKeepTheirOwnWidths)
+{
+    const QString longText = QStringLiteral("abcdefghijklmnopqrst"); // 120 wide
+    constexpr int kRows = TableView::kRowWindow + 100;
+    for (int at : {0, TableView::kRowWindow + 50, kRows - 1}) {
+        SCOPED_TRACE(at);
+        TableNode node;
+        for (int i = 0; i < kRows; ++i)
+            node.AddRow()->AddCell(i == at ? longText : QStringLiteral("ab"), QString());
+        Paginate(&node, 500, 1000);
+        const QList<IView *> columns = first->GetColumnViews();
+        ASSERT_EQ(columns.size(), 1);
+        EXPECT_DOUBLE_EQ(columns.first()->GetScaledSize().width(), 120.0);
+    }
+}
+
+} // namespace

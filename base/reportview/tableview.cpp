@@ -407,12 +407,23 @@ IView *TableView::MakeRowView(INode *node, IView *parent)
     if (!row)
         return nullptr;
     if (const NodeList *cells = row->GetContentNodes()) {
+        // A row view of the table's own kind takes the new views of its cells as they come,
+        // without the search AddChildView makes for a view already added.
+        const bool ownRow = typeid(*row) == typeid(RowView);
+        auto *block = ownRow ? static_cast<BlockView *>(row) : dynamic_cast<BlockView *>(row);
         // One block for all the cells' views, not one per growth.
-        if (auto *block = dynamic_cast<BlockView *>(row))
+        if (block)
             block->ChildViews().reserve(cells->size());
         for (INode *cell : *cells) {
-            if (IView *view = CreateView(cell, row))
+            IView *view = CreateView(cell, row);
+            if (!view)
+                continue;
+            if (ownRow) {
+                view->SetParentView(row);
+                block->ChildViews().append(view);
+            } else {
                 row->AddChildView(view);
+            }
         }
     }
     return row;

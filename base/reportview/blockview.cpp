@@ -8,6 +8,7 @@
 #include "base/reportstyle/cssstyle.h"
 #include "base/reportstyle/ibasedevice.h"
 #include "base/reportstyle/inode.h"
+#include "base/reportstyle/keptattribute.h"
 #include "base/reportstyle/layoutnote.h"
 #include "base/reportview/layoutcontext.h"
 #include "base/reportview/layoutflags.h"
@@ -242,7 +243,7 @@ IView *BlockView::Layout(
     int f = flags;
     m_size = available;
 
-    const CssOverflow overflow(ComputedAttribute(CssAttrOverflow));
+    const CssOverflow overflow = KeptAttribute<CssOverflow>(style, CssAttrOverflow);
     if (overflow.IsHidden()) {
         f |= LayoutOverflowHidden;
         if (available.height() > 0)
@@ -272,7 +273,7 @@ IView *BlockView::Layout(
             m_size.setHeight(height.Value() / m_scale);
     }
 
-    const CssAlign align(ComputedAttribute(CssAttrTextAlign));
+    const CssAlign align = KeptAttribute<CssAlign>(style, CssAttrTextAlign);
     if (align.IsCenter())
         f = (f | LayoutAlignCenter) & ~LayoutAlignRight;
     else if (align.IsRight())
@@ -374,9 +375,10 @@ QList<IView *> BlockView::LayoutChildren(
     });
 
     const NodeList *nodes = GetContentNodes();
-    const CssBreak lineBreakInside(ComputedAttribute(CssAttrLineBreakInside));
-    const CssAlign blockAlign(ComputedAttribute(CssAttrTextAlign));
-    const CssLength indent(ComputedAttribute(CssAttrTextIndent));
+    const CssStyle *ownStyle = GetComputedStyle();
+    const auto lineBreakInside = KeptAttribute<CssBreak>(ownStyle, CssAttrLineBreakInside);
+    const auto blockAlign = KeptAttribute<CssAlign>(ownStyle, CssAttrTextAlign);
+    const auto indent = KeptAttribute<CssLength>(ownStyle, CssAttrTextIndent);
     double indentWidth = 0;
     if (indent.Absolute())
         indentWidth = indent.Value();

@@ -11,6 +11,7 @@
 #include "base/reportstyle/cssvalign.h"
 #include "base/reportstyle/ibasedevice.h"
 #include "base/reportstyle/inode.h"
+#include "base/reportstyle/keptattribute.h"
 #include "base/reportstyle/layoutnote.h"
 #include "base/reportview/columnwidthsolver.h"
 #include "base/reportview/itablenode.h"
@@ -506,7 +507,8 @@ void TableView::ComputeBorderSpacing(LayoutContext *context)
 void TableView::MeasureCell(
     IBaseDevice *device, LayoutContext *context, IView *cell, int column, int span, size_t *replay)
 {
-    const CssOverflow overflow(Attribute(cell, CssAttrOverflow));
+    const CssOverflow overflow =
+        KeptAttribute<CssOverflow>(cell->GetComputedStyle(), CssAttrOverflow);
     const int base =
         LayoutNoHeightLimit | LayoutShrink | (overflow.IsHidden() ? LayoutOverflowHidden : 0);
     const quint16 col = quint16(column);
@@ -964,7 +966,7 @@ void TableView::LayoutRow(IView *row, IBaseDevice *device, LayoutContext *contex
         if (autoHeight)
             contentMin = std::max(contentMin, cellHeight);
         Baselines &b = baselines[c];
-        b.align = CssVAlign(Attribute(cell, CssAttrVerticalAlign));
+        b.align = KeptAttribute<CssVAlign>(cell->GetComputedStyle(), CssAttrVerticalAlign);
         const CssVAlign &align = b.align;
         if (align.IsBaseline() || align.IsBaselineLower()) {
             cell->GetBaselines(device, &b.first, &b.last);
@@ -997,7 +999,7 @@ void TableView::LayoutRow(IView *row, IBaseDevice *device, LayoutContext *contex
         }
         const double spanned = columns.Spanned(col, span);
         const QSizeF size = cell->GetScaledSize();
-        const CssAlign textAlign(Attribute(cell, CssAttrTextAlign));
+        const auto textAlign = KeptAttribute<CssAlign>(cell->GetComputedStyle(), CssAttrTextAlign);
         double dx = s / 2.0;
         if (textAlign.IsRight())
             dx = (spanned - size.width()) - s / 2.0;

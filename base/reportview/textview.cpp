@@ -7,6 +7,7 @@
 #include "base/reportstyle/csstextdecoration.h"
 #include "base/reportstyle/ibasedevice.h"
 #include "base/reportstyle/inode.h"
+#include "base/reportstyle/keptattribute.h"
 #include "base/reportview/cssviewfont.h"
 #include "base/reportview/layoutcontext.h"
 #include "base/reportview/layoutflags.h"
@@ -274,7 +275,8 @@ void TextView::Draw(IBaseDevice *device)
     device->DrawText(whole ? text : fragment, QRectF(QPointF(0, 0), m_size), deviceFont, colour,
                      false);
 
-    const CssTextDecoration decoration(ComputedAttribute(CssAttrTextDecoration));
+    const auto decoration =
+        KeptAttribute<CssTextDecoration>(GetComputedStyle(), CssAttrTextDecoration);
     if (deviceFont && decoration.Valid()
         && decoration.Value() != CssTextDecoration::DecorationNone) {
         const double height = m_size.height();

@@ -78,34 +78,13 @@ int TextView::LongestWord(const QString &text)
 
 TextView::Measured TextView::MeasuredPart(const CssStyle *style, int flags)
 {
-    if ((flags & LayoutMaxWidth) || CssBreak(style->GetAttribute(CssAttrLineBreakInside)).IsAvoid())
+    if ((flags & LayoutMaxWidth)
+        || KeptAttribute<CssBreak>(style, CssAttrLineBreakInside).IsAvoid())
         return Measured::Whole;
     if (flags & LayoutMinWidth)
         return Measured::LongestWord;
     return Measured::Fitting;
 }
-
-namespace {
-
-// The colour an attribute's text names, remembered for the last text: a table draws thousands
-// of texts in one or two colours.
-QColor TextColour(const QString *text)
-{
-    thread_local QString lastText;
-    thread_local QColor lastColour;
-    thread_local bool known = false;
-    if (text && known && *text == lastText)
-        return lastColour;
-    const QColor colour = CssColor(text).GetColor();
-    if (text) {
-        lastText = *text;
-        lastColour = colour;
-        known = true;
-    }
-    return colour;
-}
-
-} // namespace
 
 TextView::TextView(INode *node, CssStyleSheet *sheet, IView *parent, int start)
     : BoxView(node, sheet, parent)
@@ -243,7 +222,7 @@ void TextView::Draw(IBaseDevice *device)
     CssStyle *style = GetComputedStyle();
     if (!style)
         return;
-    const QColor colour = TextColour(ComputedAttribute(CssAttrColor));
+    const QColor colour = KeptAttribute<CssColor>(style, CssAttrColor).GetColor();
     QString buffer;
     const QString &text = ReadText(&buffer);
     // A whole text without an ellipsis, the common case, is drawn without a copy.

@@ -11,7 +11,7 @@ class ViewPool
 {
 public:
     // The blocks kept per size; views larger than a kilobyte are not kept.
-    static constexpr std::size_t kKeptPerSize = 4096;
+    static constexpr std::size_t kKeptPerSize = 1024;
     static constexpr std::size_t kLargestKept = 1024;
 
     static void *Allocate(std::size_t size);

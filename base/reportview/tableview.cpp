@@ -122,12 +122,6 @@ void SetIncrementMaxWithPos(LayoutContext *context, bool on)
         context->SetIncrementMaxWithPos(on);
 }
 
-const QString *Attribute(IView *view, int id)
-{
-    const CssStyle *style = view ? view->GetComputedStyle() : nullptr;
-    return style ? style->GetAttribute(id) : nullptr;
-}
-
 void AddWrappedNote(LayoutContext *context, IView *view)
 {
     if (!context)

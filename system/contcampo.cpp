@@ -95,14 +95,15 @@ bool ContCampo::Memorizza(int colonna, const QString &testo)
         m_voci.Aggiungi(colonna, testo);
         return true;
     }
-    const int indice = m_voci.PrimaNonMinore(colonna);
-    if (indice < m_voci.size() && m_voci.Colonna(indice) == colonna) {
+    // The slots find a stored column at once; only a new one is placed by halving.
+    const int trovato = m_voci.Cerca(colonna);
+    if (trovato >= 0) {
         // An equal text is left alone: a shared map stays shared.
-        if (!testo.isEmpty() && Uguali(m_voci.Testo(indice), testo))
+        if (!testo.isEmpty() && Uguali(m_voci.Testo(trovato), testo))
             return false;
-        m_voci.TestoMod(indice) = testo;
+        m_voci.TestoMod(trovato) = testo;
     } else {
-        m_voci.Inserisci(indice, colonna, testo);
+        m_voci.Inserisci(m_voci.PrimaNonMinore(colonna), colonna, testo);
     }
     return true;
 }

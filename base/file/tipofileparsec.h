@@ -7,7 +7,6 @@
 #include <QString>
 #include <QtEndian>
 
-#include <cstring>
 #include <memory>
 
 class QIODevice;
@@ -85,21 +84,9 @@ public:
     const char *GetDatiGrezzi() const { return m_datiGrezzi; }
     quint16 GetMascheraGrezzi() const { return m_mascheraGrezzi; }
     // The units of a payload as stored, in host order and unmasked.
-    // dati and verso may be the same memory.
     static void Smaschera(const char *dati, int unita, quint16 maschera, quint16 *verso)
     {
-        int i = 0;
-#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
-        // Four units at a time: each word is read whole before it is written.
-        const quint64 maschere = quint64(maschera) * 0x0001000100010001ull;
-        for (; i + 4 <= unita; i += 4) {
-            quint64 parola;
-            std::memcpy(&parola, dati + 2 * i, sizeof parola);
-            parola ^= maschere;
-            std::memcpy(verso + i, &parola, sizeof parola);
-        }
-#endif
-        for (; i < unita; ++i)
+        for (int i = 0; i < unita; ++i)
             verso[i] = qFromLittleEndian<quint16>(reinterpret_cast<const uchar *>(dati) + 2 * i)
                        ^ maschera;
     }

@@ -88,7 +88,8 @@ int ContCampo::IndiceDi(int colonna) const
     return m_voci.Cerca(colonna);
 }
 
-bool ContCampo::Memorizza(int colonna, const QString &testo)
+// In line in its callers, the setters of each field the recalculation writes.
+Q_ALWAYS_INLINE bool ContCampo::Memorizza(int colonna, const QString &testo)
 {
     // Rows are mostly filled in ascending column order: append without searching.
     if (m_voci.isEmpty() || m_voci.Colonna(m_voci.size() - 1) < colonna) {

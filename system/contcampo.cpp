@@ -88,21 +88,23 @@ int ContCampo::IndiceDi(int colonna) const
     return m_voci.Cerca(colonna);
 }
 
-bool ContCampo::Memorizza(int colonna, const QString &testo)
+// In line in its callers, the setters of each field the recalculation writes.
+Q_ALWAYS_INLINE bool ContCampo::Memorizza(int colonna, const QString &testo)
 {
     // Rows are mostly filled in ascending column order: append without searching.
     if (m_voci.isEmpty() || m_voci.Colonna(m_voci.size() - 1) < colonna) {
         m_voci.Aggiungi(colonna, testo);
         return true;
     }
-    const int indice = m_voci.PrimaNonMinore(colonna);
-    if (indice < m_voci.size() && m_voci.Colonna(indice) == colonna) {
+    // The slots find a stored column at once; only a new one is placed by halving.
+    const int trovato = m_voci.Cerca(colonna);
+    if (trovato >= 0) {
         // An equal text is left alone: a shared map stays shared.
-        if (!testo.isEmpty() && Uguali(m_voci.Testo(indice), testo))
+        if (!testo.isEmpty() && Uguali(m_voci.Testo(trovato), testo))
             return false;
-        m_voci.TestoMod(indice) = testo;
+        m_voci.TestoMod(trovato) = testo;
     } else {
-        m_voci.Inserisci(indice, colonna, testo);
+        m_voci.Inserisci(m_voci.PrimaNonMinore(colonna), colonna, testo);
     }
     return true;
 }
@@ -361,6 +363,9 @@ ContCampo ContCampo::Unione(const ContCampo &base, const Modifica *modifiche, in
 
 void ContCampo::Svuota()
 {
+    // The reader empties its map before every record, most often an empty one.
+    if (IsEmpty())
+        return;
     m_base = VociCampo();
     m_voci.clear();
 }
@@ -670,7 +675,7 @@ public:
         // without reading the stored one, which is seldom in the cache.
         Voce &voce = m_voci[h >> (32 - kBitVoci)];
         if (voce.hash != h || voce.testo.size() != n
-            || std::memcmp(voce.testo.constData(), unita, size_t(n) * 2) != 0) {
+            || !StesseUnita(reinterpret_cast<const ushort *>(voce.testo.constData()), unita, n)) {
             voce.testo = QString(caratteri, n);
             voce.hash = h;
             voce.usi = 0;
@@ -691,6 +696,30 @@ private:
     static constexpr int kBitVoci = 12;
     static constexpr quint32 kVoci = 1u << kBitVoci;
 
+    // The n units (at most kUnitaMax) of a and b alike: four at a time, the
+    // last four of a text of four or more read as one word.
+    static bool StesseUnita(const ushort *a, const ushort *b, int n)
+    {
+        if (n < 4) {
+            for (int i = 0; i < n; ++i) {
+                if (a[i] != b[i])
+                    return false;
+            }
+            return true;
+        }
+        quint64 x = 0;
+        quint64 y = 0;
+        for (int i = 0; i + 4 < n; i += 4) {
+            std::memcpy(&x, a + i, sizeof x);
+            std::memcpy(&y, b + i, sizeof y);
+            if (x != y)
+                return false;
+        }
+        std::memcpy(&x, a + n - 4, sizeof x);
+        std::memcpy(&y, b + n - 4, sizeof y);
+        return x == y;
+    }
+
     // Four units at a time, each step a multiplication that carries every
     // bit read into the high half, where the slot and the kept hash come from.
     static quint32 Hash(const ushort *unita, int n)
@@ -703,9 +732,21 @@ private:
             std::memcpy(&parola, unita + i, sizeof parola);
             h = (h ^ parola) * kPrimo;
         }
+        // The last one to three units in one word, without a loop.
         quint64 resto = 0;
-        for (; i < n; ++i)
-            resto = (resto << 16) | unita[i];
+        switch (n - i) {
+        case 3:
+            resto = quint64(unita[i + 2]) << 32;
+            Q_FALLTHROUGH();
+        case 2:
+            resto |= quint64(unita[i + 1]) << 16;
+            Q_FALLTHROUGH();
+        case 1:
+            resto |= unita[i];
+            break;
+        default:
+            break;
+        }
         h = (h ^ resto) * kPrimo;
         return quint32(h >> 32);
     }

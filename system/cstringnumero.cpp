@@ -330,25 +330,27 @@ int CStringNumero::ImportoGetSign(const QString &text)
     // any other form (and its warning) goes through the decimal parser.
     if (StradePrecedenti::attive)
         return CDecimal(text).GetSign();
-    const QChar *c = text.constData();
+    // One test per unit: digits are those whose distance from '0' is at most
+    // 9, and the units' distances ORed together are 0 for a zero.
+    const ushort *c = reinterpret_cast<const ushort *>(text.constData());
     const int n = text.size();
-    int i = n > 0 && c[0] == kMinus ? 1 : 0;
+    const bool meno = n > 0 && c[0] == '-';
+    int i = meno ? 1 : 0;
     const int primaCifra = i;
-    bool nonZero = false;
-    bool punto = false;
-    bool cifraDopoPunto = false;
-    for (; i < n; ++i) {
-        if (IsAsciiDigit(c[i])) {
-            nonZero |= c[i] != QLatin1Char('0');
-            cifraDopoPunto |= punto;
-        } else if (c[i] == kPoint && !punto && i > primaCifra) {
-            punto = true;
-        } else {
-            break;
-        }
+    unsigned cifre = 0;
+    for (; i < n && unsigned(c[i] - '0') <= 9; ++i)
+        cifre |= unsigned(c[i] - '0');
+    bool semplice = i > primaCifra;
+    if (semplice && i < n) {
+        // A point followed by at least one digit, to the end.
+        semplice = c[i] == '.';
+        const int primoDecimale = ++i;
+        for (; i < n && unsigned(c[i] - '0') <= 9; ++i)
+            cifre |= unsigned(c[i] - '0');
+        semplice = semplice && i == n && i > primoDecimale;
     }
-    if (i == n && n > primaCifra && (!punto || cifraDopoPunto))
-        return !nonZero ? 0 : (primaCifra == 1 ? -1 : 1);
+    if (semplice)
+        return cifre == 0 ? 0 : (meno ? -1 : 1);
     return CDecimal(text).GetSign();
 }
 

@@ -275,14 +275,18 @@ void VociCampo::Inserisci(int indice, int colonna, const QString &testo)
         ++sorgente;
     new (testi + indice) QString(*sorgente);
     ++d->numero;
-    if (dopo > 0) {
+    if (dopo > 0 && indice < kPostoCondiviso - 1) {
         // The slots of the entries that moved up follow them, as a new
         // table of the entries would have them; an index past the slots'
-        // range becomes a shared slot.
+        // range becomes a shared slot. A slot moves when it holds
+        // indice + 1 .. kPostoCondiviso - 1: one unsigned comparison of
+        // bytes, which the compiler does 16 slots at a time.
         quint8 *posti = PostiPropri(d);
+        const quint8 primo = quint8(indice + 1);
+        const quint8 quanti = quint8(kPostoCondiviso - 1 - indice);
         for (int s = 0; s < kPosti; ++s) {
-            const int posto = posti[s];
-            posti[s] = quint8(posto > indice && posto < kPostoCondiviso ? posto + 1 : posto);
+            const quint8 posto = posti[s];
+            posti[s] = quint8(posto + (quint8(posto - primo) < quanti ? 1 : 0));
         }
     }
     Segna(d, colonna, indice);

@@ -246,6 +246,13 @@ bool TipoFileParsec::LeggiNelBuffer(qint64 n)
 
 const char *TipoFileParsec::LeggiPerRecord(qint64 n)
 {
+    // Most records lie whole in the read-ahead, which holds bytes only while
+    // the device's size is known.
+    if (n > 0 && n <= qint64(m_anticipo.size() - m_inizioAnticipo)) {
+        const char *p = m_anticipo.constData() + m_inizioAnticipo;
+        m_inizioAnticipo += int(n);
+        return p;
+    }
     // LeggiRecord has checked the device.
     const qint64 dimensione = GetDimensioneFile();
     if (n > 0 && dimensione >= 0)

@@ -236,14 +236,15 @@ public:
     QHash<QString, LetturaConto> *Attive() { return m_attive ? &m_letture : nullptr; }
 
     // The reading last handed out for the very characters of testo (a copy
-    // of the same cell's text), else null: the currency completion and the
-    // check of a row read the same two account cells one after the other.
+    // of the same text), else null: the currency completion and the check
+    // of a row read the same two account cells one after the other, and the
+    // reader hands out one text for the rows' repeated account codes. Found
+    // by where the characters lie, without hashing them.
     LetturaConto *Recente(const QString &testo) const
     {
-        for (const Recente_ &r : m_recenti) {
-            if (r.letto != nullptr && CStringTesto::StessiCaratteri(r.testo, testo))
-                return r.letto;
-        }
+        const Recente_ &r = m_recenti[Posto(testo)];
+        if (r.letto != nullptr && CStringTesto::StessiCaratteri(r.testo, testo))
+            return r.letto;
         return nullptr;
     }
     // Kept until an insertion, which may move the readings, or the emptying.
@@ -251,10 +252,9 @@ public:
     {
         if (inserita)
             DimenticaRecenti();
-        Recente_ &r = m_recenti[m_prossimo];
+        Recente_ &r = m_recenti[Posto(testo)];
         r.testo = testo;
         r.letto = letto;
-        m_prossimo = (m_prossimo + 1) % kRecenti;
     }
 
     // A visit of a whole pass, from nothing read, or from what the last visit
@@ -315,7 +315,13 @@ private:
         QString testo;
         LetturaConto *letto = nullptr;
     };
-    static constexpr int kRecenti = 2;
+    // A power of two.
+    static constexpr int kRecenti = 64;
+    static int Posto(const QString &testo)
+    {
+        const quintptr p = reinterpret_cast<quintptr>(testo.constData());
+        return int(((p >> 3) ^ (p >> 9)) & (kRecenti - 1));
+    }
 
     bool m_attive = false;
     quint64 m_passata = 0;
@@ -323,7 +329,6 @@ private:
     const KDTabDati *m_conti = nullptr;
     QHash<QString, LetturaConto> m_letture;
     Recente_ m_recenti[kRecenti];
-    int m_prossimo = 0;
 };
 
 // The reading of the text, from the visit's readings while there is one,

@@ -221,6 +221,46 @@ TEST(VociCampo, every_column_is_found_and_no_other_after_edits)
     }
 }
 
+// A long row whose column 2533 is alone in its slot of the header's table
+// (the other columns are even, the slot's are odd), as entry 253, the last
+// index the table names; an insertion at each position around it moves it
+// up, past the table's range, or leaves it.
+TEST(VociCampo, an_insertion_moves_the_slots_of_the_entries_after_it_only)
+{
+    std::vector<int> colonne;
+    for (int k = 1; k <= 253; ++k)
+        colonne.push_back(k * 10);
+    const int sola = 2533;
+    ASSERT_EQ(sola % 32, 5);
+    colonne.push_back(sola);
+    for (int k = 254; k <= 259; ++k)
+        colonne.push_back(k * 10);
+    VociCampo riga;
+    for (const int c : colonne)
+        riga.Aggiungi(c, QString::number(c));
+    ASSERT_EQ(riga.Cerca(sola), 253);
+
+    for (const int indice : {0, 1, 100, 252, 253, 254, 255, 259, 260}) {
+        // A column between the neighbours of that index.
+        const int nuova = indice == 0 ? 3 : colonne[size_t(indice) - 1] + 1;
+        ASSERT_TRUE(indice == int(colonne.size()) || nuova < colonne[size_t(indice)]);
+        VociCampo voci = riga;
+        voci.Inserisci(indice, nuova, QStringLiteral("nuova"));
+        std::vector<int> attese = colonne;
+        attese.insert(attese.begin() + indice, nuova);
+        ASSERT_EQ(voci.size(), int(attese.size())) << indice;
+        for (size_t i = 0; i < attese.size(); ++i) {
+            EXPECT_EQ(voci.Colonna(int(i)), attese[i]) << indice;
+            EXPECT_EQ(voci.Cerca(attese[i]), int(i)) << indice << " " << attese[i];
+            if (!std::binary_search(attese.begin(), attese.end(), attese[i] + 2)) {
+                EXPECT_EQ(voci.Cerca(attese[i] + 2), -1) << indice << " " << attese[i] + 2;
+            }
+        }
+        EXPECT_EQ(voci.Testo(indice), QStringLiteral("nuova"));
+        EXPECT_EQ(riga.Cerca(sola), 253) << indice;
+    }
+}
+
 namespace {
 
 VociCampo Riga(const std::vector<int> &colonne, const QString &prefisso)

@@ -15,10 +15,11 @@ VociCampo::Blocco *VociCampo::Alloca(int capacita)
     Blocco *b = static_cast<Blocco *>(memoria);
     new (&b->ref) QAtomicInt(1);
     b->numero = 0;
-    b->capacita = capacita;
-    b->scartoTesti = ScartoTesti(capacita);
-    b->colonne = ColonneInBlocco(b);
-    std::memset(PostiPropri(b), kPostoVuoto, kPosti);
+    Coda *coda = reinterpret_cast<Coda *>(static_cast<char *>(memoria) + InizioCoda(capacita));
+    coda->capacita = capacita;
+    coda->segno = kSegnoProprio;
+    std::memset(coda->posti, kPostoVuoto, kPosti);
+    b->colonne = reinterpret_cast<const quint16 *>(coda + 1);
     return b;
 }
 
@@ -106,8 +107,6 @@ VociCampo::Blocco *VociCampo::AllocaSuForma(const Forma *forma, int numero)
     Blocco *b = static_cast<Blocco *>(memoria);
     new (&b->ref) QAtomicInt(1);
     b->numero = 0;
-    b->capacita = numero;
-    b->scartoTesti = 0;
     b->colonne = ColonneForma(forma);
     return b;
 }
@@ -132,15 +131,9 @@ void VociCampo::Condensa()
     const int numero = d->numero;
     const Forma *forma = TrovaForma(Colonne(d), numero);
     if (d->ref.loadRelaxed() == 1) {
-        // Its own block shrinks in place: the texts move down over the
-        // slots and columns (QString is relocatable), then the heap takes
-        // the rest back.
-        std::memmove(static_cast<void *>(d + 1),
-                     static_cast<const void *>(Testi(d)),
-                     size_t(numero) * sizeof(QString));
+        // Its own block shrinks in place: the texts stay where they are,
+        // and the heap takes back the room after them.
         d->colonne = ColonneForma(forma);
-        d->capacita = numero;
-        d->scartoTesti = 0;
         // Should the heap refuse, the larger block holds the tight one.
         if (void *memoria = std::realloc(static_cast<void *>(d), ByteSuForma(numero)))
             d = static_cast<Blocco *>(memoria);
@@ -177,7 +170,7 @@ void VociCampo::Stacca(int capacita)
 {
     const int numero = size();
     const bool modificabile = Modificabile();
-    if (modificabile && capacita == d->capacita)
+    if (modificabile && capacita == Capacita(d))
         return;
     if (capacita < numero)
         capacita = numero;
@@ -188,31 +181,34 @@ void VociCampo::Stacca(int capacita)
     }
     if (modificabile) {
         // A block of its own is resized in place where the heap allows (a
-        // row being filled is often the last allocation), and its texts
-        // move to where the new capacity puts them: QString is relocatable.
-        const int scartoVecchio = d->scartoTesti;
-        const int scartoNuovo = ScartoTesti(capacita);
-        const auto sposta = [numero](Blocco *b, int da, int a) {
-            char *inizio = reinterpret_cast<char *>(b + 1);
-            std::memmove(inizio + a, inizio + da, size_t(numero) * sizeof(QString));
+        // row being filled is often the last allocation): its texts stay at
+        // the front, and its tail and columns move to where the new
+        // capacity puts them.
+        const size_t daVecchio = InizioCoda(Capacita(d));
+        const size_t daNuovo = InizioCoda(capacita);
+        const size_t coda = sizeof(Coda) + size_t(numero) * sizeof(quint16);
+        const auto sposta = [coda](Blocco *b, size_t da, size_t a) {
+            char *inizio = reinterpret_cast<char *>(b);
+            std::memmove(inizio + a, inizio + da, coda);
         };
-        // Shrinking: the texts move down while the block is still whole.
-        if (scartoNuovo < scartoVecchio)
-            sposta(d, scartoVecchio, scartoNuovo);
-        // The header holds plain counts and an atomic int, which moves as its bytes.
+        // Shrinking: the tail moves down while the block is still whole.
+        if (daNuovo < daVecchio)
+            sposta(d, daVecchio, daNuovo);
+        // The head holds plain counts, a pointer reset below and an atomic
+        // int, which moves as its bytes.
         void *memoria = std::realloc(static_cast<void *>(d), Byte(capacita));
         if (!memoria) {
-            // The old block stays: its texts go back where they were.
-            if (scartoNuovo < scartoVecchio)
-                sposta(d, scartoNuovo, scartoVecchio);
+            // The old block stays: its tail goes back where it was.
+            if (daNuovo < daVecchio)
+                sposta(d, daNuovo, daVecchio);
             throw std::bad_alloc();
         }
         Blocco *b = static_cast<Blocco *>(memoria);
-        if (scartoNuovo > scartoVecchio)
-            sposta(b, scartoVecchio, scartoNuovo);
-        b->capacita = capacita;
-        b->scartoTesti = scartoNuovo;
-        b->colonne = ColonneInBlocco(b);
+        if (daNuovo > daVecchio)
+            sposta(b, daVecchio, daNuovo);
+        Coda *nuova = reinterpret_cast<Coda *>(static_cast<char *>(memoria) + daNuovo);
+        nuova->capacita = capacita;
+        b->colonne = reinterpret_cast<const quint16 *>(nuova + 1);
         d = b;
         return;
     }
@@ -253,7 +249,7 @@ void VociCampo::AggiungiCrescendo(int colonna, const QString &testo)
 void VociCampo::Inserisci(int indice, int colonna, const QString &testo)
 {
     Q_ASSERT(indice >= 0 && indice <= size());
-    if (!d || d->numero == d->capacita || d->ref.loadRelaxed() != 1) {
+    if (!d || d->ref.loadRelaxed() != 1 || d->numero == Capacita(d)) {
         // testo may be one of the entries, which the growth moves.
         const QString copia(testo);
         Stacca(Crescita());

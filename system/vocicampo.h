@@ -5,15 +5,16 @@
 #include <QtGlobal>
 
 #include <cstddef>
+#include <cstring>
 #include <iterator>
 
 // The entries of a field map, sorted by column: one implicitly shared block
-// holding the columns as 16-bit numbers side by side, then the texts. A row of
-// forty fields takes 10 bytes per field instead of 16, and a lookup reads the
-// columns from one or two cache lines.
+// holding the texts right after its head, then the columns as 16-bit numbers
+// side by side. A row of forty fields takes 10 bytes per field instead of 16,
+// and a lookup reads the columns from one or two cache lines.
 //
-// The block's header also holds a table of the entries by the low bits of
-// their column (kPosti slots): a slot names the only entry whose column falls
+// The columns come after a table of the entries by the low bits of their
+// column (kPosti slots): a slot names the only entry whose column falls
 // there, or none, or says that more than one does. Reading a column is then
 // one slot and one comparison; only columns sharing a slot are searched.
 //
@@ -165,7 +166,7 @@ public:
 
     int size() const { return d ? d->numero : 0; }
     bool isEmpty() const { return size() == 0; }
-    int capacity() const { return d ? d->capacita : 0; }
+    int capacity() const { return d ? Capacita(d) : 0; }
     bool isDetached() const { return !d || d->ref.loadRelaxed() == 1; }
     // The block's identity: equal for containers that share their entries.
     const void *constData() const { return d; }
@@ -233,7 +234,7 @@ public:
     void Aggiungi(int colonna, const QString &testo)
     {
         // A block on a shared list is always full: it takes the growth too.
-        if (!d || d->numero == d->capacita || d->ref.loadRelaxed() != 1)
+        if (!d || d->ref.loadRelaxed() != 1 || d->numero == Capacita(d))
             AggiungiCrescendo(colonna, testo);
         else
             AggiungiInFondo(colonna, testo);
@@ -241,7 +242,7 @@ public:
     // Appends without growing: the container is its own, ordinary and has room.
     void AggiungiInFondo(int colonna, const QString &testo)
     {
-        Q_ASSERT(d && d->numero < d->capacita && Modificabile());
+        Q_ASSERT(d && d->numero < Capacita(d) && Modificabile());
         const int i = d->numero;
         ColonneProprie(d)[i] = quint16(colonna);
         new (Testi(d) + i) QString(testo);
@@ -275,18 +276,15 @@ private:
     // blocks of the same columns.
     static constexpr int kFormeRicordate = 16;
 
-    // The head of a block. An ordinary block goes on with its slots, its
-    // columns and its texts; a tight block on a shared list of columns
-    // (Forma) with its texts alone.
+    // The head of a block, 16 bytes, the texts right after it. An
+    // ordinary block goes on with its tail (Coda) and its columns; a tight
+    // block has its texts alone, its columns on a shared list (Forma).
     struct Blocco
     {
         QAtomicInt ref;
         int numero;
-        int capacita;
-        // Bytes from the end of the head to the first text.
-        int scartoTesti;
         // The columns, the slots just before them: the block's own, after
-        // the head, or its Forma's.
+        // its tail, or its Forma's.
         const quint16 *colonne;
     };
     // The slots and columns of tight blocks, shared; never changed once made.
@@ -297,17 +295,51 @@ private:
         quint8 posti[kPosti];
         // numero columns follow.
     };
-    static_assert(sizeof(Blocco) % 8 == 0, "the slots start 8-aligned");
+    // What an ordinary block holds after its texts, then its columns: laid
+    // out as a Forma, with kSegnoProprio where a Forma has its number of
+    // columns (never below 1), which tells the two apart.
+    struct Coda
+    {
+        int capacita;
+        int segno;
+        quint8 posti[kPosti];
+        // capacita columns follow.
+    };
+    static constexpr int kSegnoProprio = -1;
+    static_assert(sizeof(Blocco) == 16, "the texts start 16 bytes in");
     static_assert(sizeof(Forma) % 8 == 0, "the columns start 8-aligned");
     static_assert(sizeof(Forma) == sizeof(QBasicAtomicInt) + sizeof(int) + kPosti,
                   "the columns follow the slots");
+    static_assert(sizeof(Coda) == sizeof(Forma) && offsetof(Coda, segno) == offsetof(Forma, numero)
+                      && offsetof(Coda, posti) == offsetof(Forma, posti),
+                  "a tail is laid out as a list of columns");
 
-    // Where an ordinary block's own columns go.
-    static const quint16 *ColonneInBlocco(const Blocco *b)
+    // The bytes before an ordinary block's columns that hold its tail.
+    static size_t InizioCoda(int capacita)
     {
-        return reinterpret_cast<const quint16 *>(reinterpret_cast<const char *>(b + 1) + kPosti);
+        return sizeof(Blocco) + size_t(capacita) * sizeof(QString);
     }
-    static bool SuForma(const Blocco *b) { return b->colonne != ColonneInBlocco(b); }
+    static const Coda *CodaDi(const Blocco *b)
+    {
+        return reinterpret_cast<const Coda *>(b->colonne) - 1;
+    }
+    static Coda *CodaPropria(Blocco *b)
+    {
+        Q_ASSERT(!SuForma(b));
+        return reinterpret_cast<Coda *>(const_cast<quint16 *>(b->colonne)) - 1;
+    }
+    static bool SuForma(const Blocco *b)
+    {
+        // Read as bytes: the int there is a tail's or a Forma's.
+        int segno;
+        std::memcpy(&segno,
+                    reinterpret_cast<const char *>(b->colonne) - sizeof(Coda)
+                        + offsetof(Coda, segno),
+                    sizeof segno);
+        return segno != kSegnoProprio;
+    }
+    // A block on a Forma is full: its capacity is its number of entries.
+    static int Capacita(const Blocco *b) { return SuForma(b) ? b->numero : CodaDi(b)->capacita; }
     static const Forma *FormaDi(const Blocco *b)
     {
         return reinterpret_cast<const Forma *>(b->colonne) - 1;
@@ -317,8 +349,8 @@ private:
         return reinterpret_cast<const quint16 *>(f + 1);
     }
     // Own, ordinary and so free to change in place. A block on a Forma has
-    // no spare room (capacita == numero), so a check for room also sends it
-    // to the growth.
+    // no spare room (its capacity is its number of entries), so a check for
+    // room also sends it to the growth.
     bool Modificabile() const { return d && d->ref.loadRelaxed() == 1 && !SuForma(d); }
 
     // The slots after filling them in order with those columns.
@@ -336,34 +368,25 @@ private:
     static void RifaiPosti(Blocco *b);
 
     static size_t SpazioColonne(int capacita) { return (size_t(capacita) * 2 + 7) & ~size_t(7); }
-    static int ScartoTesti(int capacita) { return kPosti + int(SpazioColonne(capacita)); }
     static size_t Byte(int capacita)
     {
-        return sizeof(Blocco) + size_t(ScartoTesti(capacita)) + size_t(capacita) * sizeof(QString);
+        return InizioCoda(capacita) + sizeof(Coda) + SpazioColonne(capacita);
     }
     static const quint8 *Posti(const Blocco *b)
     {
         return reinterpret_cast<const quint8 *>(b->colonne) - kPosti;
     }
-    static quint8 *PostiPropri(Blocco *b)
-    {
-        Q_ASSERT(!SuForma(b));
-        return reinterpret_cast<quint8 *>(b + 1);
-    }
+    static quint8 *PostiPropri(Blocco *b) { return CodaPropria(b)->posti; }
     static const quint16 *Colonne(const Blocco *b) { return b->colonne; }
     static quint16 *ColonneProprie(Blocco *b)
     {
         Q_ASSERT(!SuForma(b));
-        return reinterpret_cast<quint16 *>(reinterpret_cast<char *>(b + 1) + kPosti);
+        return const_cast<quint16 *>(b->colonne);
     }
-    static QString *Testi(Blocco *b)
-    {
-        return reinterpret_cast<QString *>(reinterpret_cast<char *>(b + 1) + b->scartoTesti);
-    }
+    static QString *Testi(Blocco *b) { return reinterpret_cast<QString *>(b + 1); }
     static const QString *Testi(const Blocco *b)
     {
-        return reinterpret_cast<const QString *>(reinterpret_cast<const char *>(b + 1)
-                                                 + b->scartoTesti);
+        return reinterpret_cast<const QString *>(b + 1);
     }
     // Halves the entries (at least one) down to one: the last whose column is
     // below the given one (or not above it, with Uguale), else the first. No

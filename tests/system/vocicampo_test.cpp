@@ -281,6 +281,57 @@ Modello Atteso(const std::vector<int> &colonne, const QString &prefisso)
 
 } // namespace
 
+// Rows of many sizes through every change of form: grown entry by entry,
+// given a large reserve, made tight, grown again from tight while a copy
+// shares it, and made tight of their own and changed. Each reads as it
+// should after each step, and so does the copy. The sizes go across the
+// slots' range of indices; the columns share slots.
+TEST(VociCampo, rows_of_any_size_read_alike_through_growth_and_squeeze)
+{
+    for (const int numero : {1, 2, 3, 4, 5, 8, 31, 32, 33, 254, 255, 256, 600}) {
+        std::vector<int> colonne;
+        for (int i = 0; i < numero; ++i)
+            colonne.push_back(1 + i * 7);
+        const QString prefisso = QStringLiteral("riga di %1, colonna ").arg(numero);
+        const Modello atteso = Atteso(colonne, prefisso);
+        VociCampo voci = Riga(colonne, prefisso);
+        Confronta(voci, atteso, numero);
+
+        voci.reserve(3 * numero + 5);
+        EXPECT_GE(voci.capacity(), 3 * numero + 5) << numero;
+        Confronta(voci, atteso, numero);
+
+        voci.squeeze();
+        EXPECT_EQ(voci.capacity(), numero) << numero;
+        Confronta(voci, atteso, numero);
+
+        const VociCampo copia = voci;
+        voci.Aggiungi(30000, QStringLiteral("in fondo"));
+        Modello cresciuto = atteso;
+        cresciuto.emplace_back(30000, QStringLiteral("in fondo"));
+        Confronta(voci, cresciuto, numero);
+        Confronta(copia, atteso, numero);
+        voci.Rimuovi(0);
+        cresciuto.erase(cresciuto.begin());
+        voci.reserve(voci.size() + 40);
+        Confronta(voci, cresciuto, numero);
+
+        // Tight and its own: a change moves its texts to an ordinary block.
+        VociCampo propria = Riga(colonne, prefisso);
+        propria.squeeze();
+        propria.TestoMod(numero - 1) = QStringLiteral("cambiato");
+        Modello cambiato = atteso;
+        cambiato.back().second = QStringLiteral("cambiato");
+        Confronta(propria, cambiato, numero);
+        EXPECT_EQ(propria.capacity(), numero) << numero;
+        propria.Aggiungi(30000, QStringLiteral("in fondo"));
+        cambiato.emplace_back(30000, QStringLiteral("in fondo"));
+        Confronta(propria, cambiato, numero);
+        if (HasFatalFailure())
+            return;
+    }
+}
+
 // Tight rows of the same columns keep one list of them; every kind of edit of
 // one row leaves the others, and the list, as they were.
 TEST(VociCampo, tight_rows_of_equal_columns_share_their_columns_and_change_apart)

@@ -53,8 +53,16 @@ constexpr int kSaldoDivisa2 = 1380;
 constexpr int kEntrate = 1351;
 constexpr int kUscite = 1352;
 constexpr int kSaldoEntrateUscite = 1353;
-// At most the card columns a row receives.
-constexpr int kCampiSchedaRiga = 14;
+// The card columns a row may receive: description, date, balance, selected
+// account, debit and credit; the contra account and its description in
+// double entry; with currencies the balance, debit and credit in the
+// account's currency, and in the second currency where there is one. A row
+// gets room for these once: the room left over goes when the row is made
+// tight, but as a hole in the heap beside it.
+int CampiSchedaRiga(bool doppia, bool divise, bool divisa2)
+{
+    return 6 + (doppia ? 2 : 0) + (divise ? 3 : 0) + (divise && divisa2 ? 3 : 0);
+}
 
 // Columns of the accounts, categories and totals tables.
 constexpr int kGruppo = 1010;
@@ -173,6 +181,7 @@ KDTabDati *ContBase::CreaSchedaConto(SchedaConto_Parametri &params, KDTabDati *t
     const int colDare = doppia ? kDare : kEntrate;
     const int colAvere = doppia ? kAvere : kUscite;
     const int colSaldo = doppia ? kSaldo : kSaldoEntrateUscite;
+    const int campiScheda = CampiSchedaRiga(doppia, divise, !datiBaseConta.divisa2.isEmpty());
 
     JournalTransactionsParam paramJournal = JournalTransactionsParam::ParametriCompleti();
     paramJournal.periodoBudget = params.periodo;
@@ -190,7 +199,7 @@ KDTabDati *ContBase::CreaSchedaConto(SchedaConto_Parametri &params, KDTabDati *t
     richiesta.sortColumn = params.periodo.ncdCampoPerSort;
     richiesta.addOpening = true;
     richiesta.addTotals = true;
-    richiesta.campiRiservati = kCampiSchedaRiga;
+    richiesta.campiRiservati = campiScheda;
     RigaList righe = AccountingCalc(journal).accountCard(richiesta);
 
     // Few contra-account texts repeat over many rows: each is made once
@@ -210,7 +219,7 @@ KDTabDati *ContBase::CreaSchedaConto(SchedaConto_Parametri &params, KDTabDati *t
         // Room for the card columns, so the row does not grow field by field;
         // a row on the journal's fields has it already.
         if (!riga.campiDati.HasBase())
-            riga.campiDati.Riserva(riga.campiDati.Count() + kCampiSchedaRiga);
+            riga.campiDati.Riserva(riga.campiDati.Count() + campiScheda);
         ImpostaCampo(riga, kDescrizione, riga.CampoDatiGetString(J::J_DESCRIPTION));
         if (tipo == 1 || tipo == 2 || tipo == 6)
             ImpostaCampo(riga, kData, riga.CampoDatiGetString(J::J_DATE));

@@ -11,6 +11,7 @@
 #include "system/cstringnumero.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -29,6 +30,40 @@ constexpr int kMaxLivelliSegmento = 10;
 
 constexpr int kSomma = 1;
 constexpr int kSottrai = 2;
+
+// The account texts a recalculation copies into its rows, one copy per
+// thread and account row: rows sharing the accounts table's own text would
+// write its count from every thread checking rows, and each copy or
+// comparison would then fetch its cache line from another processor.
+const QString &TestoDelThread(const KDTabDati *tabella, int riga, const QString &testo)
+{
+    struct Copie
+    {
+        const KDTabDati *tabella = nullptr;
+        std::vector<QString> testi;
+    };
+    // A cash book row reads the accounts and the categories in turn.
+    constexpr size_t kTabelle = 4;
+    thread_local std::vector<Copie> perTabella;
+    auto copie = std::find_if(perTabella.begin(), perTabella.end(), [tabella](const Copie &c) {
+        return c.tabella == tabella;
+    });
+    if (copie == perTabella.end()) {
+        if (perTabella.size() == kTabelle)
+            perTabella.erase(perTabella.begin());
+        perTabella.push_back(Copie{tabella, {}});
+        copie = perTabella.end() - 1;
+    }
+    std::vector<QString> &testi = copie->testi;
+    if (size_t(riga) >= testi.size())
+        testi.resize(size_t(riga) + 1);
+    QString &copia = testi[size_t(riga)];
+    // Compared each time: the account may have changed since, or the table
+    // be another one at the same address.
+    if (copia != testo)
+        copia = QString(testo.constData(), testo.size());
+    return copia;
+}
 
 } // namespace
 
@@ -187,6 +222,8 @@ bool ContBase::AggiornaDescrizioneConto(int accountRow, int tableId, TipoRiga &t
         return false;
     if (descrizione.isEmpty())
         target.CampoDatiRemove(columnId);
+    else if (ricalcoloInCorso)
+        target.CampoDatiSetString(columnId, TestoDelThread(tabella, accountRow, descrizione));
     else
         target.CampoDatiSetString(columnId, descrizione);
     return true;

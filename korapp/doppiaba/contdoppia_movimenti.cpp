@@ -1467,6 +1467,8 @@ bool ContDoppia::RicalcolaRigheInBlocco(KDTabDati *tabella, WaitTool *attesa, bo
         }
         return true;
     };
+    righeInParallelo = true;
+    const auto fineParallelo = qScopeGuard([this] { righeInParallelo = false; });
     // With this thread, which gives the parts and checks one while the next
     // to give is not ready, quanti threads check the rows.
     LavoroParallelo::InOrdine(parti,

@@ -1182,7 +1182,8 @@ bool ContDoppia::PreparaMovimento(bool aggiungi,
                                   TipoRiga &nuova,
                                   TipoMovDoppia &mov)
 {
-    return PreparaMovimento(tabella.GetRighe().At(posizione.riga), aggiungi, posizione, budget, nuova, mov);
+    return PreparaMovimento(
+        tabella.GetRighe().At(posizione.riga), aggiungi, posizione, budget, nuova, mov);
 }
 
 bool ContDoppia::PreparaMovimento(const TipoRiga &salvata,
@@ -1381,8 +1382,8 @@ bool ContDoppia::RicalcolaRigheInBlocco(KDTabDati *tabella, WaitTool *attesa, bo
             Esito &esito = parte.esiti[size_t(k)];
             thread_local TipoMovDoppia movDelThread;
             TipoMovDoppia &mov = tieniRecord ? parte.movimenti[size_t(k)] : movDelThread;
-            esito.cambiato =
-                PreparaMovimento(true, posizioneDi(parte.inizio + k), *tabella, false, esito.nuova, mov);
+            esito.cambiato = PreparaMovimento(
+                true, posizioneDi(parte.inizio + k), *tabella, false, esito.nuova, mov);
             esito.stato = mov.stato;
             esito.escluso = mov.escluso;
             esito.messaggi.Svuota();

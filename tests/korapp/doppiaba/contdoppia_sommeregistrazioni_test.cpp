@@ -1165,8 +1165,9 @@ TEST(LavoroInParalleloConti, account_descriptions_changed_between_recalculations
         for (int r = 0; r < movimenti.Count(); ++r) {
             const TipoRiga &riga = movimenti.At(r);
             righe << riga.CampoDatiGetString(CampiMovDoppia::AccountDebit) + QLatin1Char('|')
-                         + riga.CampoDatiGetString(CampiMovDoppia::AccountDebitDes) + QLatin1Char('|')
-                         + riga.CampoDatiGetString(CampiMovDoppia::AccountCredit) + QLatin1Char('|')
+                         + riga.CampoDatiGetString(CampiMovDoppia::AccountDebitDes)
+                         + QLatin1Char('|') + riga.CampoDatiGetString(CampiMovDoppia::AccountCredit)
+                         + QLatin1Char('|')
                          + riga.CampoDatiGetString(CampiMovDoppia::AccountCreditDes);
         }
         return righe;

@@ -219,6 +219,8 @@ public:
 
     // Set while the whole document is recalculated.
     bool ricalcoloInCorso = false;
+    // Set while rows of a full recalculation are checked by several threads.
+    bool righeInParallelo = false;
     // While set (a full recalculation), postings are summed here instead of
     // being written cell by cell through the row hooks.
     SommeRegistrazioni *sommeRegistrazioni = nullptr;

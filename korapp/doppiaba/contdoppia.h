@@ -552,6 +552,13 @@ private:
                           bool budget,
                           TipoRiga &nuova,
                           TipoMovDoppia &mov);
+    // The same from salvata, the row as stored before the recalculation.
+    bool PreparaMovimento(const TipoRiga &salvata,
+                          bool aggiungi,
+                          const PosizioneCella &posizione,
+                          bool budget,
+                          TipoRiga &nuova,
+                          TipoMovDoppia &mov);
     // segnaModificata false: a changed row leaves marking the table modified
     // to the caller, which does it once for a batch of rows. registraAParte:
     // the caller gives the postings (RegistraMovimento) itself; with

@@ -1187,7 +1187,17 @@ bool ContDoppia::PreparaMovimento(bool aggiungi,
                                   TipoRiga &nuova,
                                   TipoMovDoppia &mov)
 {
-    const TipoRiga &salvata = tabella.GetRighe().At(posizione.riga);
+    return PreparaMovimento(
+        tabella.GetRighe().At(posizione.riga), aggiungi, posizione, budget, nuova, mov);
+}
+
+bool ContDoppia::PreparaMovimento(const TipoRiga &salvata,
+                                  bool aggiungi,
+                                  const PosizioneCella &posizione,
+                                  bool budget,
+                                  TipoRiga &nuova,
+                                  TipoMovDoppia &mov)
+{
     nuova = salvata;
     // In a full recalculation each account text of the rows is read once.
     const LettureConti::Visita visita(
@@ -1305,8 +1315,10 @@ bool ContDoppia::RicalcolaRigheInBlocco(KDTabDati *tabella, WaitTool *attesa, bo
     struct Esito
     {
         TipoRiga nuova;
-        TipoMovDoppia mov;
         bool cambiato = false;
+        // Of the row's check, what giving it reads where its record is not kept.
+        int stato = 0;
+        bool escluso = false;
         MessaggiRimandati messaggi;
     };
     // The rows go in parts, checked by the other threads in their order
@@ -1327,6 +1339,8 @@ bool ContDoppia::RicalcolaRigheInBlocco(KDTabDati *tabella, WaitTool *attesa, bo
     struct alignas(64) Parte
     {
         std::vector<Esito> esiti;
+        // The rows' whole records, where they are kept.
+        std::vector<TipoMovDoppia> movimenti;
         int inizio = 0;
         int righe = 0;
         SommeRegistrazioni::Parziale parziale;
@@ -1346,6 +1360,13 @@ bool ContDoppia::RicalcolaRigheInBlocco(KDTabDati *tabella, WaitTool *attesa, bo
     // be added so. Only into the sums alone, as the running difference then
     // is too.
     const bool rimanda = sommeRegistrazioni != nullptr && sommeRegistrazioni->RimandaDecimali();
+    // Giving a row reads of its check only the state and the exclusion when
+    // its postings go with its part's sums, no check is kept and no item
+    // quantity is written: the checking threads then fill one record each,
+    // always in their cache, instead of one per row of every part under way,
+    // which would be fetched from memory row after row. The rare part whose
+    // postings go row by row has its rows checked again for them.
+    const bool tieniRecord = !rimanda || !sovrapponi || tieniControlli;
     const int righeMassime = (numero + parti - 1) / parti;
     const quint64 passata = LettureContiPerPassata::NuovaPassata();
     const auto controlla = [&, numero, parti](int numeroParte) {
@@ -1355,6 +1376,8 @@ bool ContDoppia::RicalcolaRigheInBlocco(KDTabDati *tabella, WaitTool *attesa, bo
         // Made once for the longest part: growing would copy the records.
         if (parte.esiti.size() < size_t(righeMassime))
             parte.esiti.resize(size_t(righeMassime));
+        if (tieniRecord && parte.movimenti.size() < size_t(righeMassime))
+            parte.movimenti.resize(size_t(righeMassime));
         parte.parziale.Svuota();
         // The thread's readings of account texts, kept from part to part of
         // this pass only: a kept thread may hold those of an earlier pass,
@@ -1362,27 +1385,48 @@ bool ContDoppia::RicalcolaRigheInBlocco(KDTabDati *tabella, WaitTool *attesa, bo
         const LettureContiPerPassata letture(*this, passata);
         for (int k = 0; k < parte.righe; ++k) {
             Esito &esito = parte.esiti[size_t(k)];
+            thread_local TipoMovDoppia movDelThread;
+            TipoMovDoppia &mov = tieniRecord ? parte.movimenti[size_t(k)] : movDelThread;
             esito.cambiato = PreparaMovimento(
-                true, posizioneDi(parte.inizio + k), *tabella, false, esito.nuova, esito.mov);
+                true, posizioneDi(parte.inizio + k), *tabella, false, esito.nuova, mov);
+            esito.stato = mov.stato;
+            esito.escluso = mov.escluso;
             esito.messaggi.Svuota();
             {
                 const MessaggiRimandati::Rimanda verso(esito.messaggi);
-                SegnalaMovimento(tabella, esito.mov);
+                SegnalaMovimento(tabella, mov);
             }
-            if (rimanda && !esito.mov.escluso) {
+            if (rimanda && !mov.escluso) {
                 const SommeRegistrazioni::Rimanda verso(parte.parziale);
-                RegistraMovimento(esito.mov, true);
+                RegistraMovimento(mov, true);
             }
         }
     };
     // A part's postings go after its last row, in one piece or row by row.
-    const auto registraFino = [this](const Parte &parte, int righe) {
+    // Without the records, each row given is checked again from the row as
+    // it was stored: given, a changed row left it in its result.
+    TipoRiga rifatta;
+    TipoMovDoppia rifatto;
+    const auto registraFino = [&](Parte &parte, int righe) {
+        const LettureContiPerPassata letture(*this, passata);
         for (int k = 0; k < righe; ++k) {
-            const TipoMovDoppia &mov = parte.esiti[size_t(k)].mov;
-            if (!mov.escluso)
-                RegistraMovimento(mov, true);
+            if (tieniRecord) {
+                const TipoMovDoppia &mov = parte.movimenti[size_t(k)];
+                if (!mov.escluso)
+                    RegistraMovimento(mov, true);
+                continue;
+            }
+            const Esito &esito = parte.esiti[size_t(k)];
+            if (esito.escluso)
+                continue;
+            const int r = parte.inizio + k;
+            const TipoRiga &salvata = esito.cambiato ? esito.nuova : tabella->GetRighe().At(r);
+            PreparaMovimento(salvata, true, posizioneDi(r), false, rifatta, rifatto);
+            RegistraMovimento(rifatto, true);
         }
     };
+    // Giving a row without its record reads only these of it.
+    TipoMovDoppia statoRiga;
     // The table is marked modified at the first changed row of each group of
     // parts, so its key indices are rebuilt from there on, and again at the
     // group's end.
@@ -1402,6 +1446,10 @@ bool ContDoppia::RicalcolaRigheInBlocco(KDTabDati *tabella, WaitTool *attesa, bo
                 return false;
             }
             Esito &esito = parte.esiti[size_t(k)];
+            if (!tieniRecord) {
+                statoRiga.stato = esito.stato;
+                statoRiga.escluso = esito.escluso;
+            }
             if (esito.cambiato && !cambiate) {
                 cambiate = true;
                 tabella->SetModificato(true);
@@ -1412,7 +1460,7 @@ bool ContDoppia::RicalcolaRigheInBlocco(KDTabDati *tabella, WaitTool *attesa, bo
                              false,
                              esito.nuova,
                              esito.cambiato,
-                             esito.mov,
+                             tieniRecord ? parte.movimenti[size_t(k)] : statoRiga,
                              false,
                              rimanda,
                              &esito.messaggi);
@@ -1425,6 +1473,8 @@ bool ContDoppia::RicalcolaRigheInBlocco(KDTabDati *tabella, WaitTool *attesa, bo
         }
         return true;
     };
+    righeInParallelo = true;
+    const auto fineParallelo = qScopeGuard([this] { righeInParallelo = false; });
     // With this thread, which gives the parts and checks one while the next
     // to give is not ready, quanti threads check the rows.
     LavoroParallelo::InOrdine(parti,

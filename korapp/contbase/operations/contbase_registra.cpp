@@ -9,8 +9,10 @@
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"
 #include "system/cstringnumero.h"
+#include "system/cstringtesto.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -29,6 +31,49 @@ constexpr int kMaxLivelliSegmento = 10;
 
 constexpr int kSomma = 1;
 constexpr int kSottrai = 2;
+
+// The account texts the threads checking rows side by side copy into
+// them, one copy per thread and account row: rows sharing the accounts
+// table's own text would write its count from every thread, and each copy
+// or comparison would then fetch its cache line from another processor.
+const QString &TestoDelThread(const KDTabDati *tabella, int riga, const QString &testo)
+{
+    // The copy, and the text it was made from, held so that its characters
+    // stay those copied while the table's cell keeps it.
+    struct Copia
+    {
+        QString fonte;
+        QString testo;
+    };
+    struct Copie
+    {
+        const KDTabDati *tabella = nullptr;
+        std::vector<Copia> righe;
+    };
+    // A cash book row reads the accounts and the categories in turn.
+    constexpr size_t kTabelle = 4;
+    thread_local std::vector<Copie> perTabella;
+    auto copie = std::find_if(perTabella.begin(), perTabella.end(), [tabella](const Copie &c) {
+        return c.tabella == tabella;
+    });
+    if (copie == perTabella.end()) {
+        if (perTabella.size() == kTabelle)
+            perTabella.erase(perTabella.begin());
+        perTabella.push_back(Copie{tabella, {}});
+        copie = perTabella.end() - 1;
+    }
+    std::vector<Copia> &righe = copie->righe;
+    if (size_t(riga) >= righe.size())
+        righe.resize(size_t(riga) + 1);
+    Copia &copia = righe[size_t(riga)];
+    // Another text in the cell (the account changed, or another table at
+    // the same address): copied again.
+    if (!CStringTesto::StessiCaratteri(copia.fonte, testo)) {
+        copia.fonte = testo;
+        copia.testo = QString(testo.constData(), testo.size());
+    }
+    return copia.testo;
+}
 
 } // namespace
 
@@ -187,6 +232,8 @@ bool ContBase::AggiornaDescrizioneConto(int accountRow, int tableId, TipoRiga &t
         return false;
     if (descrizione.isEmpty())
         target.CampoDatiRemove(columnId);
+    else if (righeInParallelo)
+        target.CampoDatiSetString(columnId, TestoDelThread(tabella, accountRow, descrizione));
     else
         target.CampoDatiSetString(columnId, descrizione);
     return true;

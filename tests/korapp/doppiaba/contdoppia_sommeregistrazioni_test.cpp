@@ -1152,6 +1152,56 @@ TEST(LavoroInParalleloConti, accounts_changed_between_recalculations_are_read_an
     }));
 }
 
+// Account descriptions changed between two recalculations (one account
+// renamed, a new account before all others so that every account moves down
+// a row, and the same again in a second document): the transaction rows take
+// the new descriptions side by side as in line, and no thread hands out the
+// text of the account that was at that row before, or in the other document.
+TEST(LavoroInParalleloConti, account_descriptions_changed_between_recalculations_reach_the_rows)
+{
+    const auto descrizioni = [](const KorCartella &cartella) {
+        QStringList righe;
+        const RigaList &movimenti = cartella.GetDataUnit(MOVIMENTI)->GetRighe();
+        for (int r = 0; r < movimenti.Count(); ++r) {
+            const TipoRiga &riga = movimenti.At(r);
+            righe << riga.CampoDatiGetString(CampiMovDoppia::AccountDebit) + QLatin1Char('|')
+                         + riga.CampoDatiGetString(CampiMovDoppia::AccountDebitDes)
+                         + QLatin1Char('|') + riga.CampoDatiGetString(CampiMovDoppia::AccountCredit)
+                         + QLatin1Char('|')
+                         + riga.CampoDatiGetString(CampiMovDoppia::AccountCreditDes);
+        }
+        return righe;
+    };
+    ConfrontaFigure(FigureUnoEQuattroThread(1, [&](bool unThread, QStringList &figura) {
+        for (const QString &nome : {QStringLiteral("Sales"), QStringLiteral("Revenue")}) {
+            StrumentiProva strumenti;
+            std::unique_ptr<KorCartella> cartella = Documento(CreaDocumentoGenerato(300, 19));
+            auto *app = qobject_cast<ContDoppia *>(cartella->GetApplicazione());
+            ASSERT_NE(app, nullptr);
+            app->Ricalcola();
+            KDTabDati *conti = cartella->GetDataUnit(CONTI);
+            int riga = -1;
+            ASSERT_TRUE(conti->TrovaRiga(CampiConti::Account, QStringLiteral("3000"), riga));
+            conti->CampoDatiSet(riga, CampiConti::Description, nome);
+            conti->GetRigaList(RigaList::IdListaBase)
+                .InserisciRiga(0,
+                               Riga({{CampiConti::Account, "0100"},
+                                     {CampiConti::Description, "0100"},
+                                     {CampiConti::BClass, "1"},
+                                     {1050, "EUR"}}),
+                               true);
+            conti->SetModificato(true);
+            app->Ricalcola();
+            const QStringList righe = descrizioni(*cartella);
+            const QString vendite = QStringLiteral("3000|") + nome;
+            EXPECT_TRUE(std::any_of(righe.begin(), righe.end(), [&](const QString &r) {
+                return r.startsWith(vendite) || r.contains(QLatin1Char('|') + vendite);
+            })) << unThread;
+            figura += righe;
+        }
+    }));
+}
+
 // A recalculation that changes every transaction row, in one thread and side
 // by side, leaves the table and the document modified, and tells so a few
 // times, not once per row; a recalculation that changes nothing tells

@@ -1125,6 +1125,19 @@ TEST(LavoroInParalleloAnnullato, cancel_inside_a_batch_leaves_the_figures_of_one
 // one without class, a new one before all others so that every account
 // moves down a row): the second recalculation side by side reads the
 // accounts anew, as the one in line does.
+// A new account before all others, so that every account moves down a row.
+void ContoInTesta(KDTabDati *conti)
+{
+    conti->GetRigaList(RigaList::IdListaBase)
+        .InserisciRiga(0,
+                       Riga({{CampiConti::Account, "0100"},
+                             {CampiConti::Description, "0100"},
+                             {CampiConti::BClass, "1"},
+                             {1050, "EUR"}}),
+                       true);
+    conti->SetModificato(true);
+}
+
 TEST(LavoroInParalleloConti, accounts_changed_between_recalculations_are_read_anew)
 {
     ConfrontaFigure(FigureUnoEQuattroThread(1, [](bool, QStringList &figura) {
@@ -1139,14 +1152,7 @@ TEST(LavoroInParalleloConti, accounts_changed_between_recalculations_are_read_an
         conti->CampoDatiSet(riga, CampiConti::Disable, QStringLiteral("2"));
         ASSERT_TRUE(conti->TrovaRiga(CampiConti::Account, QStringLiteral("4000"), riga));
         conti->CampoDatiSet(riga, CampiConti::BClass, QString());
-        conti->GetRigaList(RigaList::IdListaBase)
-            .InserisciRiga(0,
-                           Riga({{CampiConti::Account, "0100"},
-                                 {CampiConti::Description, "0100"},
-                                 {CampiConti::BClass, "1"},
-                                 {1050, "EUR"}}),
-                           true);
-        conti->SetModificato(true);
+        ContoInTesta(conti);
         app->Ricalcola();
         figura = Figure(*cartella, *app, strumenti);
     }));
@@ -1183,14 +1189,7 @@ TEST(LavoroInParalleloConti, account_descriptions_changed_between_recalculations
             int riga = -1;
             ASSERT_TRUE(conti->TrovaRiga(CampiConti::Account, QStringLiteral("3000"), riga));
             conti->CampoDatiSet(riga, CampiConti::Description, nome);
-            conti->GetRigaList(RigaList::IdListaBase)
-                .InserisciRiga(0,
-                               Riga({{CampiConti::Account, "0100"},
-                                     {CampiConti::Description, "0100"},
-                                     {CampiConti::BClass, "1"},
-                                     {1050, "EUR"}}),
-                               true);
-            conti->SetModificato(true);
+            ContoInTesta(conti);
             app->Ricalcola();
             const QStringList righe = descrizioni(*cartella);
             const QString vendite = QStringLiteral("3000|") + nome;

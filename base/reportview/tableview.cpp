@@ -63,7 +63,7 @@ bool PlainCellKey(IView *cell, double width, int flags, MeasuredCellKey *key)
     key->width = width;
     key->flags = flags;
     key->hasText = !children.isEmpty();
-    key->text = nullptr;
+    key->text = QString();
     if (key->hasText) {
         INode *text = children.constFirst();
         const QString *id = text->GetId();
@@ -71,9 +71,10 @@ bool PlainCellKey(IView *cell, double width, int flags, MeasuredCellKey *key)
             || (id && !id->isEmpty()) || text->TagName() != QLatin1String("span"))
             return false;
         // A span that keeps no text of its own (its text is made) is not a plain cell.
-        key->text = text->GetStoredText();
-        if (!key->text)
+        const QString *stored = text->GetStoredText();
+        if (!stored)
             return false;
+        key->text = *stored;
     }
     return true;
 }
@@ -640,7 +641,7 @@ void TableView::MeasureCell(
         MeasuredCellKey plain;
         const MeasuredCellKey &known = keyed ? key : plain;
         if ((keyed || PlainCellKey(cell, size.width(), base, &plain)) && known.hasText
-            && IsAscii(*known.text) && IsPlainCellLayout(cell, true)) {
+            && IsAscii(known.text) && IsPlainCellLayout(cell, true)) {
             outcome.minSteps = std::uint8_t(minSteps);
             m_shared->minSteps.back() = outcome.minSteps;
         }
@@ -668,8 +669,8 @@ bool TableView::MeasurePlainText(IBaseDevice *device,
                                  const MeasuredCellKey &plain,
                                  SizedCellKey *key)
 {
-    if (!device || !plain.hasText || plain.text->isEmpty()
-        || !CStringTesto::IsPrintableAscii(*plain.text))
+    if (!device || !plain.hasText || plain.text.isEmpty()
+        || !CStringTesto::IsPrintableAscii(plain.text))
         return false;
     const auto learned = m_shared->textStyles.find(plain.style);
     if (learned == m_shared->textStyles.end() || !learned->second)
@@ -681,7 +682,7 @@ bool TableView::MeasurePlainText(IBaseDevice *device,
         return false;
     // What the text view's layouts measure of a text from its start: at the minimum width, and
     // the whole text when the cell grows.
-    const QString &text = *plain.text;
+    const QString &text = plain.text;
     const bool word =
         TextView::MeasuredPart(textStyle, LayoutMinWidth) == TextView::Measured::LongestWord;
     const int length = word ? TextView::LongestWord(text) : int(text.size());

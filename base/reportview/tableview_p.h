@@ -32,21 +32,20 @@ int CountVisibleColumns(int first, int count, int columnCount, const IsVisible &
 }
 
 // What the measuring of a body cell holding at most one plain text reads: its style (which
-// also settles its text's), the text and the width it is measured in. The text is the one its
-// node keeps (null without one): the document's nodes outlive the layout of their views.
+// also settles its text's), the text and the width it is measured in. The text is held (a
+// shared copy): a node may change or go while the measurings are kept.
 struct MeasuredCellKey
 {
     const CssStyle *style = nullptr;
     double width = 0.0;
     int flags = 0;
     bool hasText = false;
-    const QString *text = nullptr;
+    QString text;
 
     bool operator==(const MeasuredCellKey &other) const
     {
         return style == other.style && width == other.width && flags == other.flags
-               && hasText == other.hasText
-               && (text == other.text || (text && other.text && *text == *other.text));
+               && hasText == other.hasText && text == other.text;
     }
 };
 
@@ -55,7 +54,7 @@ struct MeasuredCellKeyHash
     std::size_t operator()(const MeasuredCellKey &key) const
     {
         return std::hash<const void *>()(key.style)
-               ^ (qHash(key.text ? *key.text : QString()) * 31u) ^ std::hash<double>()(key.width)
+               ^ (qHash(key.text) * 31u) ^ std::hash<double>()(key.width)
                ^ std::size_t(key.flags) * 7u;
     }
 };

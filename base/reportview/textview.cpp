@@ -255,7 +255,7 @@ void TextView::Draw(IBaseDevice *device)
                      false);
 
     const auto decoration =
-        KeptAttribute<CssTextDecoration>(GetComputedStyle(), CssAttrTextDecoration);
+        KeptAttribute<CssTextDecoration>(style, CssAttrTextDecoration);
     if (deviceFont && decoration.Valid()
         && decoration.Value() != CssTextDecoration::DecorationNone) {
         const double height = m_size.height();

@@ -9,8 +9,6 @@ namespace {
 constexpr std::size_t kGrain = 16;
 constexpr std::size_t kLargest = ViewPool::kLargestKept;
 constexpr std::size_t kSizes = kLargest / kGrain;
-// Enough for the views of a few pages of a table.
-constexpr std::size_t kKeptPerSize = ViewPool::kKeptPerSize;
 
 struct Block
 {
@@ -31,7 +29,7 @@ struct Lists
         for (std::size_t i = 0; i < kSizes; ++i) {
             while (Block *block = heads[i]) {
                 heads[i] = block->next;
-                ::operator delete(block, (i + 1) * kGrain);
+                ::operator delete(block);
             }
         }
     }
@@ -67,7 +65,7 @@ void ViewPool::Release(void *block, std::size_t size)
     if (!block)
         return;
     if (size == 0 || size > kLargest) {
-        ::operator delete(block, size);
+        ::operator delete(block);
         return;
     }
     const std::size_t index = SizeIndex(size);
@@ -81,7 +79,7 @@ void ViewPool::Release(void *block, std::size_t size)
             return;
         }
     }
-    ::operator delete(block, (index + 1) * kGrain);
+    ::operator delete(block);
 }
 
 std::size_t ViewPool::KeptBlocks(std::size_t size)

@@ -53,9 +53,8 @@ struct MeasuredCellKeyHash
 {
     std::size_t operator()(const MeasuredCellKey &key) const
     {
-        return std::hash<const void *>()(key.style)
-               ^ (qHash(key.text) * 31u) ^ std::hash<double>()(key.width)
-               ^ std::size_t(key.flags) * 7u;
+        return std::hash<const void *>()(key.style) ^ (qHash(key.text) * 31u)
+               ^ std::hash<double>()(key.width) ^ std::size_t(key.flags) * 7u;
     }
 };
 

@@ -4,6 +4,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <unistd.h>
+#if defined(__GLIBC__)
+#include <sys/mman.h>
+#endif
 
 #include <algorithm>
 
@@ -89,6 +92,31 @@ void PreparaHeapThread(size_t byte)
     }
 #else
     (void)byte;
+#endif
+}
+
+void PreparaHeapConPagine(size_t byte)
+{
+#if defined(__GLIBC__) && defined(MADV_POPULATE_WRITE)
+    // As PreparaHeapThread; the second block, from the heap, is given its
+    // pages before it is returned to the heap's free top.
+    constexpr size_t kMassimo = 30u << 20;
+    const size_t dimensione = std::min(byte, kMassimo);
+    if (dimensione == 0)
+        return;
+    static const size_t pagina = size_t(sysconf(_SC_PAGESIZE));
+    for (int volta = 0; volta < 2; ++volta) {
+        void *volatile blocco = std::malloc(dimensione);
+        if (volta == 1 && blocco != nullptr) {
+            const uintptr_t inizio = (reinterpret_cast<uintptr_t>(blocco) + pagina - 1) & ~(pagina - 1);
+            const uintptr_t fine = (reinterpret_cast<uintptr_t>(blocco) + dimensione) & ~(pagina - 1);
+            if (fine > inizio)
+                madvise(reinterpret_cast<void *>(inizio), fine - inizio, MADV_POPULATE_WRITE);
+        }
+        std::free(blocco);
+    }
+#else
+    PreparaHeapThread(byte);
 #endif
 }
 

@@ -30,4 +30,9 @@ bool RiavviaConPagineGrandi(char **argv);
 // work.
 void PreparaHeapThread(size_t byte);
 
+// As PreparaHeapThread, with the room made given its memory pages at once,
+// in one call: a heap filled a page at a time takes a page fault at the
+// first touch of each.
+void PreparaHeapConPagine(size_t byte);
+
 } // namespace korvel

@@ -18,6 +18,7 @@
 #include "system/cprogrversion.h"
 #include "system/cstringnumero.h"
 #include "system/lavoroparallelo.h"
+#include "platform/paginegrandi.h"
 
 #include <QLocale>
 #include <QScopeGuard>
@@ -831,6 +832,7 @@ private:
     void Invia()
     {
         if (m_inLinea) {
+            korvel::PreparaHeapConPagine(MemoriaLotto(*m_corrente));
             m_corrente->Decodifica();
             Prendi(*m_corrente);
             m_liberi.push_back(std::move(m_corrente));

@@ -9,7 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
 #include <string>
+#include <vector>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -42,6 +47,30 @@ INSTANTIATE_TEST_SUITE_P(Casi, Tunables, ::testing::ValuesIn(kTunables),
                          [](const ::testing::TestParamInfo<TunablesCase> &info) {
                              return std::string(info.param.nome);
                          });
+
+long PageFaultDelThread()
+{
+    rusage uso{};
+    getrusage(RUSAGE_THREAD, &uso);
+    return uso.ru_minflt;
+}
+
+TEST(PagineGrandi, a_heap_prepared_with_its_pages_is_filled_without_page_faults)
+{
+    constexpr size_t kByte = size_t(8) << 20;
+    constexpr int kBlocchi = 4096;
+    constexpr size_t kBloccoByte = 1000;
+    std::vector<std::unique_ptr<char[]>> blocchi;
+    blocchi.reserve(kBlocchi);
+    korvel::PreparaHeapConPagine(kByte);
+    const long prima = PageFaultDelThread();
+    // About 4 MiB, a thousand pages, each touched first here.
+    for (int i = 0; i < kBlocchi; ++i) {
+        blocchi.emplace_back(new char[kBloccoByte]);
+        std::memset(blocchi.back().get(), 1, kBloccoByte);
+    }
+    EXPECT_LT(PageFaultDelThread() - prima, 64);
+}
 
 bool SistemaLeOffre()
 {

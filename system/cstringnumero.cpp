@@ -366,13 +366,19 @@ struct UltimeInversioni
     int prossima = 0;
 };
 
+UltimeInversioni &InversioniDelThread()
+{
+    thread_local UltimeInversioni ultime;
+    return ultime;
+}
+
 } // namespace
 
 QString CStringNumero::ImportoInvertiSegno(const QString &text)
 {
     if (text.isEmpty())
         return text;
-    thread_local UltimeInversioni ultime;
+    UltimeInversioni &ultime = InversioniDelThread();
     if (!StradePrecedenti::attive)
         for (int i = 0; i < 2; ++i)
             if (CStringTesto::StessiCaratteri(ultime.testo[i], text))
@@ -405,6 +411,15 @@ QString CStringNumero::ImportoSetSegnoPositivo(const QString &text)
     int start = 0;
     while (start < text.size() && text.at(start) == kMinus)
         ++start;
+    // A credit amount just inverted is the minus and the text it came from:
+    // that text, instead of a copy of its characters.
+    if (start == 1 && !StradePrecedenti::attive) {
+        const UltimeInversioni &ultime = InversioniDelThread();
+        for (int i = 0; i < 2; ++i)
+            if (CStringTesto::StessiCaratteri(ultime.invertito[i], text)
+                && !ultime.testo[i].startsWith(kMinus))
+                return ultime.testo[i];
+    }
     return text.mid(start);
 }
 

@@ -1,4 +1,5 @@
 #include "system/cstringnumero.h"
+#include "system/cstringtesto.h"
 
 #include "system/cdecimal.h"
 #include "tests/system/fixedinternationalsettings.h"
@@ -346,6 +347,36 @@ TEST(CStringNumero, ImportoSigns)
     EXPECT_EQ(CStringNumero::ImportoGetSign(U("-0.5")), -1);
     EXPECT_EQ(CStringNumero::ImportoGetSign(U("-0.00")), 0);
     EXPECT_EQ(CStringNumero::ImportoGetSign(QString()), 0);
+}
+
+// A text just inverted loses its sign again by giving back the text it came
+// from: the same characters as for a copy of it, which nothing remembers.
+TEST(CStringNumero, ImportoSetSegnoPositivoOfAnInvertedAmountMatchesAFreshCopy)
+{
+    const auto piano = [](const QString &testo) {
+        return CStringNumero::ImportoSetSegnoPositivo(QString(testo.constData(), testo.size()));
+    };
+    const char *const testi[] = {"12", "-12", "--12", "0.5", "00", "-0.5", "1234.56", "-"};
+    for (const char *t : testi) {
+        const QString testo = U(t);
+        const QString invertito = CStringNumero::ImportoInvertiSegno(testo);
+        const QString positivo = CStringNumero::ImportoSetSegnoPositivo(invertito);
+        EXPECT_EQ(positivo, piano(invertito)) << t;
+        if (!testo.startsWith(QLatin1Char('-')))
+            EXPECT_TRUE(CStringTesto::StessiCaratteri(positivo, testo)) << t;
+    }
+    // Another text of the same length, one inverted before the last two, and
+    // an inverted text changed afterwards.
+    const QString a = CStringNumero::ImportoInvertiSegno(U("12"));
+    EXPECT_EQ(CStringNumero::ImportoSetSegnoPositivo(U("-34")), U("34"));
+    const QString b = CStringNumero::ImportoInvertiSegno(U("56"));
+    const QString c = CStringNumero::ImportoInvertiSegno(U("78"));
+    EXPECT_EQ(CStringNumero::ImportoSetSegnoPositivo(a), U("12"));
+    EXPECT_EQ(CStringNumero::ImportoSetSegnoPositivo(b), U("56"));
+    EXPECT_EQ(CStringNumero::ImportoSetSegnoPositivo(c), U("78"));
+    QString cambiato = c;
+    cambiato[1] = QLatin1Char('9');
+    EXPECT_EQ(CStringNumero::ImportoSetSegnoPositivo(cambiato), U("98"));
 }
 
 // Plain amounts are signed without the decimal parser; every text must get

@@ -265,12 +265,10 @@ bool SommeRegistrazioni::Unisci(const Parziale &parziale)
     // Checked whole before anything changes.
     for (const Parziale::Cella &cella : parziale.m_celle) {
         qint64 inizio = 0;
-        const size_t *indice = m_indice.Trova(Chiave(m_tabelle, cella.tabella, cella.riga, cella.ncd));
-        if (indice != nullptr) {
-            const Somma &somma = m_somme[*indice];
-            if (!somma.intera || somma.arrotonda != cella.arrotonda)
+        if (const Somma *somma = Cerca(cella.tabella, cella.riga, cella.ncd)) {
+            if (!somma->intera || somma->arrotonda != cella.arrotonda)
                 return false;
-            inizio = somma.unita;
+            inizio = somma->unita;
         } else {
             const QString &attuale = cella.tabella->GetRighe().At(cella.riga).CampoDatiGetRef(cella.ncd);
             if (!LeggiUnitaRegola(attuale, cella.arrotonda, inizio))
@@ -301,13 +299,47 @@ bool SommeRegistrazioni::Unisci(const Parziale &parziale)
     return true;
 }
 
+size_t SommeRegistrazioni::NumeroTabella(KDTabDati *tabella)
+{
+    size_t t = 0;
+    while (t < m_tabelle.size() && m_tabelle[t] != tabella)
+        ++t;
+    if (t == m_tabelle.size())
+        m_tabelle.push_back(tabella);
+    if (m_ultimaDellaRiga.size() < m_tabelle.size())
+        m_ultimaDellaRiga.resize(m_tabelle.size());
+    return t;
+}
+
+const SommeRegistrazioni::Somma *SommeRegistrazioni::Cerca(KDTabDati *tabella, int riga, int ncd) const
+{
+    size_t t = 0;
+    while (t < m_tabelle.size() && m_tabelle[t] != tabella)
+        ++t;
+    if (t == m_tabelle.size() || riga < 0)
+        return nullptr;
+    const std::vector<int> &ultime = m_ultimaDellaRiga[t];
+    if (size_t(riga) >= ultime.size())
+        return nullptr;
+    for (int i = ultime[size_t(riga)]; i >= 0; i = m_somme[size_t(i)].prossima) {
+        if (m_somme[size_t(i)].ncd == ncd)
+            return &m_somme[size_t(i)];
+    }
+    return nullptr;
+}
+
 SommeRegistrazioni::Somma &
 SommeRegistrazioni::Trova(KDTabDati *tabella, int riga, int ncd, const CArrotonda &arrotonda)
 {
-    bool nuova = false;
-    size_t &indice = m_indice.Cella(Chiave(m_tabelle, tabella, riga, ncd), nuova);
-    if (!nuova) {
-        Somma &somma = m_somme[indice];
+    Q_ASSERT(riga >= 0);
+    std::vector<int> &ultime = m_ultimaDellaRiga[NumeroTabella(tabella)];
+    if (size_t(riga) >= ultime.size())
+        ultime.resize(size_t(riga) + 1, -1);
+    int &ultima = ultime[size_t(riga)];
+    for (int i = ultima; i >= 0; i = m_somme[size_t(i)].prossima) {
+        Somma &somma = m_somme[size_t(i)];
+        if (somma.ncd != ncd)
+            continue;
         // Another rule on the same cell: the decimal arithmetic rounds by each.
         if (somma.arrotonda != arrotonda) {
             if (somma.intera)
@@ -316,8 +348,9 @@ SommeRegistrazioni::Trova(KDTabDati *tabella, int riga, int ncd, const CArrotond
         }
         return somma;
     }
-    indice = m_somme.size();
     Somma somma;
+    somma.prossima = ultima;
+    ultima = int(m_somme.size());
     somma.tabella = tabella;
     somma.riga = riga;
     somma.ncd = ncd;
@@ -445,7 +478,7 @@ void SommeRegistrazioni::Scrivi()
         tabella->NotifyViewColumnDataChanged(ncd);
     }
     m_somme.clear();
-    m_indice.Svuota();
+    m_ultimaDellaRiga.clear();
     m_tabelle.clear();
     m_ordine = 0;
 }

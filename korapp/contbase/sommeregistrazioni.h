@@ -164,9 +164,14 @@ private:
         CDecimal valore;
         int registrazioni = 0;
         quint64 ultima = 0;
+        int prossima = -1; // the next sum of the same row, -1 for none
     };
 
     Somma &Trova(KDTabDati *tabella, int riga, int ncd, const CArrotonda &arrotonda);
+    // The sum of the cell, or null; adds nothing.
+    const Somma *Cerca(KDTabDati *tabella, int riga, int ncd) const;
+    // The table's number among those summed into, which it becomes if new.
+    size_t NumeroTabella(KDTabDati *tabella);
     // Adds or subtracts the amount; letto when the text was read as `unita`
     // in the cell's decimals.
     static void Aggiungi(Somma &somma,
@@ -182,7 +187,11 @@ private:
     std::vector<KDTabDati *> m_tabelle;
     static quint64 Chiave(std::vector<KDTabDati *> &tabelle, KDTabDati *tabella, int riga, int ncd);
 
-    IndiceCelle m_indice; // into m_somme
+    // The sums by cell: per table, in the order of m_tabelle, the last sum
+    // made of each row (-1 for none), which links to the row's others. A
+    // row's few fields are told apart by a short walk, with no hashing: each
+    // posting finds its cells so.
+    std::vector<std::vector<int>> m_ultimaDellaRiga;
     std::vector<Somma> m_somme;
     quint64 m_ordine = 0;
     UltimoImporto m_ultimo;

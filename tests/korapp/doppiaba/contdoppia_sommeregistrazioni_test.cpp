@@ -48,6 +48,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <tuple>
+#include <algorithm>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -285,6 +288,74 @@ TEST(SommeRegistrazioniParziale, one_text_posted_to_several_cells_counts_in_each
         const QStringList sommata = esegui(true, unito);
         EXPECT_TRUE(unito);
         EXPECT_EQ(sommata, diretta);
+    }
+}
+
+// The sums find their cells by table, row and field: postings to the same
+// field of other rows and tables, to other fields of the same row, rows
+// first posted in any order and far apart, a second rule on one cell and a
+// second round after Scrivi all leave each cell, and the rows' counts and
+// order, as the stepwise text operations and the order of the calls.
+TEST(SommeRegistrazioniCelle, many_cells_of_two_tables_are_each_summed_apart)
+{
+    DocumentoDoppia doc(T(100, 100));
+    KDTabDati *tabelle[] = {doc.Tabella(TOTALI), doc.Tabella(CONTI)};
+    for (KDTabDati *tabella : tabelle) {
+        while (tabella->GetNumeroRighe() < 40)
+            tabella->GetRigaList(RigaList::IdListaBase).AppendRiga(TipoRiga(), false);
+    }
+    const int righe = std::min(tabelle[0]->GetNumeroRighe(), tabelle[1]->GetNumeroRighe());
+    const int campi[] = {kCella, kCella + 1, kCella + 7};
+    const char *const importi[] = {"1.25", "-3.5", "0.01", "12", "7.005"};
+    const CArrotonda due(2, SU);
+    const CArrotonda tre(3, SU);
+    std::mt19937 caso(7);
+    for (int giro = 0; giro < 2; ++giro) {
+        SCOPED_TRACE(giro);
+        SommeRegistrazioni somme;
+        // Expected cells as the stepwise operations leave them, and per
+        // table the rows' postings and the order of each row's last one.
+        std::map<std::tuple<int, int, int>, ContCampo> attese;
+        std::map<std::pair<int, int>, std::pair<int, quint64>> righeAttese;
+        quint64 ordine = 0;
+        for (int n = 0; n < 400; ++n) {
+            const int t = int(caso() % 2);
+            // The last row now and then, so that rows come first in any order.
+            const int riga = n % 9 == 0 ? righe - 1 : int(caso() % 3);
+            const int ncd = campi[caso() % 3];
+            const QString importo = QString::fromLatin1(importi[caso() % 5]);
+            const bool aggiungi = caso() % 3 != 0;
+            // One cell takes a second rule half way.
+            const CArrotonda &arrotonda = t == 1 && riga == 1 && ncd == kCella && n > 200 ? tre : due;
+            ContCampo &attesa = attese[{t, riga, ncd}];
+            if (attesa.IsEmpty())
+                attesa.SetValore(ncd, tabelle[t]->GetRighe().At(riga).CampoDatiGetString(ncd));
+            attesa.SetDecimal(ncd, importo, arrotonda, aggiungi ? 1 : 2);
+            somme.Registra(tabelle[t], riga, ncd, importo, arrotonda,
+                           aggiungi ? SommeRegistrazioni::kSomma : SommeRegistrazioni::kSottrai);
+            auto &riassunto = righeAttese[{t, riga}];
+            ++riassunto.first;
+            riassunto.second = ++ordine;
+        }
+        for (int t = 0; t < 2; ++t) {
+            std::vector<std::tuple<quint64, int, int>> attesi;
+            for (const auto &[chiave, riassunto] : righeAttese) {
+                if (chiave.first == t)
+                    attesi.emplace_back(riassunto.second, chiave.second, riassunto.first);
+            }
+            std::sort(attesi.begin(), attesi.end());
+            std::vector<std::tuple<quint64, int, int>> registrati;
+            for (const auto &riga : somme.RigheRegistrate(tabelle[t]))
+                registrati.emplace_back(riga.ultima, riga.riga, riga.registrazioni);
+            EXPECT_EQ(registrati, attesi) << "table " << t;
+        }
+        somme.Scrivi();
+        EXPECT_TRUE(somme.IsVuota());
+        for (const auto &[chiave, attesa] : attese) {
+            const auto [t, riga, ncd] = chiave;
+            EXPECT_EQ(tabelle[t]->GetRighe().At(riga).CampoDatiGetString(ncd), attesa.GetValore(ncd))
+                << "table " << t << " row " << riga << " field " << ncd;
+        }
     }
 }
 

@@ -843,6 +843,17 @@ CDecimal ContDoppia::DifferenzaRegistrata(const TipoMovDoppia &mov)
 void ContDoppia::SegnalaMovimento(KDTabDati *tabella, const TipoMovDoppia &mov)
 {
     MessaggiRigaMovimento(tabella, mov);
+    // Most rows raise none of the messages below: one test for them all.
+    const auto latoSegnato = [](const RiferimentoConto &lato) {
+        return lato.nonTrovato | lato.disabilitato | lato.senzaTipo | lato.errore2 | lato.avviso
+               | lato.erroreSegmenti;
+    };
+    const bool latiSegnati = latoSegnato(mov.contoDare) || latoSegnato(mov.contoAvere);
+    if (!(mov.cambioInesatto | mov.cambioSottoMinimo | mov.cambioSopraMassimo | mov.divisaNonTrovata
+          | mov.importiBaseDiversi | mov.cambioConImportiBase | mov.mancaImportoBase
+          | mov.mancaImportoDivisa | mov.ivaImponibileNonInBase | mov.ivaDareSenzaConto
+          | mov.ivaAvereSenzaConto | latiSegnati))
+        return;
     MessaggiMovimento m(GetCartella(), tabella, mov.riga);
     if (mov.cambioInesatto)
         m.Aggiungi(true, Msg<ContaMsg>{ContaMsg::errCambioInesatto}, kMsgErrore, CampiMovDoppia::ExchangeRate);

@@ -300,6 +300,18 @@ bool ContBase::MessaggiRigaItems(const TipoRigaItems &record)
 bool ContBase::MessaggiRigaMovimento(KDTabDati *tabella, const TipoMovBase &r)
 {
     MessaggiRiga m(GetCartella(), tabella, r.riga);
+    // Most rows raise none of them: one test for them all.
+    const auto riferimentoSegnato = [](const RiferimentoConto &ref) {
+        return ref.nonTrovato | ref.disabilitato | ref.errore2 | ref.errore3 | ref.erroreSegmenti;
+    };
+    const bool riferimenti = riferimentoSegnato(r.contoIva) || riferimentoSegnato(r.item)
+                             || riferimentoSegnato(r.cc1) || riferimentoSegnato(r.cc2)
+                             || riferimentoSegnato(r.cc3);
+    if (!(r.senzaDataConCc | r.dataBloccata | r.ivaNonTrovato | r.percCcConTipoImporto
+          | r.ivaNonUsabile | r.ivaDatiDiversi | r.erroreApplicazione1 | r.ivaCodiceBloccato
+          | r.avvisoApplicazione1 | r.avvisoApplicazione2 | r.avvisoApplicazione3 | r.percCcPresente
+          | r.ccSegnoMeno | r.primaDelPeriodo | r.dopoIlPeriodo | riferimenti))
+        return true;
     // Formatted only for the two messages that show it.
     const QString data = r.primaDelPeriodo || r.dopoIlPeriodo
                              ? CStringNumero::ConvSNumToDateLongYear(r.data)

@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QScopeGuard>
 
 #include <initializer_list>
@@ -253,6 +255,75 @@ ContaMsg CM(int id)
 DoppiaMsg DM(int id)
 {
     return DoppiaMsg(id);
+}
+
+// Every flag of a checked row gives its message on its own, whichever record
+// it sits in, and a row with none gives none.
+TEST(ContDoppiaSegnala, each_message_flag_alone_gives_its_message)
+{
+    using Flag = std::function<void(TipoMovDoppia &)>;
+    const std::vector<std::pair<const char *, Flag>> flags = {
+        {"none", [](TipoMovDoppia &) {}},
+        {"cambioInesatto", [](TipoMovDoppia &m) { m.cambioInesatto = true; }},
+        {"cambioSottoMinimo", [](TipoMovDoppia &m) { m.cambioSottoMinimo = true; }},
+        {"cambioSopraMassimo", [](TipoMovDoppia &m) { m.cambioSopraMassimo = true; }},
+        {"divisaNonTrovata", [](TipoMovDoppia &m) { m.divisaNonTrovata = true; }},
+        {"importiBaseDiversi", [](TipoMovDoppia &m) { m.importiBaseDiversi = true; }},
+        {"cambioConImportiBase", [](TipoMovDoppia &m) { m.cambioConImportiBase = true; }},
+        {"mancaImportoBase", [](TipoMovDoppia &m) { m.mancaImportoBase = true; }},
+        {"mancaImportoDivisa", [](TipoMovDoppia &m) { m.mancaImportoDivisa = true; }},
+        {"ivaImponibileNonInBase", [](TipoMovDoppia &m) { m.ivaImponibileNonInBase = true; }},
+        {"ivaDareSenzaConto", [](TipoMovDoppia &m) { m.ivaDareSenzaConto = true; }},
+        {"ivaAvereSenzaConto", [](TipoMovDoppia &m) { m.ivaAvereSenzaConto = true; }},
+        {"dare.nonTrovato", [](TipoMovDoppia &m) { m.contoDare.nonTrovato = true; }},
+        {"dare.disabilitato", [](TipoMovDoppia &m) { m.contoDare.disabilitato = true; }},
+        {"dare.senzaTipo", [](TipoMovDoppia &m) { m.contoDare.senzaTipo = true; }},
+        {"dare.errore2", [](TipoMovDoppia &m) { m.contoDare.errore2 = true; }},
+        {"dare.avviso", [](TipoMovDoppia &m) { m.contoDare.avviso = true; }},
+        {"dare.erroreSegmenti", [](TipoMovDoppia &m) { m.contoDare.erroreSegmenti = true; }},
+        {"avere.nonTrovato", [](TipoMovDoppia &m) { m.contoAvere.nonTrovato = true; }},
+        {"avere.disabilitato", [](TipoMovDoppia &m) { m.contoAvere.disabilitato = true; }},
+        {"avere.senzaTipo", [](TipoMovDoppia &m) { m.contoAvere.senzaTipo = true; }},
+        {"avere.errore2", [](TipoMovDoppia &m) { m.contoAvere.errore2 = true; }},
+        {"avere.avviso", [](TipoMovDoppia &m) { m.contoAvere.avviso = true; }},
+        {"avere.erroreSegmenti", [](TipoMovDoppia &m) { m.contoAvere.erroreSegmenti = true; }},
+        {"senzaDataConCc", [](TipoMovDoppia &m) { m.senzaDataConCc = true; }},
+        {"dataBloccata", [](TipoMovDoppia &m) { m.dataBloccata = true; }},
+        {"ivaNonTrovato", [](TipoMovDoppia &m) { m.ivaNonTrovato = true; }},
+        {"percCcConTipoImporto", [](TipoMovDoppia &m) { m.percCcConTipoImporto = true; }},
+        {"ivaNonUsabile", [](TipoMovDoppia &m) { m.ivaNonUsabile = true; }},
+        {"ivaDatiDiversi", [](TipoMovDoppia &m) { m.ivaDatiDiversi = true; }},
+        {"erroreApplicazione1", [](TipoMovDoppia &m) { m.erroreApplicazione1 = true; }},
+        {"ivaCodiceBloccato", [](TipoMovDoppia &m) { m.ivaCodiceBloccato = true; }},
+        {"avvisoApplicazione1", [](TipoMovDoppia &m) { m.avvisoApplicazione1 = true; }},
+        {"avvisoApplicazione2", [](TipoMovDoppia &m) { m.avvisoApplicazione2 = true; }},
+        {"avvisoApplicazione3", [](TipoMovDoppia &m) { m.avvisoApplicazione3 = true; }},
+        {"percCcPresente", [](TipoMovDoppia &m) { m.percCcPresente = true; }},
+        {"ccSegnoMeno", [](TipoMovDoppia &m) { m.ccSegnoMeno = true; }},
+        {"primaDelPeriodo", [](TipoMovDoppia &m) { m.primaDelPeriodo = true; }},
+        {"dopoIlPeriodo", [](TipoMovDoppia &m) { m.dopoIlPeriodo = true; }},
+        {"contoIva.nonTrovato", [](TipoMovDoppia &m) { m.contoIva.nonTrovato = true; }},
+        {"contoIva.disabilitato", [](TipoMovDoppia &m) { m.contoIva.disabilitato = true; }},
+        {"contoIva.erroreSegmenti", [](TipoMovDoppia &m) { m.contoIva.erroreSegmenti = true; }},
+        {"item.nonTrovato", [](TipoMovDoppia &m) { m.item.nonTrovato = true; }},
+        {"item.disabilitato", [](TipoMovDoppia &m) { m.item.disabilitato = true; }},
+        {"cc1.errore3", [](TipoMovDoppia &m) { m.cc1.errore3 = true; }},
+        {"cc2.errore2", [](TipoMovDoppia &m) { m.cc2.errore2 = true; }},
+        {"cc3.nonTrovato", [](TipoMovDoppia &m) { m.cc3.nonTrovato = true; }},
+        {"cc3.disabilitato", [](TipoMovDoppia &m) { m.cc3.disabilitato = true; }},
+    };
+    Documento doc;
+    for (const auto &[nome, imposta] : flags) {
+        SCOPED_TRACE(nome);
+        RaccoltaMessaggi messaggi;
+        TipoMovDoppia mov;
+        mov.Inizializza(0);
+        mov.data = U("20260115");
+        imposta(mov);
+        doc.app->SegnalaMovimento(doc.Tabella(MOV), mov);
+        EXPECT_EQ(messaggi.Testi().size(), std::string(nome) == "none" ? 0 : 1)
+            << messaggi.Testi().join(U(" | ")).toStdString();
+    }
 }
 
 class ContDoppiaControllo : public ::testing::TestWithParam<CasoControllo>

@@ -65,12 +65,6 @@ qint64 SommaImporti::Potenza10(int n)
     return p;
 }
 
-bool SommaImporti::EntroCifre(qint64 unita)
-{
-    const qint64 limite = Potenza10(kMaxCifre);
-    return unita < limite && unita > -limite;
-}
-
 SommaImporti::SommaImporti(const CDecimal &inizio)
 {
     if (!inizio.LeggiUnita(m_unita, m_decimali)) {

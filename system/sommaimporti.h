@@ -33,7 +33,12 @@ public:
     static constexpr int kMaxCifre = 17;
     static qint64 Potenza10(int n);
     // True while the units need at most kMaxCifre digits.
-    static bool EntroCifre(qint64 unita);
+    static bool EntroCifre(qint64 unita)
+    {
+        constexpr qint64 kLimite = 100000000000000000LL; // 10^kMaxCifre
+        static_assert(kMaxCifre == 17, "the limit is 10^kMaxCifre");
+        return unita < kLimite && unita > -kLimite;
+    }
 
 private:
     void Applica(const QString &testo, bool sottrai);

@@ -340,8 +340,10 @@ void ContDoppia::AggiornaTotaliClasse(int classe,
     const int ncd = apertura ? CampiConti::Opening : CampiConti::Balance;
     const int operazione = aggiungi ? kSomma : kSottrai;
     if (sommeRegistrazioni != nullptr) {
+        // Summing leaves the rows as they are: counted once.
+        const int numeroRighe = tabTotali->GetNumeroRighe();
         for (int i = 0; i < quante; ++i) {
-            if (righe[i] < tabTotali->GetNumeroRighe())
+            if (righe[i] < numeroRighe)
                 sommeRegistrazioni->Registra(tabTotali, righe[i], ncd, importo, arrotonda,
                                              operazione);
         }

@@ -42,17 +42,19 @@ bool TipoMovDoppia::GetImportiConto(const RiferimentoConto &conto,
                                     QString &importoRef,
                                     QString &importoDivisaRef) const
 {
-    importoRef.clear();
-    importoDivisaRef.clear();
-    if (!conto.registra || escluso)
+    if (!conto.registra || escluso) {
+        importoRef.clear();
+        importoDivisaRef.clear();
         return false;
-    importoRef = conto.importo;
-    importoDivisaRef = conto.importoDivisa;
+    }
     // The credit side posts the opposite of the amount: a negative amount
-    // (a reversal) becomes a debit.
+    // (a reversal) becomes a debit. Each text is written once.
     if (negativo) {
-        importoRef = CStringNumero::ImportoInvertiSegno(importoRef);
-        importoDivisaRef = CStringNumero::ImportoInvertiSegno(importoDivisaRef);
+        importoRef = CStringNumero::ImportoInvertiSegno(conto.importo);
+        importoDivisaRef = CStringNumero::ImportoInvertiSegno(conto.importoDivisa);
+    } else {
+        importoRef = conto.importo;
+        importoDivisaRef = conto.importoDivisa;
     }
     return !importoRef.isEmpty() || !importoDivisaRef.isEmpty();
 }

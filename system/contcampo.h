@@ -138,18 +138,6 @@ public:
     // Room for that many entries without growing; on a base, for that many
     // own entries.
     void Riserva(int voci) { m_voci.reserve(voci); }
-    // As an assignment of altra, into this map's own block where it has the
-    // room (VociCampo::RiempiDa): a working map filled for every row of a
-    // table allocates once.
-    void RiempiDa(const ContCampo &altra)
-    {
-        if (HasBase() || altra.HasBase()) {
-            *this = altra;
-            return;
-        }
-        m_voci.RiempiDa(altra.m_voci);
-        m_posizione = altra.m_posizione;
-    }
 
     int TrovaColonna(const QString &testo) const;
     int TrovaColonnaNoCase(const QString &testo) const;

@@ -333,20 +333,6 @@ void VociCampo::squeeze()
     Condensa();
 }
 
-void VociCampo::RiempiDa(const VociCampo &altra)
-{
-    if (altra.d == d)
-        return;
-    const int numero = altra.size();
-    if (!Modificabile() || Capacita(d) < numero) {
-        *this = altra;
-        return;
-    }
-    clear();
-    for (auto it = altra.cbegin(); it != altra.cend(); ++it)
-        AggiungiInFondo(it.Colonna(), it.Testo());
-}
-
 void VociCampo::clear()
 {
     if (!d)

@@ -260,10 +260,6 @@ public:
     // thread's last tight blocks of the same columns, or starts one. A
     // tight block stays as it is, shared or not.
     void squeeze();
-    // The entries of altra in this container's own block, kept when it is
-    // its own, ordinary and large enough: a working container filled again
-    // for every row allocates once. Otherwise as an assignment.
-    void RiempiDa(const VociCampo &altra);
     void clear();
 
     // The capacity this container has after that many appends from empty.

@@ -55,67 +55,6 @@ constexpr int kRigheBloccoRicalcolo = 512;
 constexpr size_t kByteRicalcoloRiga = 4096;
 constexpr int kMsgAvviso = 2;
 
-// The fields of a row being checked and completed live in a block of the
-// thread's, kept from row to row, instead of a copy of the stored row's
-// grown field by field; a changed row leaves with a tight copy of them, as a
-// table keeps many such rows. A call from within (a view told of a change)
-// works on its own copy.
-class CampiInLavoro
-{
-public:
-    CampiInLavoro(TipoRiga &nuova, const TipoRiga &salvata)
-        : m_nuova(nuova)
-        , m_salvata(salvata)
-        , m_attivo(!InUso() && !salvata.campiDati.HasBase())
-    {
-        if (!m_attivo)
-            return;
-        InUso() = true;
-        std::swap(m_nuova.campiDati, Blocco());
-        m_nuova.campiDati.RiempiDa(salvata.campiDati);
-    }
-    CampiInLavoro(const CampiInLavoro &) = delete;
-    CampiInLavoro &operator=(const CampiInLavoro &) = delete;
-    ~CampiInLavoro() { Chiudi(false); }
-
-    // The row's fields as it leaves: the stored row's, shared, when they are
-    // equal to them, else a tight copy.
-    void Chiudi(bool comeSalvata)
-    {
-        if (!m_attivo)
-            return;
-        m_attivo = false;
-        ContCampo finale;
-        if (comeSalvata) {
-            finale = m_salvata.campiDati;
-        } else {
-            finale = m_nuova.campiDati;
-            finale.Compatta();
-        }
-        std::swap(m_nuova.campiDati, Blocco());
-        m_nuova.campiDati = std::move(finale);
-        // The texts of the row are not held past it.
-        Blocco().RiempiDa(ContCampo());
-        InUso() = false;
-    }
-
-private:
-    static ContCampo &Blocco()
-    {
-        thread_local ContCampo campi;
-        return campi;
-    }
-    static bool &InUso()
-    {
-        thread_local bool inUso = false;
-        return inUso;
-    }
-
-    TipoRiga &m_nuova;
-    const TipoRiga &m_salvata;
-    bool m_attivo;
-};
-
 bool RigaIntera(int campo)
 {
     return campo == PosizioneCella::CAMPO_RIGA || campo == PosizioneCella::CAMPO_RIGA_SOSTITUITA;
@@ -1260,7 +1199,6 @@ bool ContDoppia::PreparaMovimento(const TipoRiga &salvata,
                                   TipoMovDoppia &mov)
 {
     nuova = salvata;
-    CampiInLavoro campi(nuova, salvata);
     // In a full recalculation each account text of the rows is read once.
     const LettureConti::Visita visita(
         ricalcoloInCorso && !StradePrecedenti::attive, this, tabConti, posizione.riga);
@@ -1289,9 +1227,12 @@ bool ContDoppia::PreparaMovimento(const TipoRiga &salvata,
             cambiato |=
                 AggiornaDescrizioneConto(centri[i]->riga, ID_TAB_CONTI, nuova, CampiMov::CcDes[i]);
     }
-    const bool uguale = nuova.campiDati == salvata.campiDati;
-    campi.Chiudi(uguale);
-    return cambiato && !uguale;
+    if (!cambiato || nuova.campiDati == salvata.campiDati)
+        return false;
+    // The row replaces the stored one: it gives back the room its growth
+    // left while it is still in the cache, as a table keeps many such rows.
+    nuova.campiDati.Compatta();
+    return true;
 }
 
 void ContDoppia::ApplicaMovimento(bool aggiungi,

@@ -1227,12 +1227,7 @@ bool ContDoppia::PreparaMovimento(const TipoRiga &salvata,
             cambiato |=
                 AggiornaDescrizioneConto(centri[i]->riga, ID_TAB_CONTI, nuova, CampiMov::CcDes[i]);
     }
-    if (!cambiato || nuova.campiDati == salvata.campiDati)
-        return false;
-    // The row replaces the stored one: it gives back the room its growth
-    // left while it is still in the cache, as a table keeps many such rows.
-    nuova.campiDati.Compatta();
-    return true;
+    return cambiato && !(nuova.campiDati == salvata.campiDati);
 }
 
 void ContDoppia::ApplicaMovimento(bool aggiungi,

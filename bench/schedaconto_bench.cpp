@@ -85,11 +85,11 @@ void ScriviScheda(const KDTabDati *tabella, bool primo)
             << riga.interruzionePagina;
         ScriviCampi(out, riga.campiDati);
         out << "|s";
-        ScriviCampi(out, riga.campiSecondari);
+        ScriviCampi(out, riga.CampiSecondari());
         out << "|y";
-        ScriviCampi(out, riga.campiSistema);
+        ScriviCampi(out, riga.CampiSistema());
         out << "|x";
-        ScriviCampi(out, riga.campiExtra);
+        ScriviCampi(out, riga.CampiExtra());
         out << '\n';
     }
 }

@@ -867,3 +867,9 @@ const ContCampo &ContCampoFacoltativo::Vuota()
     static const ContCampo vuota;
     return vuota;
 }
+
+const ContCampo &CampiFacoltativi::Vuota()
+{
+    static const ContCampo vuota;
+    return vuota;
+}

@@ -277,3 +277,136 @@ private:
 
     std::unique_ptr<ContCampo> m_campi;
 };
+
+// The three field maps of a row that most rows leave empty (secondary,
+// system, extra), held behind one pointer: a row without them takes 8 bytes
+// for the three instead of 8 each. Reads of an absent map see the empty map;
+// the first change of any makes the three. Copies copy the maps, which share
+// their entries as any map copy does.
+class CampiFacoltativi
+{
+public:
+    enum Quale : int { Secondari = 0, Sistema = 1, Extra = 2 };
+
+    // One of the maps, to be read and changed as a map of its own; valid
+    // while the row is.
+    class Mappa
+    {
+    public:
+        Mappa(CampiFacoltativi &campi, Quale quale)
+            : m_campi(campi)
+            , m_quale(quale)
+        {}
+        Mappa(const Mappa &) = default;
+        // Assigns the maps, not the view.
+        Mappa &operator=(const Mappa &altra) { return *this = altra.Campi(); }
+        Mappa &operator=(const ContCampo &campi)
+        {
+            m_campi.Assegna(m_quale, campi);
+            return *this;
+        }
+
+        const ContCampo &Campi() const { return m_campi.Legge(m_quale); }
+        operator const ContCampo &() const { return Campi(); }
+        bool operator==(const Mappa &altra) const { return Campi() == altra.Campi(); }
+        bool operator!=(const Mappa &altra) const { return !(*this == altra); }
+        bool operator==(const ContCampo &campi) const { return Campi() == campi; }
+        bool operator!=(const ContCampo &campi) const { return !(Campi() == campi); }
+
+        bool IsEmpty() const { return Campi().IsEmpty(); }
+        int Count() const { return Campi().Count(); }
+        QString GetValore(int colonna) const { return Campi().GetValore(colonna); }
+        const QString &GetValoreRef(int colonna) const { return Campi().GetValoreRef(colonna); }
+        bool HasValore(int colonna) const { return Campi().HasValore(colonna); }
+        bool HasAnyValore(int colonna1, int colonna2, int colonna3) const
+        {
+            return Campi().HasAnyValore(colonna1, colonna2, colonna3);
+        }
+        int GetInt(int colonna) const { return Campi().GetInt(colonna); }
+        const VociCampo &Voci() const { return Campi().Voci(); }
+
+        bool SetValore(int colonna, const QString &testo)
+        {
+            // An invalid column, or an empty text on absent maps, makes none.
+            if (!ContCampo::IsColonnaValida(colonna))
+                return false;
+            if (testo.isEmpty() && IsEmpty())
+                return true;
+            return m_campi.Crea(m_quale).SetValore(colonna, testo);
+        }
+        bool Rimuovi(int colonna)
+        {
+            return !IsEmpty() && m_campi.Crea(m_quale).Rimuovi(colonna);
+        }
+        bool SpostaValore(int daColonna, int aColonna)
+        {
+            return !IsEmpty() && m_campi.Crea(m_quale).SpostaValore(daColonna, aColonna);
+        }
+        void RimuoviOrdinate(const int *colonne, int quanti)
+        {
+            if (!IsEmpty())
+                m_campi.Crea(m_quale).RimuoviOrdinate(colonne, quanti);
+        }
+        void RimuoviOrdinate(const ContCampo::ColonneDaRimuovere &colonne)
+        {
+            if (!IsEmpty())
+                m_campi.Crea(m_quale).RimuoviOrdinate(colonne);
+        }
+        void Svuota() { m_campi.Assegna(m_quale, ContCampo()); }
+
+    private:
+        CampiFacoltativi &m_campi;
+        Quale m_quale;
+    };
+
+    CampiFacoltativi() = default;
+    CampiFacoltativi(const CampiFacoltativi &altra) { *this = altra; }
+    CampiFacoltativi(CampiFacoltativi &&) noexcept = default;
+    CampiFacoltativi &operator=(const CampiFacoltativi &altra)
+    {
+        if (this == &altra)
+            return *this;
+        if (!altra.m_mappe)
+            m_mappe.reset();
+        else if (m_mappe)
+            *m_mappe = *altra.m_mappe;
+        else
+            m_mappe.reset(new Mappe(*altra.m_mappe));
+        return *this;
+    }
+    CampiFacoltativi &operator=(CampiFacoltativi &&) noexcept = default;
+    void swap(CampiFacoltativi &altra) noexcept { m_mappe.swap(altra.m_mappe); }
+
+    const ContCampo &Legge(Quale quale) const
+    {
+        return m_mappe ? m_mappe->campi[quale] : Vuota();
+    }
+    // Empties the three.
+    void Svuota() { m_mappe.reset(); }
+
+private:
+    struct Mappe
+    {
+        ContCampo campi[3];
+    };
+    ContCampo &Crea(Quale quale)
+    {
+        if (!m_mappe)
+            m_mappe.reset(new Mappe);
+        return m_mappe->campi[quale];
+    }
+    // The map set to campi; the three go once all are empty.
+    void Assegna(Quale quale, const ContCampo &campi)
+    {
+        if (campi.IsEmpty() && !m_mappe)
+            return;
+        Crea(quale) = campi;
+        if (m_mappe->campi[0].IsEmpty() && m_mappe->campi[1].IsEmpty()
+            && m_mappe->campi[2].IsEmpty())
+            m_mappe.reset();
+    }
+
+    static const ContCampo &Vuota();
+
+    std::unique_ptr<Mappe> m_mappe;
+};

@@ -63,6 +63,8 @@ const VociCampo::Forma *VociCampo::TrovaForma(const quint16 *colonne, int numero
     {
         Forma *forme[kFormeRicordate] = {};
         int prossima = 0;
+        // The one found or made last.
+        int ultima = 0;
         ~Ricordate()
         {
             for (Forma *&f : forme) {
@@ -74,8 +76,18 @@ const VociCampo::Forma *VociCampo::TrovaForma(const quint16 *colonne, int numero
     };
     thread_local Ricordate ricordate;
     const size_t byte = size_t(numero) * sizeof(quint16);
-    for (Forma *f : ricordate.forme) {
-        if (f && f->numero == numero && std::memcmp(ColonneForma(f), colonne, byte) == 0) {
+    const auto uguale = [numero, colonne, byte](const Forma *f) {
+        return f && f->numero == numero && std::memcmp(ColonneForma(f), colonne, byte) == 0;
+    };
+    // Rows made one after another mostly repeat the columns of the last.
+    if (Forma *f = ricordate.forme[ricordate.ultima]; uguale(f)) {
+        f->ref.ref();
+        return f;
+    }
+    for (int i = 0; i < kFormeRicordate; ++i) {
+        Forma *f = ricordate.forme[i];
+        if (uguale(f)) {
+            ricordate.ultima = i;
             f->ref.ref();
             return f;
         }
@@ -89,6 +101,7 @@ const VociCampo::Forma *VociCampo::TrovaForma(const quint16 *colonne, int numero
     f->numero = numero;
     std::memcpy(reinterpret_cast<quint16 *>(f + 1), colonne, byte);
     CalcolaPosti(f->posti, colonne, numero);
+    ricordate.ultima = ricordate.prossima;
     Forma *&posto = ricordate.forme[ricordate.prossima];
     ricordate.prossima = (ricordate.prossima + 1) % kFormeRicordate;
     if (posto)

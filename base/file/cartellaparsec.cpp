@@ -251,11 +251,11 @@ bool CartellaParsec::ScriviRiga(const TipoRiga &riga)
     campi.SetInt(8, riga.tipoRiga);
     if (!m_file.ScriviRecord(campi, 1) || !m_file.ScriviRecord(riga.campiDati, 2))
         return false;
-    if (!riga.campiSecondari.IsEmpty() && !m_file.ScriviRecord(riga.campiSecondari, 3))
+    if (!riga.CampiSecondari().IsEmpty() && !m_file.ScriviRecord(riga.CampiSecondari(), 3))
         return false;
-    if (!riga.campiSistema.IsEmpty() && !m_file.ScriviRecord(riga.campiSistema, 4))
+    if (!riga.CampiSistema().IsEmpty() && !m_file.ScriviRecord(riga.CampiSistema(), 4))
         return false;
-    if (!riga.campiExtra.IsEmpty() && !m_file.ScriviRecord(riga.campiExtra, 5))
+    if (!riga.CampiExtra().IsEmpty() && !m_file.ScriviRecord(riga.CampiExtra(), 5))
         return false;
     ChiudiSezione();
     return true;
@@ -808,13 +808,13 @@ private:
                 riga.campiDati = std::move(campi);
                 break;
             case 3:
-                riga.campiSecondari = campi;
+                riga.CampiSecondari() = campi;
                 break;
             case 4:
-                riga.campiSistema = campi;
+                riga.CampiSistema() = campi;
                 break;
             case 5:
-                riga.campiExtra = campi;
+                riga.CampiExtra() = campi;
                 break;
             default:
                 break;
@@ -1000,13 +1000,13 @@ bool CartellaParsec::LeggiRiga(TipoRiga &riga)
             riga.campiDati = campi;
             return Esito::Usato;
         case 3:
-            riga.campiSecondari = campi;
+            riga.CampiSecondari() = campi;
             return Esito::Usato;
         case 4:
-            riga.campiSistema = campi;
+            riga.CampiSistema() = campi;
             return Esito::Usato;
         case 5:
-            riga.campiExtra = campi;
+            riga.CampiExtra() = campi;
             return Esito::Usato;
         default:
             return Esito::Ignorato;

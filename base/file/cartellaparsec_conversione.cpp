@@ -152,7 +152,7 @@ void SpostaDichIva(KDTabDati &movimenti)
         RigaList &righe = movimenti.GetRigaList(idLista);
         righe.SpostaCampo(1350, 1351);
         for (int i = 0; i < righe.Count(); ++i)
-            righe.At(i).campiSecondari.SpostaValore(1350, 1351);
+            righe.At(i).CampiSecondari().SpostaValore(1350, 1351);
     }
 }
 

@@ -134,8 +134,8 @@ void RinumeraTabella(KDTabDati &tabella, Mappa mappa)
         for (int i = 0; i < righe.Count(); ++i) {
             TipoRiga &riga = righe.At(i);
             riga.campiDati = RinumeraCampi(riga.campiDati, mappa);
-            if (!riga.campiSecondari.IsEmpty())
-                riga.campiSecondari = RinumeraCampi(riga.campiSecondari, mappa);
+            if (!riga.CampiSecondari().IsEmpty())
+                riga.CampiSecondari() = RinumeraCampi(riga.CampiSecondari(), mappa);
         }
     }
     ListaViste viste = tabella.GetListaViste();
@@ -427,7 +427,7 @@ bool CartellaParsec::LeggiRigaVecchia(TipoRiga &riga)
             riga.campiDati = campi;
             return Esito::Usato;
         case 3:
-            riga.campiSecondari = campi;
+            riga.CampiSecondari() = campi;
             return Esito::Usato;
         default:
             return Esito::Ignorato;

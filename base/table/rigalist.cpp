@@ -211,7 +211,7 @@ int RigaList::CampoSecondarioSet(int indice, int ncd, const QString &testo)
 {
     if (!IsIndiceValido(indice))
         return ErroreIndice;
-    At(indice).campiSecondari.SetValore(ncd, testo);
+    At(indice).CampiSecondari().SetValore(ncd, testo);
     return 0;
 }
 
@@ -219,7 +219,7 @@ void RigaList::SpostaCampo(int daNcd, int aNcd)
 {
     for (const auto &riga : righe) {
         riga->campiDati.SpostaValore(daNcd, aNcd);
-        riga->campiSecondari.SpostaValore(daNcd, aNcd);
+        riga->CampiSecondari().SpostaValore(daNcd, aNcd);
     }
 }
 
@@ -227,7 +227,7 @@ void RigaList::RimuoviCampo(int ncd)
 {
     for (const auto &riga : righe) {
         riga->campiDati.Rimuovi(ncd);
-        riga->campiSecondari.Rimuovi(ncd);
+        riga->CampiSecondari().Rimuovi(ncd);
     }
 }
 
@@ -243,7 +243,7 @@ void RigaList::RimuoviCampi(const int *ncd, int quanti)
             for (int i = inizio; i < fine; ++i) {
                 TipoRiga &riga = *righe[size_t(i)];
                 riga.campiDati.RimuoviOrdinate(colonne);
-                riga.campiSecondari.RimuoviOrdinate(colonne);
+                riga.CampiSecondari().RimuoviOrdinate(colonne);
             }
         });
 }
@@ -434,7 +434,7 @@ QList<int> RigaList::GetIndiciRighe(int tipo, int ncd) const
             preso = riga.protezione == 2;
             break;
         case 4:
-            preso = riga.campiDati.HasValore(ncd) || riga.campiSecondari.HasValore(ncd);
+            preso = riga.campiDati.HasValore(ncd) || riga.CampiSecondari().HasValore(ncd);
             break;
         default:
             return indici;

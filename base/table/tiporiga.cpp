@@ -6,13 +6,11 @@
 
 #include <utility>
 
-static_assert(sizeof(void *) != 8 || sizeof(TipoRiga) == 88, "a row takes 88 bytes");
+static_assert(sizeof(void *) != 8 || sizeof(TipoRiga) == 72, "a row takes 72 bytes");
 
 TipoRiga::TipoRiga(const TipoRiga &altra)
     : campiDati(altra.campiDati)
-    , campiSecondari(altra.campiSecondari)
-    , campiSistema(altra.campiSistema)
-    , campiExtra(altra.campiExtra)
+    , m_facoltativi(altra.m_facoltativi)
     , id(altra.id)
     , stile(altra.stile)
     , attributo2(altra.attributo2)
@@ -53,9 +51,7 @@ TipoRiga &TipoRiga::operator=(const TipoRiga &altra)
     if (this == &altra)
         return *this;
     campiDati = altra.campiDati;
-    campiSecondari = altra.campiSecondari;
-    campiSistema = altra.campiSistema;
-    campiExtra = altra.campiExtra;
+    m_facoltativi = altra.m_facoltativi;
     CopiaAttributi(*this, altra);
     return *this;
 }
@@ -67,9 +63,7 @@ void TipoRiga::PrendiScambiando(TipoRiga &altra)
     if (this == &altra)
         return;
     std::swap(campiDati, altra.campiDati);
-    std::swap(campiSecondari, altra.campiSecondari);
-    std::swap(campiSistema, altra.campiSistema);
-    std::swap(campiExtra, altra.campiExtra);
+    m_facoltativi.swap(altra.m_facoltativi);
     CopiaAttributi(*this, altra);
 }
 
@@ -99,7 +93,7 @@ void TipoRiga::CampoDatiSetDecimal(
     int ncd, const CDecimal &valore, const CArrotonda &arrotonda, int operazione, bool flag)
 {
     Q_UNUSED(flag)
-    campiSecondari.Rimuovi(ncd);
+    CampiSecondari().Rimuovi(ncd);
     campiDati.SetDecimal(ncd, valore.GetAsQString(true), arrotonda, operazione);
 }
 
@@ -120,7 +114,7 @@ bool TipoRiga::CampoDatiEqual(int ncd, const QString &testo) const
 
 void TipoRiga::CampoDatiRemove(int ncd)
 {
-    campiSecondari.Rimuovi(ncd);
+    CampiSecondari().Rimuovi(ncd);
     campiDati.Rimuovi(ncd);
 }
 
@@ -136,17 +130,17 @@ QList<int> TipoRiga::GetCampiUtente() const
 
 void TipoRiga::CampoSistemaSet(int ncd, const QString &testo)
 {
-    campiSistema.SetValore(ncd, testo);
+    CampiSistema().SetValore(ncd, testo);
 }
 
 int TipoRiga::GetMarkId() const
 {
-    return campiSistema.GetInt(CampoSistemaMarkId);
+    return CampiSistema().GetInt(CampoSistemaMarkId);
 }
 
 void TipoRiga::SetMarkId(int markId)
 {
-    campiSistema.SetValore(CampoSistemaMarkId, QString::number(markId));
+    CampiSistema().SetValore(CampoSistemaMarkId, QString::number(markId));
 }
 
 int TipoRiga::GetChiaveStile() const
@@ -165,15 +159,13 @@ bool TipoRiga::SetMarcatore(int valore)
 bool TipoRiga::CampiNonVuoti(int ncd1, int ncd2, int ncd3) const
 {
     return campiDati.HasAnyValore(ncd1, ncd2, ncd3)
-           || campiSecondari.HasAnyValore(ncd1, ncd2, ncd3);
+           || CampiSecondari().HasAnyValore(ncd1, ncd2, ncd3);
 }
 
 void TipoRiga::Azzera()
 {
     campiDati.Svuota();
-    campiSecondari.Svuota();
-    campiSistema.Svuota();
-    campiExtra.Svuota();
+    m_facoltativi.Svuota();
     indiceUndo = 0;
     SetOrigine(PosizioneCella());
 }
@@ -203,7 +195,7 @@ void TipoRiga::CalcolaHash(CalcolatoreHash &calcolatore) const
     AggiungiValori(calcolatore, campiDati);
     if (!calcolatore.IsCompleto())
         return;
-    AggiungiValori(calcolatore, campiExtra);
-    AggiungiValori(calcolatore, campiSecondari);
-    AggiungiValori(calcolatore, campiSistema);
+    AggiungiValori(calcolatore, CampiExtra());
+    AggiungiValori(calcolatore, CampiSecondari());
+    AggiungiValori(calcolatore, CampiSistema());
 }

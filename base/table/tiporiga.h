@@ -53,8 +53,17 @@ public:
     QList<int> GetCampiUtente() const;
 
     void CampoSistemaSet(int ncd, const QString &testo);
-    ContCampo GetCampiSecondari() const { return campiSecondari; }
-    ContCampo GetCampiSistema() const { return campiSistema; }
+    ContCampo GetCampiSecondari() const { return CampiSecondari(); }
+    ContCampo GetCampiSistema() const { return CampiSistema(); }
+
+    // The secondary, system and extra field maps, which most rows leave
+    // empty: read as maps, or changed through a view.
+    const ContCampo &CampiSecondari() const { return m_facoltativi.Legge(CampiFacoltativi::Secondari); }
+    const ContCampo &CampiSistema() const { return m_facoltativi.Legge(CampiFacoltativi::Sistema); }
+    const ContCampo &CampiExtra() const { return m_facoltativi.Legge(CampiFacoltativi::Extra); }
+    CampiFacoltativi::Mappa CampiSecondari() { return {m_facoltativi, CampiFacoltativi::Secondari}; }
+    CampiFacoltativi::Mappa CampiSistema() { return {m_facoltativi, CampiFacoltativi::Sistema}; }
+    CampiFacoltativi::Mappa CampiExtra() { return {m_facoltativi, CampiFacoltativi::Extra}; }
 
     int GetMarkId() const;
     void SetMarkId(int markId);
@@ -62,7 +71,7 @@ public:
     int GetChiaveStile() const;
     bool SetMarcatore(int valore);
 
-    bool IsVuota() const { return campiDati.IsEmpty() && campiSecondari.IsEmpty(); }
+    bool IsVuota() const { return campiDati.IsEmpty() && CampiSecondari().IsEmpty(); }
     bool CampiNonVuoti(int ncd1, int ncd2, int ncd3) const;
     bool IsValida() const { return true; }
     // Empties the field maps and the undo index and origin; id and attributes stay.
@@ -85,12 +94,14 @@ public:
     void CalcolaHash(CalcolatoreHash &calcolatore) const;
 
     // The maps first, the numbers after them and the narrow ones last, so
-    // that no padding goes between: 88 bytes, a heap chunk a size smaller
-    // than 104. A table holds hundreds of thousands of rows.
+    // that no padding goes between: 72 bytes, a heap chunk of 80. A table
+    // holds hundreds of thousands of rows.
     ContCampo campiDati;
-    ContCampoFacoltativo campiSecondari;
-    ContCampoFacoltativo campiSistema;
-    ContCampoFacoltativo campiExtra;
+
+private:
+    CampiFacoltativi m_facoltativi;
+
+public:
     int id = 0;
     int stile = 0;
     int attributo2 = 0;

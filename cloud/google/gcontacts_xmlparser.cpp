@@ -364,8 +364,8 @@ RigaList GContacts_XmlParser::CollectChanges()
     const RigaList cancellati = ContattiCancellati();
     for (int i = 0; i < cancellati.Count(); ++i) {
         TipoRiga riga = cancellati.At(i);
-        riga.campiSecondari.SetValore(ATTR_OPERAZIONE, QStringLiteral("2"));
-        riga.campiSecondari.SetValore(ATTR_SELEZIONATA, QStringLiteral("1"));
+        riga.CampiSecondari().SetValore(ATTR_OPERAZIONE, QStringLiteral("2"));
+        riga.CampiSecondari().SetValore(ATTR_SELEZIONATA, QStringLiteral("1"));
         SetIndiceBatch(riga, i);
         risultato.AppendRiga(riga, false);
     }
@@ -376,7 +376,7 @@ RigaList GContacts_XmlParser::CollectChanges()
             continue;
         TipoRiga riga = righe.At(i);
         SetIndiceBatch(riga, riga.id);
-        riga.campiSecondari.SetValore(ATTR_SELEZIONATA, QStringLiteral("1"));
+        riga.CampiSecondari().SetValore(ATTR_SELEZIONATA, QStringLiteral("1"));
         const QString id = riga.CampoDatiGetString(CD_GOOGLE_ID);
         QString operazione;
         if (!riga.CampoDatiGetRef(CD_GOOGLE_NOTSYNCRONIZED).isEmpty()) {
@@ -390,7 +390,7 @@ RigaList GContacts_XmlParser::CollectChanges()
         }
         if (operazione.isEmpty())
             continue;
-        riga.campiSecondari.SetValore(ATTR_OPERAZIONE, operazione);
+        riga.CampiSecondari().SetValore(ATTR_OPERAZIONE, operazione);
         risultato.AppendRiga(riga, false);
     }
     return risultato;

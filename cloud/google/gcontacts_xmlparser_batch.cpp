@@ -150,7 +150,7 @@ QStringList GContacts_XmlParser::BuildContactFeeds(const RigaList &righe) const
     Lotti lotti(batchSize, &FeedContatti);
     for (int i = 0; i < righe.Count(); ++i) {
         const TipoRiga &riga = righe.At(i);
-        if (riga.campiSecondari.GetValore(ATTR_SELEZIONATA).isEmpty())
+        if (riga.CampiSecondari().GetValore(ATTR_SELEZIONATA).isEmpty())
             continue;
         if (Annullato())
             return QStringList();

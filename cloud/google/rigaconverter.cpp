@@ -329,7 +329,7 @@ QDomElement RigaToEntry(const TipoRiga &riga, const RigaList &gruppi, bool withB
 
     if (withBatch) {
         const int indice = IndiceBatch(riga);
-        const QString op = riga.campiSecondari.GetValore(ATTR_OPERAZIONE);
+        const QString op = riga.CampiSecondari().GetValore(ATTR_OPERAZIONE);
         auto batch = [&](const QString &id, const QString &tipo) {
             QDomElement bid = doc.createElement(QStringLiteral("batch:id"));
             bid.appendChild(doc.createTextNode(id));

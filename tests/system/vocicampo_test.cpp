@@ -427,6 +427,71 @@ TEST(VociCampo, tight_rows_of_equal_columns_share_their_columns_and_change_apart
     EXPECT_EQ(vuota.constData(), nullptr);
 }
 
+// Tight rows made in turn from several sets of columns, as a table's rows
+// alternate between a few: sets of one length that differ in one column, a
+// prefix, and more sets than a thread remembers, so that the list tried
+// first is often the wrong one or gone. Each row reads as its own columns,
+// and rows of one set made close together share their list.
+TEST(VociCampo, tight_rows_of_alternating_columns_take_the_list_of_their_own)
+{
+    const std::vector<std::vector<int>> insiemi = {
+        {1010, 1011, 1012, 1350, 1352},
+        {1010, 1011, 1012, 1351, 1352},
+        {1010, 1011, 1012, 1350},
+        {1010, 1011, 1012, 1350, 1352, 1400},
+        {5, 1011, 1012, 1350, 1352},
+    };
+    // Twenty further sets of one length, each used once.
+    std::vector<std::vector<int>> altri;
+    for (int k = 0; k < 20; ++k)
+        altri.push_back({1010, 1011, 2000 + k, 3000, 3001});
+    const auto stretta = [](const std::vector<int> &colonne, const QString &prefisso) {
+        VociCampo voci = Riga(colonne, prefisso);
+        voci.squeeze();
+        return voci;
+    };
+    std::vector<VociCampo> fatte;
+    std::vector<std::pair<size_t, QString>> come;
+    // The rows made since the other sets pushed the first ones out.
+    std::vector<bool> dopo;
+    int passo = 0;
+    for (int giro = 0; giro < 6; ++giro) {
+        for (size_t i = 0; i < insiemi.size(); ++i) {
+            const size_t scelto = (i + size_t(giro)) % insiemi.size();
+            const QString prefisso = QString::number(passo) + QLatin1Char('_');
+            VociCampo riga = stretta(insiemi[scelto], prefisso);
+            EXPECT_EQ(riga.capacity(), riga.size()) << passo;
+            Confronta(riga, Atteso(insiemi[scelto], prefisso), passo);
+            for (size_t k = 0; k < fatte.size(); ++k) {
+                // The last row of each set made lately: within the lists a
+                // thread remembers, this one shares it.
+                if (come[k].first == scelto && k + insiemi.size() >= fatte.size()
+                    && dopo[k] == (giro > 2))
+                    EXPECT_EQ(fatte[k].IdColonne(), riga.IdColonne()) << passo << " " << k;
+                if (come[k].first != scelto)
+                    EXPECT_NE(fatte[k].IdColonne(), riga.IdColonne()) << passo << " " << k;
+            }
+            fatte.push_back(std::move(riga));
+            come.emplace_back(scelto, prefisso);
+            dopo.push_back(giro > 2);
+            ++passo;
+        }
+        if (giro == 2) {
+            // The sets used once push the first ones out of the thread's memory.
+            for (const std::vector<int> &colonne : altri) {
+                const QString prefisso = QString::number(passo++) + QLatin1Char('_');
+                const VociCampo riga = stretta(colonne, prefisso);
+                Confronta(riga, Atteso(colonne, prefisso), passo);
+            }
+        }
+        if (HasFailure())
+            return;
+    }
+    // Every row still reads as made, whatever lists came and went since.
+    for (size_t k = 0; k < fatte.size(); ++k)
+        Confronta(fatte[k], Atteso(insiemi[come[k].first], come[k].second), int(k));
+}
+
 // Rows made tight in several threads at once, read, copied and freed in
 // other threads than the one that made their list of columns.
 TEST(VociCampo, rows_made_tight_in_several_threads_read_alike)

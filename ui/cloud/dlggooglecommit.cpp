@@ -48,7 +48,7 @@ QVariant viewModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || !m_righe.IsIndiceValido(index.row()))
         return QVariant();
     const TipoRiga &riga = m_righe.At(index.row());
-    const int codice = riga.campiSecondari.GetValore(ATTR_OPERAZIONE).toInt();
+    const int codice = riga.CampiSecondari().GetValore(ATTR_OPERAZIONE).toInt();
     switch (role) {
     case Qt::DisplayRole:
         if (index.column() == 0)
@@ -59,7 +59,7 @@ QVariant viewModel::data(const QModelIndex &index, int role) const
     case Qt::CheckStateRole:
         if (index.column() != 0)
             return QVariant();
-        return riga.campiSecondari.GetValore(ATTR_SELEZIONATA).isEmpty() ? Qt::Unchecked
+        return riga.CampiSecondari().GetValore(ATTR_SELEZIONATA).isEmpty() ? Qt::Unchecked
                                                                          : Qt::Checked;
     case Qt::ForegroundRole:
         if (index.column() != 0)
@@ -107,9 +107,9 @@ bool viewModel::setData(const QModelIndex &index, const QVariant &value, int rol
         return false;
     TipoRiga &riga = m_righe.At(index.row());
     if (value.toInt() == Qt::Checked)
-        riga.campiSecondari.SetValore(ATTR_SELEZIONATA, QStringLiteral("1"));
+        riga.CampiSecondari().SetValore(ATTR_SELEZIONATA, QStringLiteral("1"));
     else
-        riga.campiSecondari.SetValore(ATTR_SELEZIONATA, QString());
+        riga.CampiSecondari().SetValore(ATTR_SELEZIONATA, QString());
     emit dataChanged(index, index, {Qt::CheckStateRole});
     return true;
 }
@@ -118,7 +118,7 @@ void viewModel::setAllChecked(bool checked)
 {
     beginResetModel();
     for (int i = 0; i < m_righe.Count(); ++i)
-        m_righe.At(i).campiSecondari.SetValore(ATTR_SELEZIONATA,
+        m_righe.At(i).CampiSecondari().SetValore(ATTR_SELEZIONATA,
                                                checked ? QStringLiteral("1") : QString());
     endResetModel();
 }

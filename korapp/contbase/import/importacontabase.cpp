@@ -150,7 +150,7 @@ RigaList ImportaContaBase::ConvertiRighe(const RigaList &sorgenti,
                 markId = id;
                 testoMarkId = QString::number(id);
             }
-            riga.campiSistema.SetValore(TipoRiga::CampoSistemaMarkId, testoMarkId);
+            riga.CampiSistema().SetValore(TipoRiga::CampoSistemaMarkId, testoMarkId);
         }
     }
     return risultato;

@@ -985,11 +985,11 @@ void JournalBaseSelection::calcTotalsDirect(const JournalGroupingParam &grouping
     PerRighe(rows.Count(), [&](int, int inizio, int fine) {
         for (int i = inizio; i < fine; ++i) {
             TipoRiga &riga = rows.At(i);
-            if (riga.campiSecondari.IsEmpty())
+            if (riga.CampiSecondari().IsEmpty())
                 continue;
             if (grouping.structureOrder)
-                riga.campiSecondari.Rimuovi(RicalcoloTabella::NcdChiaveSort);
-            riga.campiSecondari.Rimuovi(RicalcoloTabella::NcdLivello);
+                riga.CampiSecondari().Rimuovi(RicalcoloTabella::NcdChiaveSort);
+            riga.CampiSecondari().Rimuovi(RicalcoloTabella::NcdLivello);
         }
     });
     finishTotals(grouping);

@@ -108,9 +108,9 @@ TipoRiga RigaCompleta(int id)
     r.tipoRiga = 2;
     r.campiDati.SetValore(4096, QStringLiteral("Caf\u00e9 \u20ac %1").arg(id));
     r.campiDati.SetValore(4097, QStringLiteral("-12.50"));
-    r.campiSecondari.SetValore(4097, QStringLiteral("old"));
-    r.campiSistema.SetValore(TipoRiga::CampoSistemaMarkId, QStringLiteral("4"));
-    r.campiExtra.SetValore(32700, QStringLiteral("extra"));
+    r.CampiSecondari().SetValore(4097, QStringLiteral("old"));
+    r.CampiSistema().SetValore(TipoRiga::CampoSistemaMarkId, QStringLiteral("4"));
+    r.CampiExtra().SetValore(32700, QStringLiteral("extra"));
     return r;
 }
 
@@ -261,9 +261,9 @@ void ConfrontaRighe(const RigaList &a, const RigaList &b)
         EXPECT_EQ(x.marcatore, y.marcatore) << i;
         EXPECT_EQ(x.tipoRiga, y.tipoRiga) << i;
         EXPECT_EQ(x.campiDati, y.campiDati) << i;
-        EXPECT_EQ(x.campiSecondari, y.campiSecondari) << i;
-        EXPECT_EQ(x.campiSistema, y.campiSistema) << i;
-        EXPECT_EQ(x.campiExtra, y.campiExtra) << i;
+        EXPECT_EQ(x.CampiSecondari(), y.CampiSecondari()) << i;
+        EXPECT_EQ(x.CampiSistema(), y.CampiSistema()) << i;
+        EXPECT_EQ(x.CampiExtra(), y.CampiExtra()) << i;
     }
 }
 
@@ -624,12 +624,12 @@ TEST_P(CartellaParsecLettura, RowsOfEveryShapeReadAlike)
     const TipoRiga &b = righe.At(1);
     EXPECT_EQ(b.id, 0);
     EXPECT_TRUE(b.campiDati.IsEmpty());
-    EXPECT_TRUE(b.campiSecondari.IsEmpty());
+    EXPECT_TRUE(b.CampiSecondari().IsEmpty());
     const TipoRiga &c = righe.At(2);
     EXPECT_TRUE(c.campiDati.IsEmpty());
-    EXPECT_EQ(c.campiSecondari.GetValore(1), QStringLiteral("sec"));
-    EXPECT_EQ(c.campiSistema.GetValore(31), QStringLiteral("5"));
-    EXPECT_EQ(c.campiExtra.GetValore(2), QStringLiteral("extra"));
+    EXPECT_EQ(c.CampiSecondari().GetValore(1), QStringLiteral("sec"));
+    EXPECT_EQ(c.CampiSistema().GetValore(31), QStringLiteral("5"));
+    EXPECT_EQ(c.CampiExtra().GetValore(2), QStringLiteral("extra"));
     const TipoRiga &riga4 = righe.At(3);
     EXPECT_EQ(riga4.campiDati.Count(), 1);
     EXPECT_EQ(riga4.CampoDatiGetString(4096), QStringLiteral("d"));

@@ -127,7 +127,7 @@ protected:
     }
     QString Secondario(int riga, int ncd) const
     {
-        return tabella->GetRighe().At(riga).campiSecondari.GetValore(ncd);
+        return tabella->GetRighe().At(riga).CampiSecondari().GetValore(ncd);
     }
 
     MsgMgr msgMgr;

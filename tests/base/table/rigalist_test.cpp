@@ -144,7 +144,7 @@ protected:
         lista.AppendRiga(Riga({{1, "a"}, {2, "x"}, {3, "2"}}), true);
         lista.AppendRiga(Riga({{1, "a"}, {2, "x"}, {3, "1"}}), true);
         TipoRiga secondario;
-        secondario.campiSecondari.SetValore(9, QStringLiteral("s"));
+        secondario.CampiSecondari().SetValore(9, QStringLiteral("s"));
         secondario.protezione = 2;
         secondario.marcatore = 1;
         secondario.SetRigaOrigine(7);
@@ -256,7 +256,7 @@ TEST(RigaList, WholeColumnOperations)
 {
     RigaList lista;
     TipoRiga riga = Riga({{1, " a "}, {2, "10.456"}});
-    riga.campiSecondari.SetValore(1, QStringLiteral("s"));
+    riga.CampiSecondari().SetValore(1, QStringLiteral("s"));
     lista.AppendRiga(riga, true);
     lista.AppendRiga(Riga({{1, "b"}, {2, "-3"}}), true);
 
@@ -268,10 +268,10 @@ TEST(RigaList, WholeColumnOperations)
     EXPECT_FALSE(lista.SostituisciValore(1, QStringLiteral("b"), QStringLiteral("c")));
     lista.SpostaCampo(1, 5);
     EXPECT_EQ(Colonna(lista, 5), (QStringList{"a", "c"}));
-    EXPECT_EQ(lista.At(0).campiSecondari.GetValore(5), QStringLiteral("s"));
+    EXPECT_EQ(lista.At(0).CampiSecondari().GetValore(5), QStringLiteral("s"));
     lista.RimuoviCampo(5);
     EXPECT_FALSE(lista.EsisteRigaConCampi(5, 1, 0));
-    EXPECT_FALSE(lista.At(0).campiSecondari.HasValore(5));
+    EXPECT_FALSE(lista.At(0).CampiSecondari().HasValore(5));
 }
 
 // The columns a field map holds, ascending.
@@ -315,8 +315,8 @@ TEST(RigaList, RemovingFieldsTakesExactlyThoseColumnsFromEveryRow)
         lista.AppendRiga(riga, true);
     }
     // Secondary fields go also from a row whose fields hold none of them.
-    lista.At(0).campiSecondari.SetValore(1164, QStringLiteral("s"));
-    lista.At(0).campiSecondari.SetValore(1165, QStringLiteral("t"));
+    lista.At(0).CampiSecondari().SetValore(1164, QStringLiteral("s"));
+    lista.At(0).CampiSecondari().SetValore(1165, QStringLiteral("t"));
     const ContCampo intatta = lista.At(0).campiDati;
 
     const int campi[] = {1300, 1164, 1100, 1227, 1163, 1100};
@@ -328,8 +328,8 @@ TEST(RigaList, RemovingFieldsTakesExactlyThoseColumnsFromEveryRow)
         for (const int colonna : casi[i].dopo)
             EXPECT_EQ(riga.CampoDatiGetString(colonna), QString::number(colonna)) << casi[i].nome;
     }
-    EXPECT_FALSE(lista.At(0).campiSecondari.HasValore(1164));
-    EXPECT_EQ(lista.At(0).campiSecondari.GetValore(1165), QStringLiteral("t"));
+    EXPECT_FALSE(lista.At(0).CampiSecondari().HasValore(1164));
+    EXPECT_EQ(lista.At(0).CampiSecondari().GetValore(1165), QStringLiteral("t"));
     // A row holding none of them keeps its entries as they were, shared (as removing them one
     // by one always left it).
     EXPECT_EQ(lista.At(0).campiDati.Voci().constData(), intatta.Voci().constData());
@@ -531,7 +531,7 @@ TEST(RigaList, ListHashIsTheRowHashesInOrder)
     RigaList lista;
     lista.AppendRiga(Riga({{1, "a"}, {2, "b"}}), true);
     lista.AppendRiga(Riga({{1, "c"}}), true);
-    lista.At(1).campiExtra.SetValore(1, QStringLiteral("x"));
+    lista.At(1).CampiExtra().SetValore(1, QStringLiteral("x"));
     CalcolatoreHash tutta(true, 4);
     lista.CalcolaHash(tutta);
     CalcolatoreHash atteso(true, 4);

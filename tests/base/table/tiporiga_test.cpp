@@ -50,7 +50,7 @@ TEST(TipoRiga, MarkIdAndStyleKey)
     TipoRiga riga;
     EXPECT_EQ(riga.GetMarkId(), 0);
     riga.SetMarkId(0);
-    EXPECT_EQ(riga.campiSistema.GetValore(TipoRiga::CampoSistemaMarkId), QStringLiteral("0"));
+    EXPECT_EQ(riga.CampiSistema().GetValore(TipoRiga::CampoSistemaMarkId), QStringLiteral("0"));
     riga.stile = 120;
     riga.SetMarkId(3);
     EXPECT_EQ(riga.GetMarkId(), 3);
@@ -61,7 +61,7 @@ TEST(TipoRiga, SecondaryValueCountsAsContent)
 {
     TipoRiga riga;
     EXPECT_TRUE(riga.IsVuota());
-    riga.campiSecondari.SetValore(7, QStringLiteral("s"));
+    riga.CampiSecondari().SetValore(7, QStringLiteral("s"));
     EXPECT_FALSE(riga.IsVuota());
     EXPECT_TRUE(riga.CampiNonVuoti(1, 7, 9));
     EXPECT_FALSE(riga.CampiNonVuoti(1, 2, 3));
@@ -72,11 +72,11 @@ TEST(TipoRiga, SecondaryValueCountsAsContent)
 TEST(TipoRiga, DecimalWriteClearsTheSecondaryValue)
 {
     TipoRiga riga;
-    riga.campiSecondari.SetValore(4, QStringLiteral("old"));
+    riga.CampiSecondari().SetValore(4, QStringLiteral("old"));
     const CArrotonda dueDecimali(2, 0);
     riga.CampoDatiSetDecimal(4, CDecimal(QStringLiteral("10.456")), dueDecimali, 0);
     EXPECT_EQ(riga.CampoDatiGetString(4), QStringLiteral("10.46"));
-    EXPECT_FALSE(riga.campiSecondari.HasValore(4));
+    EXPECT_FALSE(riga.CampiSecondari().HasValore(4));
     riga.CampoDatiSetDecimal(4, CDecimal(QStringLiteral("10.46")), dueDecimali, 2);
     EXPECT_FALSE(riga.campiDati.HasValore(4));
 }
@@ -112,7 +112,7 @@ TEST(TipoRiga, CopyKeepsUndoIndexAssignmentClearsIt)
     riga.stile = 1024;
     riga.indiceUndo = 5;
     riga.SetOrigine(PosizioneCella(1, 1, 4, 0, 0));
-    riga.campiExtra.SetValore(1, QStringLiteral("e"));
+    riga.CampiExtra().SetValore(1, QStringLiteral("e"));
     const TipoRiga copia(riga);
     EXPECT_EQ(copia.indiceUndo, 5);
     EXPECT_EQ(copia.GetOrigine(), riga.GetOrigine());
@@ -122,7 +122,7 @@ TEST(TipoRiga, CopyKeepsUndoIndexAssignmentClearsIt)
     EXPECT_EQ(assegnata.id, 9);
     EXPECT_EQ(assegnata.protezione, 2);
     EXPECT_EQ(assegnata.stile, 1024);
-    EXPECT_EQ(assegnata.campiExtra, riga.campiExtra);
+    EXPECT_EQ(assegnata.CampiExtra(), riga.CampiExtra());
 }
 
 // The origin is kept packed beside the row's numbers: every part of it, and
@@ -216,9 +216,9 @@ TEST(TipoRiga, HashFeedsValuesInFieldOrderAndTheOtherMapsWhenComplete)
     TipoRiga riga;
     riga.CampoDatiSetString(20, QStringLiteral("b"));
     riga.CampoDatiSetString(10, QStringLiteral("a"));
-    riga.campiExtra.SetValore(1, QStringLiteral("x"));
-    riga.campiSecondari.SetValore(1, QStringLiteral("s"));
-    riga.campiSistema.SetValore(31, QStringLiteral("3"));
+    riga.CampiExtra().SetValore(1, QStringLiteral("x"));
+    riga.CampiSecondari().SetValore(1, QStringLiteral("s"));
+    riga.CampiSistema().SetValore(31, QStringLiteral("3"));
 
     CalcolatoreHash semplice(false, 4);
     riga.CalcolaHash(semplice);
@@ -280,3 +280,92 @@ TEST(TipoRigaBase, ReaderKeepsIndexAndCode)
 }
 
 } // namespace
+
+// The secondary, system and extra maps share one place in the row: each is
+// written through its view alone, keeps its entries through every way a row
+// is copied or exchanged while the others change, and emptying one leaves
+// the others whole.
+TEST(TipoRiga, OptionalMapsChangeApartThroughCopiesAndExchanges)
+{
+    using Vista = CampiFacoltativi::Mappa (TipoRiga::*)();
+    using Lettura = const ContCampo &(TipoRiga::*)() const;
+    struct Mappa
+    {
+        const char *nome;
+        Vista vista;
+        Lettura lettura;
+    };
+    const Mappa mappe[] = {
+        {"secondary", &TipoRiga::CampiSecondari, &TipoRiga::CampiSecondari},
+        {"system", &TipoRiga::CampiSistema, &TipoRiga::CampiSistema},
+        {"extra", &TipoRiga::CampiExtra, &TipoRiga::CampiExtra},
+    };
+    const auto testi = [&mappe](const TipoRiga &riga) {
+        QStringList letti;
+        for (const Mappa &m : mappe)
+            letti << (riga.*m.lettura)().ToText(QLatin1Char(';'), false);
+        return letti;
+    };
+    for (size_t scritta = 0; scritta < 3; ++scritta) {
+        const char *nome = mappe[scritta].nome;
+        TipoRiga riga;
+        EXPECT_EQ(testi(riga), QStringList({QString(), QString(), QString()})) << nome;
+        // An empty text on absent maps makes none, an invalid column nothing.
+        EXPECT_TRUE((riga.*mappe[scritta].vista)().SetValore(3, QString())) << nome;
+        EXPECT_FALSE((riga.*mappe[scritta].vista)().SetValore(0, QStringLiteral("x"))) << nome;
+        EXPECT_TRUE((riga.*mappe[scritta].vista)().IsEmpty()) << nome;
+        EXPECT_FALSE((riga.*mappe[scritta].vista)().Rimuovi(3)) << nome;
+
+        (riga.*mappe[scritta].vista)().SetValore(2, QStringLiteral("b"));
+        QStringList atteso = {QString(), QString(), QString()};
+        atteso[int(scritta)] = QStringLiteral(";b");
+        EXPECT_EQ(testi(riga), atteso) << nome;
+
+        // The other two written after, through the views and by assignment.
+        const size_t seconda = (scritta + 1) % 3;
+        const size_t terza = (scritta + 2) % 3;
+        (riga.*mappe[seconda].vista)().SetValore(1, QStringLiteral("s"));
+        ContCampo assegnata;
+        assegnata.SetValore(3, QStringLiteral("t"));
+        (riga.*mappe[terza].vista)() = assegnata;
+        atteso[int(seconda)] = QStringLiteral("s");
+        atteso[int(terza)] = QStringLiteral(";;t");
+        EXPECT_EQ(testi(riga), atteso) << nome;
+
+        const TipoRiga copia(riga);
+        TipoRiga assegnato;
+        assegnato = riga;
+        // A view assigned from another row's view copies the maps.
+        TipoRiga daVista;
+        (daVista.*mappe[scritta].vista)() = (riga.*mappe[scritta].vista)();
+        EXPECT_EQ((daVista.*mappe[scritta].lettura)(), (riga.*mappe[scritta].lettura)()) << nome;
+
+        // The original changes; the copies keep what they held.
+        (riga.*mappe[scritta].vista)().SpostaValore(2, 5);
+        (riga.*mappe[seconda].vista)().Svuota();
+        QStringList cambiato = atteso;
+        cambiato[int(scritta)] = QStringLiteral(";;;;b");
+        cambiato[int(seconda)] = QString();
+        EXPECT_EQ(testi(riga), cambiato) << nome;
+        EXPECT_EQ(testi(copia), atteso) << nome;
+        EXPECT_EQ(testi(assegnato), atteso) << nome;
+
+        // Exchanged: each row leaves with the other's maps.
+        TipoRiga scambiata(copia);
+        scambiata.PrendiScambiando(riga);
+        EXPECT_EQ(testi(scambiata), cambiato) << nome;
+        EXPECT_EQ(testi(riga), atteso) << nome;
+
+        // Emptied one by one: the others stay until the last goes.
+        const int togliere[] = {1, 2, 3, 5};
+        (scambiata.*mappe[scritta].vista)().RimuoviOrdinate(togliere, 4);
+        cambiato[int(scritta)] = QString();
+        EXPECT_EQ(testi(scambiata), cambiato) << nome;
+        (scambiata.*mappe[terza].vista)() = ContCampo();
+        EXPECT_EQ(testi(scambiata), QStringList({QString(), QString(), QString()})) << nome;
+        EXPECT_TRUE(scambiata.IsVuota()) << nome;
+        riga.Azzera();
+        EXPECT_EQ(testi(riga), QStringList({QString(), QString(), QString()})) << nome;
+        EXPECT_EQ(testi(copia), atteso) << nome;
+    }
+}

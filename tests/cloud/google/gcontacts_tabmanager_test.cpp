@@ -38,7 +38,7 @@ public:
         ++chiesto;
         for (int i = 0; i < righe.Count(); ++i)
             if (righe.At(i).CampoDatiGetString(CD_NAME_FAMILYNAME) == escluso)
-                righe.At(i).campiSecondari.SetValore(ATTR_SELEZIONATA, QString());
+                righe.At(i).CampiSecondari().SetValore(ATTR_SELEZIONATA, QString());
         return accetta;
     }
     int chiesto = 0;

@@ -179,9 +179,9 @@ TEST(GContactsXmlParser, collected_changes_carry_their_operations)
     QStringList viste;
     for (int i = 0; i < raccolte.Count(); ++i) {
         const TipoRiga &riga = raccolte.At(i);
-        EXPECT_EQ(riga.campiSecondari.GetValore(ATTR_SELEZIONATA), "1");
+        EXPECT_EQ(riga.CampiSecondari().GetValore(ATTR_SELEZIONATA), "1");
         viste.append(riga.CampoDatiGetString(CD_NAME_FAMILYNAME) + ":"
-                     + riga.campiSecondari.GetValore(ATTR_OPERAZIONE));
+                     + riga.CampiSecondari().GetValore(ATTR_OPERAZIONE));
     }
     EXPECT_EQ(viste, QStringList({"Ccc:2", "Bbb:1", "Ddd:3", "Senza id:0"}));
     EXPECT_EQ(IndiceBatch(raccolte.At(0)), 0);
@@ -201,8 +201,8 @@ TEST(GContactsXmlParser, contact_feeds_hold_at_most_ninety_selected_entries)
     for (int i = 0; i < 181; ++i) {
         TipoRiga riga;
         riga.CampoDatiSetString(CD_NAME_FAMILYNAME, QString::number(i));
-        riga.campiSecondari.SetValore(ATTR_OPERAZIONE, "0");
-        riga.campiSecondari.SetValore(ATTR_SELEZIONATA, "1");
+        riga.CampiSecondari().SetValore(ATTR_OPERAZIONE, "0");
+        riga.CampiSecondari().SetValore(ATTR_SELEZIONATA, "1");
         SetIndiceBatch(riga, i);
         righe.AppendRiga(riga, false);
     }
@@ -212,7 +212,7 @@ TEST(GContactsXmlParser, contact_feeds_hold_at_most_ninety_selected_entries)
     EXPECT_EQ(dimensioni, QList<int>({90, 90, 1}));
 
     for (int i = 0; i < righe.Count(); ++i)
-        righe.At(i).campiSecondari.SetValore(ATTR_SELEZIONATA, QString());
+        righe.At(i).CampiSecondari().SetValore(ATTR_SELEZIONATA, QString());
     EXPECT_TRUE(parser.BuildContactFeeds(righe).isEmpty());
     EXPECT_TRUE(parser.BuildContactFeeds(RigaList()).isEmpty());
 }

@@ -314,7 +314,7 @@ TEST(RigaConverter, batch_elements_by_operation)
         riga.CampoDatiSetString(CD_GOOGLE_SOURCE_XML,
                                 "<entry gd:etag=\"E\"><id>i</id><gd:name><gd:familyName>Vecchio"
                                 "</gd:familyName></gd:name></entry>");
-        riga.campiSecondari.SetValore(ATTR_OPERAZIONE, c.operazione);
+        riga.CampiSecondari().SetValore(ATTR_OPERAZIONE, c.operazione);
         SetIndiceBatch(riga, 12);
         const QDomElement entry = RigaToEntry(riga, gruppi, true);
         EXPECT_EQ(entry.firstChildElement("batch:id").text(), c.batchId);

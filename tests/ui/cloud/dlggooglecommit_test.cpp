@@ -31,8 +31,8 @@ Riga(const char *operazione, const QString &cognome, const QString &nome, const 
     riga.CampoDatiSetString(CD_NAME_FAMILYNAME, cognome);
     riga.CampoDatiSetString(CD_NAME_FIRSTNAME, nome);
     riga.CampoDatiSetString(CD_GOOGLE_SOURCE_XML, xml);
-    riga.campiSecondari.SetValore(ATTR_OPERAZIONE, operazione);
-    riga.campiSecondari.SetValore(ATTR_SELEZIONATA, "1");
+    riga.CampiSecondari().SetValore(ATTR_OPERAZIONE, operazione);
+    riga.CampiSecondari().SetValore(ATTR_SELEZIONATA, "1");
     return riga;
 }
 
@@ -148,7 +148,7 @@ TEST(DlgGoogleCommit, shows_each_change_and_returns_the_marks_on_ok)
     ASSERT_EQ(p.righe.Count(), 4);
     QStringList segni;
     for (int i = 0; i < p.righe.Count(); ++i)
-        segni.append(p.righe.At(i).campiSecondari.GetValore(ATTR_SELEZIONATA));
+        segni.append(p.righe.At(i).CampiSecondari().GetValore(ATTR_SELEZIONATA));
     EXPECT_EQ(segni, QStringList({"1", "1", "", "1"}));
 }
 
@@ -161,7 +161,7 @@ TEST(DlgGoogleCommit, cancel_leaves_the_rows_as_they_were)
         QTest::mouseClick(dialogo.GetButtonBox()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
     });
     EXPECT_FALSE(accettato);
-    EXPECT_EQ(p.righe.At(0).campiSecondari.GetValore(ATTR_SELEZIONATA), "1");
+    EXPECT_EQ(p.righe.At(0).CampiSecondari().GetValore(ATTR_SELEZIONATA), "1");
 }
 
 } // namespace

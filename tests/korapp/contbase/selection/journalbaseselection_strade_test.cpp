@@ -93,7 +93,7 @@ QString TestoRiga(const TipoRiga &riga)
         .arg(riga.id)
         .arg(riga.stile)
         .arg(riga.campiDati.GetPosizione())
-        .arg(Voci(riga.campiDati), Voci(riga.campiSecondari));
+        .arg(Voci(riga.campiDati), Voci(riga.CampiSecondari()));
 }
 
 QStringList Figure(const S &selezione)
@@ -292,8 +292,8 @@ TEST(JournalBaseSelectionStrade, rows_the_general_pass_must_read_give_its_figure
             RigaList sorgente;
             for (const Campi &campi : insiemi[n]) {
                 TipoRiga riga = journaltest::Riga(campi);
-                riga.campiSecondari.SetValore(900, QStringLiteral("1"));
-                riga.campiSecondari.SetValore(901, QStringLiteral("k"));
+                riga.CampiSecondari().SetValore(900, QStringLiteral("1"));
+                riga.CampiSecondari().SetValore(901, QStringLiteral("k"));
                 sorgente.AppendRiga(riga, true);
             }
             selezione.selectPeriod(sorgente, JournalSelectionFilter(), true);

@@ -150,6 +150,13 @@ void SommeRegistrazioni::IndiceCelle::Svuota()
     m_occupate = 0;
 }
 
+void SommeRegistrazioni::IndiceCelle::Azzera()
+{
+    if (m_occupate > 0)
+        std::fill(m_voci.begin(), m_voci.end(), std::pair<quint64, size_t>(0, 0));
+    m_occupate = 0;
+}
+
 quint64 SommeRegistrazioni::Chiave(std::vector<KDTabDati *> &tabelle, KDTabDati *tabella, int riga, int ncd)
 {
     size_t t = 0;
@@ -200,7 +207,9 @@ void SommeRegistrazioni::Parziale::Svuota()
     m_valido = true;
     m_registrazioni = 0;
     m_tabelle.clear();
-    m_indice.Svuota();
+    // A run of the next rows posts into about as many cells: the index is
+    // not grown again from its smallest size, a new allocation each time.
+    m_indice.Azzera();
     m_celle.clear();
     m_decimali.clear();
 }

@@ -53,6 +53,8 @@ public:
             // Its value, or null.
         const size_t *Trova(quint64 chiave) const;
         void Svuota();
+        // Empty, its room kept for as many keys again.
+        void Azzera();
 
     private:
         std::vector<std::pair<quint64, size_t>> m_voci; // key + 1 (0 is free)

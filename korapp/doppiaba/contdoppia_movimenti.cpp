@@ -53,6 +53,8 @@ constexpr int kMsgErrore = 3;
 constexpr int kRigheBloccoRicalcolo = 512;
 // About what checking and completing a transaction allocates.
 constexpr size_t kByteRicalcoloRiga = 4096;
+// Rows ahead of the one being given whose record the giving thread asks for.
+constexpr int kRigheAvanti = 8;
 constexpr int kMsgAvviso = 2;
 
 bool RigaIntera(int campo)
@@ -1446,9 +1448,16 @@ bool ContDoppia::RicalcolaRigheInBlocco(KDTabDati *tabella, WaitTool *attesa, bo
         if (cambiate)
             tabella->SetModificato(true);
     });
+    const RigaList &righe = tabella->GetRighe();
     const auto dai = [&](int numeroParte) {
         Parte &parte = posti[size_t(numeroParte % finestra)];
         for (int k = 0; k < parte.righe; ++k) {
+            // A row checked by another thread is out of this one's cache:
+            // giving it reads its marker and swaps its fields in, a wait on
+            // memory for every row unless it is asked for a few rows before.
+            const int avanti = parte.inizio + k + kRigheAvanti;
+            if (avanti < numero)
+                __builtin_prefetch(&righe.At(avanti));
             if (attesa != nullptr && !attesa->Step()) {
                 // The rows given so far leave their postings, as in one thread.
                 if (rimanda)

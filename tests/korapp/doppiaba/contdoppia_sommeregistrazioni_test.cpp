@@ -359,6 +359,78 @@ TEST(SommeRegistrazioniCelle, many_cells_of_two_tables_are_each_summed_apart)
     }
 }
 
+// One run record emptied and filled again, as each checking thread's parts
+// reuse theirs: runs of many cells (the index grows), of a few, of none, of
+// the first cells again and of other columns leave the cells, and the order
+// of the posted rows, as a new record for every run does.
+TEST(SommeRegistrazioniParziale, run_record_emptied_and_filled_again_sums_as_a_new_one)
+{
+    struct Run
+    {
+        const char *nome;
+        int righe;
+        int primaColonna; // from kCella
+        int colonne;
+        const char *importo;
+    };
+    const std::vector<Run> runs = {
+        {"many_cells", 2, 0, 60, "1.25"},
+        {"few_cells", 1, 0, 3, "2.50"},
+        {"no_cell", 0, 0, 0, ""},
+        {"the_many_cells_again", 2, 0, 60, "-0.75"},
+        {"other_columns", 2, 100, 5, "4.00"},
+    };
+    const auto esegui = [&](bool riusata) {
+        DocumentoDoppia doc(T(100, 100));
+        KDTabDati *totali = doc.Tabella(TOTALI);
+        EXPECT_GT(totali->GetNumeroRighe(), 1);
+        const CArrotonda arrotonda(2, SU);
+        SommeRegistrazioni somme;
+        somme.SetRimandaDecimali(true);
+        SommeRegistrazioni::Parziale tenuta;
+        QStringList figure;
+        for (const Run &run : runs) {
+            SommeRegistrazioni::Parziale nuova;
+            SommeRegistrazioni::Parziale &parziale = riusata ? tenuta : nuova;
+            parziale.Svuota();
+            {
+                const SommeRegistrazioni::Rimanda verso(parziale);
+                // Each cell twice, the second time 0.10 off, from the last
+                // column back.
+                for (int volta = 0; volta < 2; ++volta) {
+                    for (int c = 0; c < run.colonne; ++c) {
+                        const int colonna = volta == 0 ? c : run.colonne - 1 - c;
+                        for (int r = 0; r < run.righe; ++r)
+                            somme.Registra(totali,
+                                           r,
+                                           kCella + run.primaColonna + colonna,
+                                           volta == 0 ? QString::fromLatin1(run.importo)
+                                                      : QStringLiteral("0.10"),
+                                           arrotonda,
+                                           volta == 0 ? SommeRegistrazioni::kSomma
+                                                      : SommeRegistrazioni::kSottrai);
+                    }
+                }
+            }
+            EXPECT_TRUE(somme.Unisci(parziale)) << run.nome;
+            for (const auto &riga : somme.RigheRegistrate(totali))
+                figure.append(QStringLiteral("%1: %2 %3 %4")
+                                  .arg(QLatin1String(run.nome))
+                                  .arg(riga.riga)
+                                  .arg(riga.registrazioni)
+                                  .arg(riga.ultima));
+        }
+        somme.Scrivi();
+        const RigaList &righe = totali->GetRigaList(RigaList::IdListaBase);
+        for (int r = 0; r < 2; ++r)
+            figure.append(righe.At(r).GetCampiDati().ToText(QLatin1Char(';'), true));
+        return figure;
+    };
+    const QStringList nuove = esegui(false);
+    EXPECT_FALSE(nuove.isEmpty());
+    EXPECT_EQ(esegui(true), nuove);
+}
+
 // A document with VAT and currencies, basic currency EUR, exchange profit
 // and loss accounts 4900 and 3900, period 2026; an Items table if asked.
 DocumentoDoppia DocumentoEuro(bool items = false)
@@ -1166,6 +1238,33 @@ TEST_P(LavoroInParallelo, reopened_with_rows_decoded_side_by_side_gives_the_same
     ConfrontaFigure(figure);
     ASSERT_EQ(file.size(), 2u);
     EXPECT_TRUE(file[0] == file[1]) << "the two saves differ";
+}
+
+// Tables of a few transactions in parts of a few rows: one row, fewer rows
+// than two parts (checked in line), as many rows as parts or threads and
+// one more, a last part shorter than the others, and rows fewer than the
+// giving thread looks ahead. Side by side as in one thread.
+TEST(LavoroInParalleloBordi, few_rows_in_parts_of_a_few_give_the_figures_of_one_thread)
+{
+    // The fixture's transactions table holds one row before the generated ones.
+    for (const int transazioni : {0, 1, 2, 3, 4, 6, 7, 8, 12}) {
+        for (const int minimo : {1, 2, 3}) {
+            SCOPED_TRACE(testing::Message()
+                         << transazioni + 1 << " rows, parts of " << minimo << " rows");
+            ConfrontaFigure(FigureUnoEQuattroThread(minimo, [&](bool, QStringList &figura) {
+                StrumentiProva strumenti;
+                std::unique_ptr<KorCartella> cartella =
+                    Documento(CreaDocumentoGenerato(transazioni, 31));
+                auto *app = qobject_cast<ContDoppia *>(cartella->GetApplicazione());
+                ASSERT_NE(app, nullptr);
+                ASSERT_EQ(cartella->GetDataUnit(MOVIMENTI)->GetNumeroRighe(), transazioni + 1);
+                app->Ricalcola();
+                figura = Figure(*cartella, *app, strumenti);
+            }));
+            if (HasFatalFailure())
+                return;
+        }
+    }
 }
 
 // A cancel at the same step, inside a batch of transactions checked side by

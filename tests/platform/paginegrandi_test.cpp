@@ -14,7 +14,9 @@
 #include <string>
 #include <vector>
 
+#include <sys/mman.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -55,8 +57,26 @@ long PageFaultDelThread()
     return uso.ru_minflt;
 }
 
+// Kernels before 5.14 do not fill pages on request.
+bool RiempiePagineSuRichiesta()
+{
+#if defined(MADV_POPULATE_WRITE)
+    const size_t pagina = size_t(sysconf(_SC_PAGESIZE));
+    void *zona = mmap(nullptr, pagina, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (zona == MAP_FAILED)
+        return false;
+    const bool riempie = madvise(zona, pagina, MADV_POPULATE_WRITE) == 0;
+    munmap(zona, pagina);
+    return riempie;
+#else
+    return false;
+#endif
+}
+
 TEST(PagineGrandi, a_heap_prepared_with_its_pages_is_filled_without_page_faults)
 {
+    if (!RiempiePagineSuRichiesta())
+        GTEST_SKIP() << "this kernel does not fill pages on request";
     constexpr size_t kByte = size_t(8) << 20;
     constexpr int kBlocchi = 4096;
     constexpr size_t kBloccoByte = 1000;

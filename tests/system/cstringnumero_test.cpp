@@ -362,8 +362,9 @@ TEST(CStringNumero, ImportoSetSegnoPositivoOfAnInvertedAmountMatchesAFreshCopy)
         const QString invertito = CStringNumero::ImportoInvertiSegno(testo);
         const QString positivo = CStringNumero::ImportoSetSegnoPositivo(invertito);
         EXPECT_EQ(positivo, piano(invertito)) << t;
-        if (!testo.startsWith(QLatin1Char('-')))
+        if (!testo.startsWith(QLatin1Char('-'))) {
             EXPECT_TRUE(CStringTesto::StessiCaratteri(positivo, testo)) << t;
+        }
     }
     // Another text of the same length, one inverted before the last two, and
     // an inverted text changed afterwards.

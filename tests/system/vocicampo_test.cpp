@@ -466,10 +466,12 @@ TEST(VociCampo, tight_rows_of_alternating_columns_take_the_list_of_their_own)
                 // The last row of each set made lately: within the lists a
                 // thread remembers, this one shares it.
                 if (come[k].first == scelto && k + insiemi.size() >= fatte.size()
-                    && dopo[k] == (giro > 2))
+                    && dopo[k] == (giro > 2)) {
                     EXPECT_EQ(fatte[k].IdColonne(), riga.IdColonne()) << passo << " " << k;
-                if (come[k].first != scelto)
+                }
+                if (come[k].first != scelto) {
                     EXPECT_NE(fatte[k].IdColonne(), riga.IdColonne()) << passo << " " << k;
+                }
             }
             fatte.push_back(std::move(riga));
             come.emplace_back(scelto, prefisso);

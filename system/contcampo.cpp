@@ -862,12 +862,6 @@ bool ContCampo::FromByteArray(const QByteArray &bytes)
     return true;
 }
 
-const ContCampo &ContCampoFacoltativo::Vuota()
-{
-    static const ContCampo vuota;
-    return vuota;
-}
-
 const ContCampo &CampiFacoltativi::Vuota()
 {
     static const ContCampo vuota;

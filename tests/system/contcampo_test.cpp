@@ -1025,13 +1025,14 @@ TEST(ContCampo, get_decimal)
     EXPECT_TRUE(cc.GetDecimal(2).IsZero());
 }
 
-// The map behind a pointer answers as a map of its own would, and a copy
-// changes apart from the original.
-TEST(ContCampoFacoltativo, answers_as_a_map_and_copies_change_apart)
+// A map of the three behind one pointer answers as a map of its own would,
+// and a copy changes apart from the original.
+TEST(CampiFacoltativi, a_map_answers_as_a_map_and_copies_change_apart)
 {
-    ContCampoFacoltativo campi;
+    CampiFacoltativi tutte;
+    CampiFacoltativi::Mappa campi(tutte, CampiFacoltativi::Sistema);
     EXPECT_TRUE(campi.IsEmpty());
-    EXPECT_EQ(campi.Mappa(), ContCampo());
+    EXPECT_EQ(campi.Campi(), ContCampo());
     EXPECT_TRUE(campi.SetValore(4, QString()));
     EXPECT_FALSE(campi.SetValore(0, QString()));
     EXPECT_FALSE(campi.Rimuovi(4));
@@ -1043,14 +1044,15 @@ TEST(ContCampoFacoltativo, answers_as_a_map_and_copies_change_apart)
     EXPECT_TRUE(campi.HasValore(4));
     EXPECT_TRUE(campi.HasAnyValore(1, 2, 7));
     EXPECT_EQ(campi.GetInt(7), 12);
-    EXPECT_EQ(campi.Mappa(), Crea({{4, "d"}, {7, "12"}}));
+    EXPECT_EQ(campi.Campi(), Crea({{4, "d"}, {7, "12"}}));
 
-    ContCampoFacoltativo copia = campi;
+    CampiFacoltativi tutteCopia = tutte;
+    CampiFacoltativi::Mappa copia(tutteCopia, CampiFacoltativi::Sistema);
     EXPECT_EQ(copia, campi);
     copia.SetValore(4, QStringLiteral("x"));
     EXPECT_TRUE(copia.SpostaValore(7, 9));
-    EXPECT_EQ(copia.Mappa(), Crea({{4, "x"}, {9, "12"}}));
-    EXPECT_EQ(campi.Mappa(), Crea({{4, "d"}, {7, "12"}}));
+    EXPECT_EQ(copia.Campi(), Crea({{4, "x"}, {9, "12"}}));
+    EXPECT_EQ(campi.Campi(), Crea({{4, "d"}, {7, "12"}}));
     EXPECT_NE(copia, campi);
 
     copia = ContCampo();

@@ -131,25 +131,6 @@ size_t &SommeRegistrazioni::IndiceCelle::Cella(quint64 chiave, bool &nuova)
     return m_voci[i].second;
 }
 
-const size_t *SommeRegistrazioni::IndiceCelle::Trova(quint64 chiave) const
-{
-    if (m_voci.empty())
-        return nullptr;
-    const quint64 segnata = chiave + 1;
-    const size_t maschera = m_voci.size() - 1;
-    for (size_t i = Mescola(segnata) & maschera; m_voci[i].first != 0; i = (i + 1) & maschera) {
-        if (m_voci[i].first == segnata)
-            return &m_voci[i].second;
-    }
-    return nullptr;
-}
-
-void SommeRegistrazioni::IndiceCelle::Svuota()
-{
-    m_voci.clear();
-    m_occupate = 0;
-}
-
 void SommeRegistrazioni::IndiceCelle::Azzera()
 {
     if (m_occupate > 0)
@@ -308,11 +289,17 @@ bool SommeRegistrazioni::Unisci(const Parziale &parziale)
     return true;
 }
 
-size_t SommeRegistrazioni::NumeroTabella(KDTabDati *tabella)
+size_t SommeRegistrazioni::PostoTabella(const KDTabDati *tabella) const
 {
     size_t t = 0;
     while (t < m_tabelle.size() && m_tabelle[t] != tabella)
         ++t;
+    return t;
+}
+
+size_t SommeRegistrazioni::NumeroTabella(KDTabDati *tabella)
+{
+    const size_t t = PostoTabella(tabella);
     if (t == m_tabelle.size())
         m_tabelle.push_back(tabella);
     if (m_ultimaDellaRiga.size() < m_tabelle.size())
@@ -322,9 +309,7 @@ size_t SommeRegistrazioni::NumeroTabella(KDTabDati *tabella)
 
 const SommeRegistrazioni::Somma *SommeRegistrazioni::Cerca(KDTabDati *tabella, int riga, int ncd) const
 {
-    size_t t = 0;
-    while (t < m_tabelle.size() && m_tabelle[t] != tabella)
-        ++t;
+    const size_t t = PostoTabella(tabella);
     if (t == m_tabelle.size() || riga < 0)
         return nullptr;
     const std::vector<int> &ultime = m_ultimaDellaRiga[t];

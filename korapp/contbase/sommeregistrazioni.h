@@ -50,9 +50,6 @@ public:
     public:
         // The value kept for the key; nuova tells it was added, as 0.
         size_t &Cella(quint64 chiave, bool &nuova);
-            // Its value, or null.
-        const size_t *Trova(quint64 chiave) const;
-        void Svuota();
         // Empty, its room kept for as many keys again.
         void Azzera();
 
@@ -172,6 +169,8 @@ private:
     Somma &Trova(KDTabDati *tabella, int riga, int ncd, const CArrotonda &arrotonda);
     // The sum of the cell, or null; adds nothing.
     const Somma *Cerca(KDTabDati *tabella, int riga, int ncd) const;
+    // The table's place among those summed into, their count if absent.
+    size_t PostoTabella(const KDTabDati *tabella) const;
     // The table's number among those summed into, which it becomes if new.
     size_t NumeroTabella(KDTabDati *tabella);
     // Adds or subtracts the amount; letto when the text was read as `unita`

@@ -1291,10 +1291,6 @@ TEST(LavoroInParalleloAnnullato, cancel_inside_a_batch_leaves_the_figures_of_one
     }));
 }
 
-// Accounts changed between two recalculations of one document (one disabled,
-// one without class, a new one before all others so that every account
-// moves down a row): the second recalculation side by side reads the
-// accounts anew, as the one in line does.
 // A new account before all others, so that every account moves down a row.
 void ContoInTesta(KDTabDati *conti)
 {
@@ -1308,6 +1304,10 @@ void ContoInTesta(KDTabDati *conti)
     conti->SetModificato(true);
 }
 
+// Accounts changed between two recalculations of one document (one disabled,
+// one without class, a new one before all others so that every account
+// moves down a row): the second recalculation side by side reads the
+// accounts anew, as the one in line does.
 TEST(LavoroInParalleloConti, accounts_changed_between_recalculations_are_read_anew)
 {
     ConfrontaFigure(FigureUnoEQuattroThread(1, [](bool, QStringList &figura) {

@@ -325,8 +325,13 @@ const SommeRegistrazioni::Somma *SommeRegistrazioni::Cerca(KDTabDati *tabella, i
 SommeRegistrazioni::Somma &
 SommeRegistrazioni::Trova(KDTabDati *tabella, int riga, int ncd, const CArrotonda &arrotonda)
 {
+    return TrovaInRighe(m_ultimaDellaRiga[NumeroTabella(tabella)], tabella, riga, ncd, arrotonda);
+}
+
+Q_ALWAYS_INLINE SommeRegistrazioni::Somma &SommeRegistrazioni::TrovaInRighe(
+    std::vector<int> &ultime, KDTabDati *tabella, int riga, int ncd, const CArrotonda &arrotonda)
+{
     Q_ASSERT(riga >= 0);
-    std::vector<int> &ultime = m_ultimaDellaRiga[NumeroTabella(tabella)];
     if (size_t(riga) >= ultime.size())
         ultime.resize(size_t(riga) + 1, -1);
     int &ultima = ultime[size_t(riga)];
@@ -371,21 +376,47 @@ void SommeRegistrazioni::Registra(KDTabDati *tabella,
                                   const CArrotonda &arrotonda,
                                   int operazione)
 {
+    const Posta posta{riga, ncd, operazione};
+    Registra(tabella, &posta, 1, importo, arrotonda);
+}
+
+void SommeRegistrazioni::Registra(KDTabDati *tabella,
+                                  const Posta *poste,
+                                  int quante,
+                                  const QString &importo,
+                                  const CArrotonda &arrotonda)
+{
     if (Parziale *parziale = tParziale) {
-        parziale->Aggiungi(tabella, riga, ncd, importo, arrotonda, operazione);
+        for (int i = 0; i < quante; ++i)
+            parziale->Aggiungi(
+                tabella, poste[i].riga, poste[i].ncd, importo, arrotonda, poste[i].operazione);
         return;
     }
-    if (tabella == nullptr || !tabella->GetRighe().IsIndiceValido(riga))
+    if (tabella == nullptr)
         return;
-    Somma &somma = Trova(tabella, riga, ncd, arrotonda);
-    qint64 unita = 0;
-    bool letto = false;
-    // A sum of units has decimals the units hold.
-    if (somma.intera)
-        letto = m_ultimo.Leggi(importo, somma.decimali, !StradePrecedenti::attive, unita);
-    ++somma.registrazioni;
-    somma.ultima = ++m_ordine;
-    Aggiungi(somma, importo, arrotonda, operazione, letto, unita);
+    const RigaList &righe = tabella->GetRighe();
+    // Found at the first cell of a row that is there, as Trova finds it.
+    std::vector<int> *ultime = nullptr;
+    for (int i = 0; i < quante; ++i) {
+        const Posta &posta = poste[i];
+        if (!righe.IsIndiceValido(posta.riga))
+            continue;
+        if (ultime == nullptr)
+            ultime = &m_ultimaDellaRiga[NumeroTabella(tabella)];
+        Somma &somma = TrovaInRighe(*ultime, tabella, posta.riga, posta.ncd, arrotonda);
+        qint64 unita = 0;
+        bool letto = false;
+        // A sum of units has decimals the units hold.
+        if (somma.intera)
+            letto = m_ultimo.Leggi(importo, somma.decimali, !StradePrecedenti::attive, unita);
+        ++somma.registrazioni;
+        somma.ultima = ++m_ordine;
+        qint64 risultato = 0;
+        if (letto && SommaUnita(somma.unita, unita, posta.operazione, risultato))
+            somma.unita = risultato;
+        else
+            Aggiungi(somma, importo, arrotonda, posta.operazione, false, 0);
+    }
 }
 
 void SommeRegistrazioni::Aggiungi(Somma &somma,

@@ -30,6 +30,20 @@ public:
                   const QString &importo,
                   const CArrotonda &arrotonda,
                   int operazione);
+    // One cell of a table a posting goes into: the row, the column, kSomma or kSottrai.
+    struct Posta
+    {
+        int riga;
+        int ncd;
+        int operazione;
+    };
+    // As Registra of the amount into each cell in turn, by the same rule:
+    // the table is found once for them.
+    void Registra(KDTabDati *tabella,
+                  const Posta *poste,
+                  int quante,
+                  const QString &importo,
+                  const CArrotonda &arrotonda);
     // Writes every sum into its cell (a zero empties it) without the row
     // hooks, marks the tables modified and tells their views once per column.
     // The sums are emptied.
@@ -167,6 +181,12 @@ private:
     };
 
     Somma &Trova(KDTabDati *tabella, int riga, int ncd, const CArrotonda &arrotonda);
+    // The same among the sums of the table's rows.
+    Somma &TrovaInRighe(std::vector<int> &ultime,
+                        KDTabDati *tabella,
+                        int riga,
+                        int ncd,
+                        const CArrotonda &arrotonda);
     // The sum of the cell, or null; adds nothing.
     const Somma *Cerca(KDTabDati *tabella, int riga, int ncd) const;
     // The table's place among those summed into, their count if absent.

@@ -342,11 +342,13 @@ void ContDoppia::AggiornaTotaliClasse(int classe,
     if (sommeRegistrazioni != nullptr) {
         // Summing leaves the rows as they are: counted once.
         const int numeroRighe = tabTotali->GetNumeroRighe();
+        SommeRegistrazioni::Posta poste[3];
+        int n = 0;
         for (int i = 0; i < quante; ++i) {
             if (righe[i] < numeroRighe)
-                sommeRegistrazioni->Registra(tabTotali, righe[i], ncd, importo, arrotonda,
-                                             operazione);
+                poste[n++] = {righe[i], ncd, operazione};
         }
+        sommeRegistrazioni->Registra(tabTotali, poste, n, importo, arrotonda);
         return;
     }
     const CDecimal valore(importo);
@@ -406,8 +408,9 @@ static bool RegistraLato(ContDoppia *app,
         const int lato = negativo ? CampiConti::CreditCurrency : CampiConti::DebitCurrency;
         const int saldo = negativo ? meno : piu;
         if (SommeRegistrazioni *somme = app->sommeRegistrazioni) {
-            somme->Registra(tabConti, ref.riga, lato, assoluto, arrotonda, piu);
-            somme->Registra(tabConti, ref.riga, CampiConti::BalanceCurrency, assoluto, arrotonda, saldo);
+            const SommeRegistrazioni::Posta poste[2] = {
+                {ref.riga, lato, piu}, {ref.riga, CampiConti::BalanceCurrency, saldo}};
+            somme->Registra(tabConti, poste, 2, assoluto, arrotonda);
         } else {
             const CDecimal valore(assoluto);
             tabConti->CampoDatiOperazione(ref.riga, lato, valore, arrotonda, piu);

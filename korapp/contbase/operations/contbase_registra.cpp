@@ -181,7 +181,12 @@ bool ContBase::RegistraImportoConto(const QString &amount,
         opera(negativo ? kCampoPeriodoAvere : kCampoPeriodoDare, valore, aggiungi);
         return true;
     }
-    if (negativo) {
+    if (sommeRegistrazioni != nullptr) {
+        const SommeRegistrazioni::Posta poste[2] = {
+            {row, negativo ? kCampoAvere : kCampoDare, aggiungi},
+            {row, kCampoSaldo, negativo ? togli : aggiungi}};
+        sommeRegistrazioni->Registra(tabella, poste, 2, valore, arrotonda);
+    } else if (negativo) {
         opera(kCampoAvere, valore, aggiungi);
         opera(kCampoSaldo, valore, togli);
     } else {

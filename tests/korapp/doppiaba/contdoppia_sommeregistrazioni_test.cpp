@@ -222,7 +222,22 @@ INSTANTIATE_TEST_SUITE_P(
                   SU},
         CasoSomma{"no_decimals", "", {{"12.6", true}, {"3", true}}, 0, SU},
         CasoSomma{"four_decimals", "", {{"0.00005", true}, {"1.2345", true}}, 4, SU},
-        CasoSomma{"many_decimals_rule", "", {{"1.123456789012", true}}, 10, SU}),
+        CasoSomma{"many_decimals_rule", "", {{"1.123456789012", true}}, 10, SU},
+        CasoSomma{"point_at_either_end_and_leading_zeros",
+                  "",
+                  {{"1.", true}, {".5", true}, {"-.25", true}, {"007.10", true}, {"-0", false}},
+                  2,
+                  SU},
+        CasoSomma{"sign_or_points_alone_are_not_numbers",
+                  "1.00",
+                  {{"-", true}, {".", true}, {"1.2.3", true}, {"--1", true}, {"2.00", true}},
+                  2,
+                  SU},
+        CasoSomma{"digits_counted_with_the_missing_decimals",
+                  "",
+                  {{"999999999999999.9", true}, {"99999999999999999", true}, {"1", true}},
+                  2,
+                  SU}),
     korvel::NomiCasi(&CasoSomma::nome));
 
 // A run reads a posting's text once for the cells it goes to: the same text
@@ -288,6 +303,102 @@ TEST(SommeRegistrazioniParziale, one_text_posted_to_several_cells_counts_in_each
         const QStringList sommata = esegui(true, unito);
         EXPECT_TRUE(unito);
         EXPECT_EQ(sommata, diretta);
+    }
+}
+
+// Cells posted in one call sum as the stepwise text operations leave them and
+// are ordered as by separate calls; rows that are not there are skipped
+// wherever they stand among the cells, the first included.
+TEST(SommeRegistrazioniCelle, cells_posted_in_one_call_sum_and_order_as_separate_calls)
+{
+    using P = SommeRegistrazioni::Posta;
+    constexpr int kAltra = 1026;
+    constexpr int S = SommeRegistrazioni::kSomma;
+    constexpr int M = SommeRegistrazioni::kSottrai;
+    struct Caso
+    {
+        const char *nome;
+        const char *importo;
+        std::vector<std::vector<P>> chiamate;
+    };
+    const std::vector<Caso> casi = {
+        {"two_cells_of_a_row", "12.50", {{{0, kCella, S}, {0, kAltra, M}}, {{1, kCella, S}}}},
+        {"missing_rows_first_and_between",
+         "3",
+         {{{-1, kCella, S}, {2, kCella, S}, {9999, kCella, S}, {0, kAltra, S}}, {{2, kAltra, M}}}},
+        {"only_missing_rows", "3", {{{-1, kCella, S}, {9999, kAltra, S}}, {{1, kCella, M}}}},
+        {"same_cell_twice_with_more_decimals",
+         "0.005",
+         {{{0, kCella, S}, {0, kCella, S}, {1, kCella, M}}}},
+        {"no_cells", "1", {{}, {{0, kCella, S}}}},
+    };
+    const CArrotonda arrotonda(2, SU);
+    for (const Caso &caso : casi) {
+        for (const bool parziale : {false, true}) {
+            SCOPED_TRACE(std::string(caso.nome) + (parziale ? " in a run" : ""));
+            DocumentoDoppia doc(T(100, 100));
+            KDTabDati *totali = doc.Tabella(TOTALI);
+            ASSERT_GT(totali->GetNumeroRighe(), 2);
+            RigaList &righe = totali->GetRigaList(RigaList::IdListaBase);
+            const QString importo = QString::fromLatin1(caso.importo);
+
+            // The stepwise cells, and the order separate calls leave.
+            std::vector<ContCampo> attese;
+            for (int r = 0; r < 3; ++r)
+                attese.push_back(righe.At(r).campiDati);
+            std::map<int, std::pair<int, quint64>> attesaPerRiga;
+            quint64 ordine = 0;
+            for (const auto &chiamata : caso.chiamate) {
+                for (const P &posta : chiamata) {
+                    if (posta.riga < 0 || posta.riga >= totali->GetNumeroRighe())
+                        continue;
+                    attese[size_t(posta.riga)].SetDecimal(
+                        posta.ncd, importo, arrotonda, posta.operazione == S ? 1 : 2);
+                    auto &riga = attesaPerRiga[posta.riga];
+                    ++riga.first;
+                    riga.second = ++ordine;
+                }
+            }
+            std::vector<std::tuple<quint64, int, int>> ordinate;
+            for (const auto &[riga, figure] : attesaPerRiga)
+                ordinate.emplace_back(figure.second, riga, figure.first);
+            std::sort(ordinate.begin(), ordinate.end());
+            QStringList attesaOrdine;
+            for (const auto &[ultima, riga, registrazioni] : ordinate)
+                attesaOrdine.append(
+                    QStringLiteral("%1 %2 %3").arg(riga).arg(registrazioni).arg(ultima));
+
+            SommeRegistrazioni somme;
+            const auto registra = [&] {
+                for (const auto &chiamata : caso.chiamate)
+                    somme.Registra(
+                        totali, chiamata.data(), int(chiamata.size()), importo, arrotonda);
+            };
+            if (parziale) {
+                SommeRegistrazioni::Parziale run;
+                {
+                    const SommeRegistrazioni::Rimanda verso(run);
+                    registra();
+                }
+                if (!somme.Unisci(run))
+                    registra();
+            } else {
+                registra();
+            }
+            QStringList ottenuto;
+            for (const auto &riga : somme.RigheRegistrate(totali))
+                ottenuto.append(QStringLiteral("%1 %2 %3")
+                                    .arg(riga.riga)
+                                    .arg(riga.registrazioni)
+                                    .arg(riga.ultima));
+            EXPECT_EQ(ottenuto, attesaOrdine);
+            somme.Scrivi();
+            for (int r = 0; r < 3; ++r) {
+                for (const int ncd : {kCella, kAltra})
+                    EXPECT_EQ(righe.At(r).CampoDatiGetString(ncd), attese[size_t(r)].GetValore(ncd))
+                        << "row " << r << " column " << ncd;
+            }
+        }
     }
 }
 

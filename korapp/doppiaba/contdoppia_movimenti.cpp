@@ -1228,17 +1228,20 @@ bool ContDoppia::PreparaMovimento(const TipoRiga &salvata,
     ControllaMovimento(posizione, nuova, mov, true, false);
     if (aggiungi) {
         cambiato |= ScriviImportiExtra(nuova, mov);
-        cambiato |=
-            AggiornaDescrizioneConto(mov.contoDare.riga, ID_TAB_CONTI, nuova, CampiMovDoppia::AccountDebitDes);
-        cambiato |=
-            AggiornaDescrizioneConto(mov.contoAvere.riga, ID_TAB_CONTI, nuova, CampiMovDoppia::AccountCreditDes);
+        // Without an account an empty column stays as it is: most sides and
+        // cost centres of a row are not called for that.
+        const auto descrizione = [this, &nuova](const RiferimentoConto &lato, int colonna) {
+            if (lato.riga < 0 && nuova.CampoDatiGetRef(colonna).isEmpty())
+                return false;
+            return AggiornaDescrizioneConto(lato.riga, ID_TAB_CONTI, nuova, colonna);
+        };
+        cambiato |= descrizione(mov.contoDare, CampiMovDoppia::AccountDebitDes);
+        cambiato |= descrizione(mov.contoAvere, CampiMovDoppia::AccountCreditDes);
         if (datiBaseConta.conIva)
-            cambiato |=
-                AggiornaDescrizioneConto(mov.contoIva.riga, ID_TAB_CONTI, nuova, CampiMov::VatAccountDes);
+            cambiato |= descrizione(mov.contoIva, CampiMov::VatAccountDes);
         const RiferimentoConto *const centri[3] = {&mov.cc1, &mov.cc2, &mov.cc3};
         for (int i = 0; i < 3; ++i)
-            cambiato |=
-                AggiornaDescrizioneConto(centri[i]->riga, ID_TAB_CONTI, nuova, CampiMov::CcDes[i]);
+            cambiato |= descrizione(*centri[i], CampiMov::CcDes[i]);
     }
     return cambiato && !(nuova.campiDati == salvata.campiDati);
 }

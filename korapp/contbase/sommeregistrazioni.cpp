@@ -289,7 +289,7 @@ bool SommeRegistrazioni::Unisci(const Parziale &parziale)
     return true;
 }
 
-size_t SommeRegistrazioni::PostoTabella(const KDTabDati *tabella) const
+Q_ALWAYS_INLINE size_t SommeRegistrazioni::PostoTabella(const KDTabDati *tabella) const
 {
     size_t t = 0;
     while (t < m_tabelle.size() && m_tabelle[t] != tabella)
@@ -297,7 +297,7 @@ size_t SommeRegistrazioni::PostoTabella(const KDTabDati *tabella) const
     return t;
 }
 
-size_t SommeRegistrazioni::NumeroTabella(KDTabDati *tabella)
+Q_ALWAYS_INLINE size_t SommeRegistrazioni::NumeroTabella(KDTabDati *tabella)
 {
     const size_t t = PostoTabella(tabella);
     if (t == m_tabelle.size())

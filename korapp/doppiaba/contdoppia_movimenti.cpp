@@ -116,6 +116,13 @@ bool ImportoGiaArrotondato(const QString &testo, int decimali)
     return true;
 }
 
+// The text "1", which the rate of an amount in the basic currency most
+// often is: its integer needs no reading.
+bool TestoUno(const QString &testo)
+{
+    return testo.size() == 1 && testo.at(0) == QLatin1Char('1');
+}
+
 // Equal texts need no parsing; "1.5" and "1.50" are equal numbers.
 bool NumeriDiversi(const QString &a, const QString &b)
 {
@@ -464,7 +471,7 @@ void ContDoppia::ControllaDivisaMovimento(const PosizioneCella &posizione,
         const bool diversi = NumeriDiversi(mov.importoBaseCalcolato, mov.importo);
         if (!mov.importoDivisa.isEmpty() && diversi)
             mov.importiBaseDiversi = true;
-        else if (!diversi && !mov.cambio.isEmpty()
+        else if (!diversi && !mov.cambio.isEmpty() && !TestoUno(mov.cambio)
                  && CStringNumero::ConvToi(mov.cambio) != 1)
             mov.cambioConImportiBase = true;
     } else {

@@ -45,6 +45,25 @@ public:
     {
         return a.constData() == b.constData() && a.size() == b.size();
     }
+    // As a == b, told in line for another length, the very characters or a
+    // short text such as a currency code.
+    static bool Uguali(const QString &a, const QString &b)
+    {
+        const int n = a.size();
+        if (n != b.size())
+            return false;
+        const QChar *x = a.constData();
+        const QChar *y = b.constData();
+        if (x == y)
+            return true;
+        if (n > kCorto)
+            return a == b;
+        for (int i = 0; i < n; ++i) {
+            if (x[i] != y[i])
+                return false;
+        }
+        return true;
+    }
     static bool IsDigitsOnly(const QString &text);
     // Every character from a blank to a tilde (U+0020 to U+007E); true for an empty text.
     static bool IsPrintableAscii(const QString &text);
@@ -54,4 +73,8 @@ public:
     static QString CodificaTesto(const QString &text, const QString &key);
     // Reads groups of four hex digits; a malformed group ends the text.
     static QString DecodificaTesto(const QString &text, const QString &key);
+
+private:
+    // Texts compared unit by unit in line by Uguali.
+    static constexpr int kCorto = 8;
 };

@@ -6,6 +6,7 @@
 #include "korapp/doppiaba/tipomovdoppia.h"
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"
+#include "system/cstringtesto.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ DivisaMovimento(const QString &divisaRiga, const QString &divisaBase, const Tipo
     const QString *divisa = &divisaRiga;
     if (divisa->isEmpty() && mov.contoDare.riga >= 0)
         divisa = &mov.contoDare.testo5;
-    if ((divisa->isEmpty() || *divisa == divisaBase) && mov.contoAvere.riga >= 0
+    if ((divisa->isEmpty() || CStringTesto::Uguali(*divisa, divisaBase)) && mov.contoAvere.riga >= 0
         && !mov.contoAvere.testo5.isEmpty())
         divisa = &mov.contoAvere.testo5;
     return *divisa;
@@ -213,7 +214,7 @@ bool ContDoppia::CompletaDivisaMovimento(TipoRiga &riga,
     const QString &importoDivisa = riga.CampoDatiGetRef(CampiMovDoppia::AmountCurrency);
     const QString &divisaRiga = riga.CampoDatiGetRef(CampiMovDoppia::ExchangeCurrency);
     const QString &cambioRiga = riga.CampoDatiGetRef(CampiMovDoppia::ExchangeRate);
-    if (!importoRiga.isEmpty() && importoDivisa.isEmpty() && divisaRiga == base)
+    if (!importoRiga.isEmpty() && importoDivisa.isEmpty() && CStringTesto::Uguali(divisaRiga, base))
         return false;
     if (importoRiga.isEmpty() && importoDivisa.isEmpty() && divisaRiga.isEmpty()
         && cambioRiga.isEmpty())
@@ -228,7 +229,7 @@ bool ContDoppia::CompletaDivisaMovimento(TipoRiga &riga,
         return false;
     // In the basic currency the amount is its own amount in currency: an
     // Amount without AmountCurrency is the user's, not to be emptied.
-    const bool inBase = divisa == base;
+    const bool inBase = CStringTesto::Uguali(divisa, base);
     if (inBase && !importoRiga.isEmpty() && importoDivisa.isEmpty())
         return false;
 

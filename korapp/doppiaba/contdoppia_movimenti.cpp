@@ -419,7 +419,7 @@ void ContDoppia::LeggiLatoMovimento(const TipoRiga &riga,
             lato.disabilitato = letto.disabilitato;
             if (d.conMultiDivisa) {
                 lato.testo5 = letto.divisa;
-                if (lato.testo5 == d.divisaBase) {
+                if (CStringTesto::Uguali(lato.testo5, d.divisaBase)) {
                     lato.importoDivisa = lato.importo;
                     const CArrotonda arrotonda = GetCartella()->GetParametri().arrotonda;
                     if (arrotonda.GetDecimals() != d.arrotondaDivisaBase.GetDecimals())
@@ -459,12 +459,12 @@ void ContDoppia::ControllaDivisaMovimento(const PosizioneCella &posizione,
             mov.divisaNonTrovata = true;
     } else if (!completo) {
         // Only whether the currency has a rate: the comparisons warn.
-        if (mov.divisa != d.divisaBase) {
+        if (!CStringTesto::Uguali(mov.divisa, d.divisaBase)) {
             std::optional<TipoRiga> appoggio;
             if (CambioStoricoRiga(mov.divisa, mov.data, appoggio) == nullptr)
                 mov.divisaNonTrovata = true;
         }
-    } else if (mov.divisa == d.divisaBase) {
+    } else if (CStringTesto::Uguali(mov.divisa, d.divisaBase)) {
         // A rate whose integer part (its leading integer, which ends at the
         // point) is not 1 does not belong to amounts in the basic currency.
         ImportoBaseDaDivisa(mov.importoDivisa, mov.importoBaseCalcolato);
@@ -1085,7 +1085,7 @@ void ContDoppia::LeggiMovimentoPerDivisa(const PosizioneCella &posizione,
         if (!tutti && lato.first == CampiMovDoppia::AccountCredit) {
             const QString &finora =
                 divisaRiga.isEmpty() && mov.contoDare.riga >= 0 ? mov.contoDare.testo5 : divisaRiga;
-            if (!finora.isEmpty() && finora != d.divisaBase)
+            if (!finora.isEmpty() && !CStringTesto::Uguali(finora, d.divisaBase))
                 continue;
         }
         LetturaConto propria;

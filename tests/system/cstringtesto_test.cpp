@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 QString U(const char *text)
@@ -207,6 +210,40 @@ TEST(CStringTesto, SmallTextHelpers)
     EXPECT_FALSE(CStringTesto::IsPrintableAscii(U("\x1f")));
     EXPECT_FALSE(CStringTesto::IsPrintableAscii(U("\x7f")));
     EXPECT_FALSE(CStringTesto::IsPrintableAscii(QStringLiteral("caf\u00e9")));
+}
+
+// The in-line equality answers as QString's: lengths on either side of the
+// texts compared unit by unit, the same text, null and empty, a difference at
+// the first or last unit, characters beyond Latin-1.
+TEST(CStringTesto, UgualiAnswersAsQStringEquality)
+{
+    const QString lungo = U("0123456789abcdef");
+    const std::vector<std::pair<QString, QString>> coppie = {
+        {QString(), QString()},
+        {QString(), U("")},
+        {QString(), U("C")},
+        {U("CHF"), U("CHF")},
+        {U("CHF"), U("EUR")},
+        {U("CHF"), U("CHG")},
+        {U("CHF"), U("DHF")},
+        {U("CHF"), U("CH")},
+        {U("12345678"), U("12345678")},
+        {U("12345678"), U("12345679")},
+        {U("123456789"), U("123456789")},
+        {U("123456789"), U("023456789")},
+        {lungo, QString(lungo.constData(), lungo.size())},
+        {lungo, lungo.left(15) + U("g")},
+        {U("€1"), U("€1")},
+        {U("€1"), U("€2")},
+        {U("café"), U("cafe")},
+    };
+    for (const auto &[a, b] : coppie) {
+        EXPECT_EQ(CStringTesto::Uguali(a, b), a == b)
+            << a.toStdString() << " / " << b.toStdString();
+        EXPECT_EQ(CStringTesto::Uguali(b, a), b == a)
+            << b.toStdString() << " / " << a.toStdString();
+        EXPECT_TRUE(CStringTesto::Uguali(a, a));
+    }
 }
 
 TEST(CStringTesto, SetLengthCutsOrFills)

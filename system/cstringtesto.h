@@ -64,6 +64,22 @@ public:
         }
         return true;
     }
+    // As a < b, in line: unit by unit, then the shorter first.
+    static bool Minore(const QString &a, const QString &b)
+    {
+        const int na = a.size();
+        const int nb = b.size();
+        const QChar *x = a.constData();
+        const QChar *y = b.constData();
+        if (x != y) {
+            const int n = na < nb ? na : nb;
+            for (int i = 0; i < n; ++i) {
+                if (x[i] != y[i])
+                    return x[i].unicode() < y[i].unicode();
+            }
+        }
+        return na < nb;
+    }
     static bool IsDigitsOnly(const QString &text);
     // Every character from a blank to a tilde (U+0020 to U+007E); true for an empty text.
     static bool IsPrintableAscii(const QString &text);

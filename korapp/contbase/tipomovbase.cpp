@@ -1,13 +1,14 @@
 #include "korapp/contbase/tipomovbase.h"
 
 #include "base/document/korcartella.h"
-#include "base/table/kdtabdati.h"
 #include "base/services/posizionecella.h"
+#include "base/table/kdtabdati.h"
 #include "base/table/tiporiga.h"
 #include "korapp/contbase/campiconta.h"
 #include "korapp/contbase/codiceconto.h"
 #include "korapp/contbase/contbase.h"
 #include "system/cstringnumero.h"
+#include "system/cstringtesto.h"
 #include "system/tipocampoconparti.h"
 
 namespace {
@@ -282,9 +283,9 @@ bool TipoMovBase::CalcolaStato(const PosizioneCella &posizione,
     if (cont != nullptr && TipoTabella(cont, posizione.idTabella) == ContBase::ID_TAB_MOVIMENTI) {
         const DatiBaseConta &d = cont->datiBaseConta;
         if (!data.isEmpty()) {
-            if (!d.dataInizio.isEmpty() && data < d.dataInizio)
+            if (!d.dataInizio.isEmpty() && CStringTesto::Minore(data, d.dataInizio))
                 primaDelPeriodo = true;
-            if (!d.dataFine.isEmpty() && data > d.dataFine)
+            if (!d.dataFine.isEmpty() && CStringTesto::Minore(d.dataFine, data))
                 dopoIlPeriodo = true;
             if (!d.bloccoRegistrazioniData.isEmpty() && data <= d.bloccoRegistrazioniData
                 && dati.CampoDatiGetRef(CampiMov::LockNumber).isEmpty())

@@ -246,6 +246,34 @@ TEST(CStringTesto, UgualiAnswersAsQStringEquality)
     }
 }
 
+// The in-line order answers as QString's: a prefix first, a difference at
+// the first or last unit, dates, units above the surrogates against a
+// character written as a surrogate pair, the same text.
+TEST(CStringTesto, MinoreOrdersAsQString)
+{
+    const QString data = U("2024-03-15");
+    const std::vector<std::pair<QString, QString>> coppie = {
+        {QString(), QString()},
+        {QString(), U("")},
+        {QString(), U("a")},
+        {U("ab"), U("abc")},
+        {U("abc"), U("abd")},
+        {U("abc"), U("bbc")},
+        {data, U("2024-01-01")},
+        {data, U("2024-12-31")},
+        {data, QString(data.constData(), data.size())},
+        {data, data},
+        {U("2024-03-15"), U("2024-03-1")},
+        {U("ï¿¿"), U("ð")},
+        {U("î"), U("ð")},
+        {U("café"), U("cafe")},
+    };
+    for (const auto &[a, b] : coppie) {
+        EXPECT_EQ(CStringTesto::Minore(a, b), a < b) << a.toStdString() << " / " << b.toStdString();
+        EXPECT_EQ(CStringTesto::Minore(b, a), b < a) << b.toStdString() << " / " << a.toStdString();
+    }
+}
+
 TEST(CStringTesto, SetLengthCutsOrFills)
 {
     struct Case

@@ -1138,9 +1138,14 @@ TEST_F(PdfDeviceTest, ColourOperatorsAreTheLibrarysOwn)
         HPDF_REAL r, g, b;
         bool stroke;
     };
+    // Repeats, a colour met again after others pushed it out, the same components for fill
+    // and stroke and a negative zero: the device keeps the text of the last colours it wrote.
     const Colour colours[] = {{0, 0, 0, false},       {1, 1, 1, true},
                               {1.0f / 255, 0.5f, 254.0f / 255, false},
-                              {0.2f, 0.4f, 0.6f, true}, {0.123456f, 0.000004f, 0.99999f, false}};
+                              {0.2f, 0.4f, 0.6f, true}, {0.123456f, 0.000004f, 0.99999f, false},
+                              {0, 0, 0, true},          {0.2f, 0.4f, 0.6f, true},
+                              {1.0f / 255, 0.5f, 254.0f / 255, false},
+                              {-0.0f, 0, 1, false},     {0, 0, 0, false}};
     const auto draw = [&](bool library) {
         HPDF_Doc document = HPDF_New(&PdfErrorHandler, nullptr);
         HPDF_SetCompressionMode(document, HPDF_COMP_NONE);
@@ -1183,8 +1188,8 @@ TEST_F(PdfDeviceTest, ColourOperatorsAreTheLibrarysOwn)
     const QStringList library = draw(true);
     const QStringList device = draw(false);
     EXPECT_EQ(device, library);
-    EXPECT_EQ(library.at(0).count(QStringLiteral(" rg\n")), 6) << library.at(0).toStdString();
-    EXPECT_EQ(library.at(0).count(QStringLiteral(" RG\n")), 4) << library.at(0).toStdString();
+    EXPECT_EQ(library.at(0).count(QStringLiteral(" rg\n")), 12) << library.at(0).toStdString();
+    EXPECT_EQ(library.at(0).count(QStringLiteral(" RG\n")), 8) << library.at(0).toStdString();
 }
 
 // The device writes a plain text object in one piece; the page must hold the library's own

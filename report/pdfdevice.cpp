@@ -544,9 +544,17 @@ PdfFont *PdfDevice::ResolveTextFont(IBaseFont *font, const QString &text, bool *
     const int asciiType = PrintableAsciiType();
     if (asciiType == 0 || text.size() > kPieceUnits || !CopyPrintableAscii(text, &m_textBytes))
         return ResolveFont(font->GetName(), font->GetSize(), font->IsBold(), font->IsItalic(), text);
+    // A font of this device that a printable ASCII text resolved to itself does so again: it
+    // lives as long as the device, its request never changes and it stays the first match.
+    if (font == m_selfResolved.font && asciiType == m_selfResolved.type) {
+        *kept = m_selfResolved.kept;
+        return m_selfResolved.font;
+    }
     PdfFont *resolved = ResolveFontOfType(
         font->GetName(), font->GetSize(), font->IsBold(), font->IsItalic(), asciiType);
     *kept = resolved && KeepsPrintableAscii(resolved->GetEncoding());
+    if (resolved && resolved == font)
+        m_selfResolved = {resolved, asciiType, *kept};
     return resolved;
 }
 

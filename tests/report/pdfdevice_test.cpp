@@ -596,6 +596,51 @@ TEST_F(PdfDeviceTest, SimulatedBoldWidensEachCharacter)
     EXPECT_EQ(boldSize.height(), 10);
 }
 
+// The font a text resolves to is remembered for the last font that resolved to itself: texts
+// measured in turn with other fonts, with a font whose ASCII texts take another one and with
+// texts past printable ASCII measure as each would on a device that sees it alone.
+TEST_F(PdfDeviceTest, TextFontsResolveAsOnAFreshDevice)
+{
+    struct Request
+    {
+        const char *family;
+        double size;
+        bool bold;
+        bool italic;
+        const char *resolvedFor; // the text the font is resolved for, else GetFont's
+    };
+    const Request requests[] = {{"Helvetica", 10, false, false, nullptr},
+                                {"Helvetica", 10, true, false, nullptr},
+                                {"Times", 12, false, true, nullptr},
+                                {"Courier", 9, false, false, "中文"}};
+    const auto fontOf = [](PdfDevice &device, const Request &r) -> IBaseFont * {
+        if (r.resolvedFor)
+            return device.ResolveFont(QLatin1String(r.family), r.size, r.bold, r.italic,
+                                      QString::fromUtf8(r.resolvedFor));
+        return device.GetFont(QLatin1String(r.family), r.size, r.bold, r.italic);
+    };
+    const QString texts[] = {QStringLiteral("1'250.50"), QStringLiteral("Transaction number 7"),
+                             QString::fromUtf8("caf\xc3\xa9"), QStringLiteral("W")};
+    const int order[] = {0, 0, 1, 0, 2, 2, 3, 3, 0, 3, 1, 1, 2, 0};
+    m_device->AddPage(kA4);
+    for (const int index : order) {
+        const Request &request = requests[index];
+        IBaseFont *font = fontOf(*m_device, request);
+        ASSERT_NE(font, nullptr) << index;
+        for (const QString &text : texts) {
+            HPDF_Doc document = HPDF_New(&PdfErrorHandler, nullptr);
+            const auto freeDocument = qScopeGuard([&] { HPDF_Free(document); });
+            PdfDevice fresh(document);
+            fresh.GetFontManager().SetSystemFontFolders({});
+            fresh.AddPage(kA4);
+            IBaseFont *alone = fontOf(fresh, request);
+            ASSERT_NE(alone, nullptr) << index;
+            EXPECT_EQ(m_device->GetTextSize(font, text), fresh.GetTextSize(alone, text))
+                << index << ' ' << text.toStdString();
+        }
+    }
+}
+
 TEST_F(PdfDeviceTest, FittingLengthCountsCharacters)
 {
     m_device->AddPage(kA4);

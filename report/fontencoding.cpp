@@ -8,6 +8,10 @@
 #include <array>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace Report {
 
 namespace {
@@ -157,7 +161,23 @@ bool CopyPrintableAscii(const QString &text, QByteArray *out)
     out->resize(text.size());
     char *bytes = out->data();
     const QChar *units = text.constData();
-    for (int i = 0; i < text.size(); ++i) {
+    int i = 0;
+#if defined(__SSE2__)
+    // Eight units at a time: each minus 0x20 must be below 0x5f (unsigned), compared as signed
+    // after the sign bit is flipped; the low bytes of the units are the text's bytes.
+    const __m128i first = _mm_set1_epi16(0x20);
+    const __m128i flip = _mm_set1_epi16(short(0x8000));
+    const __m128i limit = _mm_set1_epi16(short(0x5e ^ 0x8000));
+    for (; i + 8 <= text.size(); i += 8) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(units + i));
+        const __m128i above =
+            _mm_cmpgt_epi16(_mm_xor_si128(_mm_sub_epi16(block, first), flip), limit);
+        if (_mm_movemask_epi8(above) != 0)
+            return false;
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(bytes + i), _mm_packus_epi16(block, block));
+    }
+#endif
+    for (; i < text.size(); ++i) {
         const ushort unit = units[i].unicode();
         if (unit < 0x20 || unit >= 0x7f)
             return false;

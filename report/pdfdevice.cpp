@@ -220,7 +220,51 @@ void PdfDevice::WriteRgb(HPDF_Page page, HPDF_REAL r, HPDF_REAL g, HPDF_REAL b, 
             HPDF_Page_SetRGBFill(page, r, g, b);
         return;
     }
-    if (WriteOperator(attr->stream, {r, g, b}, stroke ? " RG\012" : " rg\012") != HPDF_OK) {
+    // The operator's text for the last colours written, told apart by their bits: a table
+    // switches between a few colours from cell to cell.
+    struct Written
+    {
+        quint32 bits[3] = {};
+        bool stroke = false;
+        int length = 0;
+        char text[4 * (HPDF_REAL_LEN + 1) + 8];
+    };
+    constexpr int kWritten = 4;
+    thread_local Written written[kWritten];
+    thread_local int count = 0;
+    thread_local int next = 0;
+    quint32 bits[3];
+    std::memcpy(&bits[0], &r, sizeof bits[0]);
+    std::memcpy(&bits[1], &g, sizeof bits[1]);
+    std::memcpy(&bits[2], &b, sizeof bits[2]);
+    const Written *found = nullptr;
+    for (int i = 0; i < count && !found; ++i) {
+        const Written &known = written[i];
+        if (known.stroke == stroke && known.bits[0] == bits[0] && known.bits[1] == bits[1]
+            && known.bits[2] == bits[2])
+            found = &known;
+    }
+    if (!found) {
+        Written &entry = written[next];
+        next = (next + 1) % kWritten;
+        count = std::min(count + 1, kWritten);
+        // What WriteOperator writes: the numbers blank-separated, then the operator.
+        char *out = entry.text;
+        for (int i = 0; i < 3; ++i) {
+            if (i > 0)
+                *out++ = ' ';
+            out = HPDF_FToA(out, i == 0 ? r : i == 1 ? g : b, out + HPDF_REAL_LEN);
+        }
+        std::memcpy(out, stroke ? " RG\012" : " rg\012", 4);
+        out += 4;
+        std::memcpy(entry.bits, bits, sizeof bits);
+        entry.stroke = stroke;
+        entry.length = int(out - entry.text);
+        found = &entry;
+    }
+    if (HPDF_Stream_Write(attr->stream, reinterpret_cast<const HPDF_BYTE *>(found->text),
+                          HPDF_UINT(found->length))
+        != HPDF_OK) {
         HPDF_CheckError(page->error);
         return;
     }
@@ -500,9 +544,17 @@ PdfFont *PdfDevice::ResolveTextFont(IBaseFont *font, const QString &text, bool *
     const int asciiType = PrintableAsciiType();
     if (asciiType == 0 || text.size() > kPieceUnits || !CopyPrintableAscii(text, &m_textBytes))
         return ResolveFont(font->GetName(), font->GetSize(), font->IsBold(), font->IsItalic(), text);
+    // A font of this device that a printable ASCII text resolved to itself does so again: it
+    // lives as long as the device, its request never changes and it stays the first match.
+    if (font == m_selfResolved.font && asciiType == m_selfResolved.type) {
+        *kept = m_selfResolved.kept;
+        return m_selfResolved.font;
+    }
     PdfFont *resolved = ResolveFontOfType(
         font->GetName(), font->GetSize(), font->IsBold(), font->IsItalic(), asciiType);
     *kept = resolved && KeepsPrintableAscii(resolved->GetEncoding());
+    if (resolved && resolved == font)
+        m_selfResolved = {resolved, asciiType, *kept};
     return resolved;
 }
 

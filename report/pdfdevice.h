@@ -183,6 +183,14 @@ private:
         PdfFont *font = nullptr;
     };
     ResolvedFont m_lastResolved;
+    // The last font a printable ASCII text resolved to itself, for that text type.
+    struct SelfResolved
+    {
+        PdfFont *font = nullptr;
+        int type = -1;
+        bool kept = false;
+    };
+    SelfResolved m_selfResolved;
     QByteArray m_textBytes; // a text encoded for libHaru; reused so its room stays
     QByteArray m_textObject; // a text object's operators, written at once
     std::map<QString, std::unique_ptr<PdfImage>> m_images;

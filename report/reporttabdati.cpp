@@ -19,6 +19,7 @@
 #include "report/tablerownode.h"
 #include "report/textformatter.h"
 #include "report/textnode.h"
+#include "platform/paginegrandi.h"
 #include "system/cdate.h"
 #include "system/cstringnumero.h"
 #include "system/cstringtesto.h"
@@ -313,9 +314,17 @@ void ReportTabDati::CreaTabelle(DocumentNode *documento)
     bool apreSezione = false;
     bool interruzioneSezione = false;
     bool intestazioneColonne = true;
+    // The nodes of a long table fill fresh heap: it is given its pages a block of rows at a
+    // time, in one call each, instead of a page fault at the first touch of each page.
+    constexpr int kRighePerBlocco = 8192;
+    constexpr size_t kBytePerCella = 160;
     for (int i = 0; i < righe.Count(); ++i) {
         if (i > m_rigaA)
             break;
+        if (i % kRighePerBlocco == 0 && righe.Count() - i > kRighePerBlocco / 8) {
+            const int blocco = std::min(kRighePerBlocco, righe.Count() - i);
+            korvel::PreparaHeapConPagine(size_t(blocco) * size_t(celle) * kBytePerCella);
+        }
         const TipoRiga &riga = righe.At(i);
         if (IsSezione(riga)) {
             m_testoCaption = riga.CampoDatiGetString(kNcdTitoloSezione);

@@ -21,6 +21,7 @@
 #include "base/reportview/tableview_p.h"
 #include "base/reportview/textview.h"
 #include "base/reportview/virtualnodeview.h"
+#include "platform/paginegrandi.h"
 #include "system/cstringtesto.h"
 
 #include <QDebug>
@@ -826,6 +827,13 @@ bool TableView::MeasureBodyRows(IBaseDevice *device, LayoutContext *context)
     m_shared->widths.reserve(m_shared->widths.size() + footerCells
                              + size_t(nodes->size()) * size_t(std::max(int(m_columnCount), 1)));
     m_shared->minSteps.reserve(m_shared->widths.capacity());
+    // What the measuring of many rows keeps (widths, measured cells) is fresh heap: given its
+    // pages in one call.
+    constexpr int kRigheMolte = 256;
+    constexpr size_t kBytePerCella = 96;
+    if (nodes->size() >= kRigheMolte)
+        korvel::PreparaHeapConPagine(size_t(nodes->size())
+                                     * size_t(std::max(int(m_columnCount), 1)) * kBytePerCella);
     for (int index = 0; index < nodes->size(); ++index) {
         m_shared->rowWidths.push_back(int(m_shared->widths.size()));
         if (IsCancelled(context)) {

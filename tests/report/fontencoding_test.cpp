@@ -173,3 +173,27 @@ TEST(FontEncoding, PrintableAsciiCopyIsTheCodePagesBytes)
     EXPECT_TRUE(KeepsPrintableAscii(1));
     EXPECT_TRUE(KeepsPrintableAscii(13));
 }
+
+// Longer texts are checked and copied several units at a time: a unit just outside printable
+// ASCII at any place, in a block or in the units after the last block, is still found, and a
+// printable text of any length keeps every byte in its place.
+TEST(FontEncoding, PrintableAsciiCopyOfLongTextsFindsEveryUnit)
+{
+    const ushort outside[] = {0x00, 0x1f, 0x7f, 0x80, 0xa0, 0x120, 0x7f20, 0x8020, 0xff20, 0xffff};
+    for (const int length : {7, 8, 9, 15, 16, 17, 31, 33, 64}) {
+        QString text;
+        for (int i = 0; i < length; ++i)
+            text.append(QChar(ushort(0x20 + (i * 37) % 0x5f)));
+        QByteArray bytes;
+        ASSERT_TRUE(CopyPrintableAscii(text, &bytes)) << length;
+        EXPECT_EQ(bytes, text.toLatin1()) << length;
+        for (int at = 0; at < length; ++at) {
+            for (const ushort unit : outside) {
+                QString changed = text;
+                changed[at] = QChar(unit);
+                EXPECT_FALSE(CopyPrintableAscii(changed, &bytes))
+                    << length << ' ' << at << ' ' << unit;
+            }
+        }
+    }
+}

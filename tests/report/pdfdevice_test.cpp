@@ -596,6 +596,51 @@ TEST_F(PdfDeviceTest, SimulatedBoldWidensEachCharacter)
     EXPECT_EQ(boldSize.height(), 10);
 }
 
+// The font a text resolves to is remembered for the last font that resolved to itself: texts
+// measured in turn with other fonts, with a font whose ASCII texts take another one and with
+// texts past printable ASCII measure as each would on a device that sees it alone.
+TEST_F(PdfDeviceTest, TextFontsResolveAsOnAFreshDevice)
+{
+    struct Request
+    {
+        const char *family;
+        double size;
+        bool bold;
+        bool italic;
+        const char *resolvedFor; // the text the font is resolved for, else GetFont's
+    };
+    const Request requests[] = {{"Helvetica", 10, false, false, nullptr},
+                                {"Helvetica", 10, true, false, nullptr},
+                                {"Times", 12, false, true, nullptr},
+                                {"Courier", 9, false, false, "中文"}};
+    const auto fontOf = [](PdfDevice &device, const Request &r) -> IBaseFont * {
+        if (r.resolvedFor)
+            return device.ResolveFont(QLatin1String(r.family), r.size, r.bold, r.italic,
+                                      QString::fromUtf8(r.resolvedFor));
+        return device.GetFont(QLatin1String(r.family), r.size, r.bold, r.italic);
+    };
+    const QString texts[] = {QStringLiteral("1'250.50"), QStringLiteral("Transaction number 7"),
+                             QString::fromUtf8("caf\xc3\xa9"), QStringLiteral("W")};
+    const int order[] = {0, 0, 1, 0, 2, 2, 3, 3, 0, 3, 1, 1, 2, 0};
+    m_device->AddPage(kA4);
+    for (const int index : order) {
+        const Request &request = requests[index];
+        IBaseFont *font = fontOf(*m_device, request);
+        ASSERT_NE(font, nullptr) << index;
+        for (const QString &text : texts) {
+            HPDF_Doc document = HPDF_New(&PdfErrorHandler, nullptr);
+            const auto freeDocument = qScopeGuard([&] { HPDF_Free(document); });
+            PdfDevice fresh(document);
+            fresh.GetFontManager().SetSystemFontFolders({});
+            fresh.AddPage(kA4);
+            IBaseFont *alone = fontOf(fresh, request);
+            ASSERT_NE(alone, nullptr) << index;
+            EXPECT_EQ(m_device->GetTextSize(font, text), fresh.GetTextSize(alone, text))
+                << index << ' ' << text.toStdString();
+        }
+    }
+}
+
 TEST_F(PdfDeviceTest, FittingLengthCountsCharacters)
 {
     m_device->AddPage(kA4);
@@ -1138,9 +1183,14 @@ TEST_F(PdfDeviceTest, ColourOperatorsAreTheLibrarysOwn)
         HPDF_REAL r, g, b;
         bool stroke;
     };
+    // Repeats, a colour met again after others pushed it out, the same components for fill
+    // and stroke and a negative zero: the device keeps the text of the last colours it wrote.
     const Colour colours[] = {{0, 0, 0, false},       {1, 1, 1, true},
                               {1.0f / 255, 0.5f, 254.0f / 255, false},
-                              {0.2f, 0.4f, 0.6f, true}, {0.123456f, 0.000004f, 0.99999f, false}};
+                              {0.2f, 0.4f, 0.6f, true}, {0.123456f, 0.000004f, 0.99999f, false},
+                              {0, 0, 0, true},          {0.2f, 0.4f, 0.6f, true},
+                              {1.0f / 255, 0.5f, 254.0f / 255, false},
+                              {-0.0f, 0, 1, false},     {0, 0, 0, false}};
     const auto draw = [&](bool library) {
         HPDF_Doc document = HPDF_New(&PdfErrorHandler, nullptr);
         HPDF_SetCompressionMode(document, HPDF_COMP_NONE);
@@ -1183,8 +1233,8 @@ TEST_F(PdfDeviceTest, ColourOperatorsAreTheLibrarysOwn)
     const QStringList library = draw(true);
     const QStringList device = draw(false);
     EXPECT_EQ(device, library);
-    EXPECT_EQ(library.at(0).count(QStringLiteral(" rg\n")), 6) << library.at(0).toStdString();
-    EXPECT_EQ(library.at(0).count(QStringLiteral(" RG\n")), 4) << library.at(0).toStdString();
+    EXPECT_EQ(library.at(0).count(QStringLiteral(" rg\n")), 12) << library.at(0).toStdString();
+    EXPECT_EQ(library.at(0).count(QStringLiteral(" RG\n")), 8) << library.at(0).toStdString();
 }
 
 // The device writes a plain text object in one piece; the page must hold the library's own

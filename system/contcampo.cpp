@@ -36,43 +36,121 @@ inline bool Uguali(const QString &a, const QString &b)
 
 ContCampo ContCampo::SuBase(const ContCampo &altra)
 {
-    altra.Appiattisci();
     ContCampo campi;
-    campi.m_base = altra.m_voci;
     campi.m_posizione = altra.m_posizione;
+    // A map of no own entries is its base: shared as it is, without a merge.
+    if (altra.m_voci.isEmpty() && !altra.m_base.isEmpty()) {
+        campi.m_base = altra.m_base;
+        return campi;
+    }
+    altra.Appiattisci();
+    campi.m_base = altra.m_voci;
     return campi;
 }
+
+namespace {
+
+// Calls aggiungi(colonna, testo) for the entries of the layers, the first
+// over the others, in column order: the first layer holding a column gives
+// its entry, which a null text in any but the last layer hides.
+template<typename Aggiungi>
+void PercorriStrati(const VociCampo *const *strati, int numero, const Aggiungi &aggiungi)
+{
+    VociCampo::const_iterator posti[3];
+    VociCampo::const_iterator fini[3];
+    Q_ASSERT(numero <= 3);
+    for (int k = 0; k < numero; ++k) {
+        posti[k] = strati[k]->cbegin();
+        fini[k] = strati[k]->cend();
+    }
+    for (;;) {
+        int colonna = ContCampo::ColonnaMax + 1;
+        for (int k = 0; k < numero; ++k) {
+            if (posti[k] != fini[k])
+                colonna = std::min(colonna, posti[k].Colonna());
+        }
+        if (colonna > ContCampo::ColonnaMax)
+            return;
+        const QString *testo = nullptr;
+        bool nascosto = false;
+        for (int k = 0; k < numero; ++k) {
+            if (posti[k] == fini[k] || posti[k].Colonna() != colonna)
+                continue;
+            if (!testo && !nascosto) {
+                testo = &posti[k].Testo();
+                nascosto = k + 1 < numero && testo->isNull();
+            }
+            ++posti[k];
+        }
+        if (!nascosto)
+            aggiungi(colonna, *testo);
+    }
+}
+
+} // namespace
 
 void ContCampo::Appiattisci() const
 {
     if (m_base.isEmpty())
         return;
-    if (m_voci.isEmpty()) {
+    const VociCampo *sotto = m_base.Sotto();
+    if (m_voci.isEmpty() && !sotto) {
         m_voci = std::move(m_base);
         m_base = VociCampo();
         return;
     }
-    VociCampo unite = VociCampo::ConCapacita(m_base.size() + m_voci.size());
-    auto b = m_base.cbegin();
-    for (const Voce &voce : m_voci) {
-        for (; b != m_base.cend() && b.Colonna() < voce.colonna; ++b)
-            unite.AggiungiInFondo(b.Colonna(), b.Testo());
-        if (b != m_base.cend() && b.Colonna() == voce.colonna)
-            ++b;
-        // A null own text over a base entry marks it removed.
-        if (!voce.testo.isNull())
-            unite.AggiungiInFondo(voce.colonna, voce.testo);
-    }
-    for (; b != m_base.cend(); ++b)
-        unite.AggiungiInFondo(b.Colonna(), b.Testo());
+    const VociCampo *strati[3] = {&m_voci, &m_base, sotto};
+    const int numero = sotto ? 3 : 2;
+    int capacita = 0;
+    for (int k = 0; k < numero; ++k)
+        capacita += strati[k]->size();
+    VociCampo unite = VociCampo::ConCapacita(capacita);
+    PercorriStrati(strati, numero, [&unite](int colonna, const QString &testo) {
+        unite.AggiungiInFondo(colonna, testo);
+    });
+    // No entry left: an empty map of its own.
+    if (unite.isEmpty())
+        unite = VociCampo();
     m_voci = std::move(unite);
     m_base = VociCampo();
+}
+
+bool ContCampo::RestaQualcosa() const
+{
+    // Each entry over the lowest layer hides at most one of its entries.
+    const VociCampo *sotto = m_base.Sotto();
+    const int giu = sotto ? sotto->size() : m_base.size();
+    const int sopra = m_voci.size() + (sotto ? m_base.size() : 0);
+    return giu > sopra;
+}
+
+const QString *ContCampo::InBase(int colonna) const
+{
+    const int indice = m_base.Cerca(colonna);
+    const VociCampo *sotto = m_base.Sotto();
+    if (indice >= 0) {
+        const QString &testo = m_base.Testo(indice);
+        return sotto && testo.isNull() ? nullptr : &testo;
+    }
+    if (sotto) {
+        const int giu = sotto->Cerca(colonna);
+        if (giu >= 0)
+            return &sotto->Testo(giu);
+    }
+    return nullptr;
 }
 
 int ContCampo::Count() const
 {
     if (m_base.isEmpty())
         return m_voci.size();
+    if (const VociCampo *sotto = m_base.Sotto()) {
+        // Counted as the merge would leave them.
+        const VociCampo *strati[3] = {&m_voci, &m_base, sotto};
+        int conteggio = 0;
+        PercorriStrati(strati, 3, [&conteggio](int, const QString &) { ++conteggio; });
+        return conteggio;
+    }
     int conteggio = m_base.size();
     for (const Voce &voce : m_voci) {
         if (m_base.Cerca(voce.colonna) < 0)
@@ -233,7 +311,7 @@ bool ContCampo::SpostaValore(int daColonna, int aColonna)
 bool ContCampo::Rimuovi(int colonna)
 {
     if (!m_base.isEmpty()) {
-        if (m_base.Cerca(colonna) >= 0) {
+        if (InBase(colonna) != nullptr) {
             // Own texts set over a base are never null: a null one hides the
             // base entry of its column.
             const int propria = IndiceDi(colonna);
@@ -244,7 +322,7 @@ bool ContCampo::Rimuovi(int colonna)
             else
                 Memorizza(colonna, QString());
             // No entry left: an empty map of its own.
-            if (Count() == 0)
+            if (!RestaQualcosa() && Count() == 0)
                 Svuota();
             return true;
         }
@@ -254,7 +332,7 @@ bool ContCampo::Rimuovi(int colonna)
         return false;
     if (!m_base.isEmpty()) {
         m_voci.Rimuovi(indice);
-        if (Count() == 0)
+        if (!RestaQualcosa() && Count() == 0)
             Svuota();
         return true;
     }
@@ -358,6 +436,58 @@ ContCampo ContCampo::Unione(const ContCampo &base, const Modifica *modifiche, in
     ContCampo campi;
     campi.m_voci = std::move(unite);
     campi.m_posizione = base.m_posizione;
+    return campi;
+}
+
+ContCampo ContCampo::UnioneSu(const ContCampo &sotto,
+                              const ContCampo &base,
+                              const Modifica *modifiche,
+                              int quante)
+{
+    if (sotto.HasBase() || sotto.m_voci.isEmpty())
+        return Unione(base, modifiche, quante);
+    ContCampo unione = Unione(base, modifiche, quante);
+    const VociCampo &voci = unione.m_voci;
+    const VociCampo &giu = sotto.m_voci;
+    // The entries that differ from sotto's, a null text where sotto has one
+    // the result lacks. A null text of the result itself would read as a
+    // hidden entry: such a map stays as Unione made it.
+    static const QString nascosto;
+    QVarLengthArray<quint16, 64> colonne;
+    QVarLengthArray<const QString *, 64> testi;
+    int i = 0;
+    int j = 0;
+    while (i < voci.size() || j < giu.size()) {
+        const int c = i < voci.size() ? voci.Colonna(i) : ColonnaMax + 1;
+        const int g = j < giu.size() ? giu.Colonna(j) : ColonnaMax + 1;
+        if (c < g) {
+            if (voci.Testo(i).isNull())
+                return unione;
+            colonne.append(quint16(c));
+            testi.append(&voci.Testo(i));
+            ++i;
+        } else if (g < c) {
+            colonne.append(quint16(g));
+            testi.append(&nascosto);
+            ++j;
+        } else {
+            const QString &testo = voci.Testo(i);
+            if (testo.isNull())
+                return unione;
+            const QString &comune = giu.Testo(j);
+            if (!Uguali(testo, comune) || comune.isNull()) {
+                colonne.append(quint16(c));
+                testi.append(&testo);
+            }
+            ++i;
+            ++j;
+        }
+    }
+    ContCampo campi;
+    campi.m_posizione = unione.m_posizione;
+    campi.m_base = colonne.isEmpty()
+                       ? giu
+                       : VociCampo::StrettaSu(giu, colonne.constData(), testi.constData(), colonne.size());
     return campi;
 }
 

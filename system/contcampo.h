@@ -29,6 +29,12 @@ class QDomNode;
 // and removing keep that form; anything else (walking the entries, comparing,
 // writing out) first merges both into one vector, once. A map resting on
 // another is for one thread: even its const walks may merge.
+//
+// The shared entries may themselves rest on a third set (UnioneSu: journal
+// rows on their transaction rows' entries), a null text there hiding the
+// entry below too. A map of no own entries on such a base is copied and
+// put under another (SuBase) without a merge: threads may share it for
+// lookups and copies.
 class ContCampo
 {
 public:
@@ -80,6 +86,11 @@ public:
             indice = m_base.Cerca(colonna);
             if (indice >= 0)
                 return m_base.Testo(indice);
+            if (const VociCampo *sotto = m_base.Sotto()) {
+                indice = sotto->Cerca(colonna);
+                if (indice >= 0)
+                    return sotto->Testo(indice);
+            }
         }
         return TestoVuoto();
     }
@@ -130,6 +141,12 @@ public:
     // step into a tight vector of their own, whose columns are shared as
     // squeeze shares them. Columns ascending, each once.
     static ContCampo Unione(const ContCampo &base, const Modifica *modifiche, int quante);
+    // What Unione makes, resting on the entries of sotto (a map of its own,
+    // which base mostly copies): the result holds no own entries, and its
+    // base only those that differ from sotto's, reading through to them.
+    // Where sotto rests on another, as Unione.
+    static ContCampo
+    UnioneSu(const ContCampo &sotto, const ContCampo &base, const Modifica *modifiche, int quante);
     void Svuota();
     // Gives back the spare capacity and shares the list of columns with the
     // thread's last tight maps of the same columns (VociCampo::squeeze). For
@@ -188,6 +205,12 @@ private:
     bool Memorizza(int colonna, const QString &testo);
     // Merges the base into the own entries and drops it.
     void Appiattisci() const;
+    // The text the base shows at the column, through what it rests on; null
+    // when none or hidden.
+    const QString *InBase(int colonna) const;
+    // True when a map on a base surely shows an entry still, as a quick
+    // answer before counting them.
+    bool RestaQualcosa() const;
 
     // With a base: the own entries, which hide base entries of their columns.
     mutable VociCampo m_voci;

@@ -354,7 +354,10 @@ void JournalCalc::AggiungiLinea(const TipoRiga &riga)
     const int quante = linea.Modifiche(modifiche);
     righe.AppendRiga(riga, true);
     TipoRiga &aggiunta = righe.At(righe.Count() - 1);
-    aggiunta.campiDati = ContCampo::Unione(riga.campiDati, modifiche, quante);
+    aggiunta.campiDati =
+        rigaSorgente && !righeIntere
+            ? ContCampo::UnioneSu(rigaSorgente->campiDati, riga.campiDati, modifiche, quante)
+            : ContCampo::Unione(riga.campiDati, modifiche, quante);
 }
 
 void JournalCalc::CampiLinea::Azzera()

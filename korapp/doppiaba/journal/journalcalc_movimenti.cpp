@@ -421,6 +421,7 @@ void JournalCalc::AggiungiMovimentiDoppiaTratto(int tipoOrigine,
                 tool->Step();
         }
         const TipoRiga &sorgente = righeMovimenti.At(i);
+        rigaSorgente = &sorgente;
         const PosizioneCella posizione(origine.idTabella, RigaList::IdListaBase, i, 0, 0);
         IniziaRigaMovimento(riga, sorgente, tipoOrigine, origine, posizione, kCampiJournalRiga);
         // The journal's VAT columns follow the code's direction, a reversal
@@ -577,6 +578,7 @@ void JournalCalc::AggiungiMovimentiDoppiaTratto(int tipoOrigine,
         if (!conLinee)
             AggiungiRigaSenzaRegistrazione(riga);
     }
+    rigaSorgente = nullptr;
 }
 
 void JournalCalc::AggiungiDatiIva(TipoRiga &riga)

@@ -38,14 +38,69 @@ ContCampo ContCampo::SuBase(const ContCampo &altra)
 {
     ContCampo campi;
     campi.m_posizione = altra.m_posizione;
-    // A map of no own entries is its base: shared as it is, without a merge.
-    if (altra.m_voci.isEmpty() && !altra.m_base.isEmpty()) {
+    if (altra.m_base.isEmpty())
+        campi.m_base = altra.m_voci;
+    else if (altra.m_voci.isEmpty())
         campi.m_base = altra.m_base;
-        return campi;
-    }
-    altra.Appiattisci();
-    campi.m_base = altra.m_voci;
+    else
+        campi.m_base = altra.StratoUnito();
     return campi;
+}
+
+VociCampo ContCampo::StratoUnito() const
+{
+    Q_ASSERT(!m_base.isEmpty());
+    const VociCampo *sotto = m_base.Sotto();
+    const VociCampo &giu = sotto ? *sotto : m_base;
+    const VociCampo *strati[2] = {&m_voci, &m_base};
+    const int numero = sotto ? 2 : 1;
+    QVarLengthArray<quint16, 64> colonne;
+    QVarLengthArray<const QString *, 64> testi;
+    // The upper layers merged, their null texts kept where they hide an
+    // entry below.
+    VociCampo::const_iterator posti[2];
+    VociCampo::const_iterator fini[2];
+    for (int k = 0; k < numero; ++k) {
+        posti[k] = strati[k]->cbegin();
+        fini[k] = strati[k]->cend();
+    }
+    for (;;) {
+        int colonna = ColonnaMax + 1;
+        for (int k = 0; k < numero; ++k) {
+            if (posti[k] != fini[k])
+                colonna = std::min(colonna, posti[k].Colonna());
+        }
+        if (colonna > ColonnaMax)
+            break;
+        const QString *testo = nullptr;
+        for (int k = 0; k < numero; ++k) {
+            if (posti[k] == fini[k] || posti[k].Colonna() != colonna)
+                continue;
+            if (!testo)
+                testo = &posti[k].Testo();
+            ++posti[k];
+        }
+        if (testo->isNull() && giu.Cerca(colonna) < 0)
+            continue;
+        colonne.append(quint16(colonna));
+        testi.append(testo);
+    }
+    if (colonne.isEmpty())
+        return giu;
+    return VociCampo::StrettaSu(giu, colonne.constData(), testi.constData(), colonne.size());
+}
+
+void ContCampo::CompattaSuBase()
+{
+    if (m_base.isEmpty()) {
+        Compatta();
+        return;
+    }
+    if (m_voci.isEmpty())
+        return;
+    VociCampo unito = StratoUnito();
+    m_voci = VociCampo();
+    m_base = std::move(unito);
 }
 
 namespace {

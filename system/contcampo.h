@@ -32,9 +32,8 @@ class QDomNode;
 //
 // The shared entries may themselves rest on a third set (UnioneSu: journal
 // rows on their transaction rows' entries), a null text there hiding the
-// entry below too. A map of no own entries on such a base is copied and
-// put under another (SuBase) without a merge: threads may share it for
-// lookups and copies.
+// entry below too. SuBase never changes the map it is given: threads may
+// share such a map for lookups, copies and SuBase, but not for walks.
 class ContCampo
 {
 public:
@@ -62,7 +61,9 @@ public:
     int GetPosizione() const { return m_posizione; }
     void SetPosizione(int posizione) { m_posizione = posizione; }
 
-    // The entries of altra, shared, under an empty set of own entries.
+    // The entries of altra, shared, under an empty set of own entries. Where
+    // altra has own entries over a base, they join its base's in a block of
+    // the copy's; altra stays as it is.
     static ContCampo SuBase(const ContCampo &altra);
     // True while the map rests on another's entries.
     bool HasBase() const { return !m_base.isEmpty(); }
@@ -152,6 +153,10 @@ public:
     // thread's last tight maps of the same columns (VociCampo::squeeze). For
     // rows kept in large numbers.
     void Compatta() { m_voci.squeeze(); }
+    // As Compatta; a map on a base instead moves its own entries into a
+    // tight base of its own over the lowest layer, so that SuBase shares it
+    // whole. For rows changed after UnioneSu made them.
+    void CompattaSuBase();
     // Room for that many entries without growing; on a base, for that many
     // own entries.
     void Riserva(int voci) { m_voci.reserve(voci); }
@@ -211,6 +216,9 @@ private:
     // True when a map on a base surely shows an entry still, as a quick
     // answer before counting them.
     bool RestaQualcosa() const;
+    // A base that shows what this map on a base shows: the own entries and
+    // those of the base over the lowest layer, in a tight block on it.
+    VociCampo StratoUnito() const;
 
     // With a base: the own entries, which hide base entries of their columns.
     mutable VociCampo m_voci;

@@ -546,8 +546,14 @@ void JournalCalc::AggiungiAnnoPrecedenteTabella(KDTabDati *tabella, const QStrin
 void JournalCalc::AggiungiDatiDivisaMovimento()
 {
     cambioValido = false;
-    for (int i = 0; i < righe.Count(); ++i)
-        DatiDivisaRiga(righe.At(i));
+    for (int i = 0; i < righe.Count(); ++i) {
+        TipoRiga &riga = righe.At(i);
+        DatiDivisaRiga(riga);
+        // A row on its transaction's entries keeps the new ones in its base,
+        // which the copies of the row share.
+        if (riga.campiDati.HasBase())
+            riga.campiDati.CompattaSuBase();
+    }
 }
 
 void JournalCalc::DatiDivisaRiga(TipoRiga &riga)

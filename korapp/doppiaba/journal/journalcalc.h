@@ -278,6 +278,8 @@ private:
     // The transaction row the working row copies, while its lines are
     // appended: their rows rest on its entries. Null elsewhere.
     const TipoRiga *rigaSorgente = nullptr;
+    // Makes the transaction rows tight before the lines rest on them.
+    static void CompattaMovimenti(const RigaList &righeMovimenti);
     // The working row of the posting being built holds segment fields.
     bool segmentiInRiga = false;
     int inizioRegistrazioni = -1;

@@ -826,7 +826,7 @@ void JournalTransactions::AggiungiInfoConti()
             continue;
         TipoRiga &riga = righe.At(i);
         ScriviInfoConto(riga);
-        riga.campiDati.Compatta();
+        riga.campiDati.CompattaSuBase();
     }
     infoPerConto.clear();
 }

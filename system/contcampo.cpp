@@ -502,6 +502,9 @@ ContCampo ContCampo::UnioneSu(const ContCampo &sotto,
     if (sotto.HasBase() || sotto.m_voci.isEmpty())
         return Unione(base, modifiche, quante);
     ContCampo unione = Unione(base, modifiche, quante);
+    // No entry: an empty map of its own.
+    if (unione.IsEmpty())
+        return unione;
     const VociCampo &voci = unione.m_voci;
     const VociCampo &giu = sotto.m_voci;
     // The entries that differ from sotto's, a null text where sotto has one

@@ -454,15 +454,21 @@ void ContCampo::RimuoviColonne(int primaColonna, int ultimaColonna)
         m_voci.Rimuovi(da, a - da);
 }
 
-ContCampo ContCampo::Unione(const ContCampo &base, const Modifica *modifiche, int quante)
+namespace {
+
+using ColonneUnione = QVarLengthArray<quint16, 96>;
+using TestiUnione = QVarLengthArray<const QString *, 96>;
+
+// The entries of voci with the modifiche set over them, as SetValore of each
+// would leave them, into colonne and testi.
+void RaccogliUnione(const VociCampo &voci,
+                    const ContCampo::Modifica *modifiche,
+                    int quante,
+                    ColonneUnione &colonne,
+                    TestiUnione &testi)
 {
-    base.Appiattisci();
-    const VociCampo &voci = base.m_voci;
     const int numero = voci.size();
-    const Modifica *const fine = modifiche + quante;
-    // The entries gathered first, so that the block is made once at its size.
-    QVarLengthArray<quint16, 96> colonne;
-    QVarLengthArray<const QString *, 96> testi;
+    const ContCampo::Modifica *const fine = modifiche + quante;
     colonne.reserve(numero + quante);
     testi.reserve(numero + quante);
     const auto aggiungi = [&colonne, &testi](int colonna, const QString &testo) {
@@ -470,12 +476,12 @@ ContCampo ContCampo::Unione(const ContCampo &base, const Modifica *modifiche, in
         testi.append(&testo);
     };
     int i = 0;
-    for (const Modifica *m = modifiche; m != fine; ++m) {
+    for (const ContCampo::Modifica *m = modifiche; m != fine; ++m) {
         Q_ASSERT(m == modifiche || (m - 1)->colonna < m->colonna);
         for (; i < numero && voci.Colonna(i) < m->colonna; ++i)
             aggiungi(voci.Colonna(i), voci.Testo(i));
         const bool presente = i < numero && voci.Colonna(i) == m->colonna;
-        if (!IsColonnaValida(m->colonna)) {
+        if (!ContCampo::IsColonnaValida(m->colonna)) {
             if (presente)
                 aggiungi(voci.Colonna(i), voci.Testo(i));
         } else if (!m->testo->isEmpty()) {
@@ -486,6 +492,17 @@ ContCampo ContCampo::Unione(const ContCampo &base, const Modifica *modifiche, in
     }
     for (; i < numero; ++i)
         aggiungi(voci.Colonna(i), voci.Testo(i));
+}
+
+} // namespace
+
+ContCampo ContCampo::Unione(const ContCampo &base, const Modifica *modifiche, int quante)
+{
+    base.Appiattisci();
+    // The entries gathered first, so that the block is made once at its size.
+    ColonneUnione colonne;
+    TestiUnione testi;
+    RaccogliUnione(base.m_voci, modifiche, quante, colonne, testi);
     // Kept in large numbers: the columns go to the list of equal rows.
     VociCampo unite = VociCampo::Stretta(colonne.constData(), testi.constData(), colonne.size());
     ContCampo campi;
@@ -501,37 +518,42 @@ ContCampo ContCampo::UnioneSu(const ContCampo &sotto,
 {
     if (sotto.HasBase() || sotto.m_voci.isEmpty())
         return Unione(base, modifiche, quante);
-    ContCampo unione = Unione(base, modifiche, quante);
+    base.Appiattisci();
+    ColonneUnione unite;
+    TestiUnione testiUnite;
+    RaccogliUnione(base.m_voci, modifiche, quante, unite, testiUnite);
+    ContCampo campi;
+    campi.m_posizione = base.m_posizione;
     // No entry: an empty map of its own.
-    if (unione.IsEmpty())
-        return unione;
-    const VociCampo &voci = unione.m_voci;
+    if (unite.isEmpty())
+        return campi;
     const VociCampo &giu = sotto.m_voci;
     // The entries that differ from sotto's, a null text where sotto has one
     // the result lacks. A null text of the result itself would read as a
-    // hidden entry: such a map stays as Unione made it.
+    // hidden entry: such a map stays as Unione makes it.
     static const QString nascosto;
     QVarLengthArray<quint16, 64> colonne;
     QVarLengthArray<const QString *, 64> testi;
+    const int numero = unite.size();
     int i = 0;
     int j = 0;
-    while (i < voci.size() || j < giu.size()) {
-        const int c = i < voci.size() ? voci.Colonna(i) : ColonnaMax + 1;
+    while (i < numero || j < giu.size()) {
+        const int c = i < numero ? unite[i] : ColonnaMax + 1;
         const int g = j < giu.size() ? giu.Colonna(j) : ColonnaMax + 1;
         if (c < g) {
-            if (voci.Testo(i).isNull())
-                return unione;
+            if (testiUnite[i]->isNull())
+                return Unione(base, modifiche, quante);
             colonne.append(quint16(c));
-            testi.append(&voci.Testo(i));
+            testi.append(testiUnite[i]);
             ++i;
         } else if (g < c) {
             colonne.append(quint16(g));
             testi.append(&nascosto);
             ++j;
         } else {
-            const QString &testo = voci.Testo(i);
+            const QString &testo = *testiUnite[i];
             if (testo.isNull())
-                return unione;
+                return Unione(base, modifiche, quante);
             const QString &comune = giu.Testo(j);
             if (!Uguali(testo, comune) || comune.isNull()) {
                 colonne.append(quint16(c));
@@ -541,8 +563,6 @@ ContCampo ContCampo::UnioneSu(const ContCampo &sotto,
             ++j;
         }
     }
-    ContCampo campi;
-    campi.m_posizione = unione.m_posizione;
     campi.m_base = colonne.isEmpty()
                        ? giu
                        : VociCampo::StrettaSu(giu, colonne.constData(), testi.constData(), colonne.size());

@@ -299,7 +299,8 @@ void JournalCalc::AggiungiRigaSenzaRegistrazione(TipoRiga &riga)
 
 void JournalCalc::CompattaMovimenti(const RigaList &righeMovimenti)
 {
-    // The rows are the document's, read only by this build until it ends:
+    // The document's rows, which nothing else reads while its journal is
+    // built (this pass steps no progress, whose events could paint them):
     // each gets back the room its recalculation left, its entries as they
     // were. A row shared with a copy (an undo step) stays as it is.
     LavoroParallelo::PerIntervalli(

@@ -170,6 +170,16 @@ void ContCampo::Appiattisci() const
     m_base = VociCampo();
 }
 
+const QString &ContCampo::TestoSotto(int colonna) const
+{
+    if (const VociCampo *sotto = m_base.Sotto()) {
+        const int indice = sotto->Cerca(colonna);
+        if (indice >= 0)
+            return sotto->Testo(indice);
+    }
+    return TestoVuoto();
+}
+
 bool ContCampo::RestaQualcosa() const
 {
     // Each entry over the lowest layer hides at most one of its entries.

@@ -87,11 +87,7 @@ public:
             indice = m_base.Cerca(colonna);
             if (indice >= 0)
                 return m_base.Testo(indice);
-            if (const VociCampo *sotto = m_base.Sotto()) {
-                indice = sotto->Cerca(colonna);
-                if (indice >= 0)
-                    return sotto->Testo(indice);
-            }
+            return TestoSotto(colonna);
         }
         return TestoVuoto();
     }
@@ -203,6 +199,9 @@ private:
         static const QString vuoto;
         return vuoto;
     }
+    // The text of what the base rests on at the column; out of line, so
+    // that the lookups of maps of their own stay as short as they were.
+    const QString &TestoSotto(int colonna) const;
     // Index in m_voci; -1 when missing.
     int IndiceDi(int colonna) const;
     // Stores the text as it is, also an empty one, among the own entries;

@@ -35,22 +35,24 @@ void VociCampo::RifaiPosti(Blocco *b)
     CalcolaPosti(PostiPropri(b), ColonneProprie(b), b->numero);
 }
 
+// In line in Libera, which frees every block.
+Q_ALWAYS_INLINE void VociCampo::LiberaGuscio(Blocco *b)
+{
+    const int segno = SegnoDi(b);
+    if (segno != kSegnoProprio) {
+        if ((segno & kConSotto) != 0)
+            reinterpret_cast<VociCampo *>(Testi(b) + b->numero)->~VociCampo();
+        RilasciaForma(FormaDi(b));
+    }
+    std::free(b);
+}
+
 void VociCampo::Libera(Blocco *b)
 {
     QString *testi = Testi(b);
     for (int i = 0; i < b->numero; ++i)
         testi[i].~QString();
     LiberaGuscio(b);
-}
-
-void VociCampo::LiberaGuscio(Blocco *b)
-{
-    if (SuForma(b)) {
-        if (const VociCampo *sotto = SottoDi(b))
-            const_cast<VociCampo *>(sotto)->~VociCampo();
-        RilasciaForma(FormaDi(b));
-    }
-    std::free(b);
 }
 
 void VociCampo::RilasciaForma(const Forma *f)

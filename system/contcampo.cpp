@@ -36,43 +36,186 @@ inline bool Uguali(const QString &a, const QString &b)
 
 ContCampo ContCampo::SuBase(const ContCampo &altra)
 {
-    altra.Appiattisci();
     ContCampo campi;
-    campi.m_base = altra.m_voci;
     campi.m_posizione = altra.m_posizione;
+    if (altra.m_base.isEmpty())
+        campi.m_base = altra.m_voci;
+    else if (altra.m_voci.isEmpty())
+        campi.m_base = altra.m_base;
+    else
+        campi.m_base = altra.StratoUnito();
     return campi;
 }
+
+VociCampo ContCampo::StratoUnito() const
+{
+    Q_ASSERT(!m_base.isEmpty());
+    const VociCampo *sotto = m_base.Sotto();
+    const VociCampo &giu = sotto ? *sotto : m_base;
+    const VociCampo *strati[2] = {&m_voci, &m_base};
+    const int numero = sotto ? 2 : 1;
+    QVarLengthArray<quint16, 64> colonne;
+    QVarLengthArray<const QString *, 64> testi;
+    // The upper layers merged, their null texts kept where they hide an
+    // entry below.
+    VociCampo::const_iterator posti[2];
+    VociCampo::const_iterator fini[2];
+    for (int k = 0; k < numero; ++k) {
+        posti[k] = strati[k]->cbegin();
+        fini[k] = strati[k]->cend();
+    }
+    for (;;) {
+        int colonna = ColonnaMax + 1;
+        for (int k = 0; k < numero; ++k) {
+            if (posti[k] != fini[k])
+                colonna = std::min(colonna, posti[k].Colonna());
+        }
+        if (colonna > ColonnaMax)
+            break;
+        const QString *testo = nullptr;
+        for (int k = 0; k < numero; ++k) {
+            if (posti[k] == fini[k] || posti[k].Colonna() != colonna)
+                continue;
+            if (!testo)
+                testo = &posti[k].Testo();
+            ++posti[k];
+        }
+        if (testo->isNull() && giu.Cerca(colonna) < 0)
+            continue;
+        colonne.append(quint16(colonna));
+        testi.append(testo);
+    }
+    if (colonne.isEmpty())
+        return giu;
+    return VociCampo::StrettaSu(giu, colonne.constData(), testi.constData(), colonne.size());
+}
+
+void ContCampo::CompattaSuBase()
+{
+    if (m_base.isEmpty()) {
+        Compatta();
+        return;
+    }
+    if (m_voci.isEmpty())
+        return;
+    VociCampo unito = StratoUnito();
+    m_voci = VociCampo();
+    m_base = std::move(unito);
+}
+
+namespace {
+
+// Calls aggiungi(colonna, testo) for the entries of the layers, the first
+// over the others, in column order: the first layer holding a column gives
+// its entry, which a null text in any but the last layer hides.
+template<typename Aggiungi>
+void PercorriStrati(const VociCampo *const *strati, int numero, const Aggiungi &aggiungi)
+{
+    VociCampo::const_iterator posti[3];
+    VociCampo::const_iterator fini[3];
+    Q_ASSERT(numero <= 3);
+    for (int k = 0; k < numero; ++k) {
+        posti[k] = strati[k]->cbegin();
+        fini[k] = strati[k]->cend();
+    }
+    for (;;) {
+        int colonna = ContCampo::ColonnaMax + 1;
+        for (int k = 0; k < numero; ++k) {
+            if (posti[k] != fini[k])
+                colonna = std::min(colonna, posti[k].Colonna());
+        }
+        if (colonna > ContCampo::ColonnaMax)
+            return;
+        const QString *testo = nullptr;
+        bool nascosto = false;
+        for (int k = 0; k < numero; ++k) {
+            if (posti[k] == fini[k] || posti[k].Colonna() != colonna)
+                continue;
+            if (!testo && !nascosto) {
+                testo = &posti[k].Testo();
+                nascosto = k + 1 < numero && testo->isNull();
+            }
+            ++posti[k];
+        }
+        if (!nascosto)
+            aggiungi(colonna, *testo);
+    }
+}
+
+} // namespace
 
 void ContCampo::Appiattisci() const
 {
     if (m_base.isEmpty())
         return;
-    if (m_voci.isEmpty()) {
+    const VociCampo *sotto = m_base.Sotto();
+    if (m_voci.isEmpty() && !sotto) {
         m_voci = std::move(m_base);
         m_base = VociCampo();
         return;
     }
-    VociCampo unite = VociCampo::ConCapacita(m_base.size() + m_voci.size());
-    auto b = m_base.cbegin();
-    for (const Voce &voce : m_voci) {
-        for (; b != m_base.cend() && b.Colonna() < voce.colonna; ++b)
-            unite.AggiungiInFondo(b.Colonna(), b.Testo());
-        if (b != m_base.cend() && b.Colonna() == voce.colonna)
-            ++b;
-        // A null own text over a base entry marks it removed.
-        if (!voce.testo.isNull())
-            unite.AggiungiInFondo(voce.colonna, voce.testo);
-    }
-    for (; b != m_base.cend(); ++b)
-        unite.AggiungiInFondo(b.Colonna(), b.Testo());
+    const VociCampo *strati[3] = {&m_voci, &m_base, sotto};
+    const int numero = sotto ? 3 : 2;
+    int capacita = 0;
+    for (int k = 0; k < numero; ++k)
+        capacita += strati[k]->size();
+    VociCampo unite = VociCampo::ConCapacita(capacita);
+    PercorriStrati(strati, numero, [&unite](int colonna, const QString &testo) {
+        unite.AggiungiInFondo(colonna, testo);
+    });
+    // No entry left: an empty map of its own.
+    if (unite.isEmpty())
+        unite = VociCampo();
     m_voci = std::move(unite);
     m_base = VociCampo();
+}
+
+const QString &ContCampo::TestoSotto(int colonna) const
+{
+    if (const VociCampo *sotto = m_base.Sotto()) {
+        const int indice = sotto->Cerca(colonna);
+        if (indice >= 0)
+            return sotto->Testo(indice);
+    }
+    return TestoVuoto();
+}
+
+bool ContCampo::RestaQualcosa() const
+{
+    // Each entry over the lowest layer hides at most one of its entries.
+    const VociCampo *sotto = m_base.Sotto();
+    const int giu = sotto ? sotto->size() : m_base.size();
+    const int sopra = m_voci.size() + (sotto ? m_base.size() : 0);
+    return giu > sopra;
+}
+
+const QString *ContCampo::InBase(int colonna) const
+{
+    const int indice = m_base.Cerca(colonna);
+    const VociCampo *sotto = m_base.Sotto();
+    if (indice >= 0) {
+        const QString &testo = m_base.Testo(indice);
+        return sotto && testo.isNull() ? nullptr : &testo;
+    }
+    if (sotto) {
+        const int giu = sotto->Cerca(colonna);
+        if (giu >= 0)
+            return &sotto->Testo(giu);
+    }
+    return nullptr;
 }
 
 int ContCampo::Count() const
 {
     if (m_base.isEmpty())
         return m_voci.size();
+    if (const VociCampo *sotto = m_base.Sotto()) {
+        // Counted as the merge would leave them.
+        const VociCampo *strati[3] = {&m_voci, &m_base, sotto};
+        int conteggio = 0;
+        PercorriStrati(strati, 3, [&conteggio](int, const QString &) { ++conteggio; });
+        return conteggio;
+    }
     int conteggio = m_base.size();
     for (const Voce &voce : m_voci) {
         if (m_base.Cerca(voce.colonna) < 0)
@@ -233,7 +376,7 @@ bool ContCampo::SpostaValore(int daColonna, int aColonna)
 bool ContCampo::Rimuovi(int colonna)
 {
     if (!m_base.isEmpty()) {
-        if (m_base.Cerca(colonna) >= 0) {
+        if (InBase(colonna) != nullptr) {
             // Own texts set over a base are never null: a null one hides the
             // base entry of its column.
             const int propria = IndiceDi(colonna);
@@ -244,7 +387,7 @@ bool ContCampo::Rimuovi(int colonna)
             else
                 Memorizza(colonna, QString());
             // No entry left: an empty map of its own.
-            if (Count() == 0)
+            if (!RestaQualcosa() && Count() == 0)
                 Svuota();
             return true;
         }
@@ -254,7 +397,7 @@ bool ContCampo::Rimuovi(int colonna)
         return false;
     if (!m_base.isEmpty()) {
         m_voci.Rimuovi(indice);
-        if (Count() == 0)
+        if (!RestaQualcosa() && Count() == 0)
             Svuota();
         return true;
     }
@@ -321,15 +464,21 @@ void ContCampo::RimuoviColonne(int primaColonna, int ultimaColonna)
         m_voci.Rimuovi(da, a - da);
 }
 
-ContCampo ContCampo::Unione(const ContCampo &base, const Modifica *modifiche, int quante)
+namespace {
+
+using ColonneUnione = QVarLengthArray<quint16, 96>;
+using TestiUnione = QVarLengthArray<const QString *, 96>;
+
+// The entries of voci with the modifiche set over them, as SetValore of each
+// would leave them, into colonne and testi.
+void RaccogliUnione(const VociCampo &voci,
+                    const ContCampo::Modifica *modifiche,
+                    int quante,
+                    ColonneUnione &colonne,
+                    TestiUnione &testi)
 {
-    base.Appiattisci();
-    const VociCampo &voci = base.m_voci;
     const int numero = voci.size();
-    const Modifica *const fine = modifiche + quante;
-    // The entries gathered first, so that the block is made once at its size.
-    QVarLengthArray<quint16, 96> colonne;
-    QVarLengthArray<const QString *, 96> testi;
+    const ContCampo::Modifica *const fine = modifiche + quante;
     colonne.reserve(numero + quante);
     testi.reserve(numero + quante);
     const auto aggiungi = [&colonne, &testi](int colonna, const QString &testo) {
@@ -337,12 +486,12 @@ ContCampo ContCampo::Unione(const ContCampo &base, const Modifica *modifiche, in
         testi.append(&testo);
     };
     int i = 0;
-    for (const Modifica *m = modifiche; m != fine; ++m) {
+    for (const ContCampo::Modifica *m = modifiche; m != fine; ++m) {
         Q_ASSERT(m == modifiche || (m - 1)->colonna < m->colonna);
         for (; i < numero && voci.Colonna(i) < m->colonna; ++i)
             aggiungi(voci.Colonna(i), voci.Testo(i));
         const bool presente = i < numero && voci.Colonna(i) == m->colonna;
-        if (!IsColonnaValida(m->colonna)) {
+        if (!ContCampo::IsColonnaValida(m->colonna)) {
             if (presente)
                 aggiungi(voci.Colonna(i), voci.Testo(i));
         } else if (!m->testo->isEmpty()) {
@@ -353,11 +502,80 @@ ContCampo ContCampo::Unione(const ContCampo &base, const Modifica *modifiche, in
     }
     for (; i < numero; ++i)
         aggiungi(voci.Colonna(i), voci.Testo(i));
+}
+
+} // namespace
+
+ContCampo ContCampo::Unione(const ContCampo &base, const Modifica *modifiche, int quante)
+{
+    base.Appiattisci();
+    // The entries gathered first, so that the block is made once at its size.
+    ColonneUnione colonne;
+    TestiUnione testi;
+    RaccogliUnione(base.m_voci, modifiche, quante, colonne, testi);
     // Kept in large numbers: the columns go to the list of equal rows.
     VociCampo unite = VociCampo::Stretta(colonne.constData(), testi.constData(), colonne.size());
     ContCampo campi;
     campi.m_voci = std::move(unite);
     campi.m_posizione = base.m_posizione;
+    return campi;
+}
+
+ContCampo ContCampo::UnioneSu(const ContCampo &sotto,
+                              const ContCampo &base,
+                              const Modifica *modifiche,
+                              int quante)
+{
+    if (sotto.HasBase() || sotto.m_voci.isEmpty())
+        return Unione(base, modifiche, quante);
+    base.Appiattisci();
+    ColonneUnione unite;
+    TestiUnione testiUnite;
+    RaccogliUnione(base.m_voci, modifiche, quante, unite, testiUnite);
+    ContCampo campi;
+    campi.m_posizione = base.m_posizione;
+    // No entry: an empty map of its own.
+    if (unite.isEmpty())
+        return campi;
+    const VociCampo &giu = sotto.m_voci;
+    // The entries that differ from sotto's, a null text where sotto has one
+    // the result lacks. A null text of the result itself would read as a
+    // hidden entry: such a map stays as Unione makes it.
+    static const QString nascosto;
+    QVarLengthArray<quint16, 64> colonne;
+    QVarLengthArray<const QString *, 64> testi;
+    const int numero = unite.size();
+    int i = 0;
+    int j = 0;
+    while (i < numero || j < giu.size()) {
+        const int c = i < numero ? unite[i] : ColonnaMax + 1;
+        const int g = j < giu.size() ? giu.Colonna(j) : ColonnaMax + 1;
+        if (c < g) {
+            if (testiUnite[i]->isNull())
+                return Unione(base, modifiche, quante);
+            colonne.append(quint16(c));
+            testi.append(testiUnite[i]);
+            ++i;
+        } else if (g < c) {
+            colonne.append(quint16(g));
+            testi.append(&nascosto);
+            ++j;
+        } else {
+            const QString &testo = *testiUnite[i];
+            if (testo.isNull())
+                return Unione(base, modifiche, quante);
+            const QString &comune = giu.Testo(j);
+            if (!Uguali(testo, comune) || comune.isNull()) {
+                colonne.append(quint16(c));
+                testi.append(&testo);
+            }
+            ++i;
+            ++j;
+        }
+    }
+    campi.m_base = colonne.isEmpty()
+                       ? giu
+                       : VociCampo::StrettaSu(giu, colonne.constData(), testi.constData(), colonne.size());
     return campi;
 }
 

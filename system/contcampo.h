@@ -29,6 +29,11 @@ class QDomNode;
 // and removing keep that form; anything else (walking the entries, comparing,
 // writing out) first merges both into one vector, once. A map resting on
 // another is for one thread: even its const walks may merge.
+//
+// The shared entries may themselves rest on a third set (UnioneSu: journal
+// rows on their transaction rows' entries), a null text there hiding the
+// entry below too. SuBase never changes the map it is given: threads may
+// share such a map for lookups, copies and SuBase, but not for walks.
 class ContCampo
 {
 public:
@@ -56,7 +61,9 @@ public:
     int GetPosizione() const { return m_posizione; }
     void SetPosizione(int posizione) { m_posizione = posizione; }
 
-    // The entries of altra, shared, under an empty set of own entries.
+    // The entries of altra, shared, under an empty set of own entries. Where
+    // altra has own entries over a base, they join its base's in a block of
+    // the copy's; altra stays as it is.
     static ContCampo SuBase(const ContCampo &altra);
     // True while the map rests on another's entries.
     bool HasBase() const { return !m_base.isEmpty(); }
@@ -80,6 +87,7 @@ public:
             indice = m_base.Cerca(colonna);
             if (indice >= 0)
                 return m_base.Testo(indice);
+            return TestoSotto(colonna);
         }
         return TestoVuoto();
     }
@@ -130,11 +138,21 @@ public:
     // step into a tight vector of their own, whose columns are shared as
     // squeeze shares them. Columns ascending, each once.
     static ContCampo Unione(const ContCampo &base, const Modifica *modifiche, int quante);
+    // What Unione makes, resting on the entries of sotto (a map of its own,
+    // which base mostly copies): the result holds no own entries, and its
+    // base only those that differ from sotto's, reading through to them.
+    // Where sotto rests on another, as Unione.
+    static ContCampo
+    UnioneSu(const ContCampo &sotto, const ContCampo &base, const Modifica *modifiche, int quante);
     void Svuota();
     // Gives back the spare capacity and shares the list of columns with the
     // thread's last tight maps of the same columns (VociCampo::squeeze). For
     // rows kept in large numbers.
     void Compatta() { m_voci.squeeze(); }
+    // As Compatta; a map on a base instead moves its own entries into a
+    // tight base of its own over the lowest layer, so that SuBase shares it
+    // whole. For rows changed after UnioneSu made them.
+    void CompattaSuBase();
     // Room for that many entries without growing; on a base, for that many
     // own entries.
     void Riserva(int voci) { m_voci.reserve(voci); }
@@ -181,6 +199,9 @@ private:
         static const QString vuoto;
         return vuoto;
     }
+    // The text of what the base rests on at the column; out of line, so
+    // that the lookups of maps of their own stay as short as they were.
+    const QString &TestoSotto(int colonna) const;
     // Index in m_voci; -1 when missing.
     int IndiceDi(int colonna) const;
     // Stores the text as it is, also an empty one, among the own entries;
@@ -188,6 +209,15 @@ private:
     bool Memorizza(int colonna, const QString &testo);
     // Merges the base into the own entries and drops it.
     void Appiattisci() const;
+    // The text the base shows at the column, through what it rests on; null
+    // when none or hidden.
+    const QString *InBase(int colonna) const;
+    // True when a map on a base surely shows an entry still, as a quick
+    // answer before counting them.
+    bool RestaQualcosa() const;
+    // A base that shows what this map on a base shows: the own entries and
+    // those of the base over the lowest layer, in a tight block on it.
+    VociCampo StratoUnito() const;
 
     // With a base: the own entries, which hide base entries of their columns.
     mutable VociCampo m_voci;

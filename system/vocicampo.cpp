@@ -35,6 +35,18 @@ void VociCampo::RifaiPosti(Blocco *b)
     CalcolaPosti(PostiPropri(b), ColonneProprie(b), b->numero);
 }
 
+// In line in Libera, which frees every block.
+Q_ALWAYS_INLINE void VociCampo::LiberaGuscio(Blocco *b)
+{
+    const int segno = SegnoDi(b);
+    if (segno != kSegnoProprio) {
+        if ((segno & kConSotto) != 0)
+            reinterpret_cast<VociCampo *>(Testi(b) + b->numero)->~VociCampo();
+        RilasciaForma(FormaDi(b));
+    }
+    std::free(b);
+}
+
 void VociCampo::Libera(Blocco *b)
 {
     QString *testi = Testi(b);
@@ -43,20 +55,13 @@ void VociCampo::Libera(Blocco *b)
     LiberaGuscio(b);
 }
 
-void VociCampo::LiberaGuscio(Blocco *b)
-{
-    if (SuForma(b))
-        RilasciaForma(FormaDi(b));
-    std::free(b);
-}
-
 void VociCampo::RilasciaForma(const Forma *f)
 {
     if (!f->ref.deref())
         std::free(const_cast<Forma *>(f));
 }
 
-const VociCampo::Forma *VociCampo::TrovaForma(const quint16 *colonne, int numero)
+const VociCampo::Forma *VociCampo::TrovaForma(const quint16 *colonne, int numero, bool conSotto)
 {
     // The lists this thread made lately; each holds a reference.
     struct Ricordate
@@ -76,8 +81,9 @@ const VociCampo::Forma *VociCampo::TrovaForma(const quint16 *colonne, int numero
     };
     thread_local Ricordate ricordate;
     const size_t byte = size_t(numero) * sizeof(quint16);
-    const auto uguale = [numero, colonne, byte](const Forma *f) {
-        return f && f->numero == numero && std::memcmp(ColonneForma(f), colonne, byte) == 0;
+    const int segno = numero | (conSotto ? kConSotto : 0);
+    const auto uguale = [segno, colonne, byte](const Forma *f) {
+        return f && f->numero == segno && std::memcmp(ColonneForma(f), colonne, byte) == 0;
     };
     // Rows made one after another mostly repeat the columns of the last.
     if (Forma *f = ricordate.forme[ricordate.ultima]; uguale(f)) {
@@ -98,7 +104,7 @@ const VociCampo::Forma *VociCampo::TrovaForma(const quint16 *colonne, int numero
     Forma *f = static_cast<Forma *>(memoria);
     // The caller's reference and the thread's.
     f->ref.storeRelaxed(2);
-    f->numero = numero;
+    f->numero = segno;
     std::memcpy(reinterpret_cast<quint16 *>(f + 1), colonne, byte);
     CalcolaPosti(f->posti, colonne, numero);
     ricordate.ultima = ricordate.prossima;
@@ -110,9 +116,9 @@ const VociCampo::Forma *VociCampo::TrovaForma(const quint16 *colonne, int numero
     return f;
 }
 
-VociCampo::Blocco *VociCampo::AllocaSuForma(const Forma *forma, int numero)
+VociCampo::Blocco *VociCampo::AllocaSuForma(const Forma *forma, int numero, bool conSotto)
 {
-    void *memoria = std::malloc(ByteSuForma(numero));
+    void *memoria = std::malloc(ByteSuForma(numero, conSotto));
     if (!memoria) {
         RilasciaForma(forma);
         throw std::bad_alloc();
@@ -133,6 +139,23 @@ VociCampo VociCampo::Stretta(const quint16 *colonne, const QString *const *testi
     QString *propri = Testi(b);
     for (int i = 0; i < numero; ++i)
         new (propri + i) QString(*testi[i]);
+    b->numero = numero;
+    voci.d = b;
+    return voci;
+}
+
+VociCampo VociCampo::StrettaSu(const VociCampo &sotto,
+                               const quint16 *colonne,
+                               const QString *const *testi,
+                               int numero)
+{
+    Q_ASSERT(numero > 0 && !sotto.Sotto());
+    VociCampo voci;
+    Blocco *b = AllocaSuForma(TrovaForma(colonne, numero, true), numero, true);
+    QString *propri = Testi(b);
+    for (int i = 0; i < numero; ++i)
+        new (propri + i) QString(*testi[i]);
+    new (propri + numero) VociCampo(sotto);
     b->numero = numero;
     voci.d = b;
     return voci;

@@ -24,6 +24,11 @@
 // each then costs its texts alone. Such a list never changes; a change of
 // the columns makes the block an ordinary one first.
 //
+// A tight block may also rest on another container (StrettaSu): it then
+// holds that container, shared, after its texts. The block's own entries do
+// not include it; ContCampo reads through to it (Sotto). Such a block is only
+// read: a change makes it an ordinary one, without what lies below.
+//
 // Entries are handed out as views (Voce) of a column and a reference to the
 // stored text; the reference stays valid until the container changes.
 class VociCampo
@@ -163,6 +168,12 @@ public:
     // A tight container of those entries (columns ascending, each once),
     // its columns shared as squeeze shares them.
     static VociCampo Stretta(const quint16 *colonne, const QString *const *testi, int numero);
+    // The same resting on sotto, which it holds; numero at least 1 and sotto
+    // not resting on another.
+    static VociCampo
+    StrettaSu(const VociCampo &sotto, const quint16 *colonne, const QString *const *testi, int numero);
+    // The container this one rests on; null for most.
+    const VociCampo *Sotto() const { return d ? SottoDi(d) : nullptr; }
 
     int size() const { return d ? d->numero : 0; }
     bool isEmpty() const { return size() == 0; }
@@ -306,6 +317,9 @@ private:
         // capacita columns follow.
     };
     static constexpr int kSegnoProprio = -1;
+    // In a Forma's number of columns: its blocks rest on another container,
+    // held right after their texts.
+    static constexpr int kConSotto = 1 << 30;
     static_assert(sizeof(Blocco) == 16, "the texts start 16 bytes in");
     static_assert(sizeof(Forma) % 8 == 0, "the columns start 8-aligned");
     static_assert(sizeof(Forma) == sizeof(QBasicAtomicInt) + sizeof(int) + kPosti,
@@ -328,15 +342,23 @@ private:
         Q_ASSERT(!SuForma(b));
         return reinterpret_cast<Coda *>(const_cast<quint16 *>(b->colonne)) - 1;
     }
-    static bool SuForma(const Blocco *b)
+    // A tail's mark or a Forma's number of columns, read as bytes.
+    static int SegnoDi(const Blocco *b)
     {
-        // Read as bytes: the int there is a tail's or a Forma's.
         int segno;
         std::memcpy(&segno,
                     reinterpret_cast<const char *>(b->colonne) - sizeof(Coda)
                         + offsetof(Coda, segno),
                     sizeof segno);
-        return segno != kSegnoProprio;
+        return segno;
+    }
+    static bool SuForma(const Blocco *b) { return SegnoDi(b) != kSegnoProprio; }
+    static const VociCampo *SottoDi(const Blocco *b)
+    {
+        const int segno = SegnoDi(b);
+        return segno != kSegnoProprio && (segno & kConSotto) != 0
+                   ? reinterpret_cast<const VociCampo *>(Testi(b) + b->numero)
+                   : nullptr;
     }
     // A block on a Forma is full: its capacity is its number of entries.
     static int Capacita(const Blocco *b) { return SuForma(b) ? b->numero : CodaDi(b)->capacita; }
@@ -412,11 +434,16 @@ private:
     static void RilasciaForma(const Forma *f);
     // A list of those columns, with a reference for the caller: one the
     // thread made lately, else a new one it remembers from now on.
-    static const Forma *TrovaForma(const quint16 *colonne, int numero);
+    // With conSotto, a list for blocks resting on another container.
+    static const Forma *TrovaForma(const quint16 *colonne, int numero, bool conSotto = false);
     // An empty block on the list, which it takes over, with room for
-    // exactly that many texts.
-    static Blocco *AllocaSuForma(const Forma *forma, int numero);
-    static size_t ByteSuForma(int numero) { return sizeof(Blocco) + size_t(numero) * sizeof(QString); }
+    // exactly that many texts (and, with conSotto, the container below).
+    static Blocco *AllocaSuForma(const Forma *forma, int numero, bool conSotto = false);
+    static size_t ByteSuForma(int numero, bool conSotto = false)
+    {
+        return sizeof(Blocco) + size_t(numero) * sizeof(QString)
+               + (conSotto ? sizeof(VociCampo) : 0);
+    }
     // The block made tight on a shared list of columns; not empty.
     void Condensa();
     // Makes the block this container's own with at least that capacity,

@@ -379,14 +379,19 @@ TEST(ContCampo, setting_an_equal_text_keeps_the_copy_shared)
 
 // A map resting on another's entries answers every question as a map that
 // holds the same entries itself, after any change; the other map stays.
-TEST(ContCampo, a_map_on_a_base_behaves_as_its_flat_copy)
+namespace {
+
+// Changes of a map, for maps on a base against their flat copies; the
+// columns 1, 5, 9 and 12 hold texts in the bases they are made on.
+struct CambioMappa
 {
-    const ContCampo base = Crea({{1, "a"}, {5, "e"}, {9, "i"}, {12, "l"}});
-    const struct
-    {
-        const char *nome;
-        std::function<void(ContCampo &)> cambia;
-    } casi[] = {
+    const char *nome;
+    std::function<void(ContCampo &)> cambia;
+};
+
+const std::vector<CambioMappa> &CambiMappa()
+{
+    static const std::vector<CambioMappa> casi = {
         {"unchanged",
          [](ContCampo &) {
          }},
@@ -474,37 +479,176 @@ TEST(ContCampo, a_map_on_a_base_behaves_as_its_flat_copy)
              c.SetFromText(U("x;;z"), QLatin1Char(';'), false);
          }},
     };
-    for (const auto &caso : casi) {
+    return casi;
+}
+
+// Every read, walk and written form of the map on a base equals its flat
+// copy's; reads come first, as they keep the base.
+void ConfrontaConPiatta(ContCampo suBase, const ContCampo &piatta, const std::string &nome)
+{
+    for (int colonna = 0; colonna <= 31; ++colonna) {
+        EXPECT_EQ(suBase.GetValoreRef(colonna), piatta.GetValoreRef(colonna))
+            << nome << " " << colonna;
+        EXPECT_EQ(suBase.HasValore(colonna), piatta.HasValore(colonna)) << nome;
+        EXPECT_EQ(suBase.IsValoreUguale(colonna, QString()), piatta.IsValoreUguale(colonna, QString()))
+            << nome << " " << colonna;
+    }
+    EXPECT_EQ(suBase.Count(), piatta.Count()) << nome;
+    EXPECT_EQ(suBase.IsEmpty(), piatta.IsEmpty()) << nome;
+    const ContCampo copia = suBase;
+    EXPECT_EQ(copia, piatta) << nome;
+    EXPECT_EQ(suBase.ToText(QLatin1Char(';'), true), piatta.ToText(QLatin1Char(';'), true)) << nome;
+    EXPECT_EQ(suBase.GetUltimaColonna(), piatta.GetUltimaColonna()) << nome;
+    EXPECT_EQ(suBase, piatta) << nome;
+    int units = 0;
+    int unitsPiatta = 0;
+    const auto forma = suBase.ToUShortArray(units);
+    const auto formaPiatta = piatta.ToUShortArray(unitsPiatta);
+    ASSERT_EQ(units, unitsPiatta) << nome;
+    EXPECT_TRUE(std::equal(forma.get(), forma.get() + units, formaPiatta.get())) << nome;
+}
+
+} // namespace
+
+TEST(ContCampo, a_map_on_a_base_behaves_as_its_flat_copy)
+{
+    const ContCampo base = Crea({{1, "a"}, {5, "e"}, {9, "i"}, {12, "l"}});
+    for (const CambioMappa &caso : CambiMappa()) {
         ContCampo piatta = base;
         ContCampo suBase = ContCampo::SuBase(base);
         EXPECT_TRUE(suBase.HasBase()) << caso.nome;
         caso.cambia(piatta);
         caso.cambia(suBase);
-        // Reads first: they keep the base.
-        for (int colonna = 0; colonna <= 31; ++colonna) {
-            EXPECT_EQ(suBase.GetValoreRef(colonna), piatta.GetValoreRef(colonna))
-                << caso.nome << " " << colonna;
-            EXPECT_EQ(suBase.HasValore(colonna), piatta.HasValore(colonna)) << caso.nome;
-            EXPECT_EQ(suBase.IsValoreUguale(colonna, QString()),
-                      piatta.IsValoreUguale(colonna, QString()))
-                << caso.nome << " " << colonna;
-        }
-        EXPECT_EQ(suBase.Count(), piatta.Count()) << caso.nome;
-        EXPECT_EQ(suBase.IsEmpty(), piatta.IsEmpty()) << caso.nome;
-        const ContCampo copia = suBase;
-        EXPECT_EQ(copia, piatta) << caso.nome;
-        EXPECT_EQ(suBase.ToText(QLatin1Char(';'), true), piatta.ToText(QLatin1Char(';'), true))
-            << caso.nome;
-        EXPECT_EQ(suBase.GetUltimaColonna(), piatta.GetUltimaColonna()) << caso.nome;
-        EXPECT_EQ(suBase, piatta) << caso.nome;
-        int units = 0;
-        int unitsPiatta = 0;
-        const auto forma = suBase.ToUShortArray(units);
-        const auto formaPiatta = piatta.ToUShortArray(unitsPiatta);
-        ASSERT_EQ(units, unitsPiatta) << caso.nome;
-        EXPECT_TRUE(std::equal(forma.get(), forma.get() + units, formaPiatta.get())) << caso.nome;
+        ConfrontaConPiatta(suBase, piatta, caso.nome);
         EXPECT_EQ(base, Crea({{1, "a"}, {5, "e"}, {9, "i"}, {12, "l"}})) << caso.nome;
     }
+}
+
+// A row made by UnioneSu over the entries of the row it copies (a journal row
+// over its transaction's) reads as the row Unione makes; so do the maps
+// resting on it (a card row), changed as maps on a base are, the row itself
+// changed and made tight again, and SuBase of the changed row.
+TEST(ContCampo, a_row_over_the_row_it_copies_behaves_as_its_flat_copy)
+{
+    // Columns 1, 5, 9 and 12 end with texts, as the changes expect.
+    const ContCampo sotto = Crea({{1, "a"}, {4, "d"}, {5, "x"}, {9, "i"}, {14, "n"}, {16, "p"}});
+    ContCampo lavoro = sotto;
+    lavoro.SetValore(5, U("e"));  // overridden
+    lavoro.Rimuovi(4);            // removed
+    lavoro.SetValore(12, U("l")); // new
+    lavoro.SetValore(16, U("p")); // an equal text of its own
+    const QString b = U("b");
+    const QString vuoto;
+    const QString g = U("g");
+    const QString oltre = U("z");
+    const ContCampo::Modifica modifiche[] = {
+        {2, &b}, {14, &vuoto}, {20, &g}, {ContCampo::ColonnaMax + 1, &oltre}};
+    const int quante = int(sizeof(modifiche) / sizeof(modifiche[0]));
+    const ContCampo piatta = ContCampo::Unione(lavoro, modifiche, quante);
+    const ContCampo riga = ContCampo::UnioneSu(sotto, lavoro, modifiche, quante);
+    ASSERT_TRUE(riga.HasBase());
+    ConfrontaConPiatta(riga, piatta, "made");
+    EXPECT_EQ(piatta, Crea({{1, "a"}, {2, "b"}, {5, "e"}, {9, "i"}, {12, "l"}, {16, "p"}, {20, "g"}}));
+
+    for (const CambioMappa &caso : CambiMappa()) {
+        const std::string nome = caso.nome;
+        ContCampo attesa = piatta;
+        caso.cambia(attesa);
+        // A card row on the row, which SuBase leaves as it was.
+        ContCampo scheda = ContCampo::SuBase(riga);
+        EXPECT_TRUE(scheda.HasBase()) << nome;
+        caso.cambia(scheda);
+        ConfrontaConPiatta(scheda, attesa, nome + " on the row");
+        // The row changed, and made tight again on its transaction's.
+        ContCampo cambiata = riga;
+        caso.cambia(cambiata);
+        ConfrontaConPiatta(cambiata, attesa, nome + " changed");
+        ContCampo stretta = cambiata;
+        stretta.CompattaSuBase();
+        ConfrontaConPiatta(stretta, attesa, nome + " made tight");
+        // SuBase of the changed row, which keeps its own form.
+        const bool conBase = cambiata.HasBase();
+        const ContCampo suCambiata = ContCampo::SuBase(cambiata);
+        EXPECT_EQ(cambiata.HasBase(), conBase) << nome;
+        ConfrontaConPiatta(suCambiata, attesa, nome + " under the changed row");
+        ConfrontaConPiatta(cambiata, attesa, nome + " the changed row after SuBase");
+    }
+    ConfrontaConPiatta(riga, piatta, "after its copies");
+    EXPECT_TRUE(riga.HasBase());
+    EXPECT_EQ(sotto, Crea({{1, "a"}, {4, "d"}, {5, "x"}, {9, "i"}, {14, "n"}, {16, "p"}}));
+}
+
+// UnioneSu where it cannot rest on the row it copies, or need not keep own
+// entries, gives what Unione gives.
+TEST(ContCampo, a_row_over_an_empty_or_based_row_or_no_change_is_the_union)
+{
+    const ContCampo piena = Crea({{1, "a"}, {5, "e"}});
+    const QString c = U("c");
+    const QString vuoto;
+    const ContCampo::Modifica aggiunta[] = {{3, &c}};
+    const ContCampo::Modifica togli[] = {{1, &vuoto}, {5, &vuoto}};
+    const struct
+    {
+        const char *nome;
+        ContCampo sotto;
+        ContCampo lavoro;
+        const ContCampo::Modifica *modifiche;
+        int quante;
+    } casi[] = {
+        {"empty row below", ContCampo(), piena, aggiunta, 1},
+        {"row below on a base", ContCampo::SuBase(piena), piena, aggiunta, 1},
+        {"nothing changed", piena, piena, nullptr, 0},
+        {"every entry removed", piena, piena, togli, 2},
+    };
+    for (const auto &caso : casi) {
+        const ContCampo atteso = ContCampo::Unione(caso.lavoro, caso.modifiche, caso.quante);
+        const ContCampo riga =
+            ContCampo::UnioneSu(caso.sotto, caso.lavoro, caso.modifiche, caso.quante);
+        ConfrontaConPiatta(riga, atteso, caso.nome);
+        ContCampo scheda = ContCampo::SuBase(riga);
+        scheda.SetValore(7, U("g"));
+        ContCampo attesoScheda = atteso;
+        attesoScheda.SetValore(7, U("g"));
+        ConfrontaConPiatta(scheda, attesoScheda, caso.nome);
+    }
+}
+
+// Threads that copy one row resting on a third and read their copies at
+// once, as account cards are built from one journal, see the same texts.
+TEST(ContCampo, threads_copying_a_row_over_the_row_it_copies_read_the_same)
+{
+    ContCampo sotto;
+    for (int colonna = 1; colonna <= 40; ++colonna)
+        sotto.SetValore(colonna, QString::number(colonna));
+    ContCampo lavoro = sotto;
+    lavoro.Rimuovi(7);
+    const QString nuovo = U("new");
+    const ContCampo::Modifica modifiche[] = {{3, &nuovo}, {50, &nuovo}};
+    const ContCampo riga = ContCampo::UnioneSu(sotto, lavoro, modifiche, 2);
+    const ContCampo piatta = ContCampo::Unione(lavoro, modifiche, 2);
+    static const QString vuoto;
+    std::vector<int> errori(4, 0);
+    std::vector<std::thread> lavori;
+    for (size_t t = 0; t < errori.size(); ++t) {
+        lavori.emplace_back([&, t] {
+            for (int volta = 0; volta < 2000; ++volta) {
+                ContCampo scheda = ContCampo::SuBase(riga);
+                scheda.SetValore(60, nuovo);
+                scheda.Rimuovi(int(t) + 10);
+                for (int colonna = 1; colonna <= 60; ++colonna) {
+                    const QString &atteso = colonna == int(t) + 10 ? vuoto
+                                            : colonna == 60       ? nuovo
+                                                                  : piatta.GetValoreRef(colonna);
+                    errori[t] += scheda.GetValoreRef(colonna) == atteso ? 0 : 1;
+                }
+                errori[t] += scheda.Count() == piatta.Count() ? 0 : 1;
+            }
+        });
+    }
+    for (std::thread &lavoro : lavori)
+        lavoro.join();
+    EXPECT_EQ(errori, std::vector<int>(4, 0));
+    ConfrontaConPiatta(riga, piatta, "after the threads");
 }
 
 // Setting and reading keep a map on its base; a copy of it changes apart.

@@ -427,6 +427,62 @@ TEST(VociCampo, tight_rows_of_equal_columns_share_their_columns_and_change_apart
     EXPECT_EQ(vuota.constData(), nullptr);
 }
 
+// A tight row resting on another (StrettaSu) holds it apart from its own
+// entries and shares it; such rows of equal columns share their list, apart
+// from rows of the same columns that rest on nothing. A change makes the row
+// an ordinary one of its entries alone, and copies keep what they held. The
+// row below is held until the last row on it goes.
+TEST(VociCampo, a_tight_row_on_another_holds_it_apart_and_changes_without_it)
+{
+    VociCampo sotto = Riga({1010, 1011, 1350}, QStringLiteral("t"));
+    const std::vector<int> colonne = {1011, 2000, 2015};
+    std::vector<QString> testi;
+    for (const int c : colonne)
+        testi.push_back(QStringLiteral("j") + QString::number(c));
+    std::vector<quint16> numeri(colonne.begin(), colonne.end());
+    std::vector<const QString *> puntatori;
+    for (const QString &t : testi)
+        puntatori.push_back(&t);
+    const auto suSotto = [&] {
+        return VociCampo::StrettaSu(sotto, numeri.data(), puntatori.data(), int(numeri.size()));
+    };
+    {
+        const VociCampo riga = suSotto();
+        const VociCampo altra = suSotto();
+        const VociCampo semplice = VociCampo::Stretta(numeri.data(), puntatori.data(), int(numeri.size()));
+        Confronta(riga, Atteso(colonne, QStringLiteral("j")), 0);
+        EXPECT_EQ(riga.capacity(), riga.size());
+        ASSERT_NE(riga.Sotto(), nullptr);
+        EXPECT_EQ(riga.Sotto()->constData(), sotto.constData());
+        EXPECT_FALSE(sotto.isDetached());
+        EXPECT_EQ(altra.IdColonne(), riga.IdColonne());
+        EXPECT_NE(semplice.IdColonne(), riga.IdColonne());
+        EXPECT_EQ(semplice.Sotto(), nullptr);
+        EXPECT_EQ(sotto.Sotto(), nullptr);
+        EXPECT_EQ(VociCampo().Sotto(), nullptr);
+
+        for (const bool condivisa : {false, true}) {
+            VociCampo cambiata = suSotto();
+            const VociCampo copia = condivisa ? cambiata : VociCampo();
+            cambiata.Aggiungi(3000, QStringLiteral("in fondo"));
+            Modello atteso = Atteso(colonne, QStringLiteral("j"));
+            atteso.emplace_back(3000, QStringLiteral("in fondo"));
+            Confronta(cambiata, atteso, condivisa);
+            EXPECT_EQ(cambiata.Sotto(), nullptr);
+            cambiata.squeeze();
+            Confronta(cambiata, atteso, condivisa);
+            EXPECT_EQ(cambiata.Sotto(), nullptr);
+            if (condivisa) {
+                Confronta(copia, Atteso(colonne, QStringLiteral("j")), condivisa);
+                EXPECT_NE(copia.Sotto(), nullptr);
+            }
+        }
+        Confronta(sotto, Atteso({1010, 1011, 1350}, QStringLiteral("t")), 0);
+    }
+    // The last row on it gone, the row below is its holder's alone.
+    EXPECT_TRUE(sotto.isDetached());
+}
+
 // Tight rows made in turn from several sets of columns, as a table's rows
 // alternate between a few: sets of one length that differ in one column, a
 // prefix, and more sets than a thread remembers, so that the list tried

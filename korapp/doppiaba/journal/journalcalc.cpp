@@ -354,7 +354,10 @@ void JournalCalc::AggiungiLinea(const TipoRiga &riga)
     const int quante = linea.Modifiche(modifiche);
     righe.AppendRiga(riga, true);
     TipoRiga &aggiunta = righe.At(righe.Count() - 1);
-    aggiunta.campiDati = ContCampo::Unione(riga.campiDati, modifiche, quante);
+    aggiunta.campiDati =
+        rigaSorgente && !righeIntere
+            ? ContCampo::UnioneSu(rigaSorgente->campiDati, riga.campiDati, modifiche, quante)
+            : ContCampo::Unione(riga.campiDati, modifiche, quante);
 }
 
 void JournalCalc::CampiLinea::Azzera()
@@ -543,8 +546,14 @@ void JournalCalc::AggiungiAnnoPrecedenteTabella(KDTabDati *tabella, const QStrin
 void JournalCalc::AggiungiDatiDivisaMovimento()
 {
     cambioValido = false;
-    for (int i = 0; i < righe.Count(); ++i)
-        DatiDivisaRiga(righe.At(i));
+    for (int i = 0; i < righe.Count(); ++i) {
+        TipoRiga &riga = righe.At(i);
+        DatiDivisaRiga(riga);
+        // A row on its transaction's entries keeps the new ones in its base,
+        // which the copies of the row share.
+        if (riga.campiDati.HasBase())
+            riga.campiDati.CompattaSuBase();
+    }
 }
 
 void JournalCalc::DatiDivisaRiga(TipoRiga &riga)

@@ -120,6 +120,10 @@ public:
     // transactions, in runs of whole dates; 0 lets the machine decide, 1
     // builds them all in the calling thread. The rows are the same either way.
     static inline int threadMassimi = 0;
+    // For every journal: the rows of transactions hold all their fields, as
+    // before they rested on the transaction rows' entries; kept to check
+    // that road against.
+    static inline bool righeIntere = false;
 
     // How long one budget script may run before it is interrupted.
     static int GetTempoMassimoScriptMs();
@@ -271,6 +275,11 @@ private:
     CampiLinea linea;
     // While set, AggiungiLinea keeps a posting in registrate instead of a row.
     bool inRegistrazioni = false;
+    // The transaction row the working row copies, while its lines are
+    // appended: their rows rest on its entries. Null elsewhere.
+    const TipoRiga *rigaSorgente = nullptr;
+    // Makes the transaction rows tight before the lines rest on them.
+    static void CompattaMovimenti(const RigaList &righeMovimenti);
     // The working row of the posting being built holds segment fields.
     bool segmentiInRiga = false;
     int inizioRegistrazioni = -1;

@@ -50,6 +50,8 @@ const QString kTipoDocApertura = QStringLiteral("01");
 constexpr int kRigheTratto = 1024;
 // About what the journal lines of one transaction take.
 constexpr size_t kByteRigheMovimento = 2048;
+// Transaction rows per part of the pass that makes them tight.
+constexpr int kRigheCompatta = 8192;
 
 // A copy of the text with its own data: the rows of a run built in another
 // thread share it instead of the caller's, whose count every copy changes.
@@ -295,11 +297,32 @@ void JournalCalc::AggiungiRigaSenzaRegistrazione(TipoRiga &riga)
     AggiungiRigaConto(riga, QString(), QString(), QString(), QString(), QString());
 }
 
+void JournalCalc::CompattaMovimenti(const RigaList &righeMovimenti)
+{
+    // The document's rows, which nothing else reads while its journal is
+    // built (this pass steps no progress, whose events could paint them):
+    // each gets back the room its recalculation left, its entries as they
+    // were. A row shared with a copy (an undo step) stays as it is.
+    LavoroParallelo::PerIntervalli(
+        righeMovimenti.Count(), LavoroParallelo::Minimo(kRigheCompatta), [&](int, int inizio, int fine) {
+            for (int i = inizio; i < fine; ++i) {
+                ContCampo &campi = const_cast<TipoRiga &>(righeMovimenti.At(i)).campiDati;
+                if (!campi.HasBase() && campi.Voci().isDetached())
+                    campi.Compatta();
+            }
+        });
+}
+
 void JournalCalc::AggiungiMovimentiDoppia(int tipoOrigine, const RigaList &righeMovimenti)
 {
     if (!applicazione->GetContDoppia())
         return;
     const OrigineMovimenti origine = GetOrigineMovimenti(tipoOrigine);
+    // The lines of the rows rest on their entries, kept from now on: tight
+    // ones first. Not for postings, which the recalculation's sums build.
+    if (!righeInCopia && !righeIntere && !inRegistrazioni && tipoOrigine == J::ORIGINE_MOVIMENTI
+        && origine.idTabella == ContBase::ID_TAB_MOVIMENTI)
+        CompattaMovimenti(righeMovimenti);
     WaitToolGuard attesa(righeMovimenti.Count());
     if (!AggiungiMovimentiDoppiaInParallelo(tipoOrigine, origine, righeMovimenti))
         AggiungiMovimentiDoppiaTratto(
@@ -421,6 +444,7 @@ void JournalCalc::AggiungiMovimentiDoppiaTratto(int tipoOrigine,
                 tool->Step();
         }
         const TipoRiga &sorgente = righeMovimenti.At(i);
+        rigaSorgente = &sorgente;
         const PosizioneCella posizione(origine.idTabella, RigaList::IdListaBase, i, 0, 0);
         IniziaRigaMovimento(riga, sorgente, tipoOrigine, origine, posizione, kCampiJournalRiga);
         // The journal's VAT columns follow the code's direction, a reversal
@@ -577,6 +601,7 @@ void JournalCalc::AggiungiMovimentiDoppiaTratto(int tipoOrigine,
         if (!conLinee)
             AggiungiRigaSenzaRegistrazione(riga);
     }
+    rigaSorgente = nullptr;
 }
 
 void JournalCalc::AggiungiDatiIva(TipoRiga &riga)

@@ -301,11 +301,19 @@ void JournalTransactions::CostruisciDatiRighe()
                 return indici[k];
             };
             for (int i = inizio; i < fine; ++i) {
-                // The fields in ascending order, each sought after the one before.
-                const VociCampo &voci = righe.At(i).campiDati.Voci();
+                // The fields in ascending order, each sought after the one
+                // before; a row resting on its transaction's is read by lookups,
+                // which leave it as it is.
+                const ContCampo &campi = righe.At(i).campiDati;
+                const bool suBase = campi.HasBase();
+                static const VociCampo nessuna;
+                const VociCampo &voci = suBase ? nessuna : campi.Voci();
                 auto it = voci.cbegin();
                 const auto termine = voci.cend();
-                const auto campo = [&it, termine, &vuoto](int ncd) -> const QString & {
+                const auto campo = [&it, termine, &vuoto, &campi, suBase](
+                                       int ncd) -> const QString & {
+                    if (suBase)
+                        return campi.GetValoreRef(ncd);
                     it = std::lower_bound(it, termine, ncd, [](const ContCampo::Voce &voce, int n) {
                         return voce.colonna < n;
                     });
@@ -818,7 +826,7 @@ void JournalTransactions::AggiungiInfoConti()
             continue;
         TipoRiga &riga = righe.At(i);
         ScriviInfoConto(riga);
-        riga.campiDati.Compatta();
+        riga.campiDati.CompattaSuBase();
     }
     infoPerConto.clear();
 }

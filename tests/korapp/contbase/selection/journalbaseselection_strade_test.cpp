@@ -78,22 +78,13 @@ void Genera(journaltest::DocDoppia &doc, int transazioni, bool terzoDecimale)
     }
 }
 
-// The entries of a copy, which leaves the row's own form alone.
-QString Voci(ContCampo campi)
-{
-    QStringList voci;
-    for (const ContCampo::Voce &voce : campi.Voci())
-        voci.append(QStringLiteral("%1=%2").arg(voce.colonna).arg(voce.testo));
-    return voci.join(QLatin1Char(';'));
-}
-
 QString TestoRiga(const TipoRiga &riga)
 {
     return QStringLiteral("#%1 %2 %3 %4 | %5")
         .arg(riga.id)
         .arg(riga.stile)
         .arg(riga.campiDati.GetPosizione())
-        .arg(Voci(riga.campiDati), Voci(riga.CampiSecondari()));
+        .arg(journaltest::Voci(riga.campiDati), journaltest::Voci(riga.CampiSecondari()));
 }
 
 QStringList Figure(const S &selezione)

@@ -79,15 +79,6 @@ void Genera(journaltest::DocDoppia &doc, int transazioni)
     }
 }
 
-// The entries of a copy, which leaves the row's own form alone.
-QString Voci(ContCampo campi)
-{
-    QStringList voci;
-    for (const ContCampo::Voce &voce : campi.Voci())
-        voci.append(QStringLiteral("%1=%2").arg(voce.colonna).arg(voce.testo));
-    return voci.join(QLatin1Char(';'));
-}
-
 QStringList Testi(const RigaList &righe)
 {
     QStringList testi;
@@ -97,7 +88,7 @@ QStringList Testi(const RigaList &righe)
                          .arg(riga.id)
                          .arg(riga.tipoRiga)
                          .arg(riga.campiDati.GetPosizione())
-                         .arg(Voci(riga.campiDati), Voci(riga.CampiSecondari())));
+                         .arg(journaltest::Voci(riga.campiDati), journaltest::Voci(riga.CampiSecondari())));
     }
     return testi;
 }

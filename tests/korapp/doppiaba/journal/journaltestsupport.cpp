@@ -59,6 +59,14 @@ std::unique_ptr<JournalTransactions> DocDoppia::Journal(const JournalTransaction
     return journal;
 }
 
+QString Voci(ContCampo campi)
+{
+    QStringList voci;
+    for (const ContCampo::Voce &voce : campi.Voci())
+        voci.append(QStringLiteral("%1=%2").arg(voce.colonna).arg(voce.testo));
+    return voci.join(QLatin1Char(';'));
+}
+
 QStringList Colonna(const RigaList &righe, int ncd)
 {
     QStringList valori;

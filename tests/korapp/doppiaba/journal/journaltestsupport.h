@@ -9,6 +9,7 @@
 #include "korapp/doppiaba/contdoppia.h"
 #include "korapp/doppiaba/journal/journaltransactions.h"
 #include "korapp/doppiaba/journal/journaltransactionsparam.h"
+#include "system/contcampo.h"
 #include "tests/korapp/contbase/contbasetestsupport.h"
 #include "tests/korapp/doppiaba/contdoppiatestsupport.h"
 #include "tests/support/strumentiprogramma.h"
@@ -43,6 +44,9 @@ struct DocDoppia : contdoppiatest::DocumentoDoppia
     std::unique_ptr<JournalTransactions> Journal(const JournalTransactionsParam &param) const;
 };
 
+// A map's entries as "column=text" joined by ";", read from a copy, which
+// leaves the map's own form alone.
+QString Voci(ContCampo campi);
 // The field of every row, in order.
 QStringList Colonna(const RigaList &righe, int ncd);
 // The rows whose field holds the value.

@@ -18,22 +18,6 @@
 #include <algorithm>
 #include <cstring>
 
-namespace {
-
-// QString's equality with its most frequent answers found inline: another
-// size, the same shared text, two empty texts.
-inline bool Uguali(const QString &a, const QString &b)
-{
-    const int n = a.size();
-    if (n != b.size())
-        return false;
-    if (n == 0 || a.constData() == b.constData())
-        return true;
-    return a == b;
-}
-
-} // namespace
-
 ContCampo ContCampo::SuBase(const ContCampo &altra)
 {
     ContCampo campi;
@@ -243,7 +227,7 @@ Q_ALWAYS_INLINE bool ContCampo::Memorizza(int colonna, const QString &testo)
     const int trovato = m_voci.Cerca(colonna);
     if (trovato >= 0) {
         // An equal text is left alone: a shared map stays shared.
-        if (!testo.isEmpty() && Uguali(m_voci.Testo(trovato), testo))
+        if (!testo.isEmpty() && CStringTesto::Uguali(m_voci.Testo(trovato), testo))
             return false;
         m_voci.TestoMod(trovato) = testo;
     } else {
@@ -271,7 +255,7 @@ bool ContCampo::HasAnyValore(int colonna1, int colonna2, int colonna3) const
 bool ContCampo::IsValoreUguale(int colonna, const QString &testo) const
 {
     // A missing entry reads as the empty text.
-    return Uguali(GetValoreRef(colonna), testo);
+    return CStringTesto::Uguali(GetValoreRef(colonna), testo);
 }
 
 double ContCampo::GetDouble(int colonna) const
@@ -565,7 +549,7 @@ ContCampo ContCampo::UnioneSu(const ContCampo &sotto,
             if (testo.isNull())
                 return Unione(base, modifiche, quante);
             const QString &comune = giu.Testo(j);
-            if (!Uguali(testo, comune) || comune.isNull()) {
+            if (!CStringTesto::Uguali(testo, comune) || comune.isNull()) {
                 colonne.append(quint16(c));
                 testi.append(&testo);
             }
@@ -648,7 +632,7 @@ bool ContCampo::operator==(const ContCampo &altro) const
     // Both vectors are sorted by column, so equal maps are equal element by element.
     for (int i = 0; i < m_voci.size(); ++i) {
         if (m_voci.Colonna(i) != altro.m_voci.Colonna(i)
-            || !Uguali(m_voci.Testo(i), altro.m_voci.Testo(i)))
+            || !CStringTesto::Uguali(m_voci.Testo(i), altro.m_voci.Testo(i)))
             return false;
     }
     return true;

@@ -18,6 +18,7 @@
 #include "system/cdecimal.h"
 #include "system/contcampo.h"
 #include "system/cstringnumero.h"
+#include "system/cstringtesto.h"
 #include "system/stradeprecedenti.h"
 #include "system/struccampichiavisort.h"
 
@@ -38,21 +39,6 @@ const QString &Val(const TipoRiga &riga, int ncd)
     return riga.CampoDatiGetRef(ncd);
 }
 
-// Exact equality of two texts, as QString's, kept inline for the row loops.
-// From the end: currency codes and dates mostly share their first characters.
-inline bool Uguale(const QString &a, const QString &b)
-{
-    const int n = a.size();
-    if (n != b.size())
-        return false;
-    const QChar *x = a.constData();
-    const QChar *y = b.constData();
-    for (int k = n - 1; k >= 0; --k) {
-        if (x[k] != y[k])
-            return false;
-    }
-    return true;
-}
 
 // One currency pair searched for and the row found for it.
 struct Coppia
@@ -101,7 +87,7 @@ void TrovaCoppie(
         for (int j = 0; j < numeroCoppie; ++j) {
             uguali[j] = j > 0 && coppie[j].divisa == coppie[j - 1].divisa
                             ? uguali[j - 1]
-                            : Uguale(divisa, *coppie[j].divisa);
+                            : CStringTesto::Uguali(divisa, *coppie[j].divisa);
             qualcuna = qualcuna || uguali[j];
         }
         if (!qualcuna)
@@ -112,7 +98,7 @@ void TrovaCoppie(
             continue;
         for (int j = 0; j < numeroCoppie; ++j) {
             Coppia &coppia = coppie[j];
-            if (!uguali[j] || !Uguale(riferimento, *coppia.riferimento))
+            if (!uguali[j] || !CStringTesto::Uguali(riferimento, *coppia.riferimento))
                 continue;
             if (coppia.indice < 0 || (storico && dataRiga > *coppia.data)) {
                 coppia.indice = i;

@@ -865,7 +865,7 @@ class TestiRipetuti
 public:
     // Valid until the next call: the caller copies it where it is kept,
     // without a temporary text of its own for each field.
-    const QString &Testo(const ushort *unita, int n)
+    Q_ALWAYS_INLINE const QString &Testo(const ushort *unita, int n)
     {
         const QChar *caratteri = reinterpret_cast<const QChar *>(unita);
         if (n > kUnitaMax) {
@@ -924,32 +924,24 @@ private:
 
     // Four units at a time, each step a multiplication that carries every
     // bit read into the high half, where the slot and the kept hash come from.
+    // From four units on, the last word read ends with the text and may take
+    // again units of the one before it.
     static quint32 Hash(const ushort *unita, int n)
     {
         constexpr quint64 kPrimo = 0x9E3779B97F4A7C15ull;
         quint64 h = (quint64(n) + 1) * kPrimo;
-        int i = 0;
-        for (; i + 4 <= n; i += 4) {
-            quint64 parola;
-            std::memcpy(&parola, unita + i, sizeof parola);
-            h = (h ^ parola) * kPrimo;
+        quint64 parola = 0;
+        if (n >= 4) {
+            for (int i = 0; i + 4 < n; i += 4) {
+                std::memcpy(&parola, unita + i, sizeof parola);
+                h = (h ^ parola) * kPrimo;
+            }
+            std::memcpy(&parola, unita + n - 4, sizeof parola);
+        } else {
+            for (int i = 0; i < n; ++i)
+                parola |= quint64(unita[i]) << (16 * i);
         }
-        // The last one to three units in one word, without a loop.
-        quint64 resto = 0;
-        switch (n - i) {
-        case 3:
-            resto = quint64(unita[i + 2]) << 32;
-            Q_FALLTHROUGH();
-        case 2:
-            resto |= quint64(unita[i + 1]) << 16;
-            Q_FALLTHROUGH();
-        case 1:
-            resto |= unita[i];
-            break;
-        default:
-            break;
-        }
-        h = (h ^ resto) * kPrimo;
+        h = (h ^ parola) * kPrimo;
         return quint32(h >> 32);
     }
 
@@ -974,7 +966,17 @@ bool LeggiIntestazione(const ushort *units, int nUnits, int &pos, int &colonna, 
 // columns ascend; false, with nothing stored, for any other layout.
 bool RiempiInOrdine(VociCampo &voci, const ushort *units, int nUnits)
 {
-    // One pass to check the layout and count the entries, one to build them.
+    // One pass over the headers checks the layout, counts the entries and
+    // notes where the first kNotate lie; a longer record is read again for
+    // the rest.
+    struct Notata
+    {
+        int colonna;
+        int inizio;
+        int lunghezza;
+    };
+    constexpr int kNotate = 64;
+    Notata notate[kNotate];
     int conteggio = 0;
     int ultima = 0;
     for (int pos = 0; pos < nUnits;) {
@@ -982,13 +984,18 @@ bool RiempiInOrdine(VociCampo &voci, const ushort *units, int nUnits)
         quint32 lunghezza = 0;
         if (!LeggiIntestazione(units, nUnits, pos, colonna, lunghezza))
             return false;
+        const int inizio = pos;
         pos += int(lunghezza);
         if (!ContCampo::IsColonnaValida(colonna))
             continue;
         if (colonna <= ultima)
             return false;
         ultima = colonna;
-        conteggio += lunghezza > 0 ? 1 : 0;
+        if (lunghezza == 0)
+            continue;
+        if (conteggio < kNotate)
+            notate[conteggio] = Notata{colonna, inizio, int(lunghezza)};
+        ++conteggio;
     }
     // A row read in one step keeps room for the fields a recalculation adds
     // (amounts, balances, account texts): a transaction of 7 stored fields
@@ -997,14 +1004,22 @@ bool RiempiInOrdine(VociCampo &voci, const ushort *units, int nUnits)
     const int spazio = conteggio == 0 ? 0 : conteggio + std::max(8, conteggio / 2);
     VociCampo lette = VociCampo::ConCapacita(spazio);
     thread_local TestiRipetuti ripetuti;
-    // The layout was checked above.
-    for (int pos = 0; pos < nUnits;) {
-        int colonna = 0;
-        quint32 lunghezza = 0;
-        LeggiIntestazione(units, nUnits, pos, colonna, lunghezza);
-        if (ContCampo::IsColonnaValida(colonna) && lunghezza > 0)
-            lette.AggiungiInFondo(colonna, ripetuti.Testo(units + pos, int(lunghezza)));
-        pos += int(lunghezza);
+    const int primi = std::min(conteggio, kNotate);
+    for (int i = 0; i < primi; ++i) {
+        const Notata &n = notate[i];
+        lette.AggiungiInFondo(n.colonna, ripetuti.Testo(units + n.inizio, n.lunghezza));
+    }
+    if (conteggio > kNotate) {
+        // The layout was checked above; the entries noted are passed over.
+        int saltate = 0;
+        for (int pos = 0; pos < nUnits;) {
+            int colonna = 0;
+            quint32 lunghezza = 0;
+            LeggiIntestazione(units, nUnits, pos, colonna, lunghezza);
+            if (ContCampo::IsColonnaValida(colonna) && lunghezza > 0 && ++saltate > kNotate)
+                lette.AggiungiInFondo(colonna, ripetuti.Testo(units + pos, int(lunghezza)));
+            pos += int(lunghezza);
+        }
     }
     voci = std::move(lette);
     return true;

@@ -800,13 +800,13 @@ private:
             TipoFileParsec::Smaschera(reinterpret_cast<const char *>(u), voce.unita, voce.maschera, u);
             if (voce.tipo == kRecordAttributiRiga)
                 return LeggiAttributiRiga(u, voce.unita, riga);
+            // A row's data straight into its map, empty in a row just made.
+            if (voce.tipo == kRecordDatiRiga)
+                return TipoFileParsec::DecodificaCampi(u, voce.unita, riga.campiDati);
             ContCampo campi;
             if (!TipoFileParsec::DecodificaCampi(u, voce.unita, campi))
                 return false;
             switch (voce.tipo) {
-            case kRecordDatiRiga:
-                riga.campiDati = std::move(campi);
-                break;
             case 3:
                 riga.CampiSecondari() = campi;
                 break;

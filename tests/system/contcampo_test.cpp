@@ -844,7 +844,7 @@ TEST(ContCampo, ushort_form_layout_and_reader_errors)
 // ascend, holds what setting its entries one by one leaves.
 TEST(ContCampo, ushort_form_into_an_empty_map_equals_setting_entry_by_entry)
 {
-    const std::vector<std::vector<ushort>> casi = {
+    std::vector<std::vector<ushort>> casi = {
         {},
         {3, 1, 0, 'a', 7, 2, 0, 'b', 'c', 900, 1, 0, 'd'},
         // Descending, repeated, emptied and again set columns.
@@ -858,6 +858,32 @@ TEST(ContCampo, ushort_form_into_an_empty_map_equals_setting_entry_by_entry)
         {1, 1, 0, 'a', 2, 5, 0, 'b'},
         {1, 1, 0, 'a', 2, 0},
     };
+    // Rows of many entries (the reader notes where the first 64 lie and reads
+    // the rest again), of texts up to and past 32 units: ascending, with
+    // empty texts and invalid columns among them, a column repeated or out
+    // of order past the 64th, broken past it.
+    const auto riga = [](int voci, int guasta) {
+        std::vector<ushort> units;
+        for (int i = 0; i < voci; ++i) {
+            int colonna = 10 + 3 * i;
+            if (i == guasta)
+                colonna = 10 + 3 * (i - 1);
+            const int lunghezza = i % 11 == 5 ? 0 : (i * 7) % 41 + (i % 13 == 0 ? 70 : 1);
+            units.push_back(ushort(i % 17 == 3 ? 0 : colonna));
+            units.push_back(ushort(lunghezza));
+            units.push_back(0);
+            for (int k = 0; k < lunghezza; ++k)
+                units.push_back(ushort('a' + (i + k) % 26));
+        }
+        return units;
+    };
+    for (const int voci : {63, 64, 65, 66, 100, 200}) {
+        casi.push_back(riga(voci, -1));
+        casi.push_back(riga(voci, voci - 1));
+        std::vector<ushort> troncata = riga(voci, -1);
+        troncata.resize(troncata.size() - 2);
+        casi.push_back(troncata);
+    }
     for (const std::vector<ushort> &units : casi) {
         ContCampo atteso;
         bool ok = true;
@@ -954,6 +980,14 @@ TEST(ContCampo, texts_of_alternate_rows_are_each_shared)
         {QStringLiteral("1000.50"), QStringLiteral("1000.70")},
         {QStringLiteral("a-alterna-0123456789-alterna-a"), QStringLiteral("b-alterna-0123456789-alterna-a")},
         {QStringLiteral("T0001-x"), QStringLiteral("T0002-x")},
+        // Texts of one to eight units differing in their first, middle or last unit.
+        {QStringLiteral("A"), QStringLiteral("B")},
+        {QStringLiteral("ab"), QStringLiteral("ac")},
+        {QStringLiteral("abc"), QStringLiteral("xbc")},
+        {QStringLiteral("abcd"), QStringLiteral("abce")},
+        {QStringLiteral("abcde"), QStringLiteral("abXde")},
+        {QStringLiteral("abcdef"), QStringLiteral("abcdeg")},
+        {QStringLiteral("abcdefgh"), QStringLiteral("abcdXfgh")},
     };
     for (const auto &coppia : coppie) {
         const std::vector<ushort> primo = Record(1010, coppia.first);

@@ -97,7 +97,9 @@ void TipoFileParsec::ResetErrore()
 
 void TipoFileParsec::SvuotaCorrente()
 {
-    m_campiCorrenti.Svuota();
+    // Most records of a large list leave no map behind.
+    if (!m_campiCorrenti.IsEmpty())
+        m_campiCorrenti.Svuota();
     m_datiGrezzi = nullptr;
     m_tipoCorrente = 0;
     m_livelloCorrente = 0;
@@ -244,7 +246,7 @@ bool TipoFileParsec::LeggiNelBuffer(qint64 n)
     return true;
 }
 
-const char *TipoFileParsec::LeggiPerRecord(qint64 n)
+inline const char *TipoFileParsec::LeggiPerRecord(qint64 n)
 {
     // Most records lie whole in the read-ahead, which holds bytes only while
     // the device's size is known.
@@ -253,6 +255,11 @@ const char *TipoFileParsec::LeggiPerRecord(qint64 n)
         m_inizioAnticipo += int(n);
         return p;
     }
+    return LeggiOltreAnticipo(n);
+}
+
+const char *TipoFileParsec::LeggiOltreAnticipo(qint64 n)
+{
     // LeggiRecord has checked the device.
     const qint64 dimensione = GetDimensioneFile();
     if (n > 0 && dimensione >= 0)

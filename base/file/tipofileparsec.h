@@ -138,6 +138,8 @@ private:
     // The next n bytes of a record, valid until the next read; null after a
     // failure. A device of known size is read ahead in large blocks.
     const char *LeggiPerRecord(qint64 n);
+    // The same for n bytes not all in the read-ahead.
+    const char *LeggiOltreAnticipo(qint64 n);
     const char *LeggiAnticipato(qint64 n, qint64 dimensione);
     // Puts the device back at the first byte not yet taken from the read-ahead
     // and drops it, before any other access to the device.

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <ostream>
 #include <thread>
@@ -930,11 +932,15 @@ TEST(ContCampo, a_text_read_in_row_after_row_is_kept_once_for_every_thread)
         QString testo;
         bool tenuto;
     };
+    // Texts this run has not read before: a thread keeps what it read in an
+    // earlier run of the test (--gtest_repeat).
+    static int giro = 0;
+    const QChar nuovo(ushort(0x4E00 + giro++ % 0x5000));
     const std::vector<Caso> casi = {
-        {QStringLiteral("CHF-tenuto"), true},
-        {QString(32, QLatin1Char('k')), true},
-        {QString(33, QLatin1Char('l')), false},
-        {U("€ü-tenuto"), true},
+        {QStringLiteral("CHF-tenuto") + nuovo, true},
+        {QString(31, QLatin1Char('k')) + nuovo, true},
+        {QString(32, QLatin1Char('l')) + nuovo, false},
+        {U("€ü-tenuto") + nuovo, true},
     };
     for (const Caso &c : casi) {
         const std::vector<ushort> units = Record(1370, c.testo);
@@ -1009,24 +1015,33 @@ TEST(ContCampo, texts_of_alternate_rows_are_each_shared)
 
 // Past the limit of kept texts a repeated text is read as an ordinary one:
 // every row still holds its text.
+// In a child process: the kept texts are the process's own, and a full store
+// would keep no text for the tests that run after this one.
 TEST(ContCampo, texts_repeated_past_the_limit_of_kept_texts_read_whole)
 {
-    ContCampo riga;
-    int tenuti = 0;
-    for (int i = 0; i < 6000; ++i) {
-        const QString testo =
-            QStringLiteral("limite-%1-").arg(i).leftJustified(32, QLatin1Char('z'));
-        const std::vector<ushort> units = Record(5, testo);
-        for (int volta = 0; volta < 20; ++volta) {
-            riga.Svuota();
-            ASSERT_TRUE(riga.FromUShortArray(units.data(), int(units.size())));
-            ASSERT_EQ(riga.GetValoreRef(5), testo);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto riempi = [] {
+        ContCampo riga;
+        int tenuti = 0;
+        for (int i = 0; i < 6000; ++i) {
+            const QString testo =
+                QStringLiteral("limite-%1-").arg(i).leftJustified(32, QLatin1Char('z'));
+            const std::vector<ushort> units = Record(5, testo);
+            for (int volta = 0; volta < 20; ++volta) {
+                riga.Svuota();
+                if (!riga.FromUShortArray(units.data(), int(units.size()))
+                    || riga.GetValoreRef(5) != testo) {
+                    std::fprintf(stderr, "row %d read wrong\n", i);
+                    std::_Exit(2);
+                }
+            }
+            tenuti += Permanente(riga.GetValoreRef(5)) ? 1 : 0;
         }
-        tenuti += Permanente(riga.GetValoreRef(5)) ? 1 : 0;
-    }
-    // 256 KiB hold some thousands of such texts, not all of them.
-    EXPECT_GT(tenuti, 1000);
-    EXPECT_LT(tenuti, 6000);
+        std::fprintf(stderr, "kept %d\n", tenuti);
+        // 256 KiB hold some thousands of such texts, not all of them.
+        std::_Exit(tenuti > 1000 && tenuti < 6000 ? 0 : 1);
+    };
+    EXPECT_EXIT(riempi(), ::testing::ExitedWithCode(0), "kept [0-9]+");
 }
 
 TEST(ContCampo, byte_form_of_older_files)

@@ -157,9 +157,9 @@ public:
     // rounded (the road before the fixed-point sums); kept for the tests
     // that compare the two.
     static inline bool sommeInCampi = false;
-    // Each series read on its own, also where several read the same rows
-    // (the road before they were read in one pass); kept for the tests that
-    // compare the two.
+    // Each series read on its own, also where several read the same rows,
+    // and every date classified (the road before they were read in one
+    // pass); kept for the tests that compare the two.
     static inline bool serieUnaAUna = false;
     // True when the two series let the same journal rows and postings
     // through, read then in one pass: kind, year, period and segments alike,
@@ -310,13 +310,15 @@ private:
     // when a value does not fit them.
     static bool SommaIniziali(const SommeSerie &somme, const SerieCalcolo &s, SommeConto *conto);
     // The amount valore, read from a text that is not empty, into the
-    // account's sums.
+    // account's sums. voce, when given, holds the account's index in
+    // somme.perConto once found (-2 before), so that it is not looked up again.
     bool SommaFisso(SommeSerie &somme,
                     const SerieCalcolo &s,
                     const QString &conto,
                     const ImportoFisso &valore,
                     int classe,
-                    QStringList *mancanti);
+                    QStringList *mancanti,
+                    int *voce = nullptr);
     // The fixed sums of one series read ahead, with the accounts not found.
     struct LetturaSerie
     {

@@ -39,6 +39,8 @@ constexpr int kAttributoPeriodo = 102;
 const QString kSenzaSegmento = QStringLiteral("{}");
 // Journal rows and postings one part of a series' reading takes at least.
 constexpr int kPostiPerParte = 16384;
+// An account's entry in a series' sums not looked up yet.
+constexpr int kDaCercare = -2;
 
 } // namespace
 
@@ -327,6 +329,37 @@ void CalcolaSeriePeriodi::LeggiMovimentiGruppo(LettoreSerie *lettori, int quanti
     if (inCorso == 0)
         return;
     QStringList *const mancantiPrimo = lettori[0].mancanti;
+    // With several series, each account's entry in every series' sums is
+    // found once a pass: the accounts met, each with the place of its
+    // entries in voci (kDaCercare: not met yet by that series).
+    QHash<QString, int> contiIncontrati;
+    std::vector<int> voci;
+    const bool conVoci = quanti > 1;
+    // The class of the last date and operation texts: the rows share the
+    // text of a repeated date, and the texts stay while the journal is read.
+    // Each series on its own takes the road before, classifying every date.
+    struct UltimaData
+    {
+        const QChar *data = nullptr;
+        int lunghezza = -1;
+        const QChar *operazione = nullptr;
+        int lunghezzaOperazione = -1;
+        int classe = 0;
+    } ultima;
+    const auto classifica = [&ultima, &s](const QString &data, const QString &operazione) {
+        if (serieUnaAUna)
+            return ClassificaData(data, operazione, s.periodo);
+        if (data.constData() != ultima.data || data.size() != ultima.lunghezza
+            || operazione.constData() != ultima.operazione
+            || operazione.size() != ultima.lunghezzaOperazione) {
+            ultima.classe = ClassificaData(data, operazione, s.periodo);
+            ultima.data = data.constData();
+            ultima.lunghezza = data.size();
+            ultima.operazione = operazione.constData();
+            ultima.lunghezzaOperazione = operazione.size();
+        }
+        return ultima.classe;
+    };
     // A row or a posting, read through campo(ncd); false once no series reads on.
     const auto leggi = [&](const auto &campo) {
         if (campo(J::J_ORIGIN_TYPE) != tipo || campo(J::J_ORIGIN_FILE) != s.chiaveAnno)
@@ -339,7 +372,7 @@ void CalcolaSeriePeriodi::LeggiMovimentiGruppo(LettoreSerie *lettori, int quanti
                                        campo(J::J_AMOUNT),
                                        campo(J::J_AMOUNT_ACCOUNT_CURRENCY)))
             return true;
-        const int classe = ClassificaData(campo(J::J_DATE), campo(J::J_OPERATION_TYPE), s.periodo);
+        const int classe = classifica(campo(J::J_DATE), campo(J::J_OPERATION_TYPE));
         if (classe == 0)
             return true;
         if (s.livelloSegmento >= 1) {
@@ -355,6 +388,9 @@ void CalcolaSeriePeriodi::LeggiMovimentiGruppo(LettoreSerie *lettori, int quanti
         // most often the same text.
         const QString *testoLetto = nullptr;
         ImportoFisso letto;
+        // The place in voci of the account (0) and of each segment account.
+        int postiVoci[1 + J::NumeroSegmenti];
+        std::fill(std::begin(postiVoci), std::end(postiVoci), -1);
         for (int m = 0; m < quanti; ++m) {
             LettoreSerie &lettore = lettori[m];
             if (!lettore.inCorso)
@@ -369,21 +405,37 @@ void CalcolaSeriePeriodi::LeggiMovimentiGruppo(LettoreSerie *lettori, int quanti
                 letto = ImportoFisso::Leggi(importo);
                 testoLetto = &importo;
             }
-            const auto somma = [&](const QString &numero) {
-                return lettore.somme ? SommaFisso(
-                           *lettore.somme, *lettore.s, numero, letto, classe, lettore.mancanti)
-                                     : (SommaImporto(*lettore.s, numero, importo, classe), true);
+            const auto somma = [&](const QString &numero, int livello) {
+                if (!lettore.somme) {
+                    SommaImporto(*lettore.s, numero, importo, classe);
+                    return true;
+                }
+                int *voce = nullptr;
+                if (conVoci) {
+                    int &posto = postiVoci[livello];
+                    if (posto < 0) {
+                        auto trovato = contiIncontrati.constFind(numero);
+                        if (trovato == contiIncontrati.cend()) {
+                            trovato = contiIncontrati.insert(numero, int(voci.size()));
+                            voci.resize(voci.size() + size_t(quanti), kDaCercare);
+                        }
+                        posto = trovato.value();
+                    }
+                    voce = &voci[size_t(posto + m)];
+                }
+                return SommaFisso(
+                    *lettore.somme, *lettore.s, numero, letto, classe, lettore.mancanti, voce);
             };
-            bool riuscita = somma(conto);
+            bool riuscita = somma(conto, 0);
             for (int i = 1; i <= livelli && riuscita; ++i) {
                 const QString &segmento = campo(J::J_SEGMENT1 - 1 + i);
                 const QString prefisso(i, QLatin1Char(':'));
                 if (!segmento.isEmpty()) {
-                    riuscita = somma(prefisso + segmento);
+                    riuscita = somma(prefisso + segmento, i);
                 } else {
                     const QString vuoto = prefisso + kSenzaSegmento;
                     if (TrovaRigaConto(vuoto))
-                        riuscita = somma(vuoto);
+                        riuscita = somma(vuoto, i);
                 }
             }
             if (!riuscita) {
@@ -443,33 +495,40 @@ bool CalcolaSeriePeriodi::SommaFisso(SommeSerie &somme,
                                      const QString &conto,
                                      const ImportoFisso &valore,
                                      int classe,
-                                     QStringList *mancanti)
+                                     QStringList *mancanti,
+                                     int *voce)
 {
     // More decimals than the rounding keeps: each step rounds in the fields.
     if (!valore.valido || valore.decimali > somme.decimali)
         return false;
-    auto trovato = somme.perConto.find(conto);
-    if (trovato == somme.perConto.end()) {
-        TipoRiga *riga = TrovaRigaConto(conto);
-        if (!riga) {
-            if (mancanti)
-                mancanti->append(conto);
-            else
-                SegnalaContoMancante(conto);
-            somme.perConto.insert(conto, -1);
-            return true;
+    int indice = voce ? *voce : kDaCercare;
+    if (indice == kDaCercare) {
+        auto trovato = somme.perConto.find(conto);
+        if (trovato == somme.perConto.end()) {
+            TipoRiga *riga = TrovaRigaConto(conto);
+            if (!riga) {
+                if (mancanti)
+                    mancanti->append(conto);
+                else
+                    SegnalaContoMancante(conto);
+                trovato = somme.perConto.insert(conto, -1);
+            } else {
+                SommeConto nuove;
+                nuove.riga = riga;
+                nuove.conto = conto;
+                if (somme.conIniziali && !SommaIniziali(somme, s, &nuove))
+                    return false;
+                trovato = somme.perConto.insert(conto, int(somme.conti.size()));
+                somme.conti.push_back(std::move(nuove));
+            }
         }
-        SommeConto nuove;
-        nuove.riga = riga;
-        nuove.conto = conto;
-        if (somme.conIniziali && !SommaIniziali(somme, s, &nuove))
-            return false;
-        trovato = somme.perConto.insert(conto, int(somme.conti.size()));
-        somme.conti.push_back(std::move(nuove));
+        indice = trovato.value();
+        if (voce)
+            *voce = indice;
     }
-    if (trovato.value() < 0)
+    if (indice < 0)
         return true;
-    SommeConto &somma = somme.conti[size_t(trovato.value())];
+    SommeConto &somma = somme.conti[size_t(indice)];
     const auto aggiungi = [&somma, &valore](int offset, bool sottrai) {
         SommaFissa &campo = somma.campi[size_t(offset)];
         if (sottrai)

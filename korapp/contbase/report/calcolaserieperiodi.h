@@ -157,6 +157,15 @@ public:
     // rounded (the road before the fixed-point sums); kept for the tests
     // that compare the two.
     static inline bool sommeInCampi = false;
+    // Each series read on its own, also where several read the same rows,
+    // and every date classified (the road before they were read in one
+    // pass); kept for the tests that compare the two.
+    static inline bool serieUnaAUna = false;
+    // True when the two series let the same journal rows and postings
+    // through, read then in one pass: kind, year, period and segments alike,
+    // no condition. They may differ in the amount they sum (valuta) and
+    // their columns.
+    static bool SerieStesseRighe(const SerieCalcolo &a, const SerieCalcolo &b);
     // Group totals of both working tables again.
     void RicalcolaGruppi();
     // A further column the group totals of the accounts working table sum.
@@ -280,17 +289,36 @@ private:
                              QStringList *mancanti = nullptr,
                              int da = 0,
                              int a = -1);
+    // One series of a reading in one pass: where its sums and missing
+    // accounts go; inCorso ends false where its own reading would have
+    // answered false, and the series reads no further.
+    struct LettoreSerie
+    {
+        const SerieCalcolo *s = nullptr;
+        SommeSerie *somme = nullptr;
+        QStringList *mancanti = nullptr;
+        bool inCorso = true;
+    };
+    // The reading of LeggiMovimentiSerie for series that pass the same rows
+    // (SerieStesseRighe) in one pass over them: each series gets what its
+    // own reading gives. The first one's mancanti decides the wait tool's
+    // steps.
+    void LeggiMovimentiGruppo(LettoreSerie *lettori, int quanti, int da, int a);
     // The places LeggiMovimentiSerie reads: the journal rows and postings.
     int PostiMovimenti() const;
     // Adds what the account's fields of the series hold into its sums; false
     // when a value does not fit them.
     static bool SommaIniziali(const SommeSerie &somme, const SerieCalcolo &s, SommeConto *conto);
+    // The amount valore, read from a text that is not empty, into the
+    // account's sums. voce, when given, holds the account's index in
+    // somme.perConto once found (-2 before), so that it is not looked up again.
     bool SommaFisso(SommeSerie &somme,
                     const SerieCalcolo &s,
                     const QString &conto,
-                    const QString &importo,
+                    const ImportoFisso &valore,
                     int classe,
-                    QStringList *mancanti);
+                    QStringList *mancanti,
+                    int *voce = nullptr);
     // The fixed sums of one series read ahead, with the accounts not found.
     struct LetturaSerie
     {

@@ -39,6 +39,8 @@ constexpr int kAttributoPeriodo = 102;
 const QString kSenzaSegmento = QStringLiteral("{}");
 // Journal rows and postings one part of a series' reading takes at least.
 constexpr int kPostiPerParte = 16384;
+// An account's entry in a series' sums not looked up yet.
+constexpr int kDaCercare = -2;
 
 } // namespace
 
@@ -95,39 +97,61 @@ std::map<int, CalcolaSeriePeriodi::LetturaSerie> CalcolaSeriePeriodi::LeggiSerie
     }
     if (!journal || sommeInCampi || semplici.empty())
         return letture;
+    // The series that pass the same rows are read in one pass (the amounts
+    // in the accounts' currency beside those of the document's).
+    std::vector<std::vector<int>> gruppi;
+    for (int k = 0; k < int(semplici.size()); ++k) {
+        const auto gruppo = std::find_if(gruppi.begin(), gruppi.end(), [&](const auto &g) {
+            return !serieUnaAUna
+                   && SerieStesseRighe(*semplici[size_t(g.front())], *semplici[size_t(k)]);
+        });
+        if (gruppo == gruppi.end())
+            gruppi.push_back({k});
+        else
+            gruppo->push_back(k);
+    }
     // Each series reads into entries of its own, without stepping the wait
     // tool per row; the working rows and the key indices are only read
-    // until every reading has ended. With fewer series than threads each
-    // series is read in parts too, joined afterwards in their order.
+    // until every reading has ended. With fewer passes than threads each
+    // pass is split in parts too, joined afterwards in their order.
     // About two parts a thread, as the parts' lengths and the threads'
-    // speeds differ; one thread reads each series whole.
+    // speeds differ; one thread reads each pass whole.
     const int series = int(semplici.size());
+    const int passate = int(gruppi.size());
     const int posti = PostiMovimenti();
     const int thread = LavoroParallelo::ThreadMassimi();
-    const int parti =
-        thread <= 1 ? 1
-                    : std::max(std::min((2 * thread + series - 1) / series,
-                                        posti / LavoroParallelo::Minimo(kPostiPerParte)),
-                               1);
+    const int parti = thread <= 1
+                          ? 1
+                          : std::max(std::min((2 * thread + passate - 1) / passate,
+                                              posti / LavoroParallelo::Minimo(kPostiPerParte)),
+                                     1);
     std::vector<LetturaSerie> lette(size_t(series) * size_t(parti));
     for (KDTabDati *tabella : {tabellaConti.get(), tabellaCategorie.get()})
         if (tabella)
             tabella->AggiornaIndiciChiave(false);
-    const int lavori = int(lette.size());
+    const int lavori = passate * parti;
     std::atomic<int> prossima{0};
     LavoroParallelo::Esegui(LavoroParallelo::ThreadPer(lavori), [&](int) {
+        std::vector<LettoreSerie> lettori;
         for (;;) {
             const int k = prossima.fetch_add(1, std::memory_order_relaxed);
             if (k >= lavori)
                 return;
             const int parte = k % parti;
-            LetturaSerie &lettura = lette[size_t(k)];
-            lettura.somme.conIniziali = parti == 1;
-            lettura.riuscita = LeggiMovimentiSerie(*semplici[size_t(k / parti)],
-                                                   &lettura.somme,
-                                                   &lettura.mancanti,
-                                                   int(qint64(posti) * parte / parti),
-                                                   int(qint64(posti) * (parte + 1) / parti));
+            lettori.clear();
+            for (const int indice : gruppi[size_t(k / parti)]) {
+                LetturaSerie &lettura = lette[size_t(indice) * size_t(parti) + size_t(parte)];
+                lettura.somme.conIniziali = parti == 1;
+                lettori.push_back(
+                    {semplici[size_t(indice)], &lettura.somme, &lettura.mancanti, true});
+            }
+            LeggiMovimentiGruppo(lettori.data(),
+                                 int(lettori.size()),
+                                 int(qint64(posti) * parte / parti),
+                                 int(qint64(posti) * (parte + 1) / parti));
+            for (size_t m = 0; m < lettori.size(); ++m)
+                lette[size_t(gruppi[size_t(k / parti)][m]) * size_t(parti) + size_t(parte)]
+                    .riuscita = lettori[m].inCorso;
         }
     });
     for (int k = 0; k < series; ++k) {
@@ -139,6 +163,17 @@ std::map<int, CalcolaSeriePeriodi::LetturaSerie> CalcolaSeriePeriodi::LeggiSerie
         letture.emplace(s.id, std::move(lettura));
     }
     return letture;
+}
+
+bool CalcolaSeriePeriodi::SerieStesseRighe(const SerieCalcolo &a, const SerieCalcolo &b)
+{
+    return a.differenza == 0 && b.differenza == 0 && !a.condizioneAttiva && !b.condizioneAttiva
+           && a.tipo == b.tipo && a.chiaveAnno == b.chiaveAnno
+           && a.periodo.periodoSpecificato == b.periodo.periodoSpecificato
+           && a.periodo.csPeriodo_DataInizio == b.periodo.csPeriodo_DataInizio
+           && a.periodo.csPeriodo_DataFine == b.periodo.csPeriodo_DataFine
+           && a.livelloSegmento == b.livelloSegmento
+           && a.segmentiSelezionati == b.segmentiSelezionati;
 }
 
 CalcolaSeriePeriodi::LetturaSerie
@@ -264,18 +299,68 @@ int CalcolaSeriePeriodi::PostiMovimenti() const
 bool CalcolaSeriePeriodi::LeggiMovimentiSerie(
     const SerieCalcolo &s, SommeSerie *somme, QStringList *mancanti, int da, int a)
 {
+    LettoreSerie lettore{&s, somme, mancanti, true};
+    LeggiMovimentiGruppo(&lettore, 1, da, a);
+    return lettore.inCorso;
+}
+
+void CalcolaSeriePeriodi::LeggiMovimentiGruppo(LettoreSerie *lettori, int quanti, int da, int a)
+{
+    if (quanti <= 0)
+        return;
+    // Every series of the pass lets the same rows through: the first one's
+    // filter serves them all.
+    const SerieCalcolo &s = *lettori[0].s;
     const RigaList &righe = journal->GetRighe();
-    const int campoImporto = s.valuta ? J::J_AMOUNT_ACCOUNT_CURRENCY : J::J_AMOUNT;
     const int livelli = journal->param.addSegmenti
                             ? std::min(journal->GetMaxLivelloSegmento(), J::NumeroSegmenti)
                             : 0;
     const QString tipo = QString::number(s.tipo);
-    if (somme) {
-        somme->decimali = ImportoFisso::DecimaliStampabili(ArrotondaDocumento());
-        if (somme->decimali < 0)
-            return false;
+    int inCorso = 0;
+    for (int m = 0; m < quanti; ++m) {
+        LettoreSerie &lettore = lettori[m];
+        if (lettore.somme) {
+            lettore.somme->decimali = ImportoFisso::DecimaliStampabili(ArrotondaDocumento());
+            if (lettore.somme->decimali < 0)
+                lettore.inCorso = false;
+        }
+        inCorso += lettore.inCorso ? 1 : 0;
     }
-    // A row or a posting, read through campo(ncd).
+    if (inCorso == 0)
+        return;
+    QStringList *const mancantiPrimo = lettori[0].mancanti;
+    // With several series, each account's entry in every series' sums is
+    // found once a pass: the accounts met, each with the place of its
+    // entries in voci (kDaCercare: not met yet by that series).
+    QHash<QString, int> contiIncontrati;
+    std::vector<int> voci;
+    const bool conVoci = quanti > 1;
+    // The class of the last date and operation texts: the rows share the
+    // text of a repeated date, and the texts stay while the journal is read.
+    // Each series on its own takes the road before, classifying every date.
+    struct UltimaData
+    {
+        const QChar *data = nullptr;
+        int lunghezza = -1;
+        const QChar *operazione = nullptr;
+        int lunghezzaOperazione = -1;
+        int classe = 0;
+    } ultima;
+    const auto classifica = [&ultima, &s](const QString &data, const QString &operazione) {
+        if (serieUnaAUna)
+            return ClassificaData(data, operazione, s.periodo);
+        if (data.constData() != ultima.data || data.size() != ultima.lunghezza
+            || operazione.constData() != ultima.operazione
+            || operazione.size() != ultima.lunghezzaOperazione) {
+            ultima.classe = ClassificaData(data, operazione, s.periodo);
+            ultima.data = data.constData();
+            ultima.lunghezza = data.size();
+            ultima.operazione = operazione.constData();
+            ultima.lunghezzaOperazione = operazione.size();
+        }
+        return ultima.classe;
+    };
+    // A row or a posting, read through campo(ncd); false once no series reads on.
     const auto leggi = [&](const auto &campo) {
         if (campo(J::J_ORIGIN_TYPE) != tipo || campo(J::J_ORIGIN_FILE) != s.chiaveAnno)
             return true;
@@ -287,7 +372,7 @@ bool CalcolaSeriePeriodi::LeggiMovimentiSerie(
                                        campo(J::J_AMOUNT),
                                        campo(J::J_AMOUNT_ACCOUNT_CURRENCY)))
             return true;
-        const int classe = ClassificaData(campo(J::J_DATE), campo(J::J_OPERATION_TYPE), s.periodo);
+        const int classe = classifica(campo(J::J_DATE), campo(J::J_OPERATION_TYPE));
         if (classe == 0)
             return true;
         if (s.livelloSegmento >= 1) {
@@ -298,29 +383,71 @@ bool CalcolaSeriePeriodi::LeggiMovimentiSerie(
             if (!passa)
                 return true;
         }
-        const QString &importo = campo(campoImporto);
-        const auto somma = [&](const QString &conto) {
-            return somme ? SommaFisso(*somme, s, conto, importo, classe, mancanti)
-                         : (SommaImporto(s, conto, importo, classe), true);
-        };
-        if (!somma(campo(J::J_ACCOUNT)))
-            return false;
-        for (int i = 1; i <= livelli; ++i) {
-            const QString &segmento = campo(J::J_SEGMENT1 - 1 + i);
-            const QString prefisso(i, QLatin1Char(':'));
-            if (!segmento.isEmpty()) {
-                if (!somma(prefisso + segmento))
-                    return false;
-            } else {
-                const QString vuoto = prefisso + kSenzaSegmento;
-                if (TrovaRigaConto(vuoto) && !somma(vuoto))
+        const QString &conto = campo(J::J_ACCOUNT);
+        // The amount text last read, with its value: the currency amount is
+        // most often the same text.
+        const QString *testoLetto = nullptr;
+        ImportoFisso letto;
+        // The place in voci of the account (0) and of each segment account.
+        int postiVoci[1 + J::NumeroSegmenti];
+        std::fill(std::begin(postiVoci), std::end(postiVoci), -1);
+        for (int m = 0; m < quanti; ++m) {
+            LettoreSerie &lettore = lettori[m];
+            if (!lettore.inCorso)
+                continue;
+            const QString &importo =
+                campo(lettore.s->valuta ? J::J_AMOUNT_ACCOUNT_CURRENCY : J::J_AMOUNT);
+            if (importo.isEmpty())
+                continue;
+            if (lettore.somme
+                && (testoLetto == nullptr || testoLetto->constData() != importo.constData()
+                    || testoLetto->size() != importo.size())) {
+                letto = ImportoFisso::Leggi(importo);
+                testoLetto = &importo;
+            }
+            const auto somma = [&](const QString &numero, int livello) {
+                if (!lettore.somme) {
+                    SommaImporto(*lettore.s, numero, importo, classe);
+                    return true;
+                }
+                int *voce = nullptr;
+                if (conVoci) {
+                    int &posto = postiVoci[livello];
+                    if (posto < 0) {
+                        auto trovato = contiIncontrati.constFind(numero);
+                        if (trovato == contiIncontrati.cend()) {
+                            trovato = contiIncontrati.insert(numero, int(voci.size()));
+                            voci.resize(voci.size() + size_t(quanti), kDaCercare);
+                        }
+                        posto = trovato.value();
+                    }
+                    voce = &voci[size_t(posto + m)];
+                }
+                return SommaFisso(
+                    *lettore.somme, *lettore.s, numero, letto, classe, lettore.mancanti, voce);
+            };
+            bool riuscita = somma(conto, 0);
+            for (int i = 1; i <= livelli && riuscita; ++i) {
+                const QString &segmento = campo(J::J_SEGMENT1 - 1 + i);
+                const QString prefisso(i, QLatin1Char(':'));
+                if (!segmento.isEmpty()) {
+                    riuscita = somma(prefisso + segmento, i);
+                } else {
+                    const QString vuoto = prefisso + kSenzaSegmento;
+                    if (TrovaRigaConto(vuoto))
+                        riuscita = somma(vuoto, i);
+                }
+            }
+            if (!riuscita) {
+                lettore.inCorso = false;
+                if (--inCorso == 0)
                     return false;
             }
         }
         return true;
     };
-    const auto passo = [mancanti] {
-        if (!mancanti)
+    const auto passo = [mancantiPrimo] {
+        if (!mancantiPrimo)
             Passo();
     };
     const auto leggiRighe = [&](int da, int a) {
@@ -343,10 +470,10 @@ bool CalcolaSeriePeriodi::LeggiMovimentiSerie(
     const int inizio = std::clamp(da, 0, posti);
     const int fine = a < 0 ? posti : std::clamp(a, inizio, posti);
     std::optional<WaitToolGuard> attesa;
-    if (!mancanti)
+    if (!mancantiPrimo)
         attesa.emplace(fine - inizio);
     if (!leggiRighe(inizio, std::min(fine, posizione)))
-        return false;
+        return;
     const int dopoRegistrazioni = std::clamp(fine - posizione, 0, numeroRegistrazioni);
     const bool lette = journal->PerRegistrazioni(
         std::max(inizio - posizione, 0),
@@ -358,46 +485,50 @@ bool CalcolaSeriePeriodi::LeggiMovimentiSerie(
             });
         });
     if (!lette)
-        return false;
-    return leggiRighe(std::max(inizio, posizione + numeroRegistrazioni) - numeroRegistrazioni,
-                      fine - numeroRegistrazioni);
+        return;
+    leggiRighe(std::max(inizio, posizione + numeroRegistrazioni) - numeroRegistrazioni,
+               fine - numeroRegistrazioni);
 }
 
 bool CalcolaSeriePeriodi::SommaFisso(SommeSerie &somme,
                                      const SerieCalcolo &s,
                                      const QString &conto,
-                                     const QString &importo,
+                                     const ImportoFisso &valore,
                                      int classe,
-                                     QStringList *mancanti)
+                                     QStringList *mancanti,
+                                     int *voce)
 {
-    if (importo.isEmpty())
-        return true;
-    const ImportoFisso valore = ImportoFisso::Leggi(importo);
     // More decimals than the rounding keeps: each step rounds in the fields.
     if (!valore.valido || valore.decimali > somme.decimali)
         return false;
-    auto trovato = somme.perConto.find(conto);
-    if (trovato == somme.perConto.end()) {
-        TipoRiga *riga = TrovaRigaConto(conto);
-        if (!riga) {
-            if (mancanti)
-                mancanti->append(conto);
-            else
-                SegnalaContoMancante(conto);
-            somme.perConto.insert(conto, -1);
-            return true;
+    int indice = voce ? *voce : kDaCercare;
+    if (indice == kDaCercare) {
+        auto trovato = somme.perConto.find(conto);
+        if (trovato == somme.perConto.end()) {
+            TipoRiga *riga = TrovaRigaConto(conto);
+            if (!riga) {
+                if (mancanti)
+                    mancanti->append(conto);
+                else
+                    SegnalaContoMancante(conto);
+                trovato = somme.perConto.insert(conto, -1);
+            } else {
+                SommeConto nuove;
+                nuove.riga = riga;
+                nuove.conto = conto;
+                if (somme.conIniziali && !SommaIniziali(somme, s, &nuove))
+                    return false;
+                trovato = somme.perConto.insert(conto, int(somme.conti.size()));
+                somme.conti.push_back(std::move(nuove));
+            }
         }
-        SommeConto nuove;
-        nuove.riga = riga;
-        nuove.conto = conto;
-        if (somme.conIniziali && !SommaIniziali(somme, s, &nuove))
-            return false;
-        trovato = somme.perConto.insert(conto, int(somme.conti.size()));
-        somme.conti.push_back(std::move(nuove));
+        indice = trovato.value();
+        if (voce)
+            *voce = indice;
     }
-    if (trovato.value() < 0)
+    if (indice < 0)
         return true;
-    SommeConto &somma = somme.conti[size_t(trovato.value())];
+    SommeConto &somma = somme.conti[size_t(indice)];
     const auto aggiungi = [&somma, &valore](int offset, bool sottrai) {
         SommaFissa &campo = somma.campi[size_t(offset)];
         if (sottrai)

@@ -245,7 +245,8 @@ protected:
 
     // Every field of every row of both working tables, the messages and
     // the warning of transactions without date.
-    QString Calcola(bool perSomme, bool *registrazioni)
+    // stesseRighe: the pairs of series that pass the same rows.
+    QString Calcola(bool perSomme, bool *registrazioni, int *stesseRighe = nullptr)
     {
         ReportCalcolaSerie::journalPerSomme = perSomme;
         // The journal a run before left cached would serve this one.
@@ -261,6 +262,13 @@ protected:
         EXPECT_TRUE(calcolo.Calcola());
         const auto &journal = calcolo.GetCalcolo()->GetJournal();
         *registrazioni = journal && !journal->GetRegistrazioni().empty();
+        if (stesseRighe) {
+            *stesseRighe = 0;
+            const QList<SerieCalcolo> serie = calcolo.GetCalcolo()->GetSerie().values();
+            for (int a = 0; a < serie.size(); ++a)
+                for (int b = a + 1; b < serie.size(); ++b)
+                    *stesseRighe += CalcolaSeriePeriodi::SerieStesseRighe(serie[a], serie[b]);
+        }
         return Figure(calcolo, m_messaggi);
     }
 
@@ -413,6 +421,91 @@ TEST_P(SerieDaRegistrazioni, read_in_parts_each_series_gives_the_figures_of_one_
         LavoroParallelo::threadDiProva = 3;
         EXPECT_EQ(Calcola(true, &registrazioni), attesi);
         prima = attesi;
+    }
+}
+
+// The series that pass the same rows (the amounts in the accounts' currency
+// beside the document's) read in one pass give the figures and messages of
+// each series read on its own: in one thread and in parts, where one
+// series' fields send it back to the rows and not the others, where an
+// amount too large stops them all, and after rows changed since a run.
+TEST_P(SerieDaRegistrazioni, series_read_in_one_pass_give_the_figures_of_each_read_alone)
+{
+    const auto ripristina = qScopeGuard([] {
+        LavoroParallelo::minimoDiProva = 0;
+        LavoroParallelo::threadDiProva = 0;
+        CalcolaSeriePeriodi::serieUnaAUna = false;
+    });
+    KDTabDati *conti = cartella->GetDataUnit(ContBase::ID_TAB_CONTI);
+    KDTabDati *movimenti = cartella->GetDataUnit(ContBase::ID_TAB_MOVIMENTI);
+    const auto valore = [conti](const char *conto, int ncd, const char *testo) {
+        int riga = -1;
+        ASSERT_TRUE(conti->GetRighe().TrovaRiga(1011, QLatin1String(conto), riga));
+        conti->GetRigaList(RigaList::IdListaBase)
+            .At(riga)
+            .CampoDatiSetString(ncd, QLatin1String(testo));
+    };
+    const int base = CalcolaSeriePeriodi::PrimoNcdSerie;
+    const int passo = CalcolaSeriePeriodi::NcdPerSerie;
+    const struct
+    {
+        const char *nome;
+        std::function<void()> prepara;
+    } casi[] = {
+        {"the file as it is",
+         [] {
+         }},
+        {"values in the fields of the first two series",
+         [&] {
+             for (int offset = 0; offset < 5; ++offset) {
+                 valore("1000", base + offset, "7.25");
+                 valore("4000", base + passo + offset, "-3.10");
+             }
+         }},
+        {"a value with more decimals in the second series' fields only",
+         [&] {
+             valore("1010", base + passo + CalcolaSeriePeriodi::OFFSET_SALDO, "0.125");
+         }},
+        {"a transaction changed and recalculated",
+         [&] {
+             movimenti->GetRigaList(RigaList::IdListaBase)
+                 .At(1)
+                 .CampoDatiSetString(1371, QStringLiteral("81.35"));
+             app->Ricalcola();
+         }},
+        {"an amount too large for the fixed sums",
+         [&] {
+             contbasetest::Aggiungi(cartella.get(),
+                                    ContBase::ID_TAB_MOVIMENTI,
+                                    contbasetest::Riga({{1010, "20260802"},
+                                                        {1350, "1000:X"},
+                                                        {1351, "2000"},
+                                                        {1370, "EUR"},
+                                                        {1371, "98765432109876543210.00"}}));
+             app->Ricalcola();
+         }},
+    };
+    const struct
+    {
+        int thread;
+        int minimo;
+    } divisioni[] = {{1, 0}, {3, 1}, {64, 1}};
+    for (const auto &caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        caso.prepara();
+        for (const auto &divisione : divisioni) {
+            SCOPED_TRACE(divisione.thread);
+            LavoroParallelo::threadDiProva = divisione.thread;
+            LavoroParallelo::minimoDiProva = divisione.minimo;
+            bool registrazioni = false;
+            int stesseRighe = 0;
+            CalcolaSeriePeriodi::serieUnaAUna = true;
+            const QString attesi = Calcola(true, &registrazioni, &stesseRighe);
+            EXPECT_TRUE(registrazioni);
+            EXPECT_GT(stesseRighe, 0);
+            CalcolaSeriePeriodi::serieUnaAUna = false;
+            EXPECT_EQ(Calcola(true, &registrazioni), attesi);
+        }
     }
 }
 

@@ -4,14 +4,14 @@
 
 #include <QString>
 
+class LetturaImporto;
+
 // A running sum of amount texts that gives, value and exponent, what adding
 // and subtracting them one by one to a CDecimal gives (ImportoAddiziona,
 // ImportoSottrai), without a decimal operation per text: plain texts of up
 // to 17 digits are summed as scaled integers. Any other text, or a sum that
 // would outgrow them, goes on in decimal arithmetic from the exact state
 // reached, as do all texts while the replaced roads are on.
-class LetturaImporto;
-
 class SommaImporti
 {
 public:

@@ -101,7 +101,45 @@ bool SommaImporti::Unisci(const SommaImporti &altra)
     return true;
 }
 
-void SommaImporti::Applica(const QString &testo, bool sottrai)
+LetturaImporto LetturaImporto::Di(const QString &testo)
+{
+    // LeggiSemplice's forms, in one pass of one test per unit.
+    LetturaImporto letta;
+    if (StradePrecedenti::attive)
+        return letta;
+    const ushort *c = reinterpret_cast<const ushort *>(testo.constData());
+    const int n = testo.size();
+    const bool negativo = n > 0 && c[0] == '-';
+    int i = negativo ? 1 : 0;
+    const int primaCifra = i;
+    // Wrapping is harmless: more than kMaxCifre digits are refused below.
+    quint64 valore = 0;
+    for (; i < n && unsigned(c[i] - '0') <= 9; ++i)
+        valore = valore * 10 + unsigned(c[i] - '0');
+    if (i == primaCifra)
+        return letta;
+    int decimali = 0;
+    if (i < n) {
+        if (c[i] != '.')
+            return letta;
+        const int primoDecimale = ++i;
+        for (; i < n && unsigned(c[i] - '0') <= 9; ++i)
+            valore = valore * 10 + unsigned(c[i] - '0');
+        decimali = i - primoDecimale;
+        if (i < n || decimali == 0)
+            return letta;
+    }
+    const int cifre = n - primaCifra - (decimali > 0 ? 1 : 0);
+    if (cifre > kMaxCifre)
+        return letta;
+    letta.m_semplice = true;
+    letta.m_unita = negativo ? -qint64(valore) : qint64(valore);
+    letta.m_decimali = decimali;
+    letta.m_cifre = cifre;
+    return letta;
+}
+
+void SommaImporti::Applica(const QString &testo, bool sottrai, const LetturaImporto *letta)
 {
     if (testo.isEmpty())
         return;
@@ -112,7 +150,12 @@ void SommaImporti::Applica(const QString &testo, bool sottrai)
     if (m_intera) {
         qint64 unita = 0;
         int decimali = 0;
-        if (LeggiSemplice(testo, unita, decimali)) {
+        const bool semplice = letta != nullptr && letta->IsSemplice();
+        if (semplice) {
+            unita = letta->UnitaProprie();
+            decimali = letta->Decimali();
+        }
+        if (semplice || LeggiSemplice(testo, unita, decimali)) {
             // The exponent of an exact sum is the smaller of the two.
             const int scala = std::max(m_decimali, decimali);
             qint64 a = 0;

@@ -31,6 +31,7 @@ class JournalTransactionsParam;
 class KDTabDati;
 class KorPairModel;
 class ListaInfo;
+class LetturaImporto;
 class ListaOperazioniUndo;
 class SmartListModel;
 class SmartFillBase;
@@ -248,14 +249,16 @@ public:
     bool RegistraImportoConto(
         const QString &amount, int segno, int tableId, int row, bool add, int modo);
     // The same with the amount without its leading minus signs too
-    // (ImportoSetSegnoPositivo of it), for a caller that posts it elsewhere as well.
+    // (ImportoSetSegnoPositivo of it), for a caller that posts it elsewhere
+    // as well, and maybe its reading (of amount).
     bool RegistraImportoConto(const QString &amount,
                               int segno,
                               const QString &senzaSegno,
                               int tableId,
                               int row,
                               bool add,
-                              int modo);
+                              int modo,
+                              const LetturaImporto *letta = nullptr);
     // Posts into the segment rows (:A, ::B ...) of the account text that
     // exist, at most ten levels; the account itself is not posted.
     bool RegistraImportoSegmenti(const QString &accountText,

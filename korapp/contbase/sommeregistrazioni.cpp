@@ -81,6 +81,12 @@ bool SommaUnita(qint64 a, qint64 b, int operazione, qint64 &risultato)
     return !traboccato && SommaImporti::EntroCifre(risultato);
 }
 
+// A plain text's reading gives its units as LeggiUnita reads them.
+bool UnitaLette(const LetturaImporto &letta, int decimali, qint64 &unita)
+{
+    return decimali <= kMaxDecimali && letta.Unita(decimali, unita);
+}
+
 using Decimali = std::vector<std::pair<CDecimal *, SommaImporti>>;
 
 Decimali::iterator CercaDecimale(Decimali &decimali, const CDecimal *destinazione)
@@ -88,6 +94,21 @@ Decimali::iterator CercaDecimale(Decimali &decimali, const CDecimal *destinazion
     return std::find_if(decimali.begin(), decimali.end(), [destinazione](const auto &v) {
         return v.first == destinazione;
     });
+}
+
+void AggiungiLetto(SommaImporti &somma,
+                   const QString &importo,
+                   int operazione,
+                   const LetturaImporto *letta)
+{
+    if (letta != nullptr && operazione == SommeRegistrazioni::kSomma)
+        somma.Aggiungi(importo, *letta);
+    else if (letta != nullptr)
+        somma.Sottrai(importo, *letta);
+    else if (operazione == SommeRegistrazioni::kSomma)
+        somma.Aggiungi(importo);
+    else
+        somma.Sottrai(importo);
 }
 
 // Where this thread's postings are summed instead.
@@ -177,8 +198,11 @@ bool SommeRegistrazioni::UltimoImporto::Leggi(const QString &importo,
 
 bool SommeRegistrazioni::Parziale::LeggiImporto(const QString &importo,
                                                 const CArrotonda &arrotonda,
+                                                const LetturaImporto *letta,
                                                 qint64 &unita)
 {
+    if (letta != nullptr && letta->IsSemplice())
+        return UnitaLette(*letta, DecimaliEffettivi(arrotonda), unita);
     return m_ultimo.Leggi(importo, DecimaliEffettivi(arrotonda), true, unita);
 }
 
@@ -197,17 +221,15 @@ void SommeRegistrazioni::Parziale::Svuota()
 
 void SommeRegistrazioni::Parziale::AggiungiDecimale(CDecimal *destinazione,
                                                    const QString &importo,
-                                                   int operazione)
+                                                   int operazione,
+                                                   const LetturaImporto *letta)
 {
     if (!m_valido)
         return;
     auto somma = CercaDecimale(m_decimali, destinazione);
     if (somma == m_decimali.end())
         somma = m_decimali.emplace(m_decimali.end(), destinazione, SommaImporti());
-    if (operazione == kSomma)
-        somma->second.Aggiungi(importo);
-    else
-        somma->second.Sottrai(importo);
+    AggiungiLetto(somma->second, importo, operazione, letta);
 }
 
 void SommeRegistrazioni::Parziale::Aggiungi(KDTabDati *tabella,
@@ -215,14 +237,15 @@ void SommeRegistrazioni::Parziale::Aggiungi(KDTabDati *tabella,
                                            int ncd,
                                            const QString &importo,
                                            const CArrotonda &arrotonda,
-                                           int operazione)
+                                           int operazione,
+                                           const LetturaImporto *letta)
 {
     if (!m_valido)
         return;
     // A row that is not there, a text not in units: the calls are made again.
     qint64 unita = 0;
     if (tabella == nullptr || !tabella->GetRighe().IsIndiceValido(riga)
-        || !LeggiImporto(importo, arrotonda, unita)) {
+        || !LeggiImporto(importo, arrotonda, letta, unita)) {
         m_valido = false;
         return;
     }
@@ -384,14 +407,16 @@ void SommeRegistrazioni::Registra(KDTabDati *tabella,
                                   const Posta *poste,
                                   int quante,
                                   const QString &importo,
-                                  const CArrotonda &arrotonda)
+                                  const CArrotonda &arrotonda,
+                                  const LetturaImporto *letta)
 {
     if (Parziale *parziale = tParziale) {
         for (int i = 0; i < quante; ++i)
             parziale->Aggiungi(
-                tabella, poste[i].riga, poste[i].ncd, importo, arrotonda, poste[i].operazione);
+                tabella, poste[i].riga, poste[i].ncd, importo, arrotonda, poste[i].operazione, letta);
         return;
     }
+    const bool semplice = letta != nullptr && letta->IsSemplice();
     if (tabella == nullptr)
         return;
     const RigaList &righe = tabella->GetRighe();
@@ -407,7 +432,9 @@ void SommeRegistrazioni::Registra(KDTabDati *tabella,
         qint64 unita = 0;
         bool letto = false;
         // A sum of units has decimals the units hold.
-        if (somma.intera)
+        if (somma.intera && semplice)
+            letto = UnitaLette(*letta, somma.decimali, unita);
+        else if (somma.intera)
             letto = m_ultimo.Leggi(importo, somma.decimali, !StradePrecedenti::attive, unita);
         ++somma.registrazioni;
         somma.ultima = ++m_ordine;
@@ -447,19 +474,17 @@ void SommeRegistrazioni::Aggiungi(Somma &somma,
 
 void SommeRegistrazioni::RegistraDecimale(CDecimal &destinazione,
                                           const QString &importo,
-                                          int operazione)
+                                          int operazione,
+                                          const LetturaImporto *letta)
 {
     if (Parziale *parziale = tParziale) {
-        parziale->AggiungiDecimale(&destinazione, importo, operazione);
+        parziale->AggiungiDecimale(&destinazione, importo, operazione, letta);
         return;
     }
     auto voce = CercaDecimale(m_decimali, &destinazione);
     if (voce == m_decimali.end())
         voce = m_decimali.emplace(m_decimali.end(), &destinazione, SommaImporti(destinazione));
-    if (operazione == kSomma)
-        voce->second.Aggiungi(importo);
-    else
-        voce->second.Sottrai(importo);
+    AggiungiLetto(voce->second, importo, operazione, letta);
 }
 
 std::vector<SommeRegistrazioni::RigaRegistrata>

@@ -38,12 +38,14 @@ public:
         int operazione;
     };
     // As Registra of the amount into each cell in turn, by the same rule:
-    // the table is found once for them.
+    // the table is found once for them. letta, when given, is the reading
+    // of the very text importo.
     void Registra(KDTabDati *tabella,
                   const Posta *poste,
                   int quante,
                   const QString &importo,
-                  const CArrotonda &arrotonda);
+                  const CArrotonda &arrotonda,
+                  const LetturaImporto *letta = nullptr);
     // Writes every sum into its cell (a zero empties it) without the row
     // hooks, marks the tables modified and tells their views once per column.
     // The sums are emptied.
@@ -56,7 +58,10 @@ public:
     // recalculation sets it: nothing reads such a decimal while it runs.
     void SetRimandaDecimali(bool rimanda) { m_rimandaDecimali = rimanda; }
     bool RimandaDecimali() const { return m_rimandaDecimali; }
-    void RegistraDecimale(CDecimal &destinazione, const QString &importo, int operazione);
+    void RegistraDecimale(CDecimal &destinazione,
+                          const QString &importo,
+                          int operazione,
+                          const LetturaImporto *letta = nullptr);
 
     // Open addressing on 64-bit keys, at most half full.
     class IndiceCelle
@@ -119,11 +124,18 @@ public:
                       int ncd,
                       const QString &importo,
                       const CArrotonda &arrotonda,
-                      int operazione);
-        void AggiungiDecimale(CDecimal *destinazione, const QString &importo, int operazione);
+                      int operazione,
+                      const LetturaImporto *letta);
+        void AggiungiDecimale(CDecimal *destinazione,
+                              const QString &importo,
+                              int operazione,
+                              const LetturaImporto *letta);
         // The amount as units of the rule, as LeggiUnitaRegola reads it; a
         // posting's text goes to several cells and is read once for them.
-        bool LeggiImporto(const QString &importo, const CArrotonda &arrotonda, qint64 &unita);
+        bool LeggiImporto(const QString &importo,
+                          const CArrotonda &arrotonda,
+                          const LetturaImporto *letta,
+                          qint64 &unita);
 
         bool m_valido = true;
         UltimoImporto m_ultimo;

@@ -214,9 +214,11 @@ bool TipoMovBase::LeggiRiga(const TipoRiga &dati, ContBase *cont)
     for (int i = 0; i < 3; ++i) {
         RiferimentoConto &cc = *centri[i];
         const QString &testoCc = dati.CampoDatiGetRef(CampiMov::Cc[i]);
-        // An empty cell gives empty forms, without working them out.
+        // An empty cell gives empty forms, without working them out; the
+        // text is most often the one it already holds.
         if (testoCc.isEmpty()) {
-            cc.testo = testoCc;
+            if (!cc.testo.isSharedWith(testoCc))
+                cc.testo = testoCc;
             cc.codiceSenzaParentesi.clear();
             cc.codice.clear();
             continue;
@@ -312,10 +314,12 @@ bool TipoMovBase::CalcolaStato(const PosizioneCella &posizione,
         escluso = true;
     }
 
-    contoIva.CalcolaImportiRegistrati(escluso);
-    cc1.CalcolaImportiRegistrati(escluso);
-    cc2.CalcolaImportiRegistrati(escluso);
-    cc3.CalcolaImportiRegistrati(escluso);
+    // A reference not posted whose posted amounts are already empty (null)
+    // stays as it is: most rows have no VAT account and no cost centres.
+    for (RiferimentoConto *ref : {&contoIva, &cc1, &cc2, &cc3}) {
+        if (ref->registra || !ref->importoRegistrato.isNull() || !ref->importoDivisaRegistrato.isNull())
+            ref->CalcolaImportiRegistrati(escluso);
+    }
     return true;
 }
 

@@ -223,7 +223,12 @@ public:
     bool RegistraCc3(const TipoMovDoppia &mov, bool aggiungi, int modo);
     // Adds or subtracts the amount in the Opening (apertura) or Balance
     // column of the Totals rows of a class; an empty amount posts nothing.
-    void AggiornaTotaliClasse(int classe, const QString &importo, bool aggiungi, bool apertura);
+    // letta, when given, is the reading of importo.
+    void AggiornaTotaliClasse(int classe,
+                              const QString &importo,
+                              bool aggiungi,
+                              bool apertura,
+                              const LetturaImporto *letta = nullptr);
     // The document becomes multi-currency: every amount in the basic currency.
     bool ConvertiInMultiDivisa();
     // Empties the currency fields of accounts, transactions and budget.

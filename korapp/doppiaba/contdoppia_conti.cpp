@@ -17,6 +17,7 @@
 #include "system/cdecimal.h"
 #include "system/cstringnumero.h"
 #include "system/cstringtesto.h"
+#include "system/sommaimporti.h"
 #include "system/stradeprecedenti.h"
 
 namespace {
@@ -311,7 +312,8 @@ bool ContDoppia::RicalcolaConto(bool aggiungi, const PosizioneCella &posizione)
 void ContDoppia::AggiornaTotaliClasse(int classe,
                                       const QString &importo,
                                       bool aggiungi,
-                                      bool apertura)
+                                      bool apertura,
+                                      const LetturaImporto *letta)
 {
     if (tabTotali == nullptr || importo.isEmpty())
         return;
@@ -348,7 +350,7 @@ void ContDoppia::AggiornaTotaliClasse(int classe,
             if (righe[i] < numeroRighe)
                 poste[n++] = {righe[i], ncd, operazione};
         }
-        sommeRegistrazioni->Registra(tabTotali, poste, n, importo, arrotonda);
+        sommeRegistrazioni->Registra(tabTotali, poste, n, importo, arrotonda, letta);
         return;
     }
     const CDecimal valore(importo);
@@ -375,21 +377,27 @@ static bool RegistraLato(ContDoppia *app,
                          int modo,
                          bool centroCosto)
 {
-    // The sign and the text without it are read once: the amount in currency
-    // is most often the same text.
-    const int segno = importo.isEmpty() ? 0 : CStringNumero::ImportoGetSign(importo);
+    // The amount is read once, its sign and the text without it too: the
+    // amount in currency is most often the same text.
+    const LetturaImporto letta = LetturaImporto::Di(importo);
+    const int segno = importo.isEmpty()   ? 0
+                      : letta.IsSemplice() ? letta.Segno()
+                                           : CStringNumero::ImportoGetSign(importo);
     const QString senzaSegno = SenzaSegno(importo);
-    app->RegistraImportoConto(importo, segno, senzaSegno, ContBase::ID_TAB_CONTI, ref.riga, aggiungi, modo);
+    app->RegistraImportoConto(
+        importo, segno, senzaSegno, ContBase::ID_TAB_CONTI, ref.riga, aggiungi, modo, &letta);
     if (!centroCosto)
         app->RegistraImportoSegmenti(ref.codiceCompleto, importo, aggiungi, modo);
     if (modo != ContBase::REGISTRA_DARE_AVERE)
         return true;
     if (!centroCosto) {
-        app->AggiornaTotaliClasse(ref.classe, importo, aggiungi, false);
+        app->AggiornaTotaliClasse(ref.classe, importo, aggiungi, false, &letta);
         SommeRegistrazioni *somme = app->sommeRegistrazioni;
         if (somme != nullptr && somme->RimandaDecimali())
-            somme->RegistraDecimale(
-                app->datiBaseConta.differenzaDareAvere, importo, aggiungi ? kSomma : kSottrai);
+            somme->RegistraDecimale(app->datiBaseConta.differenzaDareAvere,
+                                    importo,
+                                    aggiungi ? kSomma : kSottrai,
+                                    &letta);
         else if (aggiungi)
             app->datiBaseConta.differenzaDareAvere.ImportoAddiziona(importo);
         else
@@ -400,9 +408,13 @@ static bool RegistraLato(ContDoppia *app,
         const CArrotonda &arrotonda = app->datiBaseConta.arrotondaDivisaBase;
         const bool stessoTesto =
             !StradePrecedenti::attive && CStringTesto::StessiCaratteri(importoDivisa, importo);
-        const bool negativo =
-            (stessoTesto ? segno : CStringNumero::ImportoGetSign(importoDivisa)) < 0;
+        const LetturaImporto lettaDivisa = stessoTesto ? letta : LetturaImporto::Di(importoDivisa);
+        const int segnoDivisa = stessoTesto               ? segno
+                                : lettaDivisa.IsSemplice() ? lettaDivisa.Segno()
+                                                           : CStringNumero::ImportoGetSign(importoDivisa);
+        const bool negativo = segnoDivisa < 0;
         const QString assoluto = stessoTesto ? senzaSegno : SenzaSegno(importoDivisa);
+        const LetturaImporto lettaAssoluta = lettaDivisa.Assoluta();
         const int piu = aggiungi ? kSomma : kSottrai;
         const int meno = aggiungi ? kSottrai : kSomma;
         const int lato = negativo ? CampiConti::CreditCurrency : CampiConti::DebitCurrency;
@@ -410,7 +422,7 @@ static bool RegistraLato(ContDoppia *app,
         if (SommeRegistrazioni *somme = app->sommeRegistrazioni) {
             const SommeRegistrazioni::Posta poste[2] = {
                 {ref.riga, lato, piu}, {ref.riga, CampiConti::BalanceCurrency, saldo}};
-            somme->Registra(tabConti, poste, 2, assoluto, arrotonda);
+            somme->Registra(tabConti, poste, 2, assoluto, arrotonda, &lettaAssoluta);
         } else {
             const CDecimal valore(assoluto);
             tabConti->CampoDatiOperazione(ref.riga, lato, valore, arrotonda, piu);

@@ -1,6 +1,8 @@
 #include "korapp/doppiaba/tipomovdoppia.h"
 
 #include "system/cstringnumero.h"
+#include "system/cstringtesto.h"
+#include "system/stradeprecedenti.h"
 
 TipoMovDoppia::~TipoMovDoppia() = default;
 
@@ -51,7 +53,12 @@ bool TipoMovDoppia::GetImportiConto(const RiferimentoConto &conto,
     // (a reversal) becomes a debit. Each text is written once.
     if (negativo) {
         importoRef = CStringNumero::ImportoInvertiSegno(conto.importo);
-        importoDivisaRef = CStringNumero::ImportoInvertiSegno(conto.importoDivisa);
+        // Most often the amount in currency is the amount's own text.
+        if (!StradePrecedenti::attive
+            && CStringTesto::StessiCaratteri(conto.importoDivisa, conto.importo))
+            importoDivisaRef = importoRef;
+        else
+            importoDivisaRef = CStringNumero::ImportoInvertiSegno(conto.importoDivisa);
     } else {
         importoRef = conto.importo;
         importoDivisaRef = conto.importoDivisa;

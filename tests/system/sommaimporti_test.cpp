@@ -1,6 +1,7 @@
 #include "system/sommaimporti.h"
 
 #include "system/cdecimal.h"
+#include "system/cstringnumero.h"
 
 #include <QString>
 #include <QStringList>
@@ -158,4 +159,84 @@ TEST(SommaImporti, UnitsRoundTripKeepTheExponent)
     EXPECT_FALSE(CDecimal(QStringLiteral("123456789012345678")).LeggiUnita(unita, decimali));
     EXPECT_FALSE((CDecimal(-1) * CDecimal(QStringLiteral("0.0"))).LeggiUnita(unita, decimali));
     EXPECT_FALSE(CDecimal(QStringLiteral("x")).LeggiUnita(unita, decimali));
+}
+
+// A text read once answers as the readers of the text itself: its sign, its
+// sums from a start in units or in decimals, and its units at each rule's
+// decimals; any other form reads as not plain, for them to read it.
+TEST(LetturaImporto, PlainTextsReadAsTheTextReadersDo)
+{
+    struct Caso
+    {
+        const char *testo;
+        bool semplice;
+    };
+    const std::vector<Caso> casi = {
+        {"0", true},
+        {"-0", true},
+        {"0.00", true},
+        {"-0.000", true},
+        {"7", true},
+        {"-12.34", true},
+        {"1234.5", true},
+        {"00012.3400", true},
+        {"-0.00000001", true},
+        {"99999999999999999", true},
+        {"-9999999999999999.9", true},
+        {"123456789012345678", false},
+        {"1234567890123456.78", false},
+        {"", false},
+        {"-", false},
+        {"5.", false},
+        {".5", false},
+        {"-.5", false},
+        {"1.2.3", false},
+        {"1e5", false},
+        {" 1", false},
+        {"1 ", false},
+        {"--1", false},
+        {"+1", false},
+        {"12a", false},
+        {"1,5", false},
+    };
+    for (const Caso &caso : casi) {
+        const QString testo = QString::fromLatin1(caso.testo);
+        SCOPED_TRACE(caso.testo);
+        const LetturaImporto letta = LetturaImporto::Di(testo);
+        ASSERT_EQ(letta.IsSemplice(), caso.semplice);
+        if (!letta.IsSemplice())
+            continue;
+        EXPECT_EQ(letta.Segno(), CStringNumero::ImportoGetSign(testo));
+        const LetturaImporto assoluta = letta.Assoluta();
+        EXPECT_EQ(assoluta.Segno(), letta.Segno() == 0 ? 0 : 1);
+        for (const char *inizio : {"0", "-3.5", "1E+3"}) {
+            const CDecimal partenza{QString::fromLatin1(inizio)};
+            SommaImporti diretta(partenza);
+            SommaImporti letto(partenza);
+            diretta.Aggiungi(testo);
+            letto.Aggiungi(testo, letta);
+            EXPECT_TRUE(Identici(diretta.Valore(), letto.Valore())) << "from " << inizio;
+            diretta.Sottrai(testo);
+            letto.Sottrai(testo, letta);
+            diretta.Sottrai(QStringLiteral("0.5"));
+            letto.Sottrai(QStringLiteral("0.5"), LetturaImporto::Di(QStringLiteral("0.5")));
+            EXPECT_TRUE(Identici(diretta.Valore(), letto.Valore())) << "from " << inizio;
+        }
+        // Units only for a rule with at least the text's decimals and while
+        // the padded digits fit, each the very number of the text.
+        const int punto = testo.indexOf(QLatin1Char('.'));
+        const int decimali = punto < 0 ? 0 : testo.size() - punto - 1;
+        const int cifre = testo.size() - (testo.startsWith(QLatin1Char('-')) ? 1 : 0) - (punto < 0 ? 0 : 1);
+        for (int d = 0; d <= 12; ++d) {
+            qint64 unita = 0;
+            const bool atteso = d >= decimali && cifre + d - decimali <= SommaImporti::kMaxCifre;
+            ASSERT_EQ(letta.Unita(d, unita), atteso) << "decimals " << d;
+            if (atteso) {
+                EXPECT_TRUE(CDecimal::DaUnita(unita, d) == CDecimal(testo)) << "decimals " << d;
+                qint64 assolute = 0;
+                ASSERT_TRUE(assoluta.Unita(d, assolute));
+                EXPECT_EQ(assolute, unita < 0 ? -unita : unita);
+            }
+        }
+    }
 }

@@ -10,6 +10,7 @@
 #include "system/cdecimal.h"
 #include "system/cstringnumero.h"
 #include "system/cstringtesto.h"
+#include "system/sommaimporti.h"
 
 #include <algorithm>
 #include <vector>
@@ -141,7 +142,8 @@ bool ContBase::RegistraImportoConto(const QString &amount,
                                     int tableId,
                                     int row,
                                     bool add,
-                                    int modo)
+                                    int modo,
+                                    const LetturaImporto *letta)
 {
     if (amount.isEmpty())
         return true;
@@ -185,7 +187,12 @@ bool ContBase::RegistraImportoConto(const QString &amount,
         const SommeRegistrazioni::Posta poste[2] = {
             {row, negativo ? kCampoAvere : kCampoDare, aggiungi},
             {row, kCampoSaldo, negativo ? togli : aggiungi}};
-        sommeRegistrazioni->Registra(tabella, poste, 2, valore, arrotonda);
+        // The text posted is the amount without its sign: so is its reading.
+        LetturaImporto lettaValore;
+        if (letta != nullptr)
+            lettaValore = negativo ? letta->Assoluta() : *letta;
+        sommeRegistrazioni->Registra(
+            tabella, poste, 2, valore, arrotonda, letta != nullptr ? &lettaValore : nullptr);
     } else if (negativo) {
         opera(kCampoAvere, valore, aggiungi);
         opera(kCampoSaldo, valore, togli);

@@ -33,6 +33,7 @@
 #include "system/cdecimal.h"
 #include "system/contcampo.h"
 #include "system/lavoroparallelo.h"
+#include "system/sommaimporti.h"
 #include "system/stradeprecedenti.h"
 #include "tests/korapp/contbase/contbasetestsupport.h"
 #include "tests/korapp/doppiaba/contdoppiatestsupport.h"
@@ -303,6 +304,69 @@ TEST(SommeRegistrazioniParziale, one_text_posted_to_several_cells_counts_in_each
         const QStringList sommata = esegui(true, unito);
         EXPECT_TRUE(unito);
         EXPECT_EQ(sommata, diretta);
+    }
+}
+
+// Postings handed the reading of their text sum, directly and by another
+// thread's run, as the same postings reading the text: plain texts of every
+// sign and length against rules of fewer, as many and more decimals, texts
+// that are not plain, and a text that no longer fits a cell's units.
+TEST(SommeRegistrazioniCelle, postings_with_their_text_read_sum_as_reading_the_text)
+{
+    // A text read as a decimal turns the cell decimal from then on: near the end.
+    const std::vector<const char *> testi = {"1.5", "-2.25", "12", "0.001", "-0", "5.", ".25", "",
+                                             "-7.125", "99999999999999999", "12345678901234.5",
+                                             "1E2", "0.5"};
+    for (int decimali : {0, 2, 4, 9}) {
+        for (bool parziale : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << "decimals " << decimali << " run " << parziale);
+            const auto esegui = [&](bool letti, bool &unito) {
+                DocumentoDoppia doc(T(100, 100));
+                KDTabDati *totali = doc.Tabella(TOTALI);
+                EXPECT_GT(totali->GetNumeroRighe(), 1);
+                CDecimal differenza;
+                SommeRegistrazioni somme;
+                somme.SetRimandaDecimali(true);
+                const CArrotonda arrotonda(decimali, SU);
+                const auto registra = [&] {
+                    int n = 0;
+                    for (const char *t : testi) {
+                        const QString testo = QString::fromLatin1(t);
+                        const LetturaImporto letta = LetturaImporto::Di(testo);
+                        const int operazione =
+                            ++n % 3 == 0 ? SommeRegistrazioni::kSottrai : SommeRegistrazioni::kSomma;
+                        const SommeRegistrazioni::Posta poste[2] = {{0, kCella, operazione},
+                                                                    {1, kCella, SommeRegistrazioni::kSomma}};
+                        somme.Registra(totali, poste, 2, testo, arrotonda, letti ? &letta : nullptr);
+                        somme.RegistraDecimale(differenza, testo, operazione, letti ? &letta : nullptr);
+                    }
+                };
+                unito = false;
+                if (parziale) {
+                    SommeRegistrazioni::Parziale run;
+                    {
+                        const SommeRegistrazioni::Rimanda verso(run);
+                        registra();
+                    }
+                    unito = somme.Unisci(run);
+                    if (!unito)
+                        registra();
+                } else {
+                    registra();
+                }
+                somme.Scrivi();
+                const RigaList &righe = totali->GetRigaList(RigaList::IdListaBase);
+                return QStringList{righe.At(0).CampoDatiGetString(kCella),
+                                   righe.At(1).CampoDatiGetString(kCella),
+                                   differenza.GetAsQString(true)};
+            };
+            bool unitoTesto = false;
+            bool unitoLetto = false;
+            const QStringList daTesto = esegui(false, unitoTesto);
+            const QStringList daLettura = esegui(true, unitoLetto);
+            EXPECT_EQ(daLettura, daTesto);
+            EXPECT_EQ(unitoLetto, unitoTesto);
+        }
     }
 }
 

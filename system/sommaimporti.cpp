@@ -8,41 +8,6 @@ namespace {
 
 constexpr int kMaxCifre = SommaImporti::kMaxCifre;
 
-// The forms the decimal road reads as a plain number: an optional minus,
-// digits, at most one point after a digit and followed by one; at most 17
-// digits here.
-bool LeggiSemplice(const QString &testo, qint64 &unita, int &decimali)
-{
-    const QChar *c = testo.constData();
-    const int n = testo.size();
-    int i = 0;
-    const bool negativo = n > 0 && c[0] == QLatin1Char('-');
-    if (negativo)
-        ++i;
-    const int primaCifra = i;
-    qint64 valore = 0;
-    int cifre = 0;
-    bool punto = false;
-    decimali = 0;
-    for (; i < n; ++i) {
-        const ushort u = c[i].unicode();
-        if (u >= '0' && u <= '9') {
-            if (++cifre > kMaxCifre)
-                return false;
-            valore = valore * 10 + (u - '0');
-            decimali += punto ? 1 : 0;
-        } else if (u == '.' && !punto && i > primaCifra) {
-            punto = true;
-        } else {
-            return false;
-        }
-    }
-    if (cifre == 0 || (punto && decimali == 0))
-        return false;
-    unita = negativo ? -valore : valore;
-    return true;
-}
-
 // Units of 10^-da as units of 10^-a (a >= da); false when they would need
 // more than 17 digits.
 bool Scala(qint64 unita, int da, int a, qint64 &risultato)
@@ -103,7 +68,9 @@ bool SommaImporti::Unisci(const SommaImporti &altra)
 
 LetturaImporto LetturaImporto::Di(const QString &testo)
 {
-    // LeggiSemplice's forms, in one pass of one test per unit.
+    // The forms the decimal road reads as a plain number: an optional minus,
+    // digits, at most one point after a digit and followed by one; at most
+    // kMaxCifre digits. One pass of one test per unit.
     LetturaImporto letta;
     if (StradePrecedenti::attive)
         return letta;
@@ -148,14 +115,10 @@ void SommaImporti::Applica(const QString &testo, bool sottrai, const LetturaImpo
         m_intera = false;
     }
     if (m_intera) {
-        qint64 unita = 0;
-        int decimali = 0;
-        const bool semplice = letta != nullptr && letta->IsSemplice();
-        if (semplice) {
-            unita = letta->UnitaProprie();
-            decimali = letta->Decimali();
-        }
-        if (semplice || LeggiSemplice(testo, unita, decimali)) {
+        const LetturaImporto lettura = letta != nullptr ? *letta : LetturaImporto::Di(testo);
+        if (lettura.IsSemplice()) {
+            const qint64 unita = lettura.UnitaProprie();
+            const int decimali = lettura.Decimali();
             // The exponent of an exact sum is the smaller of the two.
             const int scala = std::max(m_decimali, decimali);
             qint64 a = 0;

@@ -368,6 +368,14 @@ static QString SenzaSegno(const QString &importo)
                                                 : importo;
 }
 
+// ImportoGetSign of importo, from its reading where that is plain.
+static int SegnoDi(const QString &importo, const LetturaImporto &letta)
+{
+    if (importo.isEmpty())
+        return 0;
+    return letta.IsSemplice() ? letta.Segno() : CStringNumero::ImportoGetSign(importo);
+}
+
 static bool RegistraLato(ContDoppia *app,
                          KDTabDati *tabConti,
                          const RiferimentoConto &ref,
@@ -380,9 +388,7 @@ static bool RegistraLato(ContDoppia *app,
     // The amount is read once, its sign and the text without it too: the
     // amount in currency is most often the same text.
     const LetturaImporto letta = LetturaImporto::Di(importo);
-    const int segno = importo.isEmpty()   ? 0
-                      : letta.IsSemplice() ? letta.Segno()
-                                           : CStringNumero::ImportoGetSign(importo);
+    const int segno = SegnoDi(importo, letta);
     const QString senzaSegno = SenzaSegno(importo);
     app->RegistraImportoConto(
         importo, segno, senzaSegno, ContBase::ID_TAB_CONTI, ref.riga, aggiungi, modo, &letta);
@@ -409,10 +415,7 @@ static bool RegistraLato(ContDoppia *app,
         const bool stessoTesto =
             !StradePrecedenti::attive && CStringTesto::StessiCaratteri(importoDivisa, importo);
         const LetturaImporto lettaDivisa = stessoTesto ? letta : LetturaImporto::Di(importoDivisa);
-        const int segnoDivisa = stessoTesto               ? segno
-                                : lettaDivisa.IsSemplice() ? lettaDivisa.Segno()
-                                                           : CStringNumero::ImportoGetSign(importoDivisa);
-        const bool negativo = segnoDivisa < 0;
+        const bool negativo = (stessoTesto ? segno : SegnoDi(importoDivisa, lettaDivisa)) < 0;
         const QString assoluto = stessoTesto ? senzaSegno : SenzaSegno(importoDivisa);
         const LetturaImporto lettaAssoluta = lettaDivisa.Assoluta();
         const int piu = aggiungi ? kSomma : kSottrai;

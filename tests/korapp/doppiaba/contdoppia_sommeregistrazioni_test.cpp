@@ -96,6 +96,18 @@ void PrintTo(const CasoSomma &caso, std::ostream *os)
 class SommeRegistrazioniCelle : public ::testing::TestWithParam<CasoSomma>
 {};
 
+// Makes registra's postings into a run of their own and merges the run into
+// somme, as a thread of the recalculation does; false when it cannot merge.
+bool RegistraInRun(SommeRegistrazioni &somme, const std::function<void()> &registra)
+{
+    SommeRegistrazioni::Parziale run;
+    {
+        const SommeRegistrazioni::Rimanda verso(run);
+        registra();
+    }
+    return somme.Unisci(run);
+}
+
 TEST_P(SommeRegistrazioniCelle, summed_cell_equals_the_stepwise_text_operations)
 {
     const CasoSomma &caso = GetParam();
@@ -284,16 +296,10 @@ TEST(SommeRegistrazioniParziale, one_text_posted_to_several_cells_counts_in_each
                                    SommeRegistrazioni::kSomma);
             };
             unito = false;
-            if (parziale) {
-                SommeRegistrazioni::Parziale run;
-                {
-                    const SommeRegistrazioni::Rimanda verso(run);
-                    registra();
-                }
-                unito = somme.Unisci(run);
-            } else {
+            if (parziale)
+                unito = RegistraInRun(somme, registra);
+            else
                 registra();
-            }
             somme.Scrivi();
             const RigaList &righe = totali->GetRigaList(RigaList::IdListaBase);
             return QStringList{righe.At(0).CampoDatiGetString(kCella),
@@ -341,19 +347,9 @@ TEST(SommeRegistrazioniCelle, postings_with_their_text_read_sum_as_reading_the_t
                         somme.RegistraDecimale(differenza, testo, operazione, letti ? &letta : nullptr);
                     }
                 };
-                unito = false;
-                if (parziale) {
-                    SommeRegistrazioni::Parziale run;
-                    {
-                        const SommeRegistrazioni::Rimanda verso(run);
-                        registra();
-                    }
-                    unito = somme.Unisci(run);
-                    if (!unito)
-                        registra();
-                } else {
+                unito = parziale && RegistraInRun(somme, registra);
+                if (!unito)
                     registra();
-                }
                 somme.Scrivi();
                 const RigaList &righe = totali->GetRigaList(RigaList::IdListaBase);
                 return QStringList{righe.At(0).CampoDatiGetString(kCella),
@@ -438,17 +434,8 @@ TEST(SommeRegistrazioniCelle, cells_posted_in_one_call_sum_and_order_as_separate
                     somme.Registra(
                         totali, chiamata.data(), int(chiamata.size()), importo, arrotonda);
             };
-            if (parziale) {
-                SommeRegistrazioni::Parziale run;
-                {
-                    const SommeRegistrazioni::Rimanda verso(run);
-                    registra();
-                }
-                if (!somme.Unisci(run))
-                    registra();
-            } else {
+            if (!parziale || !RegistraInRun(somme, registra))
                 registra();
-            }
             QStringList ottenuto;
             for (const auto &riga : somme.RigheRegistrate(totali))
                 ottenuto.append(QStringLiteral("%1 %2 %3")

@@ -188,15 +188,8 @@ protected:
         KorCartella *c = cartella.get();
         for (const char *segmento : {":A", ":B", ".C1"})
             Aggiungi(c, ContBase::ID_TAB_CONTI, Riga({{1011, segmento}, {1012, segmento}}));
-        KDTabDati *conti = c->GetDataUnit(ContBase::ID_TAB_CONTI);
-        for (const auto &budget :
-             {std::pair<const char *, const char *>{"3000", "1200.00"}, {"4000", "-2000.00"}}) {
-            int riga = -1;
-            ASSERT_TRUE(conti->GetRighe().TrovaRiga(1011, QLatin1String(budget.first), riga));
-            conti->GetRigaList(RigaList::IdListaBase)
-                .At(riga)
-                .CampoDatiSetString(1035, QLatin1String(budget.second));
-        }
+        ValoreConto("3000", 1035, "1200.00");
+        ValoreConto("4000", 1035, "-2000.00");
         const std::vector<std::vector<std::pair<int, const char *>>> movimenti = {
             {{1010, "20260101"},
              {1030, "01"},
@@ -237,6 +230,17 @@ protected:
         app->Ricalcola();
         m_messaggi.ClearList(true);
     }
+    // Writes testo into field ncd of the account conto.
+    void ValoreConto(const char *conto, int ncd, const char *testo)
+    {
+        KDTabDati *conti = cartella->GetDataUnit(ContBase::ID_TAB_CONTI);
+        int riga = -1;
+        ASSERT_TRUE(conti->GetRighe().TrovaRiga(1011, QLatin1String(conto), riga));
+        conti->GetRigaList(RigaList::IdListaBase)
+            .At(riga)
+            .CampoDatiSetString(ncd, QLatin1String(testo));
+    }
+
     void TearDown() override
     {
         ReportCalcolaSerie::journalPerSomme = true;
@@ -358,14 +362,6 @@ TEST_P(SerieDaRegistrazioni, read_in_parts_each_series_gives_the_figures_of_one_
         LavoroParallelo::minimoDiProva = 0;
         LavoroParallelo::threadDiProva = 0;
     });
-    KDTabDati *conti = cartella->GetDataUnit(ContBase::ID_TAB_CONTI);
-    const auto valoreConto = [conti](const char *conto, int ncd, const char *valore) {
-        int riga = -1;
-        ASSERT_TRUE(conti->GetRighe().TrovaRiga(1011, QLatin1String(conto), riga));
-        conti->GetRigaList(RigaList::IdListaBase)
-            .At(riga)
-            .CampoDatiSetString(ncd, QLatin1String(valore));
-    };
     const int base = CalcolaSeriePeriodi::PrimoNcdSerie;
     const int passo = CalcolaSeriePeriodi::NcdPerSerie;
     const struct
@@ -377,11 +373,11 @@ TEST_P(SerieDaRegistrazioni, read_in_parts_each_series_gives_the_figures_of_one_
          [&] {
              // 1000 stands in rows all over the journal: in many parts.
              for (int offset = 0; offset < 5; ++offset)
-                 valoreConto("1000", base + offset, "7.25");
-             valoreConto("4000", base + CalcolaSeriePeriodi::OFFSET_SALDO, "-1.50");
+                 ValoreConto("1000", base + offset, "7.25");
+             ValoreConto("4000", base + CalcolaSeriePeriodi::OFFSET_SALDO, "-1.50");
          }},
         {"a value with more decimals than the rounding",
-         [&] { valoreConto("1000", base + passo + CalcolaSeriePeriodi::OFFSET_SALDO, "0.125"); }},
+         [&] { ValoreConto("1000", base + passo + CalcolaSeriePeriodi::OFFSET_SALDO, "0.125"); }},
         {"an amount too large for the fixed sums",
          [&] {
              using contbasetest::Aggiungi;
@@ -436,15 +432,7 @@ TEST_P(SerieDaRegistrazioni, series_read_in_one_pass_give_the_figures_of_each_re
         LavoroParallelo::threadDiProva = 0;
         CalcolaSeriePeriodi::serieUnaAUna = false;
     });
-    KDTabDati *conti = cartella->GetDataUnit(ContBase::ID_TAB_CONTI);
     KDTabDati *movimenti = cartella->GetDataUnit(ContBase::ID_TAB_MOVIMENTI);
-    const auto valore = [conti](const char *conto, int ncd, const char *testo) {
-        int riga = -1;
-        ASSERT_TRUE(conti->GetRighe().TrovaRiga(1011, QLatin1String(conto), riga));
-        conti->GetRigaList(RigaList::IdListaBase)
-            .At(riga)
-            .CampoDatiSetString(ncd, QLatin1String(testo));
-    };
     const int base = CalcolaSeriePeriodi::PrimoNcdSerie;
     const int passo = CalcolaSeriePeriodi::NcdPerSerie;
     const struct
@@ -458,13 +446,13 @@ TEST_P(SerieDaRegistrazioni, series_read_in_one_pass_give_the_figures_of_each_re
         {"values in the fields of the first two series",
          [&] {
              for (int offset = 0; offset < 5; ++offset) {
-                 valore("1000", base + offset, "7.25");
-                 valore("4000", base + passo + offset, "-3.10");
+                 ValoreConto("1000", base + offset, "7.25");
+                 ValoreConto("4000", base + passo + offset, "-3.10");
              }
          }},
         {"a value with more decimals in the second series' fields only",
          [&] {
-             valore("1010", base + passo + CalcolaSeriePeriodi::OFFSET_SALDO, "0.125");
+             ValoreConto("1010", base + passo + CalcolaSeriePeriodi::OFFSET_SALDO, "0.125");
          }},
         {"a transaction changed and recalculated",
          [&] {

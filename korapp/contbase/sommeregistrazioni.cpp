@@ -338,8 +338,8 @@ const SommeRegistrazioni::Somma *SommeRegistrazioni::Cerca(KDTabDati *tabella, i
     const std::vector<int> &ultime = m_ultimaDellaRiga[t];
     if (size_t(riga) >= ultime.size())
         return nullptr;
-    for (int i = ultime[size_t(riga)]; i >= 0; i = m_somme[size_t(i)].prossima) {
-        if (m_somme[size_t(i)].ncd == ncd)
+    for (int i = ultime[size_t(riga)]; i >= 0; i = m_catena[size_t(i)].prossima) {
+        if (m_catena[size_t(i)].ncd == ncd)
             return &m_somme[size_t(i)];
     }
     return nullptr;
@@ -358,10 +358,10 @@ Q_ALWAYS_INLINE SommeRegistrazioni::Somma &SommeRegistrazioni::TrovaInRighe(
     if (size_t(riga) >= ultime.size())
         ultime.resize(size_t(riga) + 1, -1);
     int &ultima = ultime[size_t(riga)];
-    for (int i = ultima; i >= 0; i = m_somme[size_t(i)].prossima) {
-        Somma &somma = m_somme[size_t(i)];
-        if (somma.ncd != ncd)
+    for (int i = ultima; i >= 0; i = m_catena[size_t(i)].prossima) {
+        if (m_catena[size_t(i)].ncd != ncd)
             continue;
+        Somma &somma = m_somme[size_t(i)];
         // Another rule on the same cell: the decimal arithmetic rounds by each.
         if (somma.arrotonda != arrotonda) {
             if (somma.intera)
@@ -371,7 +371,7 @@ Q_ALWAYS_INLINE SommeRegistrazioni::Somma &SommeRegistrazioni::TrovaInRighe(
         return somma;
     }
     Somma somma;
-    somma.prossima = ultima;
+    m_catena.push_back(Anello{ncd, ultima});
     ultima = int(m_somme.size());
     somma.tabella = tabella;
     somma.riga = riga;
@@ -422,6 +422,10 @@ void SommeRegistrazioni::Registra(KDTabDati *tabella,
     const RigaList &righe = tabella->GetRighe();
     // Found at the first cell of a row that is there, as Trova finds it.
     std::vector<int> *ultime = nullptr;
+    // The reading's units, made once for the cells of the same decimals.
+    int decimaliLetti = -1;
+    bool lettiSemplici = false;
+    qint64 unitaSemplici = 0;
     for (int i = 0; i < quante; ++i) {
         const Posta &posta = poste[i];
         if (!righe.IsIndiceValido(posta.riga))
@@ -432,9 +436,14 @@ void SommeRegistrazioni::Registra(KDTabDati *tabella,
         qint64 unita = 0;
         bool letto = false;
         // A sum of units has decimals the units hold.
-        if (somma.intera && semplice)
-            letto = UnitaLette(*letta, somma.decimali, unita);
-        else if (somma.intera)
+        if (somma.intera && semplice) {
+            if (somma.decimali != decimaliLetti) {
+                lettiSemplici = UnitaLette(*letta, somma.decimali, unitaSemplici);
+                decimaliLetti = somma.decimali;
+            }
+            letto = lettiSemplici;
+            unita = unitaSemplici;
+        } else if (somma.intera)
             letto = m_ultimo.Leggi(importo, somma.decimali, !StradePrecedenti::attive, unita);
         ++somma.registrazioni;
         somma.ultima = ++m_ordine;
@@ -528,6 +537,7 @@ void SommeRegistrazioni::Scrivi()
         tabella->NotifyViewColumnDataChanged(ncd);
     }
     m_somme.clear();
+    m_catena.clear();
     m_ultimaDellaRiga.clear();
     m_tabelle.clear();
     m_ordine = 0;

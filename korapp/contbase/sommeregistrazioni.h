@@ -189,7 +189,13 @@ private:
         CDecimal valore;
         int registrazioni = 0;
         quint64 ultima = 0;
-        int prossima = -1; // the next sum of the same row, -1 for none
+    };
+    // A sum's column and the next sum of the same row (-1 for none), apart
+    // from the sums: a row's walk reads only these, a few in one cache line.
+    struct Anello
+    {
+        int ncd;
+        int prossima;
     };
 
     Somma &Trova(KDTabDati *tabella, int riga, int ncd, const CArrotonda &arrotonda);
@@ -226,6 +232,7 @@ private:
     // posting finds its cells so.
     std::vector<std::vector<int>> m_ultimaDellaRiga;
     std::vector<Somma> m_somme;
+    std::vector<Anello> m_catena; // one per sum, at its index
     quint64 m_ordine = 0;
     UltimoImporto m_ultimo;
 };

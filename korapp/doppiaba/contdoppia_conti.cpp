@@ -392,7 +392,11 @@ static bool RegistraLato(ContDoppia *app,
     const QString senzaSegno = SenzaSegno(importo);
     app->RegistraImportoConto(
         importo, segno, senzaSegno, ContBase::ID_TAB_CONTI, ref.riga, aggiungi, modo, &letta);
-    if (!centroCosto)
+    // A code that is the very text of the whole code (its part 0 when it
+    // has no separator) has no segments to post to.
+    const bool senzaSegmenti = !StradePrecedenti::attive
+                               && CStringTesto::StessiCaratteri(ref.codice, ref.codiceCompleto);
+    if (!centroCosto && !senzaSegmenti)
         app->RegistraImportoSegmenti(ref.codiceCompleto, importo, aggiungi, modo);
     if (modo != ContBase::REGISTRA_DARE_AVERE)
         return true;

@@ -401,6 +401,17 @@ void ContDoppia::LeggiLatoMovimento(const TipoRiga &riga,
 {
     const DatiBaseConta &d = datiBaseConta;
     lato.testo = riga.CampoDatiGetString(campoConto);
+    // A side without an account, as one of most rows is: what reading the
+    // empty text gives (empty codes, no segments), without reading it.
+    if (lato.testo.isEmpty() && !StradePrecedenti::attive) {
+        lato.codiceCompleto = lato.testo;
+        lato.codiceSenzaParentesi.clear();
+        lato.codice.clear();
+        lato.importo = riga.CampoDatiGetString(campoImporto);
+        if (completo)
+            lato.erroreSegmenti = false;
+        return;
+    }
     LetturaConto propria;
     const LetturaConto &letto = LetturaDi(*this, tabConti, lato.testo, completo, propria);
     lato.codiceCompleto = letto.codiceCompleto;
@@ -1088,9 +1099,12 @@ void ContDoppia::LeggiMovimentoPerDivisa(const PosizioneCella &posizione,
             if (!finora.isEmpty() && !CStringTesto::Uguali(finora, d.divisaBase))
                 continue;
         }
+        // An empty cell names no account: its reading finds no row.
+        const QString &testo = riga.CampoDatiGetRef(lato.first);
+        if (testo.isEmpty() && !StradePrecedenti::attive)
+            continue;
         LetturaConto propria;
-        const LetturaConto &letto =
-            LetturaDi(*this, tabConti, riga.CampoDatiGetRef(lato.first), false, propria);
+        const LetturaConto &letto = LetturaDi(*this, tabConti, testo, false, propria);
         if (letto.riga < 0)
             continue;
         lato.second->riga = letto.riga;

@@ -1350,11 +1350,60 @@ TEST(ContDoppiaControllo, sides_of_an_amount_in_the_rounding_as_through_the_deci
     }
 }
 
+// A side without an account is not looked up: rows with the debit or the
+// credit account missing, or both, with and without an amount in currency,
+// beside a side with a segment or an unknown account, give the record sides
+// and state of reading every account cell.
+TEST(ContDoppiaControllo, sides_without_an_account_read_as_the_empty_account_text)
+{
+    const std::vector<std::vector<std::pair<int, const char *>>> righe = {
+        {{M_DARE, "1000"}, {M_IMPORTO, "10.00"}},
+        {{M_AVERE, "4000"}, {M_IMPORTO, "-7.50"}},
+        {{M_IMPORTO, "3.00"}},
+        {},
+        {{M_AVERE, "1010"}, {M_DIVISA, "GBP"}, {M_IMPDIV, "5.00"}},
+        {{M_DARE, "1020"}, {M_IMPDIV, "4.00"}},
+        {{M_DARE, "1000:A"}, {M_IMPORTO, "2.00"}},
+        {{M_AVERE, "9999"}, {M_IMPORTO, "1.00"}},
+    };
+    const auto lato = [](const RiferimentoConto &r) {
+        QStringList testi;
+        for (const QString *t : {&r.testo, &r.codiceCompleto, &r.codiceSenzaParentesi, &r.codice,
+                                 &r.testo5, &r.importo, &r.importoDivisa, &r.importoRegistrato,
+                                 &r.importoDivisaRegistrato})
+            testi.append((t->isNull() ? QStringLiteral("null:") : QStringLiteral("text:")) + *t);
+        testi.append(r.segmentiErrati.join(QLatin1Char(',')));
+        for (const int n : {r.riga, r.tipoTabella, r.classe})
+            testi.append(QString::number(n));
+        for (const bool b : {r.registra, r.negativo, r.erroreSegmenti, r.nonTrovato, r.errore2,
+                             r.avviso, r.disabilitato, r.senzaTipo, r.erroreRiassunto, r.errore3})
+            testi.append(b ? QStringLiteral("1") : QStringLiteral("0"));
+        return testi.join(QLatin1Char('|'));
+    };
+    for (size_t i = 0; i < righe.size(); ++i) {
+        SCOPED_TRACE(::testing::Message() << "row " << i);
+        QStringList figure[2];
+        for (int precedenti = 0; precedenti < 2; ++precedenti) {
+            Documento doc;
+            TipoRiga riga;
+            for (const auto &[ncd, testo] : righe[i])
+                riga.CampoDatiSetString(ncd, U(testo));
+            StradePrecedenti::attive = precedenti == 1;
+            const auto ripristina = qScopeGuard([] { StradePrecedenti::attive = false; });
+            const TipoMovDoppia mov = doc.Controlla(riga);
+            figure[precedenti] =
+                QStringList{lato(mov.contoDare), lato(mov.contoAvere), QString::number(mov.stato)};
+        }
+        EXPECT_EQ(figure[0], figure[1]);
+    }
+}
+
 // A recalculation hands the account readings of the currency completion on to
 // the check of the same row: rows whose currency comes from one account or
 // the other, an account in another currency, sides of equally long codes
-// swapped, an unknown account, an opening and a currency without a rate give
-// the rows, accounts and messages of reading every cell on its own.
+// swapped, an unknown account, an opening, a currency without a rate and
+// rows with one account or none give the rows, accounts and messages of
+// reading every cell on its own.
 TEST(ContDoppiaCompletaDivisa, recalculation_gives_what_reading_each_account_cell_anew_gives)
 {
     using contbasetest::Aggiungi;
@@ -1365,6 +1414,9 @@ TEST(ContDoppiaCompletaDivisa, recalculation_gives_what_reading_each_account_cel
         {{1010, "20260204"}, {1350, "1000"}, {1351, "1010"}, {1370, "EUR"}, {1371, "60.00"}},
         {{1010, "20260205"}, {1350, "9999"}, {1351, "1010"}, {1370, "GBP"}, {1371, "10.00"}},
         {{1010, "20260206"}, {1030, "01"}, {1350, "1010"}, {1351, "2000"}, {1371, "20.00"}},
+        {{1010, "20260207"}, {1351, "1010"}, {1371, "15.00"}},
+        {{1010, "20260208"}, {1350, "1020"}, {1371, "25.00"}},
+        {{1010, "20260209"}, {1370, "EUR"}, {1371, "5.00"}},
     };
     std::vector<QStringList> figure;
     for (const bool ognunaDaSe : {true, false}) {

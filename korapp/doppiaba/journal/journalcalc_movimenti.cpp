@@ -91,20 +91,7 @@ QString CodiceCompleto(const RiferimentoConto &ref)
 // is the result.
 QString InvertiCome(const QString &testo, const QString &come)
 {
-    if (testo.isEmpty())
-        return testo;
-    if (testo.startsWith(QLatin1Char('-'))) {
-        int inizio = 0;
-        while (inizio < testo.size() && testo.at(inizio) == QLatin1Char('-'))
-            ++inizio;
-        if (QStringRef(&testo, inizio, testo.size() - inizio) == come)
-            return come;
-        return testo.mid(inizio);
-    }
-    if (come.size() == testo.size() + 1 && come.startsWith(QLatin1Char('-'))
-        && QStringRef(&come, 1, testo.size()) == testo)
-        return come;
-    return CStringNumero::ImportoInvertiSegno(testo);
+    return CStringNumero::ImportoInvertiSegnoCome(testo, come);
 }
 
 // TipoMovDoppia::GetImportiContoAvere, sharing the posted amounts the check

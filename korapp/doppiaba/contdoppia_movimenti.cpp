@@ -709,7 +709,7 @@ void ContDoppia::AzzeraLettureTenute()
     generazioneLetture = ++ultima;
 }
 
-int ContDoppia::LettureDiTesti::Trova(const QString &testo, Recente *&posto)
+inline int ContDoppia::LettureDiTesti::Trova(const QString &testo, Recente *&posto)
 {
     // The same characters are the same text, found without hashing it.
     const quintptr p = reinterpret_cast<quintptr>(testo.constData());
@@ -866,10 +866,15 @@ bool ContDoppia::LeggiControlloTenuto(int riga, const TipoRiga &sorgente, TipoMo
                            int campoImporto,
                            bool negativo) {
         const LetturaTenuta &letta = copie.letture[size_t(lettura)];
-        lato.codice = letta.codice;
-        lato.codiceCompleto = letta.codiceCompleto;
-        lato.codiceSenzaParentesi = letta.codiceSenzaParentesi;
-        lato.testo5 = letta.testo5;
+        // The record read before often holds the same texts already.
+        const auto copia = [](QString &verso, const QString &testo) {
+            if (!CStringTesto::StessiCaratteri(verso, testo))
+                verso = testo;
+        };
+        copia(lato.codice, letta.codice);
+        copia(lato.codiceCompleto, letta.codiceCompleto);
+        copia(lato.codiceSenzaParentesi, letta.codiceSenzaParentesi);
+        copia(lato.testo5, letta.testo5);
         lato.registra = registra;
         lato.negativo = negativo;
         // The cell text is read only where the code needs it.

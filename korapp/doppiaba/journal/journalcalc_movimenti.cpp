@@ -471,23 +471,26 @@ void JournalCalc::AggiungiMovimentiDoppiaTratto(int tipoOrigine,
         const bool conAvere = !avere.codice.isEmpty();
         const bool conIva = !mov.contoIva.codice.isEmpty();
 
-        const bool completa =
-            (conDare && conAvere)
-            || (!conDare && !conAvere && conIva && CStringNumero::ImportoGetSign(mov.importo) == 0);
-        const QString &data = sorgente.CampoDatiGetRef(kData);
-        if (i == inizio || data != dataPrecedente || somma.IsZero() || completa) {
-            primaRigaGruppo = i;
-            dataPrecedente = data;
-            somma.Azzera();
-            contoGruppo = conDare ? dare.codice : avere.codice;
-            tipoContropartita = 2;
-        } else if (conDare != conAvere) {
-            tipoContropartita = 4;
+        // The group gives the contra accounts, which no posting keeps.
+        if (!inRegistrazioni) {
+            const bool completa = (conDare && conAvere)
+                                  || (!conDare && !conAvere && conIva
+                                      && CStringNumero::ImportoGetSign(mov.importo) == 0);
+            const QString &data = sorgente.CampoDatiGetRef(kData);
+            if (i == inizio || data != dataPrecedente || somma.IsZero() || completa) {
+                primaRigaGruppo = i;
+                dataPrecedente = data;
+                somma.Azzera();
+                contoGruppo = conDare ? dare.codice : avere.codice;
+                tipoContropartita = 2;
+            } else if (conDare != conAvere) {
+                tipoContropartita = 4;
+            }
+            somma.Aggiungi(mov);
+            if (primaRigaGruppo == i || righeInCopia)
+                testoPrimaRigaGruppo =
+                    primaRigaGruppo == i ? numeroRiga : QString::number(primaRigaGruppo);
         }
-        somma.Aggiungi(mov);
-        if (primaRigaGruppo == i || righeInCopia)
-            testoPrimaRigaGruppo =
-                primaRigaGruppo == i ? numeroRiga : QString::number(primaRigaGruppo);
 
         // The group, VAT and cost centre columns: none is a posting's.
         if (!inRegistrazioni)
@@ -500,14 +503,11 @@ void JournalCalc::AggiungiMovimentiDoppiaTratto(int tipoOrigine,
                                     const RiferimentoConto &altro,
                                     bool conAltro,
                                     bool lato) {
-            QString contropartita = contoGruppo;
-            if (conAltro) {
-                contropartita = altro.codice;
+            if (conAltro)
                 tipoContropartita = 1;
-            }
             // A posting has no contra account.
             if (!inRegistrazioni) {
-                riga.CampoDatiSetString(J::J_CONTRA_ACCOUNT, contropartita);
+                riga.CampoDatiSetString(J::J_CONTRA_ACCOUNT, conAltro ? altro.codice : contoGruppo);
                 riga.CampoDatiSetString(J::J_CONTRA_ACCOUNT_TYPE, Codice(tipoContropartita));
                 riga.CampoDatiSetString(J::J_ACCOUNT_TYPE, Codice(J::CONTO_NORMALE));
             }
@@ -528,15 +528,17 @@ void JournalCalc::AggiungiMovimentiDoppiaTratto(int tipoOrigine,
                 if (importoDivisa == registratoDivisa)
                     importoDivisa = registratoDivisa;
             }
-            // The credit side's amounts are the side's own with the other sign.
-            const QString opposti[2] = {ref.importo, ref.importoDivisa};
+            // The credit side's amounts are the side's own with the other
+            // sign; a posting keeps no credit amount.
+            const QString opposti[2] = {inRegistrazioni ? QString() : ref.importo,
+                                        inRegistrazioni ? QString() : ref.importoDivisa};
             AggiungiRigaConto(riga,
                               ref.codice,
                               ref.testo5,
                               importo,
                               importoDivisa,
                               CodiceCompleto(ref),
-                              lato ? nullptr : opposti);
+                              lato || inRegistrazioni ? nullptr : opposti);
             conLinee = true;
         };
         // A bracketed account is shown without amount.

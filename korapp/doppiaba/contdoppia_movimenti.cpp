@@ -866,15 +866,10 @@ bool ContDoppia::LeggiControlloTenuto(int riga, const TipoRiga &sorgente, TipoMo
                            int campoImporto,
                            bool negativo) {
         const LetturaTenuta &letta = copie.letture[size_t(lettura)];
-        // The record read before often holds the same texts already.
-        const auto copia = [](QString &verso, const QString &testo) {
-            if (!CStringTesto::StessiCaratteri(verso, testo))
-                verso = testo;
-        };
-        copia(lato.codice, letta.codice);
-        copia(lato.codiceCompleto, letta.codiceCompleto);
-        copia(lato.codiceSenzaParentesi, letta.codiceSenzaParentesi);
-        copia(lato.testo5, letta.testo5);
+        lato.codice = letta.codice;
+        lato.codiceCompleto = letta.codiceCompleto;
+        lato.codiceSenzaParentesi = letta.codiceSenzaParentesi;
+        lato.testo5 = letta.testo5;
         lato.registra = registra;
         lato.negativo = negativo;
         // The cell text is read only where the code needs it.

@@ -211,7 +211,14 @@ void JournalCalc::IniziaRigaMovimento(TipoRiga &riga,
         riga.campiDati.Svuota();
         riga.CampoDatiSetString(kData, sorgente.CampoDatiGetRef(kData));
         segmentiInRiga = false;
-        for (int ncd = J::J_SEGMENT1; ncd < J::J_SEGMENT1 + J::NumeroSegmenti; ++ncd) {
+        // A row of one layer whose last field comes before them has none.
+        const ContCampo &campi = sorgente.campiDati;
+        const bool senzaSegmenti =
+            !campi.HasBase()
+            && (campi.Voci().isEmpty()
+                || campi.Voci().Colonna(campi.Voci().size() - 1) < J::J_SEGMENT1);
+        for (int ncd = J::J_SEGMENT1; ncd < J::J_SEGMENT1 + J::NumeroSegmenti && !senzaSegmenti;
+             ++ncd) {
             const QString &segmento = sorgente.CampoDatiGetRef(ncd);
             if (!segmento.isEmpty()) {
                 riga.CampoDatiSetString(ncd, segmento);

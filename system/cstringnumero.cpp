@@ -5,6 +5,7 @@
 #include "system/stradeprecedenti.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -389,6 +390,28 @@ QString CStringNumero::ImportoInvertiSegno(const QString &text)
     ultime.invertito[ultime.prossima] = invertito;
     ultime.prossima ^= 1;
     return invertito;
+}
+
+QString CStringNumero::ImportoInvertiSegnoCome(const QString &text, const QString &like)
+{
+    if (text.isEmpty())
+        return text;
+    const auto stessi = [](const QChar *a, const QChar *b, int n) {
+        return std::memcmp(a, b, size_t(n) * sizeof(QChar)) == 0;
+    };
+    const QChar *caratteri = text.constData();
+    const int n = text.size();
+    if (caratteri[0] == kMinus) {
+        int start = 1;
+        while (start < n && caratteri[start] == kMinus)
+            ++start;
+        if (like.size() == n - start && stessi(caratteri + start, like.constData(), n - start))
+            return like;
+        return text.mid(start);
+    }
+    if (like.size() == n + 1 && like.at(0) == kMinus && stessi(caratteri, like.constData() + 1, n))
+        return like;
+    return ImportoInvertiSegno(text);
 }
 
 QString CStringNumero::ImportoSetSegnoNegativo(const QString &text)

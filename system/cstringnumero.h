@@ -73,6 +73,9 @@ public:
     ImportoSottrae(const QString &amount, const QString &number, const CArrotonda &rule);
     static int ImportoGetSign(const QString &text);
     static QString ImportoInvertiSegno(const QString &text);
+    // ImportoInvertiSegno(text), sharing the text of like when it is the
+    // result.
+    static QString ImportoInvertiSegnoCome(const QString &text, const QString &like);
     static QString ImportoSetSegnoNegativo(const QString &text);
     static QString ImportoSetSegnoPositivo(const QString &text);
     // Trailing zero decimals go while more than minDecimals remain; with 0

@@ -457,7 +457,7 @@ private:
     struct ControlloTenuto
     {
         int id = -1;   // the row's id; -1: not kept
-        int dare = -1; // in lettureTenute
+        int dare = -1; // in lettureTenute.letture
         int avere = -1;
         quint8 registraDare : 1;
         quint8 registraAvere : 1;
@@ -467,15 +467,50 @@ private:
     };
     // The amount in currency of a side: none, the side's amount, the row's.
     enum DivisaLato : quint8 { DIVISA_NESSUNA, DIVISA_IMPORTO, DIVISA_RIGA };
-    // In ApplicaMovimento of a full recalculation: row r's check, kept.
-    void TieniControllo(int r, const TipoRiga &riga, const TipoMovDoppia &mov);
+    // The readings of cell texts, one per text, in the order they were met.
+    struct LettureDiTesti
+    {
+        std::vector<LetturaTenuta> letture;
+        // The text of each reading, where asked for.
+        std::vector<QString> testi;
+        QHash<QString, int> perTesto;
+        // The readings last found, by where the characters of their text
+        // lie: the reader hands out one text for a repeated account code.
+        // The text is held so that its characters stay those of the reading.
+        struct Recente
+        {
+            QString testo;
+            int indice = -1;
+        };
+        static constexpr int kRecenti = 64; // a power of two
+        Recente recenti[kRecenti];
+        // The index of testo's reading, -1 when there is none; posto is
+        // where the reading found or added next is remembered.
+        int Trova(const QString &testo, Recente *&posto);
+        int Aggiungi(const QString &testo, LetturaTenuta letta, Recente *posto, bool conTesto);
+        // The readings stay; what finds them goes.
+        void AzzeraRicerca();
+    };
+    // Row r's check of a full recalculation, kept in controlliInCorso, its
+    // sides' readings in letture (with their texts when conTesti). Made
+    // where the row was checked: in ApplicaMovimento, or by the thread that
+    // checked it in a pass side by side, into the readings of its part.
+    void TieniControllo(int r,
+                        const TipoRiga &riga,
+                        const TipoMovDoppia &mov,
+                        LettureDiTesti &letture,
+                        bool conTesti);
+    // The checks kept for rows inizio .. inizio + righe - 1 of a pass side
+    // by side, with the readings of their part, join those of the
+    // recalculation: given in the rows' order, they meet the texts as one
+    // thread does.
+    void UnisciControlliTenuti(int inizio, int righe, LettureDiTesti &parte);
     bool tieniControlli = false;
     // Filled by the recalculation under way, then kept once it is complete.
     std::vector<ControlloTenuto> controlliInCorso;
     std::vector<ControlloTenuto> controlliTenuti;
-    std::vector<LetturaTenuta> lettureTenute;
-    // While the recalculation keeps them: the reading of each cell text.
-    QHash<QString, int> lettureInCorso;
+    // Their readings; found by the text while the recalculation keeps them.
+    LettureDiTesti lettureTenute;
     // Tells the readings kept apart from any kept before, in any document:
     // the threads reading them make their own copies once per set.
     quint64 generazioneLetture = 0;

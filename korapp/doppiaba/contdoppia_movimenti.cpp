@@ -40,6 +40,10 @@ constexpr int kMovFormula = 1066;
 constexpr int kMovFormulaDivisa = 1067;
 constexpr int kMovImportoDare = 1353;
 constexpr int kMovImportoAvere = 1354;
+// What the credit account posts, as the recalculation wrote it: base and
+// account currency.
+constexpr int kMovRegistratoAvere = 1402;
+constexpr int kMovRegistratoAvereDivisa = 1403;
 constexpr int kBudgetCambioTabella = 1014;
 
 // Items.
@@ -713,11 +717,53 @@ void ContDoppia::AzzeraLettureTenute()
 {
     static std::atomic<quint64> ultima{0};
     lettureTenute = {};
-    lettureInCorso = {};
     generazioneLetture = ++ultima;
 }
 
-void ContDoppia::TieniControllo(int r, const TipoRiga &riga, const TipoMovDoppia &mov)
+inline int ContDoppia::LettureDiTesti::Trova(const QString &testo, Recente *&posto)
+{
+    // The same characters are the same text, found without hashing it.
+    const quintptr p = reinterpret_cast<quintptr>(testo.constData());
+    posto = &recenti[((p >> 3) ^ (p >> 9)) & (kRecenti - 1)];
+    if (posto->indice >= 0 && CStringTesto::StessiCaratteri(posto->testo, testo)
+        && !StradePrecedenti::attive)
+        return posto->indice;
+    const auto trovata = perTesto.constFind(testo);
+    if (trovata == perTesto.cend())
+        return -1;
+    posto->testo = testo;
+    posto->indice = trovata.value();
+    return posto->indice;
+}
+
+int ContDoppia::LettureDiTesti::Aggiungi(const QString &testo,
+                                         LetturaTenuta letta,
+                                         Recente *posto,
+                                         bool conTesto)
+{
+    const int indice = int(letture.size());
+    letture.push_back(std::move(letta));
+    if (conTesto)
+        testi.push_back(testo);
+    perTesto.insert(testo, indice);
+    posto->testo = testo;
+    posto->indice = indice;
+    return indice;
+}
+
+void ContDoppia::LettureDiTesti::AzzeraRicerca()
+{
+    testi.clear();
+    perTesto.clear();
+    for (Recente &recente : recenti)
+        recente = {};
+}
+
+void ContDoppia::TieniControllo(int r,
+                                const TipoRiga &riga,
+                                const TipoMovDoppia &mov,
+                                LettureDiTesti &letture,
+                                bool conTesti)
 {
     if (r < 0 || size_t(r) >= controlliInCorso.size())
         return;
@@ -729,7 +775,7 @@ void ContDoppia::TieniControllo(int r, const TipoRiga &riga, const TipoMovDoppia
         || !mov.cc1.codice.isEmpty() || !mov.cc2.codice.isEmpty() || !mov.cc3.codice.isEmpty())
         return;
     // The row's amount in currency is read only for a side whose own differs from its amount:
-    // a field read is a search, made here on the thread that applies the rows in order.
+    // a field read is a search.
     const auto divisa = [&riga](const RiferimentoConto &lato, quint8 &origine) {
         if (lato.importoDivisa.isEmpty())
             origine = DIVISA_NESSUNA;
@@ -747,15 +793,16 @@ void ContDoppia::TieniControllo(int r, const TipoRiga &riga, const TipoMovDoppia
         return;
     // One reading per cell text: the same text gives the same lookup within
     // the recalculation.
-    const auto lettura = [this](const RiferimentoConto &lato) {
-        const auto trovata = lettureInCorso.constFind(lato.testo);
-        if (trovata != lettureInCorso.cend())
-            return trovata.value();
-        const int indice = int(lettureTenute.size());
-        lettureTenute.push_back(
-            {lato.codice, lato.codiceCompleto, lato.codiceSenzaParentesi, lato.testo5});
-        lettureInCorso.insert(lato.testo, indice);
-        return indice;
+    const auto lettura = [&letture, conTesti](const RiferimentoConto &lato) {
+        LettureDiTesti::Recente *posto = nullptr;
+        const int indice = letture.Trova(lato.testo, posto);
+        if (indice >= 0)
+            return indice;
+        return letture.Aggiungi(
+            lato.testo,
+            {lato.codice, lato.codiceCompleto, lato.codiceSenzaParentesi, lato.testo5},
+            posto,
+            conTesti);
     };
     tenuto.dare = lettura(mov.contoDare);
     tenuto.avere = lettura(mov.contoAvere);
@@ -765,6 +812,30 @@ void ContDoppia::TieniControllo(int r, const TipoRiga &riga, const TipoMovDoppia
     tenuto.divisaDare = divisaDare;
     tenuto.divisaAvere = divisaAvere;
     tenuto.id = riga.id;
+}
+
+void ContDoppia::UnisciControlliTenuti(int inizio, int righe, LettureDiTesti &parte)
+{
+    // Where each reading of the part stands among the recalculation's.
+    std::vector<int> verso(parte.letture.size());
+    for (size_t j = 0; j < parte.letture.size(); ++j) {
+        const QString &testo = parte.testi[j];
+        LettureDiTesti::Recente *posto = nullptr;
+        int indice = lettureTenute.Trova(testo, posto);
+        if (indice < 0)
+            indice = lettureTenute.Aggiungi(testo, std::move(parte.letture[j]), posto, false);
+        verso[j] = indice;
+    }
+    for (int k = 0; k < righe; ++k) {
+        const size_t r = size_t(inizio + k);
+        if (r >= controlliInCorso.size())
+            break;
+        ControlloTenuto &tenuto = controlliInCorso[r];
+        if (tenuto.id < 0)
+            continue;
+        tenuto.dare = verso[size_t(tenuto.dare)];
+        tenuto.avere = verso[size_t(tenuto.avere)];
+    }
 }
 
 bool ContDoppia::LeggiControlloTenuto(int riga, const TipoRiga &sorgente, TipoMovDoppia &mov) const
@@ -783,13 +854,14 @@ bool ContDoppia::LeggiControlloTenuto(int riga, const TipoRiga &sorgente, TipoMo
         std::vector<LetturaTenuta> letture;
     };
     thread_local CopieLetture copie;
-    if (copie.generazione != generazioneLetture || copie.letture.size() != lettureTenute.size()) {
+    const std::vector<LetturaTenuta> &tenute = lettureTenute.letture;
+    if (copie.generazione != generazioneLetture || copie.letture.size() != tenute.size()) {
         const auto propria = [](const QString &testo) {
             return testo.isEmpty() ? testo : QString(testo.constData(), testo.size());
         };
         copie.letture.clear();
-        copie.letture.reserve(lettureTenute.size());
-        for (const LetturaTenuta &letta : lettureTenute)
+        copie.letture.reserve(tenute.size());
+        for (const LetturaTenuta &letta : tenute)
             copie.letture.push_back({propria(letta.codice),
                                      propria(letta.codiceCompleto),
                                      propria(letta.codiceSenzaParentesi),
@@ -823,7 +895,21 @@ bool ContDoppia::LeggiControlloTenuto(int riga, const TipoRiga &sorgente, TipoMo
             lato.importoDivisa = sorgente.CampoDatiGetString(CampiMovDoppia::AmountCurrency);
         else
             lato.importoDivisa.clear();
-        lato.CalcolaImportiRegistrati(tenuto.escluso);
+        if (!negativo || !registra || tenuto.escluso || StradePrecedenti::attive) {
+            lato.CalcolaImportiRegistrati(tenuto.escluso);
+            return;
+        }
+        // The credit side posts its amounts inverted: the texts the row
+        // holds, when they are those.
+        lato.importoRegistrato = CStringNumero::ImportoInvertiSegnoCome(
+            lato.importo, sorgente.CampoDatiGetRef(kMovRegistratoAvere));
+        if (CStringTesto::StessiCaratteri(lato.importoDivisa, lato.importo))
+            lato.importoDivisaRegistrato = lato.importoRegistrato;
+        else if (lato.importoDivisa.isEmpty())
+            lato.importoDivisaRegistrato.clear();
+        else
+            lato.importoDivisaRegistrato = CStringNumero::ImportoInvertiSegnoCome(
+                lato.importoDivisa, sorgente.CampoDatiGetRef(kMovRegistratoAvereDivisa));
     };
     mov.riga = riga;
     leggi(tenuto.dare,
@@ -1301,8 +1387,10 @@ void ContDoppia::ApplicaMovimento(bool aggiungi,
     }
     if (statoCambiato)
         tabella.SetMarcatoreRiga(r, mov.stato);
-    if (tieniControlli && aggiungi && !budget && ricalcoloInCorso && &tabella == tabMovimenti)
-        TieniControllo(r, tabella.GetRighe().At(r), mov);
+    // A row checked side by side had its check kept where it was checked.
+    if (tieniControlli && aggiungi && !budget && ricalcoloInCorso && &tabella == tabMovimenti
+        && messaggi == nullptr)
+        TieniControllo(r, tabella.GetRighe().At(r), mov, lettureTenute, false);
 
     if (mov.escluso)
         return;
@@ -1381,6 +1469,8 @@ bool ContDoppia::RicalcolaRigheInBlocco(KDTabDati *tabella, WaitTool *attesa, bo
         int inizio = 0;
         int righe = 0;
         SommeRegistrazioni::Parziale parziale;
+        // The readings of the checks kept for its rows.
+        LettureDiTesti letture;
     };
     std::vector<Parte> posti(static_cast<size_t>(finestra));
     const int id = tabella->GetId();
@@ -1398,12 +1488,12 @@ bool ContDoppia::RicalcolaRigheInBlocco(KDTabDati *tabella, WaitTool *attesa, bo
     // is too.
     const bool rimanda = sommeRegistrazioni != nullptr && sommeRegistrazioni->RimandaDecimali();
     // Giving a row reads of its check only the state and the exclusion when
-    // its postings go with its part's sums, no check is kept and no item
-    // quantity is written: the checking threads then fill one record each,
+    // its postings go with its part's sums and no item quantity is written
+    // (a check kept is kept by the thread that made it): the checking threads then fill one record each,
     // always in their cache, instead of one per row of every part under way,
     // which would be fetched from memory row after row. The rare part whose
     // postings go row by row has its rows checked again for them.
-    const bool tieniRecord = !rimanda || !sovrapponi || tieniControlli;
+    const bool tieniRecord = !rimanda || !sovrapponi;
     const int righeMassime = (numero + parti - 1) / parti;
     const quint64 passata = LettureContiPerPassata::NuovaPassata();
     const auto controlla = [&, numero, parti](int numeroParte) {
@@ -1416,6 +1506,10 @@ bool ContDoppia::RicalcolaRigheInBlocco(KDTabDati *tabella, WaitTool *attesa, bo
         if (tieniRecord && parte.movimenti.size() < size_t(righeMassime))
             parte.movimenti.resize(size_t(righeMassime));
         parte.parziale.Svuota();
+        if (tieniControlli) {
+            parte.letture.letture.clear();
+            parte.letture.AzzeraRicerca();
+        }
         // The thread's readings of account texts, kept from part to part of
         // this pass only: a kept thread may hold those of an earlier pass,
         // the accounts since changed, and its first row here is seldom row 0.
@@ -1424,8 +1518,17 @@ bool ContDoppia::RicalcolaRigheInBlocco(KDTabDati *tabella, WaitTool *attesa, bo
             Esito &esito = parte.esiti[size_t(k)];
             thread_local TipoMovDoppia movDelThread;
             TipoMovDoppia &mov = tieniRecord ? parte.movimenti[size_t(k)] : movDelThread;
-            esito.cambiato = PreparaMovimento(
-                true, posizioneDi(parte.inizio + k), *tabella, false, esito.nuova, mov);
+            const int r = parte.inizio + k;
+            esito.cambiato =
+                PreparaMovimento(true, posizioneDi(r), *tabella, false, esito.nuova, mov);
+            // The check is kept here, its record still in this thread's
+            // cache: given, the row holds what it holds now.
+            if (tieniControlli)
+                TieniControllo(r,
+                               esito.cambiato ? esito.nuova : tabella->GetRighe().At(r),
+                               mov,
+                               parte.letture,
+                               true);
             esito.stato = mov.stato;
             esito.escluso = mov.escluso;
             esito.messaggi.Svuota();
@@ -1511,6 +1614,8 @@ bool ContDoppia::RicalcolaRigheInBlocco(KDTabDati *tabella, WaitTool *attesa, bo
         }
         if (rimanda && !sommeRegistrazioni->Unisci(parte.parziale))
             registraFino(parte, parte.righe);
+        if (tieniControlli)
+            UnisciControlliTenuti(parte.inizio, parte.righe, parte.letture);
         if ((numeroParte + 1) % quanti == 0 && cambiate) {
             cambiate = false;
             tabella->SetModificato(true);

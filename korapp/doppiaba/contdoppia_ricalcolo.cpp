@@ -156,7 +156,7 @@ void ContDoppia::Ricalcola()
         if (completo)
             controlliTenuti = std::move(controlliInCorso);
         controlliInCorso = {};
-        lettureInCorso = {};
+        lettureTenute.AzzeraRicerca();
         FineModificaTabelle(viste);
         if (messaggi != nullptr)
             messaggi->SetMsgDisplay(true);

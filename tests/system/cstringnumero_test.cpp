@@ -349,6 +349,42 @@ TEST(CStringNumero, ImportoSigns)
     EXPECT_EQ(CStringNumero::ImportoGetSign(QString()), 0);
 }
 
+// The inversion given a text it may be: that text when it is the result
+// (then shared), else the inversion, whatever the other text holds.
+TEST(CStringNumero, ImportoInvertiSegnoComeGivesTheInversionSharingALikeText)
+{
+    const struct
+    {
+        const char *text;
+        const char *like;
+        bool shared;
+    } cases[] = {
+        {"12.34", "-12.34", true},
+        {"-12.34", "12.34", true},
+        {"--5", "5", true},
+        {"0", "-0", true},
+        {"12.34", "12.34", false},
+        {"12.34", "-12.3", false},
+        {"12.34", "-12.35", false},
+        {"12.34", "--12.34", false},
+        {"-12.34", "-12.34", false},
+        {"-12.34", "12.340", false},
+        {"12.34", "", false},
+        {"-", "", false},
+        {"-", "-", false},
+        {"", "-", false},
+        {"", "", false},
+    };
+    for (const auto &c : cases) {
+        const QString text = U(c.text);
+        const QString like = U(c.like);
+        const QString result = CStringNumero::ImportoInvertiSegnoCome(text, like);
+        EXPECT_EQ(result, CStringNumero::ImportoInvertiSegno(text)) << c.text << " " << c.like;
+        EXPECT_EQ(CStringTesto::StessiCaratteri(result, like) && !like.isEmpty(), c.shared)
+            << c.text << " " << c.like;
+    }
+}
+
 // A text just inverted loses its sign again by giving back the text it came
 // from: the same characters as for a copy of it, which nothing remembers.
 TEST(CStringNumero, ImportoSetSegnoPositivoOfAnInvertedAmountMatchesAFreshCopy)

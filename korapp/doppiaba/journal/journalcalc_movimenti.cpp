@@ -91,20 +91,7 @@ QString CodiceCompleto(const RiferimentoConto &ref)
 // is the result.
 QString InvertiCome(const QString &testo, const QString &come)
 {
-    if (testo.isEmpty())
-        return testo;
-    if (testo.startsWith(QLatin1Char('-'))) {
-        int inizio = 0;
-        while (inizio < testo.size() && testo.at(inizio) == QLatin1Char('-'))
-            ++inizio;
-        if (QStringRef(&testo, inizio, testo.size() - inizio) == come)
-            return come;
-        return testo.mid(inizio);
-    }
-    if (come.size() == testo.size() + 1 && come.startsWith(QLatin1Char('-'))
-        && QStringRef(&come, 1, testo.size()) == testo)
-        return come;
-    return CStringNumero::ImportoInvertiSegno(testo);
+    return CStringNumero::ImportoInvertiSegnoCome(testo, come);
 }
 
 // TipoMovDoppia::GetImportiContoAvere, sharing the posted amounts the check
@@ -224,7 +211,14 @@ void JournalCalc::IniziaRigaMovimento(TipoRiga &riga,
         riga.campiDati.Svuota();
         riga.CampoDatiSetString(kData, sorgente.CampoDatiGetRef(kData));
         segmentiInRiga = false;
-        for (int ncd = J::J_SEGMENT1; ncd < J::J_SEGMENT1 + J::NumeroSegmenti; ++ncd) {
+        // A row of one layer whose last field comes before them has none.
+        const ContCampo &campi = sorgente.campiDati;
+        const bool senzaSegmenti =
+            !campi.HasBase()
+            && (campi.Voci().isEmpty()
+                || campi.Voci().Colonna(campi.Voci().size() - 1) < J::J_SEGMENT1);
+        for (int ncd = J::J_SEGMENT1; ncd < J::J_SEGMENT1 + J::NumeroSegmenti && !senzaSegmenti;
+             ++ncd) {
             const QString &segmento = sorgente.CampoDatiGetRef(ncd);
             if (!segmento.isEmpty()) {
                 riga.CampoDatiSetString(ncd, segmento);
@@ -484,23 +478,26 @@ void JournalCalc::AggiungiMovimentiDoppiaTratto(int tipoOrigine,
         const bool conAvere = !avere.codice.isEmpty();
         const bool conIva = !mov.contoIva.codice.isEmpty();
 
-        const bool completa =
-            (conDare && conAvere)
-            || (!conDare && !conAvere && conIva && CStringNumero::ImportoGetSign(mov.importo) == 0);
-        const QString &data = sorgente.CampoDatiGetRef(kData);
-        if (i == inizio || data != dataPrecedente || somma.IsZero() || completa) {
-            primaRigaGruppo = i;
-            dataPrecedente = data;
-            somma.Azzera();
-            contoGruppo = conDare ? dare.codice : avere.codice;
-            tipoContropartita = 2;
-        } else if (conDare != conAvere) {
-            tipoContropartita = 4;
+        // The group gives the contra accounts, which no posting keeps.
+        if (!inRegistrazioni) {
+            const bool completa = (conDare && conAvere)
+                                  || (!conDare && !conAvere && conIva
+                                      && CStringNumero::ImportoGetSign(mov.importo) == 0);
+            const QString &data = sorgente.CampoDatiGetRef(kData);
+            if (i == inizio || data != dataPrecedente || somma.IsZero() || completa) {
+                primaRigaGruppo = i;
+                dataPrecedente = data;
+                somma.Azzera();
+                contoGruppo = conDare ? dare.codice : avere.codice;
+                tipoContropartita = 2;
+            } else if (conDare != conAvere) {
+                tipoContropartita = 4;
+            }
+            somma.Aggiungi(mov);
+            if (primaRigaGruppo == i || righeInCopia)
+                testoPrimaRigaGruppo =
+                    primaRigaGruppo == i ? numeroRiga : QString::number(primaRigaGruppo);
         }
-        somma.Aggiungi(mov);
-        if (primaRigaGruppo == i || righeInCopia)
-            testoPrimaRigaGruppo =
-                primaRigaGruppo == i ? numeroRiga : QString::number(primaRigaGruppo);
 
         // The group, VAT and cost centre columns: none is a posting's.
         if (!inRegistrazioni)
@@ -513,14 +510,11 @@ void JournalCalc::AggiungiMovimentiDoppiaTratto(int tipoOrigine,
                                     const RiferimentoConto &altro,
                                     bool conAltro,
                                     bool lato) {
-            QString contropartita = contoGruppo;
-            if (conAltro) {
-                contropartita = altro.codice;
+            if (conAltro)
                 tipoContropartita = 1;
-            }
             // A posting has no contra account.
             if (!inRegistrazioni) {
-                riga.CampoDatiSetString(J::J_CONTRA_ACCOUNT, contropartita);
+                riga.CampoDatiSetString(J::J_CONTRA_ACCOUNT, conAltro ? altro.codice : contoGruppo);
                 riga.CampoDatiSetString(J::J_CONTRA_ACCOUNT_TYPE, Codice(tipoContropartita));
                 riga.CampoDatiSetString(J::J_ACCOUNT_TYPE, Codice(J::CONTO_NORMALE));
             }
@@ -541,15 +535,17 @@ void JournalCalc::AggiungiMovimentiDoppiaTratto(int tipoOrigine,
                 if (importoDivisa == registratoDivisa)
                     importoDivisa = registratoDivisa;
             }
-            // The credit side's amounts are the side's own with the other sign.
-            const QString opposti[2] = {ref.importo, ref.importoDivisa};
+            // The credit side's amounts are the side's own with the other
+            // sign; a posting keeps no credit amount.
+            const QString opposti[2] = {inRegistrazioni ? QString() : ref.importo,
+                                        inRegistrazioni ? QString() : ref.importoDivisa};
             AggiungiRigaConto(riga,
                               ref.codice,
                               ref.testo5,
                               importo,
                               importoDivisa,
                               CodiceCompleto(ref),
-                              lato ? nullptr : opposti);
+                              lato || inRegistrazioni ? nullptr : opposti);
             conLinee = true;
         };
         // A bracketed account is shown without amount.

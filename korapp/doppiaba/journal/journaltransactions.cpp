@@ -102,29 +102,10 @@ bool JournalTransactions::IsMovimentoSenzaData(const QString &data,
            && !importo.isEmpty() && !importoDivisa.isEmpty();
 }
 
-const QString &JournalTransactions::Registrazione::Campo(int ncd) const
+const QString &JournalTransactions::Registrazione::Vuoto()
 {
     static const QString vuoto;
-    switch (ncd) {
-    case J_DATE:
-        return data;
-    case J_OPERATION_TYPE:
-        return operazione;
-    case J_ORIGIN_TYPE:
-        return origine;
-    case J_ORIGIN_FILE:
-        return file;
-    case J_ACCOUNT:
-        return conto;
-    case J_AMOUNT:
-        return importo;
-    case J_AMOUNT_ACCOUNT_CURRENCY:
-        return importoDivisa;
-    default:
-        break;
-    }
-    const int segmento = ncd - J_SEGMENT1;
-    return segmento >= 0 && segmento < segmenti.size() ? segmenti.at(segmento) : vuoto;
+    return vuoto;
 }
 
 JournalTransactions::JournalTransactions(ContBase *app)

@@ -131,8 +131,33 @@ public:
         QString importo;           // JAmount
         QString importoDivisa;     // JAmountAccountCurrency
         QVector<QString> segmenti; // JSegment1 ... ; empty without segments
-        // The row's field; empty for the fields not kept.
-        const QString &Campo(int ncd) const;
+        // The row's field; empty for the fields not kept. In line: the
+        // readers of the postings ask for fields known where they ask.
+        const QString &Campo(int ncd) const
+        {
+            switch (ncd) {
+            case J_DATE:
+                return data;
+            case J_OPERATION_TYPE:
+                return operazione;
+            case J_ORIGIN_TYPE:
+                return origine;
+            case J_ORIGIN_FILE:
+                return file;
+            case J_ACCOUNT:
+                return conto;
+            case J_AMOUNT:
+                return importo;
+            case J_AMOUNT_ACCOUNT_CURRENCY:
+                return importoDivisa;
+            default:
+                break;
+            }
+            const int segmento = ncd - J_SEGMENT1;
+            return segmento >= 0 && segmento < segmenti.size() ? segmenti.at(segmento)
+                                                               : Vuoto();
+        }
+        static const QString &Vuoto();
     };
     // The postings of one run of transactions, as built side by side.
     using ParteRegistrazioni = std::vector<Registrazione>;

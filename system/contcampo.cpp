@@ -998,7 +998,8 @@ bool LeggiIntestazione(const ushort *units, int nUnits, int &pos, int &colonna, 
 bool RiempiInOrdine(VociCampo &voci, const ushort *units, int nUnits)
 {
     // One pass over the headers checks the layout, counts the entries and
-    // notes where the first kNotate lie; a longer record is read again for
+    // notes where the first kNotate lie, with the hashes of their texts,
+    // whose slots are fetched meanwhile; a longer record is read again for
     // the rest.
     struct Notata
     {

@@ -867,18 +867,34 @@ public:
     // without a temporary text of its own for each field.
     Q_ALWAYS_INLINE const QString &Testo(const ushort *unita, int n)
     {
-        const QChar *caratteri = reinterpret_cast<const QChar *>(unita);
         if (n > kUnitaMax) {
-            m_lungo = QString(caratteri, n);
+            m_lungo = QString(reinterpret_cast<const QChar *>(unita), n);
             return m_lungo;
         }
+        return Testo(unita, n, Hash(unita, n));
+    }
+
+    // Of a text of at most kUnitaMax units: the hash Testo looks up, and its
+    // slot fetched ahead, so that the slots of a row's fields come from
+    // memory together.
+    static constexpr int kUnitaMax = 32;
+    Q_ALWAYS_INLINE quint32 Annuncia(const ushort *unita, int n) const
+    {
         const quint32 h = Hash(unita, n);
+        __builtin_prefetch(&m_voci[h >> (32 - kBitVoci)], 1);
+        return h;
+    }
+
+    // As Testo(unita, n), with h = Annuncia(unita, n).
+    Q_ALWAYS_INLINE const QString &Testo(const ushort *unita, int n, quint32 h)
+    {
+        const QChar *caratteri = reinterpret_cast<const QChar *>(unita);
         // The slot's hash is compared first: another text is told apart
         // without reading the stored one, which is seldom in the cache.
         Voce &voce = m_voci[h >> (32 - kBitVoci)];
         if (voce.hash != h || voce.testo.size() != n
             || !StesseUnita(reinterpret_cast<const ushort *>(voce.testo.constData()), unita, n)) {
-            voce.testo = QString(caratteri, n);
+            Rimpiazza(voce.testo, caratteri, n);
             voce.hash = h;
             voce.usi = 0;
         } else if (voce.usi < kUsiPermanente && ++voce.usi == kUsiPermanente) {
@@ -894,9 +910,22 @@ public:
     static constexpr quint32 kUsiPermanente = 16;
 
 private:
-    static constexpr int kUnitaMax = 32;
     static constexpr int kBitVoci = 12;
     static constexpr quint32 kVoci = 1u << kBitVoci;
+    static constexpr int kInAttesa = 16;
+
+    // The text a slot drops was last touched many rows ago and its count is
+    // seldom in the cache: it waits among the last kInAttesa dropped, its
+    // header fetched meanwhile, and the one dropped kInAttesa texts before
+    // it is released in its place.
+    Q_ALWAYS_INLINE void Rimpiazza(QString &testo, const QChar *caratteri, int n)
+    {
+        QString &attesa = m_inAttesa[m_prossimo];
+        m_prossimo = (m_prossimo + 1) % kInAttesa;
+        attesa.swap(testo);
+        __builtin_prefetch(attesa.data_ptr(), 1);
+        testo = QString(caratteri, n);
+    }
 
     // The n units (at most kUnitaMax) of a and b alike: four at a time, the
     // last four of a text of four or more read as one word.
@@ -953,6 +982,8 @@ private:
     };
     Voce m_voci[kVoci];
     QString m_lungo;
+    QString m_inAttesa[kInAttesa];
+    int m_prossimo = 0;
 };
 
 // The column and text length of the entry at pos, which moves past its header; false when
@@ -967,16 +998,19 @@ bool LeggiIntestazione(const ushort *units, int nUnits, int &pos, int &colonna, 
 bool RiempiInOrdine(VociCampo &voci, const ushort *units, int nUnits)
 {
     // One pass over the headers checks the layout, counts the entries and
-    // notes where the first kNotate lie; a longer record is read again for
+    // notes where the first kNotate lie, with the hashes of their texts,
+    // whose slots are fetched meanwhile; a longer record is read again for
     // the rest.
     struct Notata
     {
         int colonna;
         int inizio;
         int lunghezza;
+        quint32 hash;
     };
     constexpr int kNotate = 64;
     Notata notate[kNotate];
+    thread_local TestiRipetuti ripetuti;
     int conteggio = 0;
     int ultima = 0;
     for (int pos = 0; pos < nUnits;) {
@@ -993,8 +1027,12 @@ bool RiempiInOrdine(VociCampo &voci, const ushort *units, int nUnits)
         ultima = colonna;
         if (lunghezza == 0)
             continue;
-        if (conteggio < kNotate)
-            notate[conteggio] = Notata{colonna, inizio, int(lunghezza)};
+        if (conteggio < kNotate) {
+            const quint32 hash = lunghezza <= quint32(TestiRipetuti::kUnitaMax)
+                ? ripetuti.Annuncia(units + inizio, int(lunghezza))
+                : 0;
+            notate[conteggio] = Notata{colonna, inizio, int(lunghezza), hash};
+        }
         ++conteggio;
     }
     // A row read in one step keeps room for the fields a recalculation adds
@@ -1003,11 +1041,13 @@ bool RiempiInOrdine(VociCampo &voci, const ushort *units, int nUnits)
     // behind as a hole in the heap.
     const int spazio = conteggio == 0 ? 0 : conteggio + std::max(8, conteggio / 2);
     VociCampo lette = VociCampo::ConCapacita(spazio);
-    thread_local TestiRipetuti ripetuti;
     const int primi = std::min(conteggio, kNotate);
     for (int i = 0; i < primi; ++i) {
         const Notata &n = notate[i];
-        lette.AggiungiInFondo(n.colonna, ripetuti.Testo(units + n.inizio, n.lunghezza));
+        lette.AggiungiInFondo(n.colonna,
+                              n.lunghezza <= TestiRipetuti::kUnitaMax
+                                  ? ripetuti.Testo(units + n.inizio, n.lunghezza, n.hash)
+                                  : ripetuti.Testo(units + n.inizio, n.lunghezza));
     }
     if (conteggio > kNotate) {
         // The layout was checked above; the entries noted are passed over.

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <ostream>
 #include <thread>
 #include <vector>
@@ -1010,6 +1011,62 @@ TEST(ContCampo, texts_of_alternate_rows_are_each_shared)
             << caso;
         EXPECT_EQ(righe[3].GetValoreRef(1010).constData(), righe[5].GetValoreRef(1010).constData())
             << caso;
+    }
+}
+
+namespace {
+int Conteggio(const QString &testo)
+{
+    return const_cast<QString &>(testo).data_ptr()->ref.atomic.loadRelaxed();
+}
+} // namespace
+
+// The slots of the repeated texts take and drop texts in row after row; the
+// texts dropped are released later, and the table ends with its thread.
+// Rows read on a thread of their own, of texts that collide in slots, of
+// 1 to 40 units, read once to three times each, some rows dropped at once:
+// every row holds its text, and once the thread has ended each text is
+// held by the rows that read it alone.
+TEST(ContCampo, texts_dropped_by_the_repeated_texts_table_are_released_once)
+{
+    struct Letta
+    {
+        int colonna;
+        QString atteso;
+        ContCampo riga;
+    };
+    std::vector<Letta> tenute;
+    std::thread lettore([&] {
+        for (int i = 0; i < 12000; ++i) {
+            const int lunghezza = 1 + (i * 7) % 40;
+            const QString testo = QString::number(quint32(i) * 2654435761u, 36)
+                                      .rightJustified(lunghezza, QLatin1Char('-'))
+                                      .right(lunghezza);
+            const int colonna = 40 + i % 3;
+            const std::vector<ushort> units = Record(colonna, testo);
+            for (int volta = 0; volta <= i % 3; ++volta) {
+                ContCampo riga;
+                ASSERT_TRUE(riga.FromUShortArray(units.data(), int(units.size())));
+                ASSERT_EQ(riga.GetValoreRef(colonna), testo) << i;
+                if ((i + volta) % 4 != 0)
+                    tenute.push_back(Letta{colonna, testo, std::move(riga)});
+            }
+        }
+        for (const Letta &letta : tenute)
+            ASSERT_EQ(letta.riga.GetValoreRef(letta.colonna), letta.atteso);
+    });
+    lettore.join();
+    ASSERT_GT(tenute.size(), size_t(10000));
+    std::map<const QChar *, int> righe;
+    for (const Letta &letta : tenute)
+        ++righe[letta.riga.GetValoreRef(letta.colonna).constData()];
+    for (const Letta &letta : tenute) {
+        const QString &testo = letta.riga.GetValoreRef(letta.colonna);
+        ASSERT_EQ(testo, letta.atteso);
+        // A text kept for the program's life counts no holders.
+        if (!Permanente(testo)) {
+            ASSERT_EQ(Conteggio(testo), righe[testo.constData()]) << letta.atteso.toStdString();
+        }
     }
 }
 

@@ -638,8 +638,11 @@ bool ContDoppia::ControllaMovimento(const PosizioneCella &posizione,
         riga, CampiMovDoppia::AccountCredit, kMovImportoAvere, ivaInAvere, mov, mov.contoAvere, completo);
     mov.contoAvere.negativo = true;
     // The VAT account takes the posted VAT without its sign, in the code's
-    // direction: a reversal posts it the other way.
-    if (CStringNumero::ImportoGetSign(mov.importo) < 0)
+    // direction: a reversal posts it the other way. The direction is read
+    // only for a VAT account found in the table (posting it, its info), so
+    // the amount's sign is not read for a row without one.
+    if ((mov.contoIva.riga >= 0 || StradePrecedenti::attive)
+        && CStringNumero::ImportoGetSign(mov.importo) < 0)
         mov.contoIva.negativo = !mov.contoIva.negativo;
     if (mov.contoAvere.codice.isEmpty() && ivaPresente && ivaInAvere)
         mov.ivaAvereSenzaConto = true;

@@ -926,6 +926,57 @@ TEST(ContDoppiaIva, recoverable_vat_splits_the_sides_and_posts_the_vat_account)
     EXPECT_TRUE(messaggi.Testi().isEmpty()) << messaggi.Testi().join(U(" | ")).toStdString();
 }
 
+// The VAT account's direction, flipped by a negative amount, gives the same
+// VAT postings and balances as through the replaced roads: VAT codes with
+// their account, with an unknown account, with no account, and rows without
+// a code, in both signs.
+TEST(ContDoppiaIva, direction_of_the_vat_account_follows_the_amount_sign)
+{
+    const std::vector<std::vector<std::pair<int, const char *>>> righe = {
+        {{M_DARE, "3000"}, {M_AVERE, "1000"}, {M_IMPORTO, "108.00"}, {M_CODIVA, "V8"}},
+        {{M_DARE, "3000"}, {M_AVERE, "1000"}, {M_IMPORTO, "-108.00"}, {M_CODIVA, "V8"}},
+        {{M_AVERE, "1000"}, {M_IMPORTO, "-54.00"}, {M_CODIVA, "V8"}},
+        {{M_DARE, "3000"}, {M_IMPORTO, "-0.00"}, {M_CODIVA, "V8"}},
+        {{M_DARE, "3000"}, {M_AVERE, "1000"}, {M_IMPORTO, "-108.00"}, {M_CODIVA, "V9"}},
+        {{M_DARE, "3000"}, {M_AVERE, "1000"}, {M_IMPORTO, "-108.00"}, {M_CODIVA, "V0"}},
+        {{M_DARE, "3000"}, {M_AVERE, "1000"}, {M_IMPORTO, "-108.00"}},
+        {{M_DARE, "3000"}, {M_AVERE, "1000"}, {M_IMPORTO, "-1.0e2"}, {M_CODIVA, "V8"}},
+    };
+    for (size_t i = 0; i < righe.size(); ++i) {
+        SCOPED_TRACE(::testing::Message() << "row " << i);
+        QStringList figure[2];
+        for (int precedenti = 0; precedenti < 2; ++precedenti) {
+            DocumentoIva doc;
+            doc.Aggiungi(ContBase::ID_TAB_CODICIIVA,
+                         Riga({{1011, "V9"}, {1016, "8"}, {1017, "9999"}}));
+            doc.Aggiungi(ContBase::ID_TAB_CODICIIVA, Riga({{1011, "V0"}, {1016, "8"}}));
+            TipoRiga riga;
+            for (const auto &[ncd, testo] : righe[i])
+                riga.CampoDatiSetString(ncd, U(testo));
+            StradePrecedenti::attive = precedenti == 1;
+            const auto ripristina = qScopeGuard([] { StradePrecedenti::attive = false; });
+            const TipoMovDoppia mov = doc.Controlla(riga);
+            QString importo, importoDivisa;
+            const bool registra = mov.GetImportiContoIva(importo, importoDivisa);
+            QStringList registrati;
+            mov.PerImportiRegistrati([&](const QString &testo, bool sottrai) {
+                registrati.append((sottrai ? QStringLiteral("-") : QStringLiteral("+")) + testo);
+            });
+            doc.Movimento(riga);
+            figure[precedenti] = QStringList{QString::number(mov.contoIva.riga),
+                                             registra ? U("1") : U("0"),
+                                             importo,
+                                             importoDivisa,
+                                             registrati.join(QLatin1Char(' ')),
+                                             QString::number(mov.stato),
+                                             doc.CampoConto("2200", C_SALDO),
+                                             doc.CampoConto("3000", C_SALDO),
+                                             doc.CampoConto("1000", C_SALDO)};
+        }
+        EXPECT_EQ(figure[0], figure[1]);
+    }
+}
+
 struct CasoIva
 {
     const char *nome;

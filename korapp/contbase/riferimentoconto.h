@@ -22,13 +22,24 @@ public:
     // (a new transaction's) costs no temporary texts.
     void Azzera()
     {
-        // One by one: a list of the texts to walk would be built on every call.
+        AzzeraTranneLettura();
+        AzzeraLettura();
+    }
+    // The texts a side's reading writes on every road (the cell text, its
+    // code forms and the amount), and Azzera of all the rest: for a side
+    // read again before anything looks at it.
+    void AzzeraLettura()
+    {
         codice.clear();
         testo.clear();
         codiceCompleto.clear();
         codiceSenzaParentesi.clear();
-        testo5.clear();
         importo.clear();
+    }
+    void AzzeraTranneLettura()
+    {
+        // One by one: a list of the texts to walk would be built on every call.
+        testo5.clear();
         importoDivisa.clear();
         importoRegistrato.clear();
         importoDivisaRegistrato.clear();

@@ -605,10 +605,13 @@ bool ContDoppia::ControllaMovimento(const PosizioneCella &posizione,
                                     bool differenza)
 {
     const DatiBaseConta &d = datiBaseConta;
-    mov.Inizializza(posizione.riga);
+    // The amount and the sides' texts are written below, unless on a text row.
+    mov.InizializzaTranneLettura(posizione.riga);
     mov.LeggiRiga(riga, this);
-    if (riga.tipoRiga == 2)
+    if (riga.tipoRiga == 2) {
+        mov.AzzeraLettura();
         return true;
+    }
 
     // The VAT account in currency.
     if (d.conIva && d.conMultiDivisa && mov.contoIva.riga >= 0 && tabConti != nullptr) {

@@ -8,9 +8,21 @@ TipoMovDoppia::~TipoMovDoppia() = default;
 
 void TipoMovDoppia::Inizializza(int nrRiga)
 {
+    InizializzaTranneLettura(nrRiga);
+    AzzeraLettura();
+}
+
+void TipoMovDoppia::AzzeraLettura()
+{
+    importo.clear();
+    contoDare.AzzeraLettura();
+    contoAvere.AzzeraLettura();
+}
+
+void TipoMovDoppia::InizializzaTranneLettura(int nrRiga)
+{
     TipoMovBase::Inizializza(nrRiga);
     importoDivisa.clear();
-    importo.clear();
     importoInDivisaCalcolato.clear();
     importoBaseCalcolato.clear();
     divisa.clear();
@@ -24,8 +36,8 @@ void TipoMovDoppia::Inizializza(int nrRiga)
     cambioSottoMinimo = cambioSopraMassimo = cambioInesatto = divisaNonTrovata = false;
     mancaImportoBase = mancaImportoDivisa = importiBaseDiversi = cambioConImportiBase = false;
     cambioNonFisso = moltiplicatoreDiverso = false;
-    contoDare.Azzera();
-    contoAvere.Azzera();
+    contoDare.AzzeraTranneLettura();
+    contoAvere.AzzeraTranneLettura();
     ivaDareSenzaConto = ivaImponibileNonInBase = ivaAvereSenzaConto = false;
 }
 

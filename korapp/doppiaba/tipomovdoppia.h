@@ -19,6 +19,11 @@ public:
     ~TipoMovDoppia() override;
 
     void Inizializza(int nrRiga) override;
+    // Inizializza without the texts the double-entry check writes on every
+    // road past a text row (the amount and the sides' texts, codes and
+    // amounts): AzzeraLettura clears those.
+    void InizializzaTranneLettura(int nrRiga);
+    void AzzeraLettura();
 
     // The amounts one side posts: false, and both texts empty, when the side
     // is not posted or the row is excluded; credit amounts come negative.

@@ -1449,6 +1449,61 @@ TEST(ContDoppiaControllo, sides_without_an_account_read_as_the_empty_account_tex
     }
 }
 
+// A check on a record that held another row gives what one on a new record
+// gives: each row after each other row, text rows among them, the sides'
+// texts, codes and amounts (null or not) and the row's amount included.
+TEST(ContDoppiaControllo, reused_record_checks_as_a_new_one)
+{
+    const std::vector<std::vector<std::pair<int, const char *>>> righe = {
+        {{M_DARE, "1000"}, {M_AVERE, "4000"}, {M_IMPORTO, "10.00"}},
+        {{M_AVERE, "4000"}, {M_IMPORTO, "-7.50"}},
+        {{M_IMPORTO, "3.00"}},
+        {},
+        {{M_AVERE, "1010"}, {M_DIVISA, "GBP"}, {M_IMPDIV, "5.00"}},
+        {{M_DARE, "1000:A"}, {M_AVERE, "9999"}, {M_IMPORTO, "2.00"}},
+        {{M_DARE, "1000"}, {M_IMPORTO, "1.00"}, {M_CODIVA, "V8"}},
+    };
+    const auto testi = [](const TipoMovDoppia &m) {
+        QStringList figure;
+        for (const RiferimentoConto *r : {&m.contoDare, &m.contoAvere}) {
+            for (const QString *t : {&r->testo, &r->codiceCompleto, &r->codiceSenzaParentesi,
+                                     &r->codice, &r->testo5, &r->importo, &r->importoDivisa,
+                                     &r->importoRegistrato, &r->importoDivisaRegistrato})
+                figure.append((t->isNull() ? QStringLiteral("null:") : QStringLiteral("text:")) + *t);
+            figure.append(QString::number(r->riga));
+            figure.append(r->registra ? QStringLiteral("1") : QStringLiteral("0"));
+        }
+        figure.append((m.importo.isNull() ? QStringLiteral("null:") : QStringLiteral("text:"))
+                      + m.importo);
+        figure.append(QString::number(m.stato));
+        return figure;
+    };
+    // Each row as a text row too (tipoRiga 2).
+    std::vector<TipoRiga> tutte;
+    for (const auto &campi : righe) {
+        TipoRiga riga;
+        for (const auto &[ncd, testo] : campi)
+            riga.CampoDatiSetString(ncd, U(testo));
+        tutte.push_back(riga);
+        riga.tipoRiga = 2;
+        tutte.push_back(riga);
+    }
+    for (size_t prima = 0; prima < tutte.size(); ++prima) {
+        for (size_t poi = 0; poi < tutte.size(); ++poi) {
+            SCOPED_TRACE(::testing::Message() << "row " << poi << " after row " << prima);
+            DocumentoIva doc;
+            const int a = doc.Aggiungi(MOV, tutte[prima]);
+            const int b = doc.Aggiungi(MOV, tutte[poi]);
+            TipoMovDoppia usato;
+            doc.app->ControllaMovimento(doc.Posizione(a), doc.RigaDi(MOV, a), usato);
+            doc.app->ControllaMovimento(doc.Posizione(b), doc.RigaDi(MOV, b), usato);
+            TipoMovDoppia nuovo;
+            doc.app->ControllaMovimento(doc.Posizione(b), doc.RigaDi(MOV, b), nuovo);
+            EXPECT_EQ(testi(usato), testi(nuovo));
+        }
+    }
+}
+
 // A recalculation hands the account readings of the currency completion on to
 // the check of the same row: rows whose currency comes from one account or
 // the other, an account in another currency, sides of equally long codes

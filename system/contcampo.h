@@ -91,6 +91,10 @@ public:
         }
         return TestoVuoto();
     }
+    // Ask the memory for the own entries' block ahead of reads: its head
+    // first, its column slots once the head has come.
+    void Precarica() const { m_voci.Precarica(); }
+    void PrecaricaPosti() const { m_voci.PrecaricaPosti(); }
     bool LeggiValore(int colonna, QString &testo) const;
     bool HasValore(int colonna) const;
     bool HasAnyValore(int colonna1, int colonna2, int colonna3) const;

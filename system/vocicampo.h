@@ -226,6 +226,18 @@ public:
         const quint16 *p = Dimezza<false>(colonne, d->numero, colonna);
         return int(p - colonne) + (int(*p) < colonna ? 1 : 0);
     }
+    // Ask the memory ahead of a read for the block's head and first texts,
+    // then, once the head is there, for the slots of its columns.
+    void Precarica() const
+    {
+        if (d)
+            __builtin_prefetch(d);
+    }
+    void PrecaricaPosti() const
+    {
+        if (d)
+            __builtin_prefetch(Posti(d));
+    }
     // The index of the column's entry, -1 when missing.
     int Cerca(int colonna) const
     {

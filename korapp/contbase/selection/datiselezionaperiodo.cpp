@@ -442,6 +442,8 @@ namespace {
 // Rows one range of DateEstreme reads at least: each row's date is a read
 // from memory of its own, so that even a few ranges are worth a thread.
 constexpr int kRighePerParteDate = 8192;
+// Rows read ahead of the one compared.
+constexpr int kAvantiDate = 8;
 
 // MinTestoCampo (with empty texts) and MaxTestoCampo of a column in one pass,
 // in ranges of rows side by side.
@@ -463,6 +465,15 @@ void DateEstreme(const KDTabDati *tabella, int ncd, QString &minimo, QString &ma
             const QString *piccolo = &nessuno;
             const QString *grande = &massimo;
             for (int i = inizio; i < fine; ++i) {
+                // The row, its field block and the block's column slots are
+                // a miss each, one after the other: each is asked for a
+                // step ahead of the next.
+                if (i + 3 * kAvantiDate < fine)
+                    __builtin_prefetch(&righe.At(i + 3 * kAvantiDate));
+                if (i + 2 * kAvantiDate < fine)
+                    righe.At(i + 2 * kAvantiDate).campiDati.Precarica();
+                if (i + kAvantiDate < fine)
+                    righe.At(i + kAvantiDate).campiDati.PrecaricaPosti();
                 const TipoRiga &riga = righe.At(i);
                 const QString &valore = riga.CampoDatiGetRef(ncd);
                 // Rows read from a file share the text of a repeated date:

@@ -639,6 +639,72 @@ INSTANTIATE_TEST_SUITE_P(
                       "20170101", "20171231", {""}, false, "20170101", "20171231"}),
     korvel::NomiCasi(&CasoDocumento::nome));
 
+// Many rows of every kind of field map, read in ranges side by side with
+// each row's fields asked for ahead: the extremes wherever they stand, at the
+// ends and at the edges of the ranges, against a plain reading of the rows.
+TEST(DatiSelezionaPeriodoDocumento, extremes_of_many_rows_match_a_plain_reading)
+{
+    constexpr int kParte = 8192;
+    struct Caso
+    {
+        int righe;
+        int posMinimo;
+        int posMassimo;
+        bool senzaData; // a row with data but no date in the middle
+    };
+    const std::vector<Caso> casi = {
+        {1, 0, 0, false},
+        {2, 1, 0, false},
+        {9, 8, 0, false},
+        {30, 0, 29, true},
+        {2 * kParte + 17, kParte - 1, kParte, false},
+        {2 * kParte + 17, kParte, 2 * kParte + 16, false},
+        {2 * kParte + 17, 2 * kParte + 16, kParte - 1, true},
+        {3 * kParte, 3 * kParte - 8, 3 * kParte - 1, false},
+    };
+    const char *giorni[] = {"20170301", "20170615", "20170420", "20170901", "20170102"};
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(testing::Message() << c.righe << " rows, min " << c.posMinimo << ", max "
+                                        << c.posMassimo << (c.senzaData ? ", undated" : ""));
+        contbasetest::DocumentoProva doc(contbasetest::T(100, 100), {ContBase::ID_TAB_MOVIMENTI});
+        QString minimo;
+        QString massimo;
+        bool primo = true;
+        for (int i = 0; i < c.righe; ++i) {
+            const char *data = giorni[i % 5];
+            if (i == c.posMinimo)
+                data = "20160110";
+            else if (i == c.posMassimo)
+                data = "20191231";
+            else if (c.senzaData && i == c.righe / 2)
+                data = "";
+            TipoRiga riga = contbasetest::Riga({{1010, data}, {1012, "row"}});
+            switch (i % 4) {
+            case 1: // fields resting on another row's
+                riga.campiDati = ContCampo::SuBase(riga.campiDati);
+                break;
+            case 2: // a tight block
+                riga.campiDati.Compatta();
+                break;
+            case 3: // an empty row between
+                if (i != c.posMinimo && i != c.posMassimo && data[0] != '\0')
+                    contbasetest::Aggiungi(doc.cartella.get(), ContBase::ID_TAB_MOVIMENTI, TipoRiga());
+                break;
+            }
+            contbasetest::Aggiungi(doc.cartella.get(), ContBase::ID_TAB_MOVIMENTI, riga);
+            const QString testo = QLatin1String(data);
+            if (primo || testo < minimo)
+                minimo = testo;
+            if (primo || testo > massimo)
+                massimo = testo;
+            primo = false;
+        }
+        const DatiSelezionaPeriodo periodo = DatiSelezionaPeriodo::CreaDaDocumento(doc.app);
+        EXPECT_EQ(periodo.csPeriodo_DataInizio, minimo);
+        EXPECT_EQ(periodo.csPeriodo_DataFine, massimo);
+    }
+}
+
 TEST(DatiSelezionaPeriodo, default_period_without_document_is_switched_off)
 {
     EXPECT_FALSE(DatiSelezionaPeriodo::CreaDaDocumento(nullptr).periodoSpecificato);

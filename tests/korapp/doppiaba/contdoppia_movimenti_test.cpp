@@ -905,6 +905,36 @@ struct DocumentoIva : Documento
     }
 };
 
+// figura(doc, row) of each row, in a new document of type D, on today's roads
+// and on the replaced ones (StradePrecedenti): the two must agree.
+template<typename D, typename F>
+void ComeSulleStradePrecedenti(const std::vector<std::vector<std::pair<int, const char *>>> &righe,
+                               F figura)
+{
+    for (size_t i = 0; i < righe.size(); ++i) {
+        SCOPED_TRACE(::testing::Message() << "row " << i);
+        QStringList figure[2];
+        for (int precedenti = 0; precedenti < 2; ++precedenti) {
+            D doc;
+            const TipoRiga riga = Riga(righe[i]);
+            StradePrecedenti::attive = precedenti == 1;
+            const auto ripristina = qScopeGuard([] { StradePrecedenti::attive = false; });
+            figure[precedenti] = figura(doc, riga);
+        }
+        EXPECT_EQ(figure[0], figure[1]);
+    }
+}
+
+// With a VAT code of an unknown account and one of no account beside V8.
+struct DocumentoIvaCodici : DocumentoIva
+{
+    DocumentoIvaCodici()
+    {
+        Aggiungi(ContBase::ID_TAB_CODICIIVA, Riga({{1011, "V9"}, {1016, "8"}, {1017, "9999"}}));
+        Aggiungi(ContBase::ID_TAB_CODICIIVA, Riga({{1011, "V0"}, {1016, "8"}}));
+    }
+};
+
 TEST(ContDoppiaIva, recoverable_vat_splits_the_sides_and_posts_the_vat_account)
 {
     RaccoltaMessaggi messaggi;
@@ -942,39 +972,26 @@ TEST(ContDoppiaIva, direction_of_the_vat_account_follows_the_amount_sign)
         {{M_DARE, "3000"}, {M_AVERE, "1000"}, {M_IMPORTO, "-108.00"}},
         {{M_DARE, "3000"}, {M_AVERE, "1000"}, {M_IMPORTO, "-1.0e2"}, {M_CODIVA, "V8"}},
     };
-    for (size_t i = 0; i < righe.size(); ++i) {
-        SCOPED_TRACE(::testing::Message() << "row " << i);
-        QStringList figure[2];
-        for (int precedenti = 0; precedenti < 2; ++precedenti) {
-            DocumentoIva doc;
-            doc.Aggiungi(ContBase::ID_TAB_CODICIIVA,
-                         Riga({{1011, "V9"}, {1016, "8"}, {1017, "9999"}}));
-            doc.Aggiungi(ContBase::ID_TAB_CODICIIVA, Riga({{1011, "V0"}, {1016, "8"}}));
-            TipoRiga riga;
-            for (const auto &[ncd, testo] : righe[i])
-                riga.CampoDatiSetString(ncd, U(testo));
-            StradePrecedenti::attive = precedenti == 1;
-            const auto ripristina = qScopeGuard([] { StradePrecedenti::attive = false; });
-            const TipoMovDoppia mov = doc.Controlla(riga);
-            QString importo, importoDivisa;
-            const bool registra = mov.GetImportiContoIva(importo, importoDivisa);
-            QStringList registrati;
-            mov.PerImportiRegistrati([&](const QString &testo, bool sottrai) {
-                registrati.append((sottrai ? QStringLiteral("-") : QStringLiteral("+")) + testo);
-            });
-            doc.Movimento(riga);
-            figure[precedenti] = QStringList{QString::number(mov.contoIva.riga),
-                                             registra ? U("1") : U("0"),
-                                             importo,
-                                             importoDivisa,
-                                             registrati.join(QLatin1Char(' ')),
-                                             QString::number(mov.stato),
-                                             doc.CampoConto("2200", C_SALDO),
-                                             doc.CampoConto("3000", C_SALDO),
-                                             doc.CampoConto("1000", C_SALDO)};
-        }
-        EXPECT_EQ(figure[0], figure[1]);
-    }
+    ComeSulleStradePrecedenti<DocumentoIvaCodici>(righe, [](DocumentoIvaCodici &doc,
+                                                             const TipoRiga &riga) {
+        const TipoMovDoppia mov = doc.Controlla(riga);
+        QString importo, importoDivisa;
+        const bool registra = mov.GetImportiContoIva(importo, importoDivisa);
+        QStringList registrati;
+        mov.PerImportiRegistrati([&](const QString &testo, bool sottrai) {
+            registrati.append((sottrai ? QStringLiteral("-") : QStringLiteral("+")) + testo);
+        });
+        doc.Movimento(riga);
+        return QStringList{QString::number(mov.contoIva.riga),
+                           registra ? U("1") : U("0"),
+                           importo,
+                           importoDivisa,
+                           registrati.join(QLatin1Char(' ')),
+                           QString::number(mov.stato),
+                           doc.CampoConto("2200", C_SALDO),
+                           doc.CampoConto("3000", C_SALDO),
+                           doc.CampoConto("1000", C_SALDO)};
+    });
 }
 
 struct CasoIva
@@ -1431,22 +1448,10 @@ TEST(ContDoppiaControllo, sides_without_an_account_read_as_the_empty_account_tex
             testi.append(b ? QStringLiteral("1") : QStringLiteral("0"));
         return testi.join(QLatin1Char('|'));
     };
-    for (size_t i = 0; i < righe.size(); ++i) {
-        SCOPED_TRACE(::testing::Message() << "row " << i);
-        QStringList figure[2];
-        for (int precedenti = 0; precedenti < 2; ++precedenti) {
-            Documento doc;
-            TipoRiga riga;
-            for (const auto &[ncd, testo] : righe[i])
-                riga.CampoDatiSetString(ncd, U(testo));
-            StradePrecedenti::attive = precedenti == 1;
-            const auto ripristina = qScopeGuard([] { StradePrecedenti::attive = false; });
-            const TipoMovDoppia mov = doc.Controlla(riga);
-            figure[precedenti] =
-                QStringList{lato(mov.contoDare), lato(mov.contoAvere), QString::number(mov.stato)};
-        }
-        EXPECT_EQ(figure[0], figure[1]);
-    }
+    ComeSulleStradePrecedenti<Documento>(righe, [&lato](Documento &doc, const TipoRiga &riga) {
+        const TipoMovDoppia mov = doc.Controlla(riga);
+        return QStringList{lato(mov.contoDare), lato(mov.contoAvere), QString::number(mov.stato)};
+    });
 }
 
 // A check on a record that held another row gives what one on a new record

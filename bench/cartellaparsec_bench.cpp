@@ -1,4 +1,5 @@
-// Writing and reading a whole document with one table of 100,000 rows of 10 fields.
+// Writing and reading a whole document with one table of 100,000 rows of 10
+// fields; reading a given document.
 #include "base/file/cartellaparsec.h"
 #include "base/table/kdtabdati.h"
 #include "base/document/korcartella.h"
@@ -87,6 +88,29 @@ void BM_LeggiCartella(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * kRighe);
 }
 BENCHMARK(BM_LeggiCartella)->Unit(benchmark::kMillisecond);
+
+// The document KORVEL_BENCH_DOC names (the bench's double-entry one, say),
+// read as a whole; skipped without it. Pin the process to see one processor.
+void BM_LeggiDocumento(benchmark::State &state)
+{
+    const QString percorso = qEnvironmentVariable("KORVEL_BENCH_DOC");
+    if (percorso.isEmpty() || !QFile::exists(percorso)) {
+        state.SkipWithError("KORVEL_BENCH_DOC not set");
+        return;
+    }
+    for (auto _ : state) {
+        KorCartella documento;
+        QFile device(percorso);
+        device.open(QIODevice::ReadOnly);
+        TipoFileParsec file(&device);
+        CartellaParsec cartella(file, &documento);
+        if (!cartella.Leggi())
+            state.SkipWithError("read failed");
+        benchmark::DoNotOptimize(documento.GetNumeroDataUnit());
+    }
+    state.counters["bytes"] = double(QFile(percorso).size());
+}
+BENCHMARK(BM_LeggiDocumento)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -16,6 +16,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 ContCampo ContCampo::SuBase(const ContCampo &altra)
@@ -924,7 +925,25 @@ private:
         m_prossimo = (m_prossimo + 1) % kInAttesa;
         attesa.swap(testo);
         __builtin_prefetch(attesa.data_ptr(), 1);
-        testo = QString(caratteri, n);
+        testo = Nuovo(caratteri, n);
+    }
+
+    // The text of the n units (at least 1), laid out as QString(caratteri, n)
+    // lays it out, its block released the same way, without the general
+    // constructor's calls and checks.
+    static QString Nuovo(const QChar *caratteri, int n)
+    {
+        auto *dati = static_cast<QStringData *>(
+            std::malloc(sizeof(QStringData) + (size_t(n) + 1) * sizeof(ushort)));
+        Q_CHECK_PTR(dati);
+        dati->ref.atomic.storeRelaxed(1);
+        dati->size = n;
+        dati->alloc = uint(n) + 1;
+        dati->capacityReserved = 0;
+        dati->offset = sizeof(QStringData);
+        std::memcpy(dati->data(), caratteri, size_t(n) * sizeof(ushort));
+        dati->data()[n] = 0;
+        return QString(QStringDataPtr{dati});
     }
 
     // The n units (at most kUnitaMax) of a and b alike: four at a time, the

@@ -655,8 +655,8 @@ bool LeggiAttributiRiga(const quint16 *unita, int quante, TipoRiga &riga)
 
 // The rows of a large list, made by the kept threads in batches of whole
 // rows while the reading goes on: this thread only finds each row's records
-// and keeps their payloads as stored; a thread unmasks and decodes them and
-// makes the row. The rows join the list in their order as their batches end.
+// and keeps their payloads, unmasked as they are copied; a thread decodes
+// them and makes the row. The rows join the list in their order as their batches end.
 class CartellaParsec::DecodificaRighe
 {
 public:
@@ -702,7 +702,7 @@ public:
     {
         Lotto &lotto = *m_corrente;
         unita = dati != nullptr ? std::max(0, unita) : 0;
-        lotto.voci.push_back(Voce{lotto.unita.Aggiungi(dati, unita), unita, tipo, maschera});
+        lotto.voci.push_back(Voce{lotto.unita.Aggiungi(dati, unita, maschera), unita, tipo});
     }
 
     // After each row: a full batch goes to a thread.
@@ -738,14 +738,14 @@ private:
         size_t inizio;
         int unita;
         int tipo;
-        quint16 maschera;
     };
-    // The payloads' units, appended without being cleared first.
+    // The payloads' units, unmasked as they are appended, without being
+    // cleared first.
     class Unita
     {
     public:
         // Where the units start.
-        size_t Aggiungi(const char *dati, int unita)
+        size_t Aggiungi(const char *dati, int unita, quint16 maschera)
         {
             const size_t inizio = m_numero;
             if (m_numero + size_t(unita) > m_capacita) {
@@ -756,8 +756,7 @@ private:
                 m_dati = std::move(nuovi);
                 m_capacita = capacita;
             }
-            if (unita > 0)
-                std::memcpy(m_dati.get() + m_numero, dati, size_t(unita) * sizeof(quint16));
+            TipoFileParsec::Smaschera(dati, unita, maschera, m_dati.get() + m_numero);
             m_numero += size_t(unita);
             return inizio;
         }
@@ -796,8 +795,7 @@ private:
         }
         bool DecodificaVoce(const Voce &voce, TipoRiga &riga)
         {
-            quint16 *u = unita.Dati() + voce.inizio;
-            TipoFileParsec::Smaschera(reinterpret_cast<const char *>(u), voce.unita, voce.maschera, u);
+            const quint16 *u = unita.Dati() + voce.inizio;
             if (voce.tipo == kRecordAttributiRiga)
                 return LeggiAttributiRiga(u, voce.unita, riga);
             // A row's data straight into its map, empty in a row just made.

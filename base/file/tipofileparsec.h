@@ -7,6 +7,7 @@
 #include <QString>
 #include <QtEndian>
 
+#include <cstring>
 #include <memory>
 
 class QIODevice;
@@ -83,10 +84,30 @@ public:
     void SetGrezziSotto(int livello) { m_livelloGrezzi = livello; }
     const char *GetDatiGrezzi() const { return m_datiGrezzi; }
     quint16 GetMascheraGrezzi() const { return m_mascheraGrezzi; }
-    // The units of a payload as stored, in host order and unmasked.
+    // The units of a payload as stored, in host order and unmasked; verso is
+    // dati itself or apart from it.
     static void Smaschera(const char *dati, int unita, quint16 maschera, quint16 *verso)
     {
-        for (int i = 0; i < unita; ++i)
+        int i = 0;
+#if defined(__GNUC__) && Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+        // Eight units a step, then four, each step read whole before it is
+        // written.
+        typedef quint16 Otto __attribute__((vector_size(16)));
+        for (; i + 8 <= unita; i += 8) {
+            Otto otto;
+            std::memcpy(&otto, dati + 2 * i, sizeof otto);
+            otto ^= maschera;
+            std::memcpy(verso + i, &otto, sizeof otto);
+        }
+        if (i + 4 <= unita) {
+            quint64 quattro = 0;
+            std::memcpy(&quattro, dati + 2 * i, sizeof quattro);
+            quattro ^= quint64(maschera) * 0x0001000100010001ull;
+            std::memcpy(verso + i, &quattro, sizeof quattro);
+            i += 4;
+        }
+#endif
+        for (; i < unita; ++i)
             verso[i] = qFromLittleEndian<quint16>(reinterpret_cast<const uchar *>(dati) + 2 * i)
                        ^ maschera;
     }

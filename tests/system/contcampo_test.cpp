@@ -1014,6 +1014,45 @@ TEST(ContCampo, texts_of_alternate_rows_are_each_shared)
     }
 }
 
+// A text the reader makes anew is laid out as the string class lays out the
+// same units (length, room, start, ending), and grows, changes and is
+// released as one of those.
+TEST(ContCampo, a_text_read_anew_is_laid_out_as_a_string_of_its_units)
+{
+    // Texts this run has not read before.
+    static int giro = 0;
+    for (const int lunghezza : {1, 2, 3, 4, 5, 8, 9, 17, 31, 32, 33, 60}) {
+        QString testo(lunghezza, QLatin1Char('n'));
+        testo[0] = QChar(ushort(0x4E00 + giro++ % 0x5000));
+        testo[lunghezza - 1] = QChar(ushort(0x3400 + lunghezza));
+        const QString fatto(testo.constData(), testo.size());
+        const std::vector<ushort> units = Record(77, testo);
+        ContCampo riga;
+        ASSERT_TRUE(riga.FromUShortArray(units.data(), int(units.size())));
+        const QString &letto = riga.GetValoreRef(77);
+        ASSERT_EQ(letto, testo);
+        ASSERT_FALSE(Permanente(letto));
+        const QStringData *d = const_cast<QString &>(letto).data_ptr();
+        const QStringData *atteso = const_cast<QString &>(fatto).data_ptr();
+        EXPECT_EQ(d->size, atteso->size) << lunghezza;
+        EXPECT_EQ(d->alloc, atteso->alloc) << lunghezza;
+        EXPECT_EQ(d->capacityReserved, atteso->capacityReserved) << lunghezza;
+        EXPECT_EQ(d->offset, atteso->offset) << lunghezza;
+        EXPECT_EQ(letto.utf16()[lunghezza], 0) << lunghezza;
+        EXPECT_EQ(letto.capacity(), fatto.capacity()) << lunghezza;
+
+        QString copia = riga.GetValore(77);
+        copia.append(QStringLiteral("-altro"));
+        copia[0] = QLatin1Char('#');
+        EXPECT_EQ(riga.GetValoreRef(77), testo);
+        EXPECT_EQ(copia, QLatin1Char('#') + testo.mid(1) + QStringLiteral("-altro"));
+        ContCampo seconda;
+        ASSERT_TRUE(seconda.FromUShortArray(units.data(), int(units.size())));
+        riga.Svuota();
+        EXPECT_EQ(seconda.GetValoreRef(77), testo);
+    }
+}
+
 namespace {
 int Conteggio(const QString &testo)
 {

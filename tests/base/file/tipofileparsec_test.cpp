@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -342,6 +343,38 @@ TEST(TipoFileParsec, failed_read_clears_the_previous_record)
     EXPECT_EQ(file.GetTipoRecord(), 0);
     file.ResetErrore();
     EXPECT_FALSE(file.IsFormatoNonValido());
+}
+
+// Payload units unmasked apart or in place, of every length around the wide
+// steps, equal those taken one by one from the little-endian bytes.
+TEST(TipoFileParsec, unmasked_units_equal_those_taken_one_by_one)
+{
+    for (const quint16 maschera : {quint16(0), TipoFileParsec::kMascheraUnita, quint16(0x00FF)}) {
+        for (int unita = 0; unita <= 40; ++unita) {
+            // Odd start: payloads lie at any byte of the read-ahead.
+            QByteArray byte(1 + 2 * unita, Qt::Uninitialized);
+            for (int b = 0; b < byte.size(); ++b)
+                byte[b] = char((b * 37 + unita) & 0xFF);
+            const char *dati = byte.constData() + 1;
+            std::vector<quint16> attese(static_cast<size_t>(unita));
+            for (int i = 0; i < unita; ++i)
+                attese[size_t(i)] =
+                    quint16(uchar(dati[2 * i]) | (uchar(dati[2 * i + 1]) << 8)) ^ maschera;
+
+            // One unit past the end shows a write beyond it.
+            std::vector<quint16> apart(size_t(unita) + 1, 0xABCD);
+            TipoFileParsec::Smaschera(dati, unita, maschera, apart.data());
+            EXPECT_EQ(std::vector<quint16>(apart.begin(), apart.end() - 1), attese) << unita;
+            EXPECT_EQ(apart.back(), 0xABCD) << unita;
+
+            std::vector<quint16> inPosto(size_t(unita) + 1, 0xABCD);
+            std::memcpy(inPosto.data(), dati, size_t(unita) * 2);
+            TipoFileParsec::Smaschera(
+                reinterpret_cast<const char *>(inPosto.data()), unita, maschera, inPosto.data());
+            EXPECT_EQ(std::vector<quint16>(inPosto.begin(), inPosto.end() - 1), attese) << unita;
+            EXPECT_EQ(inPosto.back(), 0xABCD) << unita;
+        }
+    }
 }
 
 } // namespace

@@ -147,6 +147,9 @@ public:
     static bool DecodificaCampi(const quint16 *unita, qint64 n, ContCampo &campi);
 
 private:
+    // The common records of a large list read straight from the read-ahead;
+    // false, with nothing taken, for any other.
+    bool LeggiRecordSemplice();
     bool LeggiRecordUnita();
     bool LeggiRecordByte();
     // A damaged record: marks the format invalid and clears the current record.

@@ -323,7 +323,9 @@ inline bool TipoFileParsec::LeggiRecordSemplice()
             || livello != m_livelloSoloControllato)
             return false;
         // The entries' headers, unmasked one by one.
-        const auto unita = [b, maschera](qint32 i) { return quint16(Int16Da(b + 2 * i) ^ maschera); };
+        const auto unita = [b, maschera](qint32 i) {
+            return quint16(Int16Da(b + 2 * i) ^ maschera);
+        };
         for (qint32 pos = 0; pos < lunghezza;) {
             if (lunghezza - pos < 3)
                 return false;

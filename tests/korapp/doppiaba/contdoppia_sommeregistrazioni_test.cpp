@@ -454,7 +454,8 @@ TEST(SommeRegistrazioniCelle, cells_posted_in_one_call_sum_and_order_as_separate
 }
 
 // The sums find their cells by table, row and field: postings to the same
-// field of other rows and tables, to other fields of the same row, rows
+// field of other rows and tables, to other fields of the same row (fields
+// side by side, far apart and the last the rows hold), rows
 // first posted in any order and far apart, a second rule on one cell and a
 // second round after Scrivi all leave each cell, and the rows' counts and
 // order, as the stepwise text operations and the order of the calls.
@@ -467,7 +468,7 @@ TEST(SommeRegistrazioniCelle, many_cells_of_two_tables_are_each_summed_apart)
             tabella->GetRigaList(RigaList::IdListaBase).AppendRiga(TipoRiga(), false);
     }
     const int righe = std::min(tabelle[0]->GetNumeroRighe(), tabelle[1]->GetNumeroRighe());
-    const int campi[] = {kCella, kCella + 1, kCella + 7};
+    const int campi[] = {kCella - 1, kCella, kCella + 1, kCella + 7, ContCampo::ColonnaMax};
     const char *const importi[] = {"1.25", "-3.5", "0.01", "12", "7.005"};
     const CArrotonda due(2, SU);
     const CArrotonda tre(3, SU);
@@ -484,7 +485,7 @@ TEST(SommeRegistrazioniCelle, many_cells_of_two_tables_are_each_summed_apart)
             const int t = int(caso() % 2);
             // The last row now and then, so that rows come first in any order.
             const int riga = n % 9 == 0 ? righe - 1 : int(caso() % 3);
-            const int ncd = campi[caso() % 3];
+            const int ncd = campi[caso() % std::size(campi)];
             const QString importo = QString::fromLatin1(importi[caso() % 5]);
             const bool aggiungi = caso() % 3 != 0;
             // One cell takes a second rule half way.

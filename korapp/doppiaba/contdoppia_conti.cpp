@@ -401,13 +401,15 @@ static bool RegistraLato(ContDoppia *app,
                          const QString &importoDivisa,
                          bool aggiungi,
                          int modo,
-                         bool centroCosto)
+                         bool centroCosto,
+                         const QString *senzaSegnoNoto = nullptr)
 {
     // The amount is read once, its sign and the text without it too: the
-    // amount in currency is most often the same text.
+    // amount in currency is most often the same text. The caller may know
+    // the text without the sign.
     const LetturaImporto letta = LetturaImporto::Di(importo);
     const int segno = SegnoDi(importo, letta);
-    const QString senzaSegno = SenzaSegno(importo);
+    const QString senzaSegno = senzaSegnoNoto != nullptr ? *senzaSegnoNoto : SenzaSegno(importo);
     // A code that is the very text of the whole code (its part 0 when it
     // has no separator) has no segments to post to.
     const bool senzaSegmenti = !StradePrecedenti::attive
@@ -490,8 +492,20 @@ bool ContDoppia::RegistraContoAvere(const TipoMovDoppia &mov, bool aggiungi, int
     QString importo, importoDivisa;
     if (!mov.GetImportiContoAvere(importo, importoDivisa))
         return false;
-    return RegistraLato(
-        this, tabConti, mov.contoAvere, importo, importoDivisa, aggiungi, modo, false);
+    // The credit side posts the amount with its sign turned: an amount with
+    // no minus is itself that text without its sign.
+    const QString &proprio = mov.contoAvere.importo;
+    const bool senzaMeno =
+        !StradePrecedenti::attive && (proprio.isEmpty() || proprio.constData()[0] != QLatin1Char('-'));
+    return RegistraLato(this,
+                        tabConti,
+                        mov.contoAvere,
+                        importo,
+                        importoDivisa,
+                        aggiungi,
+                        modo,
+                        false,
+                        senzaMeno ? &proprio : nullptr);
 }
 
 bool ContDoppia::RegistraContoIva(const TipoMovDoppia &mov, bool aggiungi, int modo)

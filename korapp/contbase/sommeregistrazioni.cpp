@@ -124,6 +124,17 @@ SommeRegistrazioni::IndiceCelle::Aggiungi(const KDTabDati *tabella)
     return m_tabelle.back();
 }
 
+void SommeRegistrazioni::IndiceCelle::Tabella::Allarga(size_t riga)
+{
+    const size_t passo = std::max({riga + 1, 2 * m_passo, size_t(64)});
+    std::vector<int> celle(size_t(m_colonne) * passo, -1);
+    for (size_t c = 0; c < size_t(m_colonne); ++c)
+        std::copy_n(m_celle.begin() + std::ptrdiff_t(c * m_passo), m_passo,
+                    celle.begin() + std::ptrdiff_t(c * passo));
+    m_celle.swap(celle);
+    m_passo = passo;
+}
+
 SommeRegistrazioni::Rimanda::Rimanda(Parziale &parziale)
     : m_prima(tParziale)
 {

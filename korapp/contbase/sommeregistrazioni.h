@@ -71,7 +71,8 @@ public:
     public:
         static constexpr int kMaxCampo = 0xffff;
 
-        // The cells of one table.
+        // The cells of one table: a number per field and row, the rows of
+        // each field side by side, so that a cell takes one read.
         class Tabella
         {
         public:
@@ -83,31 +84,33 @@ public:
                     m_colonnaDi.resize(size_t(ncd) + 1, -1);
                 int &colonna = m_colonnaDi[size_t(ncd)];
                 if (colonna < 0) {
-                    colonna = int(m_colonne.size());
-                    m_colonne.emplace_back();
+                    colonna = m_colonne++;
+                    m_celle.resize(size_t(m_colonne) * m_passo, -1);
                 }
-                std::vector<int> &celle = m_colonne[size_t(colonna)];
-                if (size_t(riga) >= celle.size())
-                    celle.resize(size_t(riga) + 1, -1);
-                return celle[size_t(riga)];
+                if (size_t(riga) >= m_passo)
+                    Allarga(size_t(riga));
+                return m_celle[size_t(colonna) * m_passo + size_t(riga)];
             }
             // The same, adding nothing.
             int Cerca(int riga, int ncd) const
             {
-                if (ncd < 0 || size_t(ncd) >= m_colonnaDi.size() || riga < 0)
+                if (ncd < 0 || size_t(ncd) >= m_colonnaDi.size() || riga < 0
+                    || size_t(riga) >= m_passo)
                     return -1;
                 const int colonna = m_colonnaDi[size_t(ncd)];
-                if (colonna < 0)
-                    return -1;
-                const std::vector<int> &celle = m_colonne[size_t(colonna)];
-                return size_t(riga) < celle.size() ? celle[size_t(riga)] : -1;
+                return colonna < 0 ? -1 : m_celle[size_t(colonna) * m_passo + size_t(riga)];
             }
 
         private:
             friend class IndiceCelle;
+            // Room for the row in every field.
+            void Allarga(size_t riga);
+
             const KDTabDati *m_tabella = nullptr;
-            std::vector<int> m_colonnaDi;            // by field: its column, -1 for none
-            std::vector<std::vector<int>> m_colonne; // by row: the cell's number
+            std::vector<int> m_colonnaDi; // by field: its column, -1 for none
+            int m_colonne = 0;
+            size_t m_passo = 0;       // rows per column
+            std::vector<int> m_celle; // by column, then by row
         };
 
         // The table's cells, made if new.

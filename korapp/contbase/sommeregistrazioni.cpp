@@ -114,59 +114,25 @@ void AggiungiLetto(SommaImporti &somma,
 // Where this thread's postings are summed instead.
 thread_local SommeRegistrazioni::Parziale *tParziale = nullptr;
 
-size_t Mescola(quint64 chiave)
-{
-    chiave ^= chiave >> 33;
-    chiave *= 0xff51afd7ed558ccdULL;
-    chiave ^= chiave >> 33;
-    return size_t(chiave);
-}
-
 } // namespace
 
-size_t &SommeRegistrazioni::IndiceCelle::Cella(quint64 chiave, bool &nuova)
+SommeRegistrazioni::IndiceCelle::Tabella &
+SommeRegistrazioni::IndiceCelle::Aggiungi(const KDTabDati *tabella)
 {
-    if (2 * (m_occupate + 1) > m_voci.size()) {
-        std::vector<std::pair<quint64, size_t>> prima(std::max<size_t>(64, 2 * m_voci.size()));
-        prima.swap(m_voci);
-        const size_t maschera = m_voci.size() - 1;
-        for (const auto &voce : prima) {
-            if (voce.first == 0)
-                continue;
-            size_t i = Mescola(voce.first) & maschera;
-            while (m_voci[i].first != 0)
-                i = (i + 1) & maschera;
-            m_voci[i] = voce;
-        }
-    }
-    const quint64 segnata = chiave + 1;
-    const size_t maschera = m_voci.size() - 1;
-    size_t i = Mescola(segnata) & maschera;
-    while (m_voci[i].first != 0 && m_voci[i].first != segnata)
-        i = (i + 1) & maschera;
-    nuova = m_voci[i].first == 0;
-    if (nuova) {
-        m_voci[i] = {segnata, 0};
-        ++m_occupate;
-    }
-    return m_voci[i].second;
+    m_tabelle.emplace_back();
+    m_tabelle.back().m_tabella = tabella;
+    return m_tabelle.back();
 }
 
-void SommeRegistrazioni::IndiceCelle::Azzera()
+void SommeRegistrazioni::IndiceCelle::Tabella::Allarga(size_t riga)
 {
-    if (m_occupate > 0)
-        std::fill(m_voci.begin(), m_voci.end(), std::pair<quint64, size_t>(0, 0));
-    m_occupate = 0;
-}
-
-quint64 SommeRegistrazioni::Chiave(std::vector<KDTabDati *> &tabelle, KDTabDati *tabella, int riga, int ncd)
-{
-    size_t t = 0;
-    while (t < tabelle.size() && tabelle[t] != tabella)
-        ++t;
-    if (t == tabelle.size())
-        tabelle.push_back(tabella);
-    return (quint64(t) << 56) | (quint64(quint32(riga)) << 16) | quint64(ncd);
+    const size_t passo = std::max({riga + 1, 2 * m_passo, size_t(64)});
+    std::vector<int> celle(size_t(m_colonne) * passo, -1);
+    for (size_t c = 0; c < size_t(m_colonne); ++c)
+        std::copy_n(m_celle.begin() + std::ptrdiff_t(c * m_passo), m_passo,
+                    celle.begin() + std::ptrdiff_t(c * passo));
+    m_celle.swap(celle);
+    m_passo = passo;
 }
 
 SommeRegistrazioni::Rimanda::Rimanda(Parziale &parziale)
@@ -211,10 +177,10 @@ void SommeRegistrazioni::Parziale::Svuota()
     m_ultimo.Svuota();
     m_valido = true;
     m_registrazioni = 0;
-    m_tabelle.clear();
-    // A run of the next rows posts into about as many cells: the index is
-    // not grown again from its smallest size, a new allocation each time.
-    m_indice.Azzera();
+    // A run of the next rows posts into about as many cells: only those
+    // cells are unnumbered, the index keeps its room.
+    for (const Cella &cella : m_celle)
+        m_indice.DellaTabella(cella.tabella).Cella(cella.riga, cella.ncd) = -1;
     m_celle.clear();
     m_decimali.clear();
 }
@@ -233,42 +199,52 @@ void SommeRegistrazioni::Parziale::AggiungiDecimale(CDecimal *destinazione,
 }
 
 void SommeRegistrazioni::Parziale::Aggiungi(KDTabDati *tabella,
-                                           int riga,
-                                           int ncd,
+                                           const Posta *poste,
+                                           int quante,
                                            const QString &importo,
                                            const CArrotonda &arrotonda,
-                                           int operazione,
                                            const LetturaImporto *letta)
 {
-    if (!m_valido)
+    if (!m_valido || quante <= 0)
         return;
-    // A row that is not there, a text not in units: the calls are made again.
+    // No table, a text not in units: the calls are made again. The cells
+    // share the rule, and so the reading.
     qint64 unita = 0;
-    if (tabella == nullptr || !tabella->GetRighe().IsIndiceValido(riga)
-        || !LeggiImporto(importo, arrotonda, letta, unita)) {
+    if (tabella == nullptr || !LeggiImporto(importo, arrotonda, letta, unita)) {
         m_valido = false;
         return;
     }
-    bool nuova = false;
-    size_t &indice = m_indice.Cella(Chiave(m_tabelle, tabella, riga, ncd), nuova);
-    if (nuova) {
-        indice = m_celle.size();
-        Cella cella;
-        cella.tabella = tabella;
-        cella.riga = riga;
-        cella.ncd = ncd;
-        cella.arrotonda = arrotonda;
-        m_celle.push_back(cella);
+    const RigaList &righe = tabella->GetRighe();
+    IndiceCelle::Tabella &celle = m_indice.DellaTabella(tabella);
+    for (int i = 0; i < quante; ++i) {
+        const Posta &posta = poste[i];
+        // A row that is not there, a field the rows cannot hold: the same.
+        if (!righe.IsIndiceValido(posta.riga) || posta.ncd < 0
+            || posta.ncd > IndiceCelle::kMaxCampo) {
+            m_valido = false;
+            return;
+        }
+        int &indice = celle.Cella(posta.riga, posta.ncd);
+        if (indice < 0) {
+            indice = int(m_celle.size());
+            Cella cella;
+            cella.tabella = tabella;
+            cella.riga = posta.riga;
+            cella.ncd = posta.ncd;
+            cella.arrotonda = arrotonda;
+            m_celle.push_back(cella);
+        }
+        Cella &cella = m_celle[size_t(indice)];
+        qint64 risultato = 0;
+        if (cella.arrotonda != arrotonda
+            || !SommaUnita(cella.unita, unita, posta.operazione, risultato)) {
+            m_valido = false;
+            return;
+        }
+        cella.unita = risultato;
+        ++cella.registrazioni;
+        cella.ultima = ++m_registrazioni;
     }
-    Cella &cella = m_celle[indice];
-    qint64 risultato = 0;
-    if (cella.arrotonda != arrotonda || !SommaUnita(cella.unita, unita, operazione, risultato)) {
-        m_valido = false;
-        return;
-    }
-    cella.unita = risultato;
-    ++cella.registrazioni;
-    cella.ultima = ++m_registrazioni;
 }
 
 bool SommeRegistrazioni::Unisci(const Parziale &parziale)
@@ -312,67 +288,34 @@ bool SommeRegistrazioni::Unisci(const Parziale &parziale)
     return true;
 }
 
-Q_ALWAYS_INLINE size_t SommeRegistrazioni::PostoTabella(const KDTabDati *tabella) const
-{
-    size_t t = 0;
-    while (t < m_tabelle.size() && m_tabelle[t] != tabella)
-        ++t;
-    return t;
-}
-
-Q_ALWAYS_INLINE size_t SommeRegistrazioni::NumeroTabella(KDTabDati *tabella)
-{
-    const size_t t = PostoTabella(tabella);
-    if (t == m_tabelle.size())
-        m_tabelle.push_back(tabella);
-    if (m_ultimaDellaRiga.size() < m_tabelle.size())
-        m_ultimaDellaRiga.resize(m_tabelle.size());
-    return t;
-}
-
 const SommeRegistrazioni::Somma *SommeRegistrazioni::Cerca(KDTabDati *tabella, int riga, int ncd) const
 {
-    const size_t t = PostoTabella(tabella);
-    if (t == m_tabelle.size() || riga < 0)
-        return nullptr;
-    const std::vector<int> &ultime = m_ultimaDellaRiga[t];
-    if (size_t(riga) >= ultime.size())
-        return nullptr;
-    for (int i = ultime[size_t(riga)]; i >= 0; i = m_catena[size_t(i)].prossima) {
-        if (m_catena[size_t(i)].ncd == ncd)
-            return &m_somme[size_t(i)];
-    }
-    return nullptr;
+    const int indice = m_indice.Cerca(tabella, riga, ncd);
+    return indice >= 0 ? &m_somme[size_t(indice)] : nullptr;
 }
 
 SommeRegistrazioni::Somma &
 SommeRegistrazioni::Trova(KDTabDati *tabella, int riga, int ncd, const CArrotonda &arrotonda)
 {
-    return TrovaInRighe(m_ultimaDellaRiga[NumeroTabella(tabella)], tabella, riga, ncd, arrotonda);
+    return TrovaInTabella(m_indice.DellaTabella(tabella), tabella, riga, ncd, arrotonda);
 }
 
-Q_ALWAYS_INLINE SommeRegistrazioni::Somma &SommeRegistrazioni::TrovaInRighe(
-    std::vector<int> &ultime, KDTabDati *tabella, int riga, int ncd, const CArrotonda &arrotonda)
+Q_ALWAYS_INLINE SommeRegistrazioni::Somma &SommeRegistrazioni::TrovaInTabella(
+    IndiceCelle::Tabella &celle, KDTabDati *tabella, int riga, int ncd, const CArrotonda &arrotonda)
 {
-    Q_ASSERT(riga >= 0);
-    if (size_t(riga) >= ultime.size())
-        ultime.resize(size_t(riga) + 1, -1);
-    int &ultima = ultime[size_t(riga)];
-    for (int i = ultima; i >= 0; i = m_catena[size_t(i)].prossima) {
-        if (m_catena[size_t(i)].ncd != ncd)
-            continue;
-        Somma &somma = m_somme[size_t(i)];
+    int &indice = celle.Cella(riga, ncd);
+    if (indice >= 0) {
+        Somma &somma = m_somme[size_t(indice)];
         // Another rule on the same cell: the decimal arithmetic rounds by each.
-        if (somma.arrotonda != arrotonda) {
+        if (Q_UNLIKELY(somma.arrotonda != arrotonda)) {
             if (somma.intera)
                 InDecimale(somma);
             somma.arrotonda = arrotonda;
         }
         return somma;
     }
+    indice = int(m_somme.size());
     Somma somma;
-    m_catena.push_back(Anello{ncd, ultima});
-    ultima = int(m_somme.size());
     somma.tabella = tabella;
     somma.riga = riga;
     somma.ncd = ncd;
@@ -411,9 +354,7 @@ void SommeRegistrazioni::Registra(KDTabDati *tabella,
                                   const LetturaImporto *letta)
 {
     if (Parziale *parziale = tParziale) {
-        for (int i = 0; i < quante; ++i)
-            parziale->Aggiungi(
-                tabella, poste[i].riga, poste[i].ncd, importo, arrotonda, poste[i].operazione, letta);
+        parziale->Aggiungi(tabella, poste, quante, importo, arrotonda, letta);
         return;
     }
     const bool semplice = letta != nullptr && letta->IsSemplice();
@@ -421,18 +362,19 @@ void SommeRegistrazioni::Registra(KDTabDati *tabella,
         return;
     const RigaList &righe = tabella->GetRighe();
     // Found at the first cell of a row that is there, as Trova finds it.
-    std::vector<int> *ultime = nullptr;
+    IndiceCelle::Tabella *celle = nullptr;
     // The reading's units, made once for the cells of the same decimals.
     int decimaliLetti = -1;
     bool lettiSemplici = false;
     qint64 unitaSemplici = 0;
     for (int i = 0; i < quante; ++i) {
         const Posta &posta = poste[i];
-        if (!righe.IsIndiceValido(posta.riga))
+        // The rows hold no field beyond the index's.
+        if (!righe.IsIndiceValido(posta.riga) || posta.ncd < 0 || posta.ncd > IndiceCelle::kMaxCampo)
             continue;
-        if (ultime == nullptr)
-            ultime = &m_ultimaDellaRiga[NumeroTabella(tabella)];
-        Somma &somma = TrovaInRighe(*ultime, tabella, posta.riga, posta.ncd, arrotonda);
+        if (celle == nullptr)
+            celle = &m_indice.DellaTabella(tabella);
+        Somma &somma = TrovaInTabella(*celle, tabella, posta.riga, posta.ncd, arrotonda);
         qint64 unita = 0;
         bool letto = false;
         // A sum of units has decimals the units hold.
@@ -537,8 +479,6 @@ void SommeRegistrazioni::Scrivi()
         tabella->NotifyViewColumnDataChanged(ncd);
     }
     m_somme.clear();
-    m_catena.clear();
-    m_ultimaDellaRiga.clear();
-    m_tabelle.clear();
+    m_indice.Svuota();
     m_ordine = 0;
 }

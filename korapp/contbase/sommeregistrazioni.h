@@ -63,18 +63,84 @@ public:
                           int operazione,
                           const LetturaImporto *letta = nullptr);
 
-    // Open addressing on 64-bit keys, at most half full.
+    // A number per cell, by table, field and row: a cell is found by direct
+    // indexing, with no hashing and no walk. Fields as the rows hold them,
+    // 0 to 65535.
     class IndiceCelle
     {
     public:
-        // The value kept for the key; nuova tells it was added, as 0.
-        size_t &Cella(quint64 chiave, bool &nuova);
-        // Empty, its room kept for as many keys again.
-        void Azzera();
+        static constexpr int kMaxCampo = 0xffff;
+
+        // The cells of one table: a number per field and row, the rows of
+        // each field side by side, so that a cell takes one read.
+        class Tabella
+        {
+        public:
+            // The number kept for the cell, -1 while it has none.
+            Q_ALWAYS_INLINE int &Cella(int riga, int ncd)
+            {
+                Q_ASSERT(riga >= 0 && ncd >= 0 && ncd <= kMaxCampo);
+                if (size_t(ncd) >= m_colonnaDi.size())
+                    m_colonnaDi.resize(size_t(ncd) + 1, -1);
+                int &colonna = m_colonnaDi[size_t(ncd)];
+                if (colonna < 0) {
+                    colonna = m_colonne++;
+                    m_celle.resize(size_t(m_colonne) * m_passo, -1);
+                }
+                if (size_t(riga) >= m_passo)
+                    Allarga(size_t(riga));
+                return m_celle[size_t(colonna) * m_passo + size_t(riga)];
+            }
+            // The same, adding nothing.
+            int Cerca(int riga, int ncd) const
+            {
+                if (ncd < 0 || size_t(ncd) >= m_colonnaDi.size() || riga < 0
+                    || size_t(riga) >= m_passo)
+                    return -1;
+                const int colonna = m_colonnaDi[size_t(ncd)];
+                return colonna < 0 ? -1 : m_celle[size_t(colonna) * m_passo + size_t(riga)];
+            }
+
+        private:
+            friend class IndiceCelle;
+            // Room for the row in every field.
+            void Allarga(size_t riga);
+
+            const KDTabDati *m_tabella = nullptr;
+            std::vector<int> m_colonnaDi; // by field: its column, -1 for none
+            int m_colonne = 0;
+            size_t m_passo = 0;       // rows per column
+            std::vector<int> m_celle; // by column, then by row
+        };
+
+        // The table's cells, made if new.
+        Q_ALWAYS_INLINE Tabella &DellaTabella(const KDTabDati *tabella)
+        {
+            for (Tabella &t : m_tabelle) {
+                if (t.m_tabella == tabella)
+                    return t;
+            }
+            return Aggiungi(tabella);
+        }
+        const Tabella *Cerca(const KDTabDati *tabella) const
+        {
+            for (const Tabella &t : m_tabelle) {
+                if (t.m_tabella == tabella)
+                    return &t;
+            }
+            return nullptr;
+        }
+        int Cerca(const KDTabDati *tabella, int riga, int ncd) const
+        {
+            const Tabella *t = Cerca(tabella);
+            return t != nullptr ? t->Cerca(riga, ncd) : -1;
+        }
+        void Svuota() { m_tabelle.clear(); }
 
     private:
-        std::vector<std::pair<quint64, size_t>> m_voci; // key + 1 (0 is free)
-        size_t m_occupate = 0;
+        Tabella &Aggiungi(const KDTabDati *tabella);
+
+        std::vector<Tabella> m_tabelle;
     };
 
 private:
@@ -120,11 +186,10 @@ public:
             quint64 ultima = 0; // of the run's postings into cells, from 1
         };
         void Aggiungi(KDTabDati *tabella,
-                      int riga,
-                      int ncd,
+                      const Posta *poste,
+                      int quante,
                       const QString &importo,
                       const CArrotonda &arrotonda,
-                      int operazione,
                       const LetturaImporto *letta);
         void AggiungiDecimale(CDecimal *destinazione,
                               const QString &importo,
@@ -140,7 +205,7 @@ public:
         bool m_valido = true;
         UltimoImporto m_ultimo;
         quint64 m_registrazioni = 0;
-        std::vector<KDTabDati *> m_tabelle;
+        // Its tables kept from run to run, their cells unnumbered.
         IndiceCelle m_indice;
         std::vector<Cella> m_celle;
         std::vector<std::pair<CDecimal *, SommaImporti>> m_decimali;
@@ -190,27 +255,15 @@ private:
         int registrazioni = 0;
         quint64 ultima = 0;
     };
-    // A sum's column and the next sum of the same row (-1 for none), apart
-    // from the sums: a row's walk reads only these, a few in one cache line.
-    struct Anello
-    {
-        int ncd;
-        int prossima;
-    };
-
     Somma &Trova(KDTabDati *tabella, int riga, int ncd, const CArrotonda &arrotonda);
-    // The same among the sums of the table's rows.
-    Somma &TrovaInRighe(std::vector<int> &ultime,
-                        KDTabDati *tabella,
-                        int riga,
-                        int ncd,
-                        const CArrotonda &arrotonda);
+    // The same among the table's cells.
+    Somma &TrovaInTabella(IndiceCelle::Tabella &celle,
+                          KDTabDati *tabella,
+                          int riga,
+                          int ncd,
+                          const CArrotonda &arrotonda);
     // The sum of the cell, or null; adds nothing.
     const Somma *Cerca(KDTabDati *tabella, int riga, int ncd) const;
-    // The table's place among those summed into, their count if absent.
-    size_t PostoTabella(const KDTabDati *tabella) const;
-    // The table's number among those summed into, which it becomes if new.
-    size_t NumeroTabella(KDTabDati *tabella);
     // Adds or subtracts the amount; letto when the text was read as `unita`
     // in the cell's decimals.
     static void Aggiungi(Somma &somma,
@@ -223,16 +276,9 @@ private:
 
     bool m_rimandaDecimali = false;
     std::vector<std::pair<CDecimal *, SommaImporti>> m_decimali;
-    std::vector<KDTabDati *> m_tabelle;
-    static quint64 Chiave(std::vector<KDTabDati *> &tabelle, KDTabDati *tabella, int riga, int ncd);
-
-    // The sums by cell: per table, in the order of m_tabelle, the last sum
-    // made of each row (-1 for none), which links to the row's others. A
-    // row's few fields are told apart by a short walk, with no hashing: each
-    // posting finds its cells so.
-    std::vector<std::vector<int>> m_ultimaDellaRiga;
+    // Each sum's number by its cell.
+    IndiceCelle m_indice;
     std::vector<Somma> m_somme;
-    std::vector<Anello> m_catena; // one per sum, at its index
     quint64 m_ordine = 0;
     UltimoImporto m_ultimo;
 };

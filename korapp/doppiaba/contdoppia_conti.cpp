@@ -376,6 +376,24 @@ static int SegnoDi(const QString &importo, const LetturaImporto &letta)
     return letta.IsSemplice() ? letta.Segno() : CStringNumero::ImportoGetSign(importo);
 }
 
+// A side's posting into the class totals and the running difference.
+static void RegistraTotaliEDifferenza(ContDoppia *app,
+                                      const RiferimentoConto &ref,
+                                      const QString &importo,
+                                      bool aggiungi,
+                                      const LetturaImporto &letta)
+{
+    app->AggiornaTotaliClasse(ref.classe, importo, aggiungi, false, &letta);
+    SommeRegistrazioni *somme = app->sommeRegistrazioni;
+    if (somme != nullptr && somme->RimandaDecimali())
+        somme->RegistraDecimale(
+            app->datiBaseConta.differenzaDareAvere, importo, aggiungi ? kSomma : kSottrai, &letta);
+    else if (aggiungi)
+        app->datiBaseConta.differenzaDareAvere.ImportoAddiziona(importo);
+    else
+        app->datiBaseConta.differenzaDareAvere.ImportoSottrai(importo);
+}
+
 static bool RegistraLato(ContDoppia *app,
                          KDTabDati *tabConti,
                          const RiferimentoConto &ref,
@@ -383,41 +401,62 @@ static bool RegistraLato(ContDoppia *app,
                          const QString &importoDivisa,
                          bool aggiungi,
                          int modo,
-                         bool centroCosto)
+                         bool centroCosto,
+                         const QString *senzaSegnoNoto = nullptr)
 {
     // The amount is read once, its sign and the text without it too: the
-    // amount in currency is most often the same text.
+    // amount in currency is most often the same text. The caller may know
+    // the text without the sign.
     const LetturaImporto letta = LetturaImporto::Di(importo);
     const int segno = SegnoDi(importo, letta);
-    const QString senzaSegno = SenzaSegno(importo);
-    app->RegistraImportoConto(
-        importo, segno, senzaSegno, ContBase::ID_TAB_CONTI, ref.riga, aggiungi, modo, &letta);
+    const QString senzaSegno = senzaSegnoNoto != nullptr ? *senzaSegnoNoto : SenzaSegno(importo);
     // A code that is the very text of the whole code (its part 0 when it
     // has no separator) has no segments to post to.
     const bool senzaSegmenti = !StradePrecedenti::attive
                                && CStringTesto::StessiCaratteri(ref.codice, ref.codiceCompleto);
+    SommeRegistrazioni *somme = app->sommeRegistrazioni;
+    const bool inDivisa = app->datiBaseConta.conMultiDivisa && !importoDivisa.isEmpty()
+                          && tabConti != nullptr && tabConti->GetRighe().IsIndiceValido(ref.riga);
+    const bool stessoTesto =
+        inDivisa && !StradePrecedenti::attive && CStringTesto::StessiCaratteri(importoDivisa, importo);
+    // Summed, the amount in currency that is the amount's own text goes to
+    // the account's row with the amount, in one call, where the same rule
+    // rounds both, both post the same text (not so for a zero written with
+    // a minus) and no segment row is posted in between: the row's postings
+    // keep their order.
+    const bool negativo = segno < 0;
+    const QString &valore = negativo ? senzaSegno : importo;
+    if (somme != nullptr && stessoTesto && modo == ContBase::REGISTRA_DARE_AVERE
+        && !importo.isEmpty() && (centroCosto || senzaSegmenti)
+        && CStringTesto::StessiCaratteri(valore, senzaSegno)) {
+        const KorCartella *cartella = app->GetCartella();
+        const CArrotonda &arrotonda = app->datiBaseConta.arrotondaDivisaBase;
+        if (cartella != nullptr && cartella->GetParametri().arrotonda == arrotonda) {
+            const int piu = aggiungi ? kSomma : kSottrai;
+            const int meno = aggiungi ? kSottrai : kSomma;
+            const int saldo = negativo ? meno : piu;
+            const SommeRegistrazioni::Posta poste[4] = {
+                {ref.riga, negativo ? CampiConti::Credit : CampiConti::Debit, piu},
+                {ref.riga, CampiConti::Balance, saldo},
+                {ref.riga, negativo ? CampiConti::CreditCurrency : CampiConti::DebitCurrency, piu},
+                {ref.riga, CampiConti::BalanceCurrency, saldo}};
+            const LetturaImporto lettaAssoluta = letta.Assoluta();
+            somme->Registra(tabConti, poste, 4, valore, arrotonda, &lettaAssoluta);
+            if (!centroCosto)
+                RegistraTotaliEDifferenza(app, ref, importo, aggiungi, letta);
+            return true;
+        }
+    }
+    app->RegistraImportoConto(
+        importo, segno, senzaSegno, ContBase::ID_TAB_CONTI, ref.riga, aggiungi, modo, &letta);
     if (!centroCosto && !senzaSegmenti)
         app->RegistraImportoSegmenti(ref.codiceCompleto, importo, aggiungi, modo);
     if (modo != ContBase::REGISTRA_DARE_AVERE)
         return true;
-    if (!centroCosto) {
-        app->AggiornaTotaliClasse(ref.classe, importo, aggiungi, false, &letta);
-        SommeRegistrazioni *somme = app->sommeRegistrazioni;
-        if (somme != nullptr && somme->RimandaDecimali())
-            somme->RegistraDecimale(app->datiBaseConta.differenzaDareAvere,
-                                    importo,
-                                    aggiungi ? kSomma : kSottrai,
-                                    &letta);
-        else if (aggiungi)
-            app->datiBaseConta.differenzaDareAvere.ImportoAddiziona(importo);
-        else
-            app->datiBaseConta.differenzaDareAvere.ImportoSottrai(importo);
-    }
-    if (app->datiBaseConta.conMultiDivisa && !importoDivisa.isEmpty() && tabConti != nullptr
-        && tabConti->GetRighe().IsIndiceValido(ref.riga)) {
+    if (!centroCosto)
+        RegistraTotaliEDifferenza(app, ref, importo, aggiungi, letta);
+    if (inDivisa) {
         const CArrotonda &arrotonda = app->datiBaseConta.arrotondaDivisaBase;
-        const bool stessoTesto =
-            !StradePrecedenti::attive && CStringTesto::StessiCaratteri(importoDivisa, importo);
         const LetturaImporto lettaDivisa = stessoTesto ? letta : LetturaImporto::Di(importoDivisa);
         const bool negativo = (stessoTesto ? segno : SegnoDi(importoDivisa, lettaDivisa)) < 0;
         const QString assoluto = stessoTesto ? senzaSegno : SenzaSegno(importoDivisa);
@@ -426,7 +465,7 @@ static bool RegistraLato(ContDoppia *app,
         const int meno = aggiungi ? kSottrai : kSomma;
         const int lato = negativo ? CampiConti::CreditCurrency : CampiConti::DebitCurrency;
         const int saldo = negativo ? meno : piu;
-        if (SommeRegistrazioni *somme = app->sommeRegistrazioni) {
+        if (somme != nullptr) {
             const SommeRegistrazioni::Posta poste[2] = {
                 {ref.riga, lato, piu}, {ref.riga, CampiConti::BalanceCurrency, saldo}};
             somme->Registra(tabConti, poste, 2, assoluto, arrotonda, &lettaAssoluta);
@@ -453,8 +492,20 @@ bool ContDoppia::RegistraContoAvere(const TipoMovDoppia &mov, bool aggiungi, int
     QString importo, importoDivisa;
     if (!mov.GetImportiContoAvere(importo, importoDivisa))
         return false;
-    return RegistraLato(
-        this, tabConti, mov.contoAvere, importo, importoDivisa, aggiungi, modo, false);
+    // The credit side posts the amount with its sign turned: an amount with
+    // no minus is itself that text without its sign.
+    const QString &proprio = mov.contoAvere.importo;
+    const bool senzaMeno =
+        !StradePrecedenti::attive && (proprio.isEmpty() || proprio.constData()[0] != QLatin1Char('-'));
+    return RegistraLato(this,
+                        tabConti,
+                        mov.contoAvere,
+                        importo,
+                        importoDivisa,
+                        aggiungi,
+                        modo,
+                        false,
+                        senzaMeno ? &proprio : nullptr);
 }
 
 bool ContDoppia::RegistraContoIva(const TipoMovDoppia &mov, bool aggiungi, int modo)

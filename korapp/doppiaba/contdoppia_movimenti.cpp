@@ -1417,13 +1417,22 @@ void ContDoppia::ApplicaMovimento(bool aggiungi,
 
 void ContDoppia::RegistraMovimento(const TipoMovDoppia &mov, bool aggiungi)
 {
-    if (datiBaseConta.conIva)
+    // A side that posts nothing is passed over before its texts are made:
+    // most rows have one account, no VAT and no cost centre.
+    if (mov.escluso)
+        return;
+    if (datiBaseConta.conIva && mov.contoIva.registra)
         RegistraContoIva(mov, aggiungi, REGISTRA_DARE_AVERE);
-    RegistraContoDare(mov, aggiungi, REGISTRA_DARE_AVERE);
-    RegistraContoAvere(mov, aggiungi, REGISTRA_DARE_AVERE);
-    RegistraCc3(mov, aggiungi, REGISTRA_DARE_AVERE);
-    RegistraCc1(mov, aggiungi, REGISTRA_DARE_AVERE);
-    RegistraCc2(mov, aggiungi, REGISTRA_DARE_AVERE);
+    if (mov.contoDare.registra)
+        RegistraContoDare(mov, aggiungi, REGISTRA_DARE_AVERE);
+    if (mov.contoAvere.registra)
+        RegistraContoAvere(mov, aggiungi, REGISTRA_DARE_AVERE);
+    if (mov.cc3.registra)
+        RegistraCc3(mov, aggiungi, REGISTRA_DARE_AVERE);
+    if (mov.cc1.registra)
+        RegistraCc1(mov, aggiungi, REGISTRA_DARE_AVERE);
+    if (mov.cc2.registra)
+        RegistraCc2(mov, aggiungi, REGISTRA_DARE_AVERE);
 }
 
 bool ContDoppia::RicalcolaRigheInBlocco(KDTabDati *tabella, WaitTool *attesa, bool &completo)

@@ -454,27 +454,48 @@ TEST(SommeRegistrazioniCelle, cells_posted_in_one_call_sum_and_order_as_separate
 }
 
 // The sums find their cells by table, row and field: postings to the same
-// field of other rows and tables, to other fields of the same row, rows
-// first posted in any order and far apart, a second rule on one cell and a
-// second round after Scrivi all leave each cell, and the rows' counts and
-// order, as the stepwise text operations and the order of the calls.
+// field of other rows and tables, to other fields of the same row (fields
+// side by side, far apart and the last the rows hold), rows first posted in
+// any order and far apart (rows further and further down once cells are
+// there), a second rule on one cell, all leave each cell, and the rows'
+// counts and order, as the stepwise text operations and the order of the
+// calls; directly, and in runs of a few postings summed apart and merged
+// (posted directly where a run cannot be merged).
 TEST(SommeRegistrazioniCelle, many_cells_of_two_tables_are_each_summed_apart)
 {
     DocumentoDoppia doc(T(100, 100));
     KDTabDati *tabelle[] = {doc.Tabella(TOTALI), doc.Tabella(CONTI)};
     for (KDTabDati *tabella : tabelle) {
-        while (tabella->GetNumeroRighe() < 40)
+        while (tabella->GetNumeroRighe() < 300)
             tabella->GetRigaList(RigaList::IdListaBase).AppendRiga(TipoRiga(), false);
     }
     const int righe = std::min(tabelle[0]->GetNumeroRighe(), tabelle[1]->GetNumeroRighe());
-    const int campi[] = {kCella, kCella + 1, kCella + 7};
+    const int campi[] = {kCella - 1, kCella, kCella + 1, kCella + 7, ContCampo::ColonnaMax};
     const char *const importi[] = {"1.25", "-3.5", "0.01", "12", "7.005"};
     const CArrotonda due(2, SU);
     const CArrotonda tre(3, SU);
     std::mt19937 caso(7);
-    for (int giro = 0; giro < 2; ++giro) {
+    for (int giro = 0; giro < 4; ++giro) {
         SCOPED_TRACE(giro);
+        const bool inRun = giro % 2 == 1;
         SommeRegistrazioni somme;
+        struct Posta
+        {
+            int t, riga, ncd;
+            QString importo;
+            const CArrotonda *arrotonda;
+            int operazione;
+        };
+        std::vector<Posta> run;
+        const auto registra = [&] {
+            for (const Posta &p : run)
+                somme.Registra(tabelle[p.t], p.riga, p.ncd, p.importo, *p.arrotonda, p.operazione);
+        };
+        const auto chiudiRun = [&] {
+            if (!inRun || !RegistraInRun(somme, registra))
+                registra();
+            run.clear();
+        };
         // Expected cells as the stepwise operations leave them, and per
         // table the rows' postings and the order of each row's last one.
         std::map<std::tuple<int, int, int>, ContCampo> attese;
@@ -482,23 +503,32 @@ TEST(SommeRegistrazioniCelle, many_cells_of_two_tables_are_each_summed_apart)
         quint64 ordine = 0;
         for (int n = 0; n < 400; ++n) {
             const int t = int(caso() % 2);
-            // The last row now and then, so that rows come first in any order.
-            const int riga = n % 9 == 0 ? righe - 1 : int(caso() % 3);
-            const int ncd = campi[caso() % 3];
+            // Rows further down now and then, and the last one, so that rows
+            // come first in any order.
+            const int riga = n % 9 == 0    ? n * 2 % righe
+                             : n % 13 == 0 ? righe - 1
+                                           : int(caso() % 3);
+            const int ncd = campi[caso() % std::size(campi)];
             const QString importo = QString::fromLatin1(importi[caso() % 5]);
             const bool aggiungi = caso() % 3 != 0;
             // One cell takes a second rule half way.
             const CArrotonda &arrotonda = t == 1 && riga == 1 && ncd == kCella && n > 200 ? tre : due;
-            ContCampo &attesa = attese[{t, riga, ncd}];
-            if (attesa.IsEmpty())
+            // From the stored value at the cell's first posting: a cell
+            // summed to zero on the way reads empty again.
+            const auto [voce, prima] = attese.try_emplace({t, riga, ncd});
+            ContCampo &attesa = voce->second;
+            if (prima)
                 attesa.SetValore(ncd, tabelle[t]->GetRighe().At(riga).CampoDatiGetString(ncd));
             attesa.SetDecimal(ncd, importo, arrotonda, aggiungi ? 1 : 2);
-            somme.Registra(tabelle[t], riga, ncd, importo, arrotonda,
-                           aggiungi ? SommeRegistrazioni::kSomma : SommeRegistrazioni::kSottrai);
+            run.push_back({t, riga, ncd, importo, &arrotonda,
+                           aggiungi ? SommeRegistrazioni::kSomma : SommeRegistrazioni::kSottrai});
+            if (run.size() == 4)
+                chiudiRun();
             auto &riassunto = righeAttese[{t, riga}];
             ++riassunto.first;
             riassunto.second = ++ordine;
         }
+        chiudiRun();
         for (int t = 0; t < 2; ++t) {
             std::vector<std::tuple<quint64, int, int>> attesi;
             for (const auto &[chiave, riassunto] : righeAttese) {

@@ -7,6 +7,7 @@
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"
 #include "system/cstringtesto.h"
+#include "system/stradeprecedenti.h"
 
 namespace {
 
@@ -260,10 +261,21 @@ bool ContDoppia::CompletaDivisaMovimento(TipoRiga &riga,
     if (inBase && mov.importoDivisa.isEmpty() && importo.isEmpty() && cambioRiga.isEmpty())
         cambio.clear();
 
-    cambiato |= ImpostaCampo(riga, CampiMovDoppia::ExchangeCurrency, divisa);
-    cambiato |= ImpostaCampo(riga, CampiMovDoppia::ExchangeRate, cambio);
+    // A field that already holds its text is left alone, as the write would
+    // leave it: told from the texts read above, before any write moves them.
+    const auto uguale = [](const QString &attuale, const QString &testo) {
+        return !StradePrecedenti::attive && !testo.isEmpty() && CStringTesto::Uguali(attuale, testo);
+    };
+    const bool divisaUguale = uguale(divisaRiga, divisa);
+    const bool cambioUguale = uguale(cambioRiga, cambio);
+    const bool importoUguale = uguale(importoRiga, importo);
+    if (!divisaUguale)
+        cambiato |= ImpostaCampo(riga, CampiMovDoppia::ExchangeCurrency, divisa);
+    if (!cambioUguale)
+        cambiato |= ImpostaCampo(riga, CampiMovDoppia::ExchangeRate, cambio);
     cambiato |= ImpostaCampo(riga, CampiMovDoppia::ExchangeMultiplier, moltiplicatore);
-    cambiato |= ImpostaCampo(riga, CampiMovDoppia::Amount, importo);
+    if (!importoUguale)
+        cambiato |= ImpostaCampo(riga, CampiMovDoppia::Amount, importo);
     return true;
 }
 

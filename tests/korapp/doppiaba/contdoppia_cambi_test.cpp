@@ -5,9 +5,12 @@
 #include "korapp/doppiaba/contdoppia.h"
 #include "korapp/doppiaba/tipomovdoppia.h"
 #include "system/carrotonda.h"
+#include "system/stradeprecedenti.h"
 #include "tests/korapp/contbase/contbasetestsupport.h"
 #include "tests/support/casename.h"
 #include "tests/support/qstringprinter.h"
+
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -413,6 +416,31 @@ TEST_P(ContDoppiaDivisaMovimento, derives_the_amount_from_the_amount_in_currency
     const TipoMovDoppia mov = Lettura(riga, c.data, c.dare, c.avere);
     EXPECT_EQ(doc.app->CompletaDivisaMovimento(riga, mov), c.esito);
     ControllaCampi(riga, c.attesi);
+}
+
+// The change flag tells whether the fields changed, on today's road and on
+// the replaced one (which writes every field); completed again, the row
+// changes nothing.
+TEST_P(ContDoppiaDivisaMovimento, tells_whether_the_fields_changed)
+{
+    const CasoMovimento &c = GetParam();
+    for (int precedenti = 0; precedenti < 2; ++precedenti) {
+        SCOPED_TRACE(precedenti == 1 ? "replaced road" : "today's road");
+        StradePrecedenti::attive = precedenti == 1;
+        const auto ripristina = qScopeGuard([] { StradePrecedenti::attive = false; });
+        Documento doc(3);
+        doc.CambiDiProva();
+        TipoRiga riga = RigaMovimento(c.riga, c.tipoDoc);
+        const ContCampo prima = riga.campiDati;
+        bool cambiato = false;
+        doc.app->CompletaDivisaMovimento(riga, Lettura(riga, c.data, c.dare, c.avere), cambiato);
+        EXPECT_EQ(cambiato, !(riga.campiDati == prima));
+        ControllaCampi(riga, c.attesi);
+        const ContCampo completa = riga.campiDati;
+        doc.app->CompletaDivisaMovimento(riga, Lettura(riga, c.data, c.dare, c.avere), cambiato);
+        EXPECT_FALSE(cambiato);
+        EXPECT_TRUE(riga.campiDati == completa);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -130,7 +130,7 @@ bool TestoUno(const QString &testo)
 // Equal texts need no parsing; "1.5" and "1.50" are equal numbers.
 bool NumeriDiversi(const QString &a, const QString &b)
 {
-    return a != b && !(Decimale(a) == Decimale(b));
+    return !CStringTesto::Uguali(a, b) && !(Decimale(a) == Decimale(b));
 }
 
 // A message id of the text class.

@@ -264,7 +264,8 @@ bool ContDoppia::CompletaDivisaMovimento(TipoRiga &riga,
     // A field that already holds its text is left alone, as the write would
     // leave it: told from the texts read above, before any write moves them.
     const auto uguale = [](const QString &attuale, const QString &testo) {
-        return !StradePrecedenti::attive && !testo.isEmpty() && CStringTesto::Uguali(attuale, testo);
+        return !StradePrecedenti::attive && !testo.isEmpty()
+               && CStringTesto::Uguali(attuale, testo);
     };
     const bool divisaUguale = uguale(divisaRiga, divisa);
     const bool cambioUguale = uguale(cambioRiga, cambio);

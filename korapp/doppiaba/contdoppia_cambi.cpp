@@ -283,12 +283,17 @@ bool ContDoppia::CompletaDivisaMovimento(TipoRiga &riga,
 bool ContDoppia::ScriviImportiExtra(TipoRiga &riga, const TipoMovDoppia &mov) const
 {
     bool cambiato = ContBase::ScriviImportiExtra(riga, mov);
+    // The debit side posts its amounts as they are (GetImportiContoDare):
+    // the record's own texts are written, not copies of them.
+    static const QString nessuno;
+    const RiferimentoConto &dare = mov.contoDare;
+    const bool registraDare = dare.registra && !mov.escluso;
+    cambiato |= riga.CampoDatiSetSeDiverso(kMovImportoDare, registraDare ? dare.importo : nessuno);
+    if (datiBaseConta.conMultiDivisa)
+        cambiato |= riga.CampoDatiSetSeDiverso(kMovImportoDareDivisa,
+                                               registraDare ? dare.importoDivisa : nessuno);
     QString importo;
     QString importoDivisa;
-    mov.GetImportiContoDare(importo, importoDivisa);
-    cambiato |= riga.CampoDatiSetSeDiverso(kMovImportoDare, importo);
-    if (datiBaseConta.conMultiDivisa)
-        cambiato |= riga.CampoDatiSetSeDiverso(kMovImportoDareDivisa, importoDivisa);
     mov.GetImportiContoAvere(importo, importoDivisa);
     cambiato |= riga.CampoDatiSetSeDiverso(kMovImportoAvere, importo);
     if (datiBaseConta.conMultiDivisa)

@@ -234,12 +234,20 @@ bool ContDoppia::CompletaDivisaMovimento(TipoRiga &riga,
     if (inBase && !importoRiga.isEmpty() && importoDivisa.isEmpty())
         return false;
 
-    QString importo;
+    // The amount worked out; in the basic currency at the document's
+    // decimals, the amount in currency's own text.
+    QString calcolato;
+    const QString *importo = &calcolato;
     QString cambio;
     QString moltiplicatore;
     if (inBase) {
         cambio = QStringLiteral("1");
-        ImportoBaseDaDivisa(mov.importoDivisa, importo);
+        if (!StradePrecedenti::attive
+            && ::ArrotondaImporti(GetCartella(), datiBaseConta).GetDecimals()
+                   == datiBaseConta.arrotondaDivisaBase.GetDecimals())
+            importo = &mov.importoDivisa;
+        else
+            ImportoBaseDaDivisa(mov.importoDivisa, calcolato);
     } else {
         std::optional<TipoRiga> appoggio;
         const TipoRiga *rigaCambio = CambioStoricoRiga(divisa, mov.data, appoggio);
@@ -249,16 +257,16 @@ bool ContDoppia::CompletaDivisaMovimento(TipoRiga &riga,
         moltiplicatore = rigaCambio->CampoDatiGetString(StoricoCambi::CD_CAMBI_MOLT);
         const QString &apertura = rigaCambio->CampoDatiGetRef(StoricoCambi::CD_CAMBI_APER);
         if (riga.CampoDatiGetRef(kMovTipoDoc) == kTipoDocApertura && !apertura.isEmpty()) {
-            CambioConverti(apertura, moltiplicatore, mov.importoDivisa, importo);
+            CambioConverti(apertura, moltiplicatore, mov.importoDivisa, calcolato);
             cambio = apertura;
         } else {
             cambio = cambioRiga.isEmpty()
                          ? rigaCambio->CampoDatiGetString(StoricoCambi::CD_CAMBI_CAMBIO)
                          : cambioRiga;
-            CambioConverti(cambio, moltiplicatore, importoDivisa, importo);
+            CambioConverti(cambio, moltiplicatore, importoDivisa, calcolato);
         }
     }
-    if (inBase && mov.importoDivisa.isEmpty() && importo.isEmpty() && cambioRiga.isEmpty())
+    if (inBase && mov.importoDivisa.isEmpty() && importo->isEmpty() && cambioRiga.isEmpty())
         cambio.clear();
 
     // A field that already holds its text is left alone, as the write would
@@ -269,14 +277,14 @@ bool ContDoppia::CompletaDivisaMovimento(TipoRiga &riga,
     };
     const bool divisaUguale = uguale(divisaRiga, divisa);
     const bool cambioUguale = uguale(cambioRiga, cambio);
-    const bool importoUguale = uguale(importoRiga, importo);
+    const bool importoUguale = uguale(importoRiga, *importo);
     if (!divisaUguale)
         cambiato |= ImpostaCampo(riga, CampiMovDoppia::ExchangeCurrency, divisa);
     if (!cambioUguale)
         cambiato |= ImpostaCampo(riga, CampiMovDoppia::ExchangeRate, cambio);
     cambiato |= ImpostaCampo(riga, CampiMovDoppia::ExchangeMultiplier, moltiplicatore);
     if (!importoUguale)
-        cambiato |= ImpostaCampo(riga, CampiMovDoppia::Amount, importo);
+        cambiato |= ImpostaCampo(riga, CampiMovDoppia::Amount, *importo);
     return true;
 }
 

@@ -147,8 +147,10 @@ bool TipoMovBase::LeggiRiga(const TipoRiga &dati, ContBase *cont)
         codiceIva = GetCodiceValido(codiceIvaTesto);
         NormalizzaSegnoCodice(codiceIva);
         bool ivaUsabile = false;
-        KDTabDati *tabIva = Tabella(cont, ContBase::ID_TAB_CODICIIVA);
-        if (!codiceIva.isEmpty() && tabIva != nullptr) {
+        // The table is looked up only for a code to find in it.
+        KDTabDati *tabIva =
+            codiceIva.isEmpty() ? nullptr : Tabella(cont, ContBase::ID_TAB_CODICIIVA);
+        if (tabIva != nullptr) {
             int trovata = -1;
             if (!tabIva->TrovaRiga(CampiCodIva::VatCode, codiceIva, trovata) || trovata < 0) {
                 ivaNonTrovato = true;
@@ -282,19 +284,29 @@ bool TipoMovBase::CalcolaStato(const PosizioneCella &posizione,
                                const TipoRiga &dati,
                                ContBase *cont)
 {
-    if (cont != nullptr && TipoTabella(cont, posizione.idTabella) == ContBase::ID_TAB_MOVIMENTI) {
+    if (cont != nullptr) {
+        // The date flags of a transaction row; which kind of rows the table
+        // holds is looked up only for a flag to set, as most rows set none.
         const DatiBaseConta &d = cont->datiBaseConta;
+        bool prima = false;
+        bool dopo = false;
+        bool bloccata = false;
+        bool senzaData = false;
         if (!data.isEmpty()) {
-            if (!d.dataInizio.isEmpty() && CStringTesto::Minore(data, d.dataInizio))
-                primaDelPeriodo = true;
-            if (!d.dataFine.isEmpty() && CStringTesto::Minore(d.dataFine, data))
-                dopoIlPeriodo = true;
-            if (!d.bloccoRegistrazioniData.isEmpty() && data <= d.bloccoRegistrazioniData
-                && dati.CampoDatiGetRef(CampiMov::LockNumber).isEmpty())
-                dataBloccata = true;
-        } else if ((d.dataRegistrazioneObbligatoria || !d.bloccoRegistrazioniData.isEmpty())
-                   && conDatiContabili) {
-            senzaDataConCc = true;
+            prima = !d.dataInizio.isEmpty() && CStringTesto::Minore(data, d.dataInizio);
+            dopo = !d.dataFine.isEmpty() && CStringTesto::Minore(d.dataFine, data);
+            bloccata = !d.bloccoRegistrazioniData.isEmpty() && data <= d.bloccoRegistrazioniData
+                       && dati.CampoDatiGetRef(CampiMov::LockNumber).isEmpty();
+        } else {
+            senzaData = (d.dataRegistrazioneObbligatoria || !d.bloccoRegistrazioniData.isEmpty())
+                        && conDatiContabili;
+        }
+        if ((prima || dopo || bloccata || senzaData)
+            && TipoTabella(cont, posizione.idTabella) == ContBase::ID_TAB_MOVIMENTI) {
+            primaDelPeriodo |= prima;
+            dopoIlPeriodo |= dopo;
+            dataBloccata |= bloccata;
+            senzaDataConCc |= senzaData;
         }
     }
 

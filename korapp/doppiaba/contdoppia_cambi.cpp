@@ -7,6 +7,7 @@
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"
 #include "system/cstringtesto.h"
+#include "system/stradeprecedenti.h"
 
 namespace {
 
@@ -233,12 +234,20 @@ bool ContDoppia::CompletaDivisaMovimento(TipoRiga &riga,
     if (inBase && !importoRiga.isEmpty() && importoDivisa.isEmpty())
         return false;
 
-    QString importo;
+    // The amount worked out; in the basic currency at the document's
+    // decimals, the amount in currency's own text.
+    QString calcolato;
+    const QString *importo = &calcolato;
     QString cambio;
     QString moltiplicatore;
     if (inBase) {
         cambio = QStringLiteral("1");
-        ImportoBaseDaDivisa(mov.importoDivisa, importo);
+        if (!StradePrecedenti::attive
+            && ::ArrotondaImporti(GetCartella(), datiBaseConta).GetDecimals()
+                   == datiBaseConta.arrotondaDivisaBase.GetDecimals())
+            importo = &mov.importoDivisa;
+        else
+            ImportoBaseDaDivisa(mov.importoDivisa, calcolato);
     } else {
         std::optional<TipoRiga> appoggio;
         const TipoRiga *rigaCambio = CambioStoricoRiga(divisa, mov.data, appoggio);
@@ -248,34 +257,51 @@ bool ContDoppia::CompletaDivisaMovimento(TipoRiga &riga,
         moltiplicatore = rigaCambio->CampoDatiGetString(StoricoCambi::CD_CAMBI_MOLT);
         const QString &apertura = rigaCambio->CampoDatiGetRef(StoricoCambi::CD_CAMBI_APER);
         if (riga.CampoDatiGetRef(kMovTipoDoc) == kTipoDocApertura && !apertura.isEmpty()) {
-            CambioConverti(apertura, moltiplicatore, mov.importoDivisa, importo);
+            CambioConverti(apertura, moltiplicatore, mov.importoDivisa, calcolato);
             cambio = apertura;
         } else {
             cambio = cambioRiga.isEmpty()
                          ? rigaCambio->CampoDatiGetString(StoricoCambi::CD_CAMBI_CAMBIO)
                          : cambioRiga;
-            CambioConverti(cambio, moltiplicatore, importoDivisa, importo);
+            CambioConverti(cambio, moltiplicatore, importoDivisa, calcolato);
         }
     }
-    if (inBase && mov.importoDivisa.isEmpty() && importo.isEmpty() && cambioRiga.isEmpty())
+    if (inBase && mov.importoDivisa.isEmpty() && importo->isEmpty() && cambioRiga.isEmpty())
         cambio.clear();
 
-    cambiato |= ImpostaCampo(riga, CampiMovDoppia::ExchangeCurrency, divisa);
-    cambiato |= ImpostaCampo(riga, CampiMovDoppia::ExchangeRate, cambio);
+    // A field that already holds its text is left alone, as the write would
+    // leave it: told from the texts read above, before any write moves them.
+    const auto uguale = [](const QString &attuale, const QString &testo) {
+        return !StradePrecedenti::attive && !testo.isEmpty()
+               && CStringTesto::Uguali(attuale, testo);
+    };
+    const bool divisaUguale = uguale(divisaRiga, divisa);
+    const bool cambioUguale = uguale(cambioRiga, cambio);
+    const bool importoUguale = uguale(importoRiga, *importo);
+    if (!divisaUguale)
+        cambiato |= ImpostaCampo(riga, CampiMovDoppia::ExchangeCurrency, divisa);
+    if (!cambioUguale)
+        cambiato |= ImpostaCampo(riga, CampiMovDoppia::ExchangeRate, cambio);
     cambiato |= ImpostaCampo(riga, CampiMovDoppia::ExchangeMultiplier, moltiplicatore);
-    cambiato |= ImpostaCampo(riga, CampiMovDoppia::Amount, importo);
+    if (!importoUguale)
+        cambiato |= ImpostaCampo(riga, CampiMovDoppia::Amount, *importo);
     return true;
 }
 
 bool ContDoppia::ScriviImportiExtra(TipoRiga &riga, const TipoMovDoppia &mov) const
 {
     bool cambiato = ContBase::ScriviImportiExtra(riga, mov);
+    // The debit side posts its amounts as they are (GetImportiContoDare):
+    // the record's own texts are written, not copies of them.
+    static const QString nessuno;
+    const RiferimentoConto &dare = mov.contoDare;
+    const bool registraDare = dare.registra && !mov.escluso;
+    cambiato |= riga.CampoDatiSetSeDiverso(kMovImportoDare, registraDare ? dare.importo : nessuno);
+    if (datiBaseConta.conMultiDivisa)
+        cambiato |= riga.CampoDatiSetSeDiverso(kMovImportoDareDivisa,
+                                               registraDare ? dare.importoDivisa : nessuno);
     QString importo;
     QString importoDivisa;
-    mov.GetImportiContoDare(importo, importoDivisa);
-    cambiato |= riga.CampoDatiSetSeDiverso(kMovImportoDare, importo);
-    if (datiBaseConta.conMultiDivisa)
-        cambiato |= riga.CampoDatiSetSeDiverso(kMovImportoDareDivisa, importoDivisa);
     mov.GetImportiContoAvere(importo, importoDivisa);
     cambiato |= riga.CampoDatiSetSeDiverso(kMovImportoAvere, importo);
     if (datiBaseConta.conMultiDivisa)

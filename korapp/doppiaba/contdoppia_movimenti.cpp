@@ -130,7 +130,7 @@ bool TestoUno(const QString &testo)
 // Equal texts need no parsing; "1.5" and "1.50" are equal numbers.
 bool NumeriDiversi(const QString &a, const QString &b)
 {
-    return a != b && !(Decimale(a) == Decimale(b));
+    return !CStringTesto::Uguali(a, b) && !(Decimale(a) == Decimale(b));
 }
 
 // A message id of the text class.
@@ -1085,8 +1085,11 @@ bool ContDoppia::CalcolaImportiLati(TipoRiga &riga)
     const QString importo = !StradePrecedenti::attive && ImportoGiaArrotondato(importoRiga, decimali)
                                 ? importoRiga
                                 : ImportoToString(Decimale(importoRiga));
-    QString importoDare = importo;
-    QString importoAvere = importo;
+    // Without VAT both sides post the amount itself, not copies of it.
+    QString importoDareIva;
+    QString importoAvereIva;
+    const QString *importoDare = &importo;
+    const QString *importoAvere = &importo;
     QString lato;
     bool cambiato = false;
     if (datiBaseConta.conIva) {
@@ -1094,21 +1097,23 @@ bool ContDoppia::CalcolaImportiLati(TipoRiga &riga)
         const bool applicata = iva.CalcolaRiga(riga, importo);
         cambiato = iva.rigaModificata;
         if (applicata) {
-            importoDare = iva.csImportoRegContoCompleto;
-            importoAvere = iva.csImportoRegContoCompleto;
+            importoDareIva = iva.csImportoRegContoCompleto;
+            importoAvereIva = iva.csImportoRegContoCompleto;
             if (iva.ivaNegativa) {
                 lato = riga.CampoDatiGetString(CampiMovDoppia::AccountCredit);
-                importoAvere = iva.csImportoRegContoSenzaIva;
+                importoAvereIva = iva.csImportoRegContoSenzaIva;
             } else {
                 lato = riga.CampoDatiGetString(CampiMovDoppia::AccountDebit);
-                importoDare = iva.csImportoRegContoSenzaIva;
+                importoDareIva = iva.csImportoRegContoSenzaIva;
             }
             // The VAT amounts are worked out without sign: a negative amount
             // (a reversal) gives its sides back their sign.
             if (CStringNumero::ImportoGetSign(importo) < 0) {
-                importoDare = CStringNumero::ImportoInvertiSegno(importoDare);
-                importoAvere = CStringNumero::ImportoInvertiSegno(importoAvere);
+                importoDareIva = CStringNumero::ImportoInvertiSegno(importoDareIva);
+                importoAvereIva = CStringNumero::ImportoInvertiSegno(importoAvereIva);
             }
+            importoDare = &importoDareIva;
+            importoAvere = &importoAvereIva;
         }
         if (iva.csContoIva.isEmpty() && lato.isEmpty()) {
             lato = riga.CampoDatiGetString(CampiMovDoppia::AccountCredit);
@@ -1116,8 +1121,8 @@ bool ContDoppia::CalcolaImportiLati(TipoRiga &riga)
                 lato = riga.CampoDatiGetString(CampiMovDoppia::AccountDebit);
         }
     }
-    cambiato |= riga.CampoDatiSetSeDiverso(kMovImportoDare, importoDare);
-    cambiato |= riga.CampoDatiSetSeDiverso(kMovImportoAvere, importoAvere);
+    cambiato |= riga.CampoDatiSetSeDiverso(kMovImportoDare, *importoDare);
+    cambiato |= riga.CampoDatiSetSeDiverso(kMovImportoAvere, *importoAvere);
     cambiato |= riga.CampoDatiSetSeDiverso(CampiMov::VatTwinAccount, lato);
     return cambiato;
 }

@@ -2,12 +2,16 @@
 #include "base/document/parametrinuovacartella.h"
 #include "base/table/tiporiga.h"
 #include "korapp/cambi/storicocambi.h"
+#include "korapp/contbase/riferimentoconto.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "korapp/doppiaba/tipomovdoppia.h"
 #include "system/carrotonda.h"
+#include "system/stradeprecedenti.h"
 #include "tests/korapp/contbase/contbasetestsupport.h"
 #include "tests/support/casename.h"
 #include "tests/support/qstringprinter.h"
+
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -415,6 +419,31 @@ TEST_P(ContDoppiaDivisaMovimento, derives_the_amount_from_the_amount_in_currency
     ControllaCampi(riga, c.attesi);
 }
 
+// The change flag tells whether the fields changed, on today's road and on
+// the replaced one (which writes every field); completed again, the row
+// changes nothing.
+TEST_P(ContDoppiaDivisaMovimento, tells_whether_the_fields_changed)
+{
+    const CasoMovimento &c = GetParam();
+    for (int precedenti = 0; precedenti < 2; ++precedenti) {
+        SCOPED_TRACE(precedenti == 1 ? "replaced road" : "today's road");
+        StradePrecedenti::attive = precedenti == 1;
+        const auto ripristina = qScopeGuard([] { StradePrecedenti::attive = false; });
+        Documento doc(3);
+        doc.CambiDiProva();
+        TipoRiga riga = RigaMovimento(c.riga, c.tipoDoc);
+        const ContCampo prima = riga.campiDati;
+        bool cambiato = false;
+        doc.app->CompletaDivisaMovimento(riga, Lettura(riga, c.data, c.dare, c.avere), cambiato);
+        EXPECT_EQ(cambiato, !(riga.campiDati == prima));
+        ControllaCampi(riga, c.attesi);
+        const ContCampo completa = riga.campiDati;
+        doc.app->CompletaDivisaMovimento(riga, Lettura(riga, c.data, c.dare, c.avere), cambiato);
+        EXPECT_FALSE(cambiato);
+        EXPECT_TRUE(riga.campiDati == completa);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Casi,
     ContDoppiaDivisaMovimento,
@@ -591,5 +620,32 @@ INSTANTIATE_TEST_SUITE_P(
             "basic_only_leaves_the_currency_fields", false, false, "100.00", "2", "-100.00", "4"},
         CasoImportiExtra{"excluded_row_removes_them", true, true, "", "", "", ""}),
     korvel::NomiCasi(&CasoImportiExtra::nome));
+
+// Only the side that posts writes its amounts; the other's are removed.
+TEST(ContDoppiaCambi, a_side_not_posted_writes_no_amounts)
+{
+    Documento doc;
+    doc.app->datiBaseConta.conMultiDivisa = true;
+    for (const bool dare : {true, false}) {
+        SCOPED_TRACE(dare ? "debit posted" : "credit posted");
+        TipoMovDoppia mov;
+        mov.Inizializza(0);
+        mov.contoDare.registra = dare;
+        mov.contoAvere.registra = !dare;
+        for (RiferimentoConto *lato : {&mov.contoDare, &mov.contoAvere}) {
+            lato->importo = QStringLiteral("100.00");
+            lato->importoDivisa = QStringLiteral("80.00");
+        }
+        TipoRiga riga = Riga({{1400, "1"}, {1401, "2"}, {1402, "3"}, {1403, "4"}});
+        EXPECT_TRUE(doc.app->ScriviImportiExtra(riga, mov));
+        const auto testo = [](bool scritto, const char *t) {
+            return scritto ? QString::fromUtf8(t) : QString();
+        };
+        EXPECT_EQ(riga.CampoDatiGetString(1400), testo(dare, "100.00"));
+        EXPECT_EQ(riga.CampoDatiGetString(1401), testo(dare, "80.00"));
+        EXPECT_EQ(riga.CampoDatiGetString(1402), testo(!dare, "-100.00"));
+        EXPECT_EQ(riga.CampoDatiGetString(1403), testo(!dare, "-80.00"));
+    }
+}
 
 } // namespace

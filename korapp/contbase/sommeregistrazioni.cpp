@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kMaxCifre = SommaImporti::kMaxCifre;
 constexpr int kMaxDecimali = 8;
+// The pages of cells a run's record keeps beyond those its cells fill.
+constexpr size_t kPagineTenute = 64;
 
 // The decimals the rule rounds to, as the decimal arithmetic counts them.
 int DecimaliEffettivi(const CArrotonda &arrotonda)
@@ -124,15 +126,11 @@ SommeRegistrazioni::IndiceCelle::Aggiungi(const KDTabDati *tabella)
     return m_tabelle.back();
 }
 
-void SommeRegistrazioni::IndiceCelle::Tabella::Allarga(size_t riga)
+int SommeRegistrazioni::IndiceCelle::Tabella::NuovaPagina()
 {
-    const size_t passo = std::max({riga + 1, 2 * m_passo, size_t(64)});
-    std::vector<int> celle(size_t(m_colonne) * passo, -1);
-    for (size_t c = 0; c < size_t(m_colonne); ++c)
-        std::copy_n(m_celle.begin() + std::ptrdiff_t(c * m_passo), m_passo,
-                    celle.begin() + std::ptrdiff_t(c * passo));
-    m_celle.swap(celle);
-    m_passo = passo;
+    const size_t pagina = Pagine();
+    m_celle.resize(m_celle.size() + kRighePagina, -1);
+    return int(pagina);
 }
 
 SommeRegistrazioni::Rimanda::Rimanda(Parziale &parziale)
@@ -178,9 +176,15 @@ void SommeRegistrazioni::Parziale::Svuota()
     m_valido = true;
     m_registrazioni = 0;
     // A run of the next rows posts into about as many cells: only those
-    // cells are unnumbered, the index keeps its room.
-    for (const Cella &cella : m_celle)
-        m_indice.DellaTabella(cella.tabella).Cella(cella.riga, cella.ncd) = -1;
+    // cells are unnumbered, the index keeps its pages. Unless the runs' cells
+    // lie far apart, each on pages of its own: then a record kept from run to
+    // run would come to hold pages over whole tables, and starts anew.
+    if (m_indice.Pagine() > 2 * m_celle.size() + kPagineTenute) {
+        m_indice = IndiceCelle();
+    } else {
+        for (const Cella &cella : m_celle)
+            m_indice.DellaTabella(cella.tabella).Cella(cella.riga, cella.ncd) = -1;
+    }
     m_celle.clear();
     m_decimali.clear();
 }

@@ -71,11 +71,16 @@ public:
     public:
         static constexpr int kMaxCampo = 0xffff;
 
-        // The cells of one table: a number per field and row, the rows of
-        // each field side by side, so that a cell takes one read.
+        // The cells of one table: a number per field and row. Each field's
+        // rows go in pages of kRighePagina side by side, made only where a
+        // cell is used, so that a cell takes two reads and rows far apart
+        // down a large table cost a page each, not the rows between them.
         class Tabella
         {
         public:
+            static constexpr int kBitPagina = 5;
+            static constexpr size_t kRighePagina = size_t(1) << kBitPagina;
+
             // The number kept for the cell, -1 while it has none.
             Q_ALWAYS_INLINE int &Cella(int riga, int ncd)
             {
@@ -84,33 +89,43 @@ public:
                     m_colonnaDi.resize(size_t(ncd) + 1, -1);
                 int &colonna = m_colonnaDi[size_t(ncd)];
                 if (colonna < 0) {
-                    colonna = m_colonne++;
-                    m_celle.resize(size_t(m_colonne) * m_passo, -1);
+                    colonna = int(m_pagine.size());
+                    m_pagine.emplace_back();
                 }
-                if (size_t(riga) >= m_passo)
-                    Allarga(size_t(riga));
-                return m_celle[size_t(colonna) * m_passo + size_t(riga)];
+                std::vector<int> &pagine = m_pagine[size_t(colonna)];
+                const size_t numero = size_t(riga) >> kBitPagina;
+                if (numero >= pagine.size())
+                    pagine.resize(numero + 1, -1);
+                int &pagina = pagine[numero];
+                if (pagina < 0)
+                    pagina = NuovaPagina();
+                return m_celle[size_t(pagina) * kRighePagina + (size_t(riga) & (kRighePagina - 1))];
             }
             // The same, adding nothing.
             int Cerca(int riga, int ncd) const
             {
-                if (ncd < 0 || size_t(ncd) >= m_colonnaDi.size() || riga < 0
-                    || size_t(riga) >= m_passo)
+                if (ncd < 0 || size_t(ncd) >= m_colonnaDi.size() || riga < 0)
                     return -1;
                 const int colonna = m_colonnaDi[size_t(ncd)];
-                return colonna < 0 ? -1 : m_celle[size_t(colonna) * m_passo + size_t(riga)];
+                if (colonna < 0)
+                    return -1;
+                const std::vector<int> &pagine = m_pagine[size_t(colonna)];
+                const size_t numero = size_t(riga) >> kBitPagina;
+                if (numero >= pagine.size() || pagine[numero] < 0)
+                    return -1;
+                return m_celle[size_t(pagine[numero]) * kRighePagina
+                               + (size_t(riga) & (kRighePagina - 1))];
             }
+            size_t Pagine() const { return m_celle.size() / kRighePagina; }
 
         private:
             friend class IndiceCelle;
-            // Room for the row in every field.
-            void Allarga(size_t riga);
+            int NuovaPagina();
 
             const KDTabDati *m_tabella = nullptr;
-            std::vector<int> m_colonnaDi; // by field: its column, -1 for none
-            int m_colonne = 0;
-            size_t m_passo = 0;       // rows per column
-            std::vector<int> m_celle; // by column, then by row
+            std::vector<int> m_colonnaDi;           // by field: its column, -1 for none
+            std::vector<std::vector<int>> m_pagine; // by column, then by page of rows: its page, -1 for none
+            std::vector<int> m_celle;               // by page, then by row in it
         };
 
         // The table's cells, made if new.
@@ -136,6 +151,14 @@ public:
             return t != nullptr ? t->Cerca(riga, ncd) : -1;
         }
         void Svuota() { m_tabelle.clear(); }
+        // The pages of rows made in all tables.
+        size_t Pagine() const
+        {
+            size_t pagine = 0;
+            for (const Tabella &t : m_tabelle)
+                pagine += t.Pagine();
+            return pagine;
+        }
 
     private:
         Tabella &Aggiungi(const KDTabDati *tabella);
@@ -172,6 +195,8 @@ public:
     {
     public:
         void Svuota();
+        // The pages of cells its index holds.
+        size_t PagineIndice() const { return m_indice.Pagine(); }
 
     private:
         friend class SommeRegistrazioni;

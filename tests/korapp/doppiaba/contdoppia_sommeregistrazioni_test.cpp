@@ -623,6 +623,120 @@ TEST(SommeRegistrazioniParziale, run_record_emptied_and_filled_again_sums_as_a_n
     EXPECT_EQ(esegui(true), nuove);
 }
 
+// The cell index by pages of rows: rows on either side of page edges, far
+// apart down a large table, growing down a row at a time and at random, in
+// fields from the first to the last the rows hold. Each cell keeps its own
+// number, any other cell reads none, and the pages made are no more than the
+// cells used.
+TEST(SommeRegistrazioniIndice, cells_far_apart_keep_their_numbers_on_pages_where_used)
+{
+    using Tabella = SommeRegistrazioni::IndiceCelle::Tabella;
+    constexpr int pagina = int(Tabella::kRighePagina);
+    struct Caso
+    {
+        const char *nome;
+        std::vector<int> righe;
+    };
+    std::vector<int> scesa;
+    for (int r = 0; r < 3000; r += 7)
+        scesa.push_back(r);
+    std::vector<int> sparse;
+    std::mt19937 caso(11);
+    for (int i = 0; i < 2000; ++i)
+        sparse.push_back(int(caso() % 400000));
+    const std::vector<Caso> casi = {
+        {"page_edges", {0, pagina - 1, pagina, pagina + 1, 2 * pagina - 1, 2 * pagina, 1023, 1024}},
+        {"far_apart", {1000000, 0, 17, 999999, 500000, 1000001}},
+        {"growing_down", scesa},
+        {"at_random_in_a_large_table", sparse},
+    };
+    const int campi[] = {0, 1, kCella, kCella + 40, SommeRegistrazioni::IndiceCelle::kMaxCampo};
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        Tabella tabella;
+        std::map<std::pair<int, int>, int> attesi;
+        int numero = 0;
+        for (size_t i = 0; i < c.righe.size(); ++i) {
+            const int riga = c.righe[i];
+            const int ncd = campi[i % std::size(campi)];
+            int &cella = tabella.Cella(riga, ncd);
+            const auto [voce, nuova] = attesi.try_emplace({riga, ncd}, numero);
+            EXPECT_EQ(cella, nuova ? -1 : voce->second) << riga << " " << ncd;
+            if (nuova)
+                cella = numero++;
+        }
+        for (const auto &[chiave, atteso] : attesi) {
+            const auto [riga, ncd] = chiave;
+            EXPECT_EQ(tabella.Cerca(riga, ncd), atteso) << riga << " " << ncd;
+            EXPECT_EQ(tabella.Cella(riga, ncd), atteso) << riga << " " << ncd;
+            for (const int accanto : {riga - 1, riga + 1, riga + pagina}) {
+                if (accanto >= 0 && attesi.count({accanto, ncd}) == 0) {
+                    EXPECT_EQ(tabella.Cerca(accanto, ncd), -1) << accanto << " " << ncd;
+                }
+            }
+            EXPECT_EQ(tabella.Cerca(riga, kCella + 1), -1);
+        }
+        EXPECT_EQ(tabella.Cerca(-1, kCella), -1);
+        EXPECT_EQ(tabella.Cerca(2000000, kCella), -1);
+        EXPECT_LE(tabella.Pagine(), attesi.size());
+    }
+}
+
+// A run record kept from run to run while the runs post into rows far apart
+// down a large table: the sums are those of posting each amount in turn,
+// and the record holds no more pages than a few runs' cells, not pages over
+// the whole table.
+TEST(SommeRegistrazioniParziale, runs_far_apart_down_a_large_table_sum_and_keep_few_pages)
+{
+    DocumentoDoppia doc(T(100, 100));
+    KDTabDati *totali = doc.Tabella(TOTALI);
+    RigaList &righe = totali->GetRigaList(RigaList::IdListaBase);
+    while (righe.Count() < 40000)
+        righe.AppendRiga(TipoRiga(), false);
+    const CArrotonda arrotonda(2, SU);
+    const char *const importi[] = {"1.25", "-3.50", "0.01", "12", "7.1"};
+    const int campi[] = {kCella, kCella + 1, kCella + 2};
+    constexpr int kCelleRun = 30;
+    std::mt19937 caso(3);
+    SommeRegistrazioni somme;
+    somme.SetRimandaDecimali(true);
+    SommeRegistrazioni::Parziale parziale;
+    std::map<std::pair<int, int>, ContCampo> attese;
+    size_t pagineMassime = 0;
+    for (int run = 0; run < 60; ++run) {
+        parziale.Svuota();
+        {
+            const SommeRegistrazioni::Rimanda verso(parziale);
+            for (int i = 0; i < kCelleRun; ++i) {
+                // Now and then a row posted in an earlier run, mostly new ones.
+                const int riga = i % 10 == 0 ? 5 : int(caso() % quint32(righe.Count()));
+                const int ncd = campi[caso() % std::size(campi)];
+                const QString importo = QString::fromLatin1(importi[caso() % std::size(importi)]);
+                const bool aggiungi = caso() % 3 != 0;
+                const auto [voce, prima] = attese.try_emplace({riga, ncd});
+                if (prima)
+                    voce->second.SetValore(ncd, righe.At(riga).CampoDatiGetString(ncd));
+                voce->second.SetDecimal(ncd, importo, arrotonda, aggiungi ? 1 : 2);
+                somme.Registra(totali,
+                               riga,
+                               ncd,
+                               importo,
+                               arrotonda,
+                               aggiungi ? SommeRegistrazioni::kSomma : SommeRegistrazioni::kSottrai);
+            }
+        }
+        ASSERT_TRUE(somme.Unisci(parziale)) << run;
+        pagineMassime = std::max(pagineMassime, parziale.PagineIndice());
+    }
+    EXPECT_LE(pagineMassime, size_t(4 * kCelleRun + 64));
+    somme.Scrivi();
+    for (const auto &[chiave, attesa] : attese) {
+        const auto [riga, ncd] = chiave;
+        EXPECT_EQ(righe.At(riga).CampoDatiGetString(ncd), attesa.GetValore(ncd))
+            << "row " << riga << " field " << ncd;
+    }
+}
+
 // A document with VAT and currencies, basic currency EUR, exchange profit
 // and loss accounts 4900 and 3900, period 2026; an Items table if asked.
 DocumentoDoppia DocumentoEuro(bool items = false)

@@ -126,11 +126,65 @@ SommeRegistrazioni::IndiceCelle::Aggiungi(const KDTabDati *tabella)
     return m_tabelle.back();
 }
 
-int SommeRegistrazioni::IndiceCelle::Tabella::NuovaPagina()
+int SommeRegistrazioni::IndiceCelle::Tabella::NuovaColonna()
 {
-    const size_t pagina = Pagine();
-    m_celle.resize(m_celle.size() + kRighePagina, -1);
-    return int(pagina);
+    if (m_inPagine)
+        m_pagine.emplace_back();
+    else if (size_t(m_colonne + 1) * m_passo <= kCelleDirette)
+        m_celle.resize(size_t(m_colonne + 1) * m_passo, -1);
+    else {
+        PassaAPagine();
+        m_pagine.emplace_back();
+    }
+    return m_colonne++;
+}
+
+int &SommeRegistrazioni::IndiceCelle::Tabella::CellaFuori(int riga, int colonna)
+{
+    if (!m_inPagine) {
+        const size_t passo = std::max({size_t(riga) + 1, 2 * m_passo, size_t(64)});
+        if (size_t(m_colonne) * passo <= kCelleDirette) {
+            std::vector<int> celle(size_t(m_colonne) * passo, -1);
+            for (size_t c = 0; c < size_t(m_colonne); ++c)
+                std::copy_n(m_celle.begin() + std::ptrdiff_t(c * m_passo), m_passo,
+                            celle.begin() + std::ptrdiff_t(c * passo));
+            m_celle.swap(celle);
+            m_passo = passo;
+            return m_celle[size_t(colonna) * m_passo + size_t(riga)];
+        }
+        PassaAPagine();
+    }
+    std::vector<int> &pagine = m_pagine[size_t(colonna)];
+    const size_t numero = size_t(riga) >> kBitPagina;
+    if (numero >= pagine.size())
+        pagine.resize(numero + 1, -1);
+    if (pagine[numero] < 0) {
+        pagine[numero] = int(m_celle.size() / kRighePagina);
+        m_celle.resize(m_celle.size() + kRighePagina, -1);
+    }
+    return m_celle[size_t(pagine[numero]) * kRighePagina + (size_t(riga) & (kRighePagina - 1))];
+}
+
+void SommeRegistrazioni::IndiceCelle::Tabella::PassaAPagine()
+{
+    std::vector<std::vector<int>> pagine(static_cast<size_t>(m_colonne));
+    std::vector<int> celle;
+    for (size_t c = 0; c < size_t(m_colonne); ++c) {
+        for (size_t inizio = 0; inizio < m_passo; inizio += kRighePagina) {
+            const auto da = m_celle.begin() + std::ptrdiff_t(c * m_passo + inizio);
+            const size_t righe = std::min(kRighePagina, m_passo - inizio);
+            if (std::all_of(da, da + std::ptrdiff_t(righe), [](int n) { return n < 0; }))
+                continue;
+            pagine[c].resize(inizio / kRighePagina + 1, -1);
+            pagine[c].back() = int(celle.size() / kRighePagina);
+            celle.resize(celle.size() + kRighePagina, -1);
+            std::copy_n(da, righe, celle.end() - std::ptrdiff_t(kRighePagina));
+        }
+    }
+    m_pagine.swap(pagine);
+    m_celle.swap(celle);
+    m_passo = 0;
+    m_inPagine = true;
 }
 
 SommeRegistrazioni::Rimanda::Rimanda(Parziale &parziale)

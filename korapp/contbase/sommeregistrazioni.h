@@ -71,13 +71,15 @@ public:
     public:
         static constexpr int kMaxCampo = 0xffff;
 
-        // The cells of one table: a number per field and row. Each field's
-        // rows go in pages of kRighePagina side by side, made only where a
-        // cell is used, so that a cell takes two reads and rows far apart
-        // down a large table cost a page each, not the rows between them.
+        // The cells of one table: a number per field and row. While they
+        // fit kCelleDirette, the rows of each field side by side in one
+        // block, so that a cell takes one read. Beyond, each field's rows go
+        // in pages of kRighePagina, made only where a cell is used: rows far
+        // apart down a large table cost a page each, not the rows between.
         class Tabella
         {
         public:
+            static constexpr size_t kCelleDirette = 8192;
             static constexpr int kBitPagina = 5;
             static constexpr size_t kRighePagina = size_t(1) << kBitPagina;
 
@@ -88,18 +90,11 @@ public:
                 if (size_t(ncd) >= m_colonnaDi.size())
                     m_colonnaDi.resize(size_t(ncd) + 1, -1);
                 int &colonna = m_colonnaDi[size_t(ncd)];
-                if (colonna < 0) {
-                    colonna = int(m_pagine.size());
-                    m_pagine.emplace_back();
-                }
-                std::vector<int> &pagine = m_pagine[size_t(colonna)];
-                const size_t numero = size_t(riga) >> kBitPagina;
-                if (numero >= pagine.size())
-                    pagine.resize(numero + 1, -1);
-                int &pagina = pagine[numero];
-                if (pagina < 0)
-                    pagina = NuovaPagina();
-                return m_celle[size_t(pagina) * kRighePagina + (size_t(riga) & (kRighePagina - 1))];
+                if (colonna < 0)
+                    colonna = NuovaColonna();
+                if (Q_LIKELY(size_t(riga) < m_passo))
+                    return m_celle[size_t(colonna) * m_passo + size_t(riga)];
+                return CellaFuori(riga, colonna);
             }
             // The same, adding nothing.
             int Cerca(int riga, int ncd) const
@@ -109,6 +104,11 @@ public:
                 const int colonna = m_colonnaDi[size_t(ncd)];
                 if (colonna < 0)
                     return -1;
+                if (!m_inPagine) {
+                    return size_t(riga) < m_passo
+                               ? m_celle[size_t(colonna) * m_passo + size_t(riga)]
+                               : -1;
+                }
                 const std::vector<int> &pagine = m_pagine[size_t(colonna)];
                 const size_t numero = size_t(riga) >> kBitPagina;
                 if (numero >= pagine.size() || pagine[numero] < 0)
@@ -116,16 +116,26 @@ public:
                 return m_celle[size_t(pagine[numero]) * kRighePagina
                                + (size_t(riga) & (kRighePagina - 1))];
             }
-            size_t Pagine() const { return m_celle.size() / kRighePagina; }
+            bool InPagine() const { return m_inPagine; }
+            // The pages made, none while in one block.
+            size_t Pagine() const { return m_inPagine ? m_celle.size() / kRighePagina : 0; }
 
         private:
             friend class IndiceCelle;
-            int NuovaPagina();
+            int NuovaColonna();
+            // A row beyond the block: the block grown, or the pages.
+            int &CellaFuori(int riga, int colonna);
+            // The block's cells moved into pages.
+            void PassaAPagine();
 
             const KDTabDati *m_tabella = nullptr;
-            std::vector<int> m_colonnaDi;           // by field: its column, -1 for none
-            std::vector<std::vector<int>> m_pagine; // by column, then by page of rows: its page, -1 for none
-            std::vector<int> m_celle;               // by page, then by row in it
+            std::vector<int> m_colonnaDi; // by field: its column, -1 for none
+            int m_colonne = 0;
+            bool m_inPagine = false;
+            // In one block: rows per column; 0 in pages.
+            size_t m_passo = 0;
+            std::vector<std::vector<int>> m_pagine; // in pages: by column, then by page of rows; -1 for none
+            std::vector<int> m_celle; // by column, then by row; in pages by page, then by row in it
         };
 
         // The table's cells, made if new.

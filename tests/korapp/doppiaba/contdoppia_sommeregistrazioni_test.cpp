@@ -623,11 +623,12 @@ TEST(SommeRegistrazioniParziale, run_record_emptied_and_filled_again_sums_as_a_n
     EXPECT_EQ(esegui(true), nuove);
 }
 
-// The cell index by pages of rows: rows on either side of page edges, far
-// apart down a large table, growing down a row at a time and at random, in
-// fields from the first to the last the rows hold. Each cell keeps its own
-// number, any other cell reads none, and the pages made are no more than the
-// cells used.
+// The cell index, in one block while small, then by pages of rows: a few
+// rows, rows on either side of page edges (the block goes to pages on the
+// way), far apart down a large table, growing down a row at a time and at
+// random, in fields from the first to the last the rows hold. Each cell
+// keeps its own number, any other cell reads none, and the pages made are
+// no more than the cells used.
 TEST(SommeRegistrazioniIndice, cells_far_apart_keep_their_numbers_on_pages_where_used)
 {
     using Tabella = SommeRegistrazioni::IndiceCelle::Tabella;
@@ -636,6 +637,7 @@ TEST(SommeRegistrazioniIndice, cells_far_apart_keep_their_numbers_on_pages_where
     {
         const char *nome;
         std::vector<int> righe;
+        bool inPagine;
     };
     std::vector<int> scesa;
     for (int r = 0; r < 3000; r += 7)
@@ -645,10 +647,13 @@ TEST(SommeRegistrazioniIndice, cells_far_apart_keep_their_numbers_on_pages_where
     for (int i = 0; i < 2000; ++i)
         sparse.push_back(int(caso() % 400000));
     const std::vector<Caso> casi = {
-        {"page_edges", {0, pagina - 1, pagina, pagina + 1, 2 * pagina - 1, 2 * pagina, 1023, 1024}},
-        {"far_apart", {1000000, 0, 17, 999999, 500000, 1000001}},
-        {"growing_down", scesa},
-        {"at_random_in_a_large_table", sparse},
+        {"a_few_rows", {3, 0, 70, 5, 3, 200}, false},
+        {"page_edges",
+         {0, pagina - 1, pagina, pagina + 1, 2 * pagina - 1, 2 * pagina, 1023, 1024, 1500},
+         true},
+        {"far_apart", {1000000, 0, 17, 999999, 500000, 1000001}, true},
+        {"growing_down", scesa, true},
+        {"at_random_in_a_large_table", sparse, true},
     };
     const int campi[] = {0, 1, kCella, kCella + 40, SommeRegistrazioni::IndiceCelle::kMaxCampo};
     for (const Caso &c : casi) {
@@ -678,6 +683,7 @@ TEST(SommeRegistrazioniIndice, cells_far_apart_keep_their_numbers_on_pages_where
         }
         EXPECT_EQ(tabella.Cerca(-1, kCella), -1);
         EXPECT_EQ(tabella.Cerca(2000000, kCella), -1);
+        EXPECT_EQ(tabella.InPagine(), c.inPagine);
         EXPECT_LE(tabella.Pagine(), attesi.size());
     }
 }

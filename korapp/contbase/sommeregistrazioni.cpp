@@ -15,8 +15,6 @@ namespace {
 
 constexpr int kMaxCifre = SommaImporti::kMaxCifre;
 constexpr int kMaxDecimali = 8;
-// The pages of cells a run's record keeps beyond those its cells fill.
-constexpr size_t kPagineTenute = 64;
 
 // The decimals the rule rounds to, as the decimal arithmetic counts them.
 int DecimaliEffettivi(const CArrotonda &arrotonda)
@@ -117,6 +115,14 @@ void AggiungiLetto(SommaImporti &somma,
 thread_local SommeRegistrazioni::Parziale *tParziale = nullptr;
 
 } // namespace
+
+void SommeRegistrazioni::IndiceCelle::TogliInPagine()
+{
+    m_tabelle.erase(std::remove_if(m_tabelle.begin(),
+                                   m_tabelle.end(),
+                                   [](const Tabella &t) { return t.InPagine(); }),
+                    m_tabelle.end());
+}
 
 SommeRegistrazioni::IndiceCelle::Tabella &
 SommeRegistrazioni::IndiceCelle::Aggiungi(const KDTabDati *tabella)
@@ -230,15 +236,15 @@ void SommeRegistrazioni::Parziale::Svuota()
     m_valido = true;
     m_registrazioni = 0;
     // A run of the next rows posts into about as many cells: only those
-    // cells are unnumbered, the index keeps its pages. Unless the runs' cells
-    // lie far apart, each on pages of its own: then a record kept from run to
-    // run would come to hold pages over whole tables, and starts anew.
-    if (m_indice.Pagine() > 2 * m_celle.size() + kPagineTenute) {
-        m_indice = IndiceCelle();
-    } else {
-        for (const Cella &cella : m_celle)
-            m_indice.DellaTabella(cella.tabella).Cella(cella.riga, cella.ncd) = -1;
+    // cells are unnumbered, a table's block keeps its room. A table in pages
+    // goes: kept from run to run, its pages would come to lie over the
+    // whole table.
+    for (const Cella &cella : m_celle) {
+        IndiceCelle::Tabella &celle = m_indice.DellaTabella(cella.tabella);
+        if (!celle.InPagine())
+            celle.Cella(cella.riga, cella.ncd) = -1;
     }
+    m_indice.TogliInPagine();
     m_celle.clear();
     m_decimali.clear();
 }

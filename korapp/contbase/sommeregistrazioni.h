@@ -161,6 +161,8 @@ public:
             return t != nullptr ? t->Cerca(riga, ncd) : -1;
         }
         void Svuota() { m_tabelle.clear(); }
+        // Drops the tables that went to pages, keeps those in one block.
+        void TogliInPagine();
         // The pages of rows made in all tables.
         size_t Pagine() const
         {

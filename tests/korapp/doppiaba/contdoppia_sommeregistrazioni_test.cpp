@@ -690,7 +690,7 @@ TEST(SommeRegistrazioniIndice, cells_far_apart_keep_their_numbers_on_pages_where
 
 // A run record kept from run to run while the runs post into rows far apart
 // down a large table: the sums are those of posting each amount in turn,
-// and the record holds no more pages than a few runs' cells, not pages over
+// and the record holds no more pages than one run's cells, not pages over
 // the whole table.
 TEST(SommeRegistrazioniParziale, runs_far_apart_down_a_large_table_sum_and_keep_few_pages)
 {
@@ -734,7 +734,7 @@ TEST(SommeRegistrazioniParziale, runs_far_apart_down_a_large_table_sum_and_keep_
         ASSERT_TRUE(somme.Unisci(parziale)) << run;
         pagineMassime = std::max(pagineMassime, parziale.PagineIndice());
     }
-    EXPECT_LE(pagineMassime, size_t(4 * kCelleRun + 64));
+    EXPECT_LE(pagineMassime, size_t(kCelleRun));
     somme.Scrivi();
     for (const auto &[chiave, attesa] : attese) {
         const auto [riga, ncd] = chiave;

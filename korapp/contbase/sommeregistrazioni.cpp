@@ -116,11 +116,11 @@ thread_local SommeRegistrazioni::Parziale *tParziale = nullptr;
 
 } // namespace
 
-void SommeRegistrazioni::IndiceCelle::TogliInPagine()
+void SommeRegistrazioni::IndiceCelle::TogliHashate()
 {
     m_tabelle.erase(std::remove_if(m_tabelle.begin(),
                                    m_tabelle.end(),
-                                   [](const Tabella &t) { return t.InPagine(); }),
+                                   [](const Tabella &t) { return t.IsHashata(); }),
                     m_tabelle.end());
 }
 
@@ -134,20 +134,18 @@ SommeRegistrazioni::IndiceCelle::Aggiungi(const KDTabDati *tabella)
 
 int SommeRegistrazioni::IndiceCelle::Tabella::NuovaColonna()
 {
-    if (m_inPagine)
-        m_pagine.emplace_back();
-    else if (size_t(m_colonne + 1) * m_passo <= kCelleDirette)
-        m_celle.resize(size_t(m_colonne + 1) * m_passo, -1);
-    else {
-        PassaAPagine();
-        m_pagine.emplace_back();
+    if (!m_hashata) {
+        if (size_t(m_colonne + 1) * m_passo <= kCelleDirette)
+            m_celle.resize(size_t(m_colonne + 1) * m_passo, -1);
+        else
+            Hasha();
     }
     return m_colonne++;
 }
 
 int &SommeRegistrazioni::IndiceCelle::Tabella::CellaFuori(int riga, int colonna)
 {
-    if (!m_inPagine) {
+    if (!m_hashata) {
         const size_t passo = std::max({size_t(riga) + 1, 2 * m_passo, size_t(64)});
         if (size_t(m_colonne) * passo <= kCelleDirette) {
             std::vector<int> celle(size_t(m_colonne) * passo, -1);
@@ -158,39 +156,23 @@ int &SommeRegistrazioni::IndiceCelle::Tabella::CellaFuori(int riga, int colonna)
             m_passo = passo;
             return m_celle[size_t(colonna) * m_passo + size_t(riga)];
         }
-        PassaAPagine();
+        Hasha();
     }
-    std::vector<int> &pagine = m_pagine[size_t(colonna)];
-    const size_t numero = size_t(riga) >> kBitPagina;
-    if (numero >= pagine.size())
-        pagine.resize(numero + 1, -1);
-    if (pagine[numero] < 0) {
-        pagine[numero] = int(m_celle.size() / kRighePagina);
-        m_celle.resize(m_celle.size() + kRighePagina, -1);
-    }
-    return m_celle[size_t(pagine[numero]) * kRighePagina + (size_t(riga) & (kRighePagina - 1))];
+    return m_hash.try_emplace(Chiave(riga, colonna), -1).first->second;
 }
 
-void SommeRegistrazioni::IndiceCelle::Tabella::PassaAPagine()
+void SommeRegistrazioni::IndiceCelle::Tabella::Hasha()
 {
-    std::vector<std::vector<int>> pagine(static_cast<size_t>(m_colonne));
-    std::vector<int> celle;
     for (size_t c = 0; c < size_t(m_colonne); ++c) {
-        for (size_t inizio = 0; inizio < m_passo; inizio += kRighePagina) {
-            const auto da = m_celle.begin() + std::ptrdiff_t(c * m_passo + inizio);
-            const size_t righe = std::min(kRighePagina, m_passo - inizio);
-            if (std::all_of(da, da + std::ptrdiff_t(righe), [](int n) { return n < 0; }))
-                continue;
-            pagine[c].resize(inizio / kRighePagina + 1, -1);
-            pagine[c].back() = int(celle.size() / kRighePagina);
-            celle.resize(celle.size() + kRighePagina, -1);
-            std::copy_n(da, righe, celle.end() - std::ptrdiff_t(kRighePagina));
+        for (size_t r = 0; r < m_passo; ++r) {
+            const int numero = m_celle[c * m_passo + r];
+            if (numero >= 0)
+                m_hash.emplace(Chiave(int(r), int(c)), numero);
         }
     }
-    m_pagine.swap(pagine);
-    m_celle.swap(celle);
+    std::vector<int>().swap(m_celle);
     m_passo = 0;
-    m_inPagine = true;
+    m_hashata = true;
 }
 
 SommeRegistrazioni::Rimanda::Rimanda(Parziale &parziale)
@@ -236,15 +218,14 @@ void SommeRegistrazioni::Parziale::Svuota()
     m_valido = true;
     m_registrazioni = 0;
     // A run of the next rows posts into about as many cells: only those
-    // cells are unnumbered, a table's block keeps its room. A table in pages
-    // goes: kept from run to run, its pages would come to lie over the
-    // whole table.
+    // cells are unnumbered, a table's block keeps its room. A hashed table
+    // goes: kept from run to run, it would come to hold the cells of all.
     for (const Cella &cella : m_celle) {
         IndiceCelle::Tabella &celle = m_indice.DellaTabella(cella.tabella);
-        if (!celle.InPagine())
+        if (!celle.IsHashata())
             celle.Cella(cella.riga, cella.ncd) = -1;
     }
-    m_indice.TogliInPagine();
+    m_indice.TogliHashate();
     m_celle.clear();
     m_decimali.clear();
 }

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -73,15 +74,13 @@ public:
 
         // The cells of one table: a number per field and row. While they
         // fit kCelleDirette, the rows of each field side by side in one
-        // block, so that a cell takes one read. Beyond, each field's rows go
-        // in pages of kRighePagina, made only where a cell is used: rows far
-        // apart down a large table cost a page each, not the rows between.
+        // block, so that a cell takes one read; beyond (a large table, rows
+        // far apart down one), hashed, so that only the cells used take
+        // room.
         class Tabella
         {
         public:
             static constexpr size_t kCelleDirette = 8192;
-            static constexpr int kBitPagina = 5;
-            static constexpr size_t kRighePagina = size_t(1) << kBitPagina;
 
             // The number kept for the cell, -1 while it has none.
             Q_ALWAYS_INLINE int &Cella(int riga, int ncd)
@@ -104,38 +103,38 @@ public:
                 const int colonna = m_colonnaDi[size_t(ncd)];
                 if (colonna < 0)
                     return -1;
-                if (!m_inPagine) {
+                if (!m_hashata) {
                     return size_t(riga) < m_passo
                                ? m_celle[size_t(colonna) * m_passo + size_t(riga)]
                                : -1;
                 }
-                const std::vector<int> &pagine = m_pagine[size_t(colonna)];
-                const size_t numero = size_t(riga) >> kBitPagina;
-                if (numero >= pagine.size() || pagine[numero] < 0)
-                    return -1;
-                return m_celle[size_t(pagine[numero]) * kRighePagina
-                               + (size_t(riga) & (kRighePagina - 1))];
+                const auto voce = m_hash.find(Chiave(riga, colonna));
+                return voce != m_hash.end() ? voce->second : -1;
             }
-            bool InPagine() const { return m_inPagine; }
-            // The pages made, none while in one block.
-            size_t Pagine() const { return m_inPagine ? m_celle.size() / kRighePagina : 0; }
+            bool IsHashata() const { return m_hashata; }
+            // The cells hashed, none while in one block.
+            size_t CelleHashate() const { return m_hash.size(); }
 
         private:
             friend class IndiceCelle;
+            static quint64 Chiave(int riga, int colonna)
+            {
+                return (quint64(quint32(riga)) << 32) | quint32(colonna);
+            }
             int NuovaColonna();
-            // A row beyond the block: the block grown, or the pages.
+            // A row beyond the block: the block grown, or the hash.
             int &CellaFuori(int riga, int colonna);
-            // The block's cells moved into pages.
-            void PassaAPagine();
+            // The block's cells moved into the hash.
+            void Hasha();
 
             const KDTabDati *m_tabella = nullptr;
             std::vector<int> m_colonnaDi; // by field: its column, -1 for none
             int m_colonne = 0;
-            bool m_inPagine = false;
-            // In one block: rows per column; 0 in pages.
+            bool m_hashata = false;
+            // In one block: rows per column; 0 when hashed.
             size_t m_passo = 0;
-            std::vector<std::vector<int>> m_pagine; // in pages: by column, then by page of rows; -1 for none
-            std::vector<int> m_celle; // by column, then by row; in pages by page, then by row in it
+            std::vector<int> m_celle; // by column, then by row
+            std::unordered_map<quint64, int> m_hash; // by row and column
         };
 
         // The table's cells, made if new.
@@ -161,15 +160,15 @@ public:
             return t != nullptr ? t->Cerca(riga, ncd) : -1;
         }
         void Svuota() { m_tabelle.clear(); }
-        // Drops the tables that went to pages, keeps those in one block.
-        void TogliInPagine();
-        // The pages of rows made in all tables.
-        size_t Pagine() const
+        // Drops the hashed tables, keeps those in one block.
+        void TogliHashate();
+        // The cells hashed in all tables.
+        size_t CelleHashate() const
         {
-            size_t pagine = 0;
+            size_t celle = 0;
             for (const Tabella &t : m_tabelle)
-                pagine += t.Pagine();
-            return pagine;
+                celle += t.CelleHashate();
+            return celle;
         }
 
     private:
@@ -207,8 +206,8 @@ public:
     {
     public:
         void Svuota();
-        // The pages of cells its index holds.
-        size_t PagineIndice() const { return m_indice.Pagine(); }
+        // The cells its index holds hashed.
+        size_t CelleHashate() const { return m_indice.CelleHashate(); }
 
     private:
         friend class SommeRegistrazioni;

@@ -623,21 +623,20 @@ TEST(SommeRegistrazioniParziale, run_record_emptied_and_filled_again_sums_as_a_n
     EXPECT_EQ(esegui(true), nuove);
 }
 
-// The cell index, in one block while small, then by pages of rows: a few
-// rows, rows on either side of page edges (the block goes to pages on the
-// way), far apart down a large table, growing down a row at a time and at
-// random, in fields from the first to the last the rows hold. Each cell
-// keeps its own number, any other cell reads none, and the pages made are
-// no more than the cells used.
-TEST(SommeRegistrazioniIndice, cells_far_apart_keep_their_numbers_on_pages_where_used)
+// The cell index, in one block while small, then hashed: a few rows, rows
+// beyond the block's room (the block goes to the hash on the way), far apart
+// down a large table, growing down a row at a time and at random, in fields
+// from the first to the last the rows hold. Each cell keeps its own number,
+// any other cell reads none, and no more cells are hashed than are used.
+TEST(SommeRegistrazioniIndice, cells_far_apart_keep_their_numbers_and_take_room_only_where_used)
 {
     using Tabella = SommeRegistrazioni::IndiceCelle::Tabella;
-    constexpr int pagina = int(Tabella::kRighePagina);
+    constexpr int passo = 64; // the block's first room in rows
     struct Caso
     {
         const char *nome;
         std::vector<int> righe;
-        bool inPagine;
+        bool hashata;
     };
     std::vector<int> scesa;
     for (int r = 0; r < 3000; r += 7)
@@ -648,8 +647,8 @@ TEST(SommeRegistrazioniIndice, cells_far_apart_keep_their_numbers_on_pages_where
         sparse.push_back(int(caso() % 400000));
     const std::vector<Caso> casi = {
         {"a_few_rows", {3, 0, 70, 5, 3, 200}, false},
-        {"page_edges",
-         {0, pagina - 1, pagina, pagina + 1, 2 * pagina - 1, 2 * pagina, 1023, 1024, 1500},
+        {"block_edges",
+         {0, passo - 1, passo, passo + 1, 2 * passo - 1, 2 * passo, 1023, 1024, 1500},
          true},
         {"far_apart", {1000000, 0, 17, 999999, 500000, 1000001}, true},
         {"growing_down", scesa, true},
@@ -674,7 +673,7 @@ TEST(SommeRegistrazioniIndice, cells_far_apart_keep_their_numbers_on_pages_where
             const auto [riga, ncd] = chiave;
             EXPECT_EQ(tabella.Cerca(riga, ncd), atteso) << riga << " " << ncd;
             EXPECT_EQ(tabella.Cella(riga, ncd), atteso) << riga << " " << ncd;
-            for (const int accanto : {riga - 1, riga + 1, riga + pagina}) {
+            for (const int accanto : {riga - 1, riga + 1, riga + passo}) {
                 if (accanto >= 0 && attesi.count({accanto, ncd}) == 0) {
                     EXPECT_EQ(tabella.Cerca(accanto, ncd), -1) << accanto << " " << ncd;
                 }
@@ -683,16 +682,15 @@ TEST(SommeRegistrazioniIndice, cells_far_apart_keep_their_numbers_on_pages_where
         }
         EXPECT_EQ(tabella.Cerca(-1, kCella), -1);
         EXPECT_EQ(tabella.Cerca(2000000, kCella), -1);
-        EXPECT_EQ(tabella.InPagine(), c.inPagine);
-        EXPECT_LE(tabella.Pagine(), attesi.size());
+        EXPECT_EQ(tabella.IsHashata(), c.hashata);
+        EXPECT_LE(tabella.CelleHashate(), attesi.size());
     }
 }
 
 // A run record kept from run to run while the runs post into rows far apart
 // down a large table: the sums are those of posting each amount in turn,
-// and the record holds no more pages than one run's cells, not pages over
-// the whole table.
-TEST(SommeRegistrazioniParziale, runs_far_apart_down_a_large_table_sum_and_keep_few_pages)
+// and the record holds no more cells than one run's, not those of all.
+TEST(SommeRegistrazioniParziale, runs_far_apart_down_a_large_table_sum_and_keep_one_runs_cells)
 {
     DocumentoDoppia doc(T(100, 100));
     KDTabDati *totali = doc.Tabella(TOTALI);
@@ -708,7 +706,7 @@ TEST(SommeRegistrazioniParziale, runs_far_apart_down_a_large_table_sum_and_keep_
     somme.SetRimandaDecimali(true);
     SommeRegistrazioni::Parziale parziale;
     std::map<std::pair<int, int>, ContCampo> attese;
-    size_t pagineMassime = 0;
+    size_t celleMassime = 0;
     for (int run = 0; run < 60; ++run) {
         parziale.Svuota();
         {
@@ -732,9 +730,9 @@ TEST(SommeRegistrazioniParziale, runs_far_apart_down_a_large_table_sum_and_keep_
             }
         }
         ASSERT_TRUE(somme.Unisci(parziale)) << run;
-        pagineMassime = std::max(pagineMassime, parziale.PagineIndice());
+        celleMassime = std::max(celleMassime, parziale.CelleHashate());
     }
-    EXPECT_LE(pagineMassime, size_t(kCelleRun));
+    EXPECT_LE(celleMassime, size_t(kCelleRun));
     somme.Scrivi();
     for (const auto &[chiave, attesa] : attese) {
         const auto [riga, ncd] = chiave;

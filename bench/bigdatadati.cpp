@@ -10,9 +10,6 @@
 #include "base/table/rigalist.h"
 #include "base/table/tiporiga.h"
 #include "korapp/contbase/contbase.h"
-#include "base/services/koraction.h"
-#include "base/services/toolmgr.h"
-#include "system/impostazioniinternazionali.h"
 
 #include <QApplication>
 #include <QDir>
@@ -54,10 +51,7 @@ bool Completa(KorCartella *cartella)
     }
     righe.At(n / 3).CampoDatiSetString(1012, QStringLiteral("Invoice P-51128"));
     righe.At(n / 5).CampoDatiSetString(1012, QStringLiteral("Invoice P-35775"));
-    conti->SetModificato(true);
-    movimenti->SetModificato(true);
-    if (KorAction *applicazione = cartella->GetApplicazione())
-        applicazione->Ricalcola();
+    korvelbench::RicalcolaModificate(cartella, {conti, movimenti});
     return true;
 }
 
@@ -91,33 +85,20 @@ int main(int argc, char *argv[])
         std::fputs("usage: korvel_bigdata_dati OUTPUT_FOLDER\n", stderr);
         return 2;
     }
-    InitSystemGlobals();
-    int risultato = 1;
-    {
-        const QDir uscita(QString::fromLocal8Bit(argv[1]));
-        const QString unittest = uscita.filePath(QStringLiteral("unittest"));
-        QDir().mkpath(unittest);
-        korvelbench::StrumentiBench strumenti;
-        ImpostazioniBase impostazioni;
-        ToolMgr::SetImpostazioniBase(&impostazioni);
-        const QString sorgente = korvelbench::CreaFileDoppiaBench(
-            kTransazioni, uscita.filePath(QStringLiteral("lavoro")), 1);
-        KorCartella *cartella =
-            sorgente.isEmpty() ? nullptr : korvelbench::ApriFileDoppiaBench(strumenti.mgr, sorgente);
-        const QString documento = QDir(unittest).filePath(QStringLiteral("test_bigdata_orsolanum.ac2"));
-        if (cartella && Completa(cartella) && cartella->SalvaFile(documento, false, false)
-            && ScriviAperture(cartella,
-                              QDir(unittest).filePath(
-                                  QStringLiteral("test_bigdata_orsolanum_aperture.txt")))) {
-            QFile pronto(uscita.filePath(QStringLiteral(".pronto")));
-            risultato = pronto.open(QIODevice::WriteOnly) ? 0 : 1;
-        } else {
-            std::fprintf(stderr, "cannot write %s\n", qUtf8Printable(documento));
-        }
-        if (cartella)
-            strumenti.mgr.RilasciaCartella(cartella, false);
-        ToolMgr::SetImpostazioniBase(nullptr);
+    const QDir uscita(QString::fromLocal8Bit(argv[1]));
+    const QString unittest = uscita.filePath(QStringLiteral("unittest"));
+    QDir().mkpath(unittest);
+    korvelbench::ProgrammaDati programma;
+    KorCartella *cartella = programma.Apri(korvelbench::CreaFileDoppiaBench(
+        kTransazioni, uscita.filePath(QStringLiteral("lavoro")), 1));
+    const QString documento = QDir(unittest).filePath(QStringLiteral("test_bigdata_orsolanum.ac2"));
+    if (cartella && Completa(cartella) && cartella->SalvaFile(documento, false, false)
+        && ScriviAperture(
+            cartella,
+            QDir(unittest).filePath(QStringLiteral("test_bigdata_orsolanum_aperture.txt")))) {
+        QFile pronto(uscita.filePath(QStringLiteral(".pronto")));
+        return pronto.open(QIODevice::WriteOnly) ? 0 : 1;
     }
-    FreeSystemGlobals();
-    return risultato;
+    std::fprintf(stderr, "cannot write %s\n", qUtf8Printable(documento));
+    return 1;
 }

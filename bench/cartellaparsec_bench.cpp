@@ -64,6 +64,21 @@ void BM_ScriviCartella(benchmark::State &state)
 }
 BENCHMARK(BM_ScriviCartella)->Unit(benchmark::kMillisecond);
 
+// The document at percorso read whole in every iteration.
+void LeggiOgniVolta(benchmark::State &state, const QString &percorso)
+{
+    for (auto _ : state) {
+        KorCartella documento;
+        QFile device(percorso);
+        device.open(QIODevice::ReadOnly);
+        TipoFileParsec file(&device);
+        CartellaParsec cartella(file, &documento);
+        if (!cartella.Leggi())
+            state.SkipWithError("read failed");
+        benchmark::DoNotOptimize(documento.GetNumeroDataUnit());
+    }
+}
+
 void BM_LeggiCartella(benchmark::State &state)
 {
     QTemporaryDir dir;
@@ -75,16 +90,7 @@ void BM_LeggiCartella(benchmark::State &state)
             return;
         }
     }
-    for (auto _ : state) {
-        KorCartella documento;
-        QFile device(percorso);
-        device.open(QIODevice::ReadOnly);
-        TipoFileParsec file(&device);
-        CartellaParsec cartella(file, &documento);
-        if (!cartella.Leggi())
-            state.SkipWithError("read failed");
-        benchmark::DoNotOptimize(documento.GetNumeroDataUnit());
-    }
+    LeggiOgniVolta(state, percorso);
     state.SetItemsProcessed(state.iterations() * kRighe);
 }
 BENCHMARK(BM_LeggiCartella)->Unit(benchmark::kMillisecond);
@@ -98,16 +104,7 @@ void BM_LeggiDocumento(benchmark::State &state)
         state.SkipWithError("KORVEL_BENCH_DOC not set");
         return;
     }
-    for (auto _ : state) {
-        KorCartella documento;
-        QFile device(percorso);
-        device.open(QIODevice::ReadOnly);
-        TipoFileParsec file(&device);
-        CartellaParsec cartella(file, &documento);
-        if (!cartella.Leggi())
-            state.SkipWithError("read failed");
-        benchmark::DoNotOptimize(documento.GetNumeroDataUnit());
-    }
+    LeggiOgniVolta(state, percorso);
     state.counters["bytes"] = double(QFile(percorso).size());
 }
 BENCHMARK(BM_LeggiDocumento)->Unit(benchmark::kMillisecond);

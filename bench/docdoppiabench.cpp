@@ -4,6 +4,7 @@
 #include "base/document/parametrinuovacartella.h"
 #include "base/document/tabellecartella.h"
 #include "base/document/tipofileapp.h"
+#include "base/services/koraction.h"
 #include "base/services/toolmgr.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/rigalist.h"
@@ -11,6 +12,7 @@
 #include "korapp/cambi/storicocambi.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "system/carrotonda.h"
+#include "system/impostazioniinternazionali.h"
 
 #include <QDir>
 #include <QFile>
@@ -249,6 +251,42 @@ DocumentoBench::~DocumentoBench()
     if (cartella != nullptr)
         strumenti.mgr.RilasciaCartella(cartella, false);
     ToolMgr::SetImpostazioniBase(m_impostazioniPrima);
+}
+
+ProgrammaDati::Globali::Globali()
+{
+    InitSystemGlobals();
+}
+
+ProgrammaDati::Globali::~Globali()
+{
+    FreeSystemGlobals();
+}
+
+ProgrammaDati::ProgrammaDati()
+{
+    ToolMgr::SetImpostazioniBase(&impostazioni);
+}
+
+ProgrammaDati::~ProgrammaDati()
+{
+    if (cartella != nullptr)
+        strumenti.mgr.RilasciaCartella(cartella, false);
+    ToolMgr::SetImpostazioniBase(nullptr);
+}
+
+KorCartella *ProgrammaDati::Apri(const QString &percorso)
+{
+    cartella = percorso.isEmpty() ? nullptr : ApriFileDoppiaBench(strumenti.mgr, percorso);
+    return cartella;
+}
+
+void RicalcolaModificate(KorCartella *cartella, std::initializer_list<KDTabDati *> tabelle)
+{
+    for (KDTabDati *tabella : tabelle)
+        tabella->SetModificato(true);
+    if (KorAction *applicazione = cartella->GetApplicazione())
+        applicazione->Ricalcola();
 }
 
 } // namespace korvelbench

@@ -8,7 +8,9 @@
 #include <QString>
 
 #include <chrono>
+#include <initializer_list>
 
+class KDTabDati;
 class KorCartella;
 
 namespace benchmark {
@@ -72,6 +74,39 @@ public:
 private:
     ImpostazioniBase *m_impostazioniPrima = nullptr;
 };
+
+// For a program that writes benchmark data, after its QApplication: the
+// system's globals, the tools and program settings while it lives, and the
+// document it opened, released at its end.
+class ProgrammaDati
+{
+public:
+    ProgrammaDati();
+    ~ProgrammaDati();
+    ProgrammaDati(const ProgrammaDati &) = delete;
+    ProgrammaDati &operator=(const ProgrammaDati &) = delete;
+
+    // The saved document at percorso, kept as cartella; null when it does
+    // not open.
+    KorCartella *Apri(const QString &percorso);
+
+private:
+    struct Globali
+    {
+        Globali();
+        ~Globali();
+    };
+    Globali m_globali;
+
+public:
+    StrumentiBench strumenti;
+    ImpostazioniBase impostazioni;
+    KorCartella *cartella = nullptr;
+};
+
+// The tables marked changed and the document recalculated, as after a
+// user's edits.
+void RicalcolaModificate(KorCartella *cartella, std::initializer_list<KDTabDati *> tabelle);
 
 inline double Secondi(std::chrono::steady_clock::duration durata)
 {

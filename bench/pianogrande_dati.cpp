@@ -6,13 +6,10 @@
 #include "bench/docdoppiabench.h"
 
 #include "base/document/korcartella.h"
-#include "base/services/koraction.h"
-#include "base/services/toolmgr.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/rigalist.h"
 #include "base/table/tiporiga.h"
 #include "korapp/contbase/contbase.h"
-#include "system/impostazioniinternazionali.h"
 
 #include <QApplication>
 
@@ -44,10 +41,7 @@ bool Allarga(KorCartella *cartella)
         const int conto = int((quint64(r) * 7919) % kContiAggiunti);
         riga.CampoDatiSetString(ncd, QStringLiteral("A%1").arg(conto));
     }
-    conti->SetModificato(true);
-    movimenti->SetModificato(true);
-    if (KorAction *applicazione = cartella->GetApplicazione())
-        applicazione->Ricalcola();
+    korvelbench::RicalcolaModificate(cartella, {conti, movimenti});
     return true;
 }
 
@@ -61,23 +55,11 @@ int main(int argc, char *argv[])
         std::fputs("usage: korvel_pianogrande_dati SOURCE.ac2 OUTPUT.ac2\n", stderr);
         return 2;
     }
-    InitSystemGlobals();
-    int risultato = 1;
-    {
-        korvelbench::StrumentiBench strumenti;
-        ImpostazioniBase impostazioni;
-        ToolMgr::SetImpostazioniBase(&impostazioni);
-        const QString documento = QString::fromLocal8Bit(argv[2]);
-        KorCartella *cartella =
-            korvelbench::ApriFileDoppiaBench(strumenti.mgr, QString::fromLocal8Bit(argv[1]));
-        if (cartella && Allarga(cartella) && cartella->SalvaFile(documento, false, false))
-            risultato = 0;
-        else
-            std::fprintf(stderr, "cannot write %s\n", qUtf8Printable(documento));
-        if (cartella)
-            strumenti.mgr.RilasciaCartella(cartella, false);
-        ToolMgr::SetImpostazioniBase(nullptr);
-    }
-    FreeSystemGlobals();
-    return risultato;
+    korvelbench::ProgrammaDati programma;
+    const QString documento = QString::fromLocal8Bit(argv[2]);
+    KorCartella *cartella = programma.Apri(QString::fromLocal8Bit(argv[1]));
+    if (cartella && Allarga(cartella) && cartella->SalvaFile(documento, false, false))
+        return 0;
+    std::fprintf(stderr, "cannot write %s\n", qUtf8Printable(documento));
+    return 1;
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <unistd.h>
 #if defined(__GLIBC__)
+#include <malloc.h>
 #include <sys/mman.h>
 #endif
 
@@ -17,17 +18,36 @@ namespace {
 
 const char kTunable[] = "glibc.malloc.hugetlb";
 
-// The system's huge-page mode allows them when a region asks ("always" or
-// "madvise"); unreadable means no support.
-bool SistemaLeOffre()
+constexpr uintptr_t kPaginaGrande = uintptr_t(2) << 20;
+
+// The system's huge-page mode, the word in brackets of its setting
+// ("always", "madvise", "never"); empty when unreadable, which means no
+// support.
+std::string ModoDelSistema()
 {
     FILE *file = std::fopen("/sys/kernel/mm/transparent_hugepage/enabled", "r");
     if (!file)
-        return false;
+        return std::string();
     char riga[128] = {};
     const bool letta = std::fgets(riga, sizeof riga, file) != nullptr;
     std::fclose(file);
-    return letta && std::strstr(riga, "[never]") == nullptr;
+    const char *aperta = letta ? std::strchr(riga, '[') : nullptr;
+    const char *chiusa = aperta ? std::strchr(aperta, ']') : nullptr;
+    return chiusa ? std::string(aperta + 1, chiusa) : std::string();
+}
+
+// The system gives huge pages at least to regions that ask for them.
+bool SistemaLeOffre()
+{
+    const std::string modo = ModoDelSistema();
+    return !modo.empty() && modo != "never";
+}
+
+// The allocator's huge pages decided by its tunables.
+bool DecisaDaiTunables()
+{
+    const char *tunables = std::getenv("GLIBC_TUNABLES");
+    return tunables && TunablesConPagineGrandi(tunables).empty();
 }
 
 } // namespace
@@ -76,6 +96,56 @@ bool RiavviaConPagineGrandi(char **argv)
         return false;
     execv("/proc/self/exe", argv);
     return false;
+}
+
+bool RiservaHeapConPagineGrandi(size_t byte)
+{
+#if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
+    const char *scelta = std::getenv("KORVEL_HUGEPAGES");
+    if (byte == 0 || (scelta && std::strcmp(scelta, "0") == 0) || DecisaDaiTunables()
+        || ModoDelSistema() != "madvise")
+        return false;
+    // The room is taken from the heap's top in pieces and marked. The
+    // thresholds are those the allocator reaches by itself once a thread's
+    // heap has been prepared (a block above the mapping threshold, returned,
+    // raises it to the block's size and the trim threshold to twice that);
+    // fixed now, so that the pieces come from the heap. Before the pieces go
+    // back to the heap's free top, the heap's end is moved one page on: the
+    // allocator gives its free top back to the system only while the end is
+    // where it left it, and takes a moved end as another's. Pieces that do
+    // not lie in one line mean the heap does not grow in one line: then
+    // nothing is marked.
+    constexpr size_t kPezzo = 16u << 20;
+    constexpr size_t kMassimiPezzi = 64;
+    const size_t pezzi = std::min(kMassimiPezzi, (byte + kPezzo - 1) / kPezzo);
+    mallopt(M_MMAP_THRESHOLD, int(2 * kPezzo));
+    mallopt(M_TRIM_THRESHOLD, int(4 * kPezzo));
+    void *blocchi[kMassimiPezzi] = {};
+    size_t presi = 0;
+    while (presi < pezzi) {
+        void *blocco = std::malloc(kPezzo);
+        if (!blocco)
+            break;
+        blocchi[presi++] = blocco;
+    }
+    bool marcata = false;
+    if (presi >= 2) {
+        const uintptr_t primo = reinterpret_cast<uintptr_t>(blocchi[0]);
+        const uintptr_t ultimo = reinterpret_cast<uintptr_t>(blocchi[presi - 1]) + kPezzo;
+        const bool inFila = ultimo > primo && ultimo - primo < presi * (kPezzo + 64);
+        const uintptr_t inizio = (primo + kPaginaGrande - 1) & ~(kPaginaGrande - 1);
+        const uintptr_t fine = ultimo & ~(kPaginaGrande - 1);
+        if (inFila && fine > inizio
+            && sbrk(intptr_t(sysconf(_SC_PAGESIZE))) != reinterpret_cast<void *>(-1))
+            marcata = madvise(reinterpret_cast<void *>(inizio), fine - inizio, MADV_HUGEPAGE) == 0;
+    }
+    while (presi > 0)
+        std::free(blocchi[--presi]);
+    return marcata;
+#else
+    (void)byte;
+    return false;
+#endif
 }
 
 void PreparaHeapThread(size_t byte)

@@ -20,6 +20,17 @@ std::string TunablesConPagineGrandi(const char *attuale);
 // without the switch, it returns false and the program goes on as it is.
 bool RiavviaConPagineGrandi(char **argv);
 
+// Where the system gives huge pages only to regions that ask for them, takes
+// about that many bytes (up to 1 GiB) of room at the top of the first
+// thread's heap, asks huge pages for it and returns it to the heap, which
+// keeps it from then on. Each 2 MiB of the room touched later costs one
+// page fault instead of 512. Sets the allocator's mapping and trim
+// thresholds to 32 and 64 MiB, the sizes they reach by themselves once a
+// thread's heap is prepared. Nothing is done with KORVEL_HUGEPAGES=0, or when
+// the allocator's tunables decide huge pages already; false when nothing was
+// asked.
+bool RiservaHeapConPagineGrandi(size_t byte);
+
 // Makes the calling thread's heap grow at once by about that many bytes,
 // for a thread about to allocate them. The C library's heap of a thread other
 // than the first grows a page at a time, each growth a call that stops every

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include <sched.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -92,11 +93,51 @@ TEST(PagineGrandi, a_heap_prepared_with_its_pages_is_filled_without_page_faults)
     EXPECT_LT(PageFaultDelThread() - prima, 64);
 }
 
-bool SistemaLeOffre()
+QByteArray ModoDelSistema()
 {
     QFile file(QStringLiteral("/sys/kernel/mm/transparent_hugepage/enabled"));
-    return file.open(QIODevice::ReadOnly) && !file.readAll().contains("[never]");
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+bool SistemaLeOffre()
+{
+    const QByteArray modo = ModoDelSistema();
+    return !modo.isEmpty() && !modo.contains("[never]");
+}
+
+// Keeps this process, and so the children it starts, on its first
+// `quanti` processors while it lives.
+class SuProcessori
+{
+public:
+    explicit SuProcessori(int quanti)
+    {
+        if (sched_getaffinity(0, sizeof m_prima, &m_prima) != 0)
+            return;
+        cpu_set_t scelti;
+        CPU_ZERO(&scelti);
+        int presi = 0;
+        for (int cpu = 0; cpu < CPU_SETSIZE && presi < quanti; ++cpu) {
+            if (CPU_ISSET(cpu, &m_prima)) {
+                CPU_SET(cpu, &scelti);
+                ++presi;
+            }
+        }
+        m_pronto = presi == quanti && sched_setaffinity(0, sizeof scelti, &scelti) == 0;
+    }
+    ~SuProcessori()
+    {
+        if (m_pronto)
+            sched_setaffinity(0, sizeof m_prima, &m_prima);
+    }
+    SuProcessori(const SuProcessori &) = delete;
+    SuProcessori &operator=(const SuProcessori &) = delete;
+    bool Pronto() const { return m_pronto; }
+
+private:
+    cpu_set_t m_prima{};
+    bool m_pronto = false;
+};
 
 // The probe's output lines, run with `ambiente` over this process's own.
 QStringList Esegui(const QStringList &argomenti,
@@ -150,5 +191,47 @@ TEST(PagineGrandi, without_the_switch_or_with_a_choice_of_the_user_the_start_is_
                      kTogli),
               QStringList{QStringLiteral("glibc.malloc.hugetlb=0")});
 }
+
+struct RiservaCase
+{
+    const char *nome;
+    int processori;
+    const char *variabile; // nullptr: none set
+    const char *valore;
+    bool marcata;
+};
+
+class RiservaHeap : public ::testing::TestWithParam<RiservaCase>
+{};
+
+// The probe takes 300 MiB from its heap, returns it and takes it again,
+// saying each time whether its last block lies in memory marked for huge
+// pages: the room is marked from the start and kept once returned.
+TEST_P(RiservaHeap, a_program_on_one_processor_has_its_heap_marked_for_huge_pages)
+{
+    const RiservaCase &c = GetParam();
+    if (c.marcata && !ModoDelSistema().contains("[madvise]"))
+        GTEST_SKIP() << "the system gives huge pages to every region or none";
+    const SuProcessori processori(c.processori);
+    if (!processori.Pronto())
+        GTEST_SKIP() << "not so many processors";
+    QList<QPair<QString, QString>> ambiente;
+    if (c.variabile)
+        ambiente.append({QString::fromLatin1(c.variabile), QString::fromLatin1(c.valore)});
+    const QString atteso = c.marcata ? QStringLiteral("hg") : QStringLiteral("4k");
+    EXPECT_EQ(Esegui({QStringLiteral("--heap")}, ambiente, kTogli), QStringList({atteso, atteso}));
+}
+
+const RiservaCase kRiserva[] = {
+    {"one_processor", 1, nullptr, nullptr, true},
+    {"two_processors", 2, nullptr, nullptr, false},
+    {"switched_off", 1, "KORVEL_HUGEPAGES", "0", false},
+    {"decided_by_the_tunables", 1, "GLIBC_TUNABLES", "glibc.malloc.hugetlb=0", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Casi, RiservaHeap, ::testing::ValuesIn(kRiserva),
+                         [](const ::testing::TestParamInfo<RiservaCase> &info) {
+                             return std::string(info.param.nome);
+                         });
 
 } // namespace

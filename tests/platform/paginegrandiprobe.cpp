@@ -1,12 +1,66 @@
 // Prints the tunables it runs with, "exec" when its process was started with
 // huge pages asked for (the environment block the last exec gave it, which
 // setenv does not change), then its arguments, one per line.
+// With the one argument "--heap" it prints instead, twice, whether 300 MiB
+// taken from its heap in 1 MiB blocks end in memory marked for huge pages
+// ("hg" or "4k"): after the first time the blocks are returned.
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <vector>
+
+namespace {
+
+// Whether the mapping holding the address is marked for huge pages.
+bool Marcata(const void *indirizzo)
+{
+    FILE *file = std::fopen("/proc/self/smaps", "r");
+    if (!file)
+        return false;
+    const auto cercato = reinterpret_cast<uintptr_t>(indirizzo);
+    bool dentro = false;
+    bool marcata = false;
+    char riga[512];
+    while (std::fgets(riga, sizeof riga, file)) {
+        unsigned long inizio = 0;
+        unsigned long fine = 0;
+        char trattino = 0;
+        if (std::sscanf(riga, "%lx%c%lx", &inizio, &trattino, &fine) == 3 && trattino == '-') {
+            dentro = cercato >= inizio && cercato < fine;
+        } else if (dentro && std::strncmp(riga, "VmFlags:", 8) == 0) {
+            marcata = std::strstr(riga, " hg") != nullptr;
+            break;
+        }
+    }
+    std::fclose(file);
+    return marcata;
+}
+
+void ProvaHeap()
+{
+    constexpr size_t kBlocco = size_t(1) << 20;
+    for (int volta = 0; volta < 2; ++volta) {
+        std::vector<void *> blocchi;
+        for (int i = 0; i < 300; ++i) {
+            blocchi.push_back(std::malloc(kBlocco));
+            std::memset(blocchi.back(), 1, kBlocco);
+        }
+        std::printf("%s\n", Marcata(blocchi.back()) ? "hg" : "4k");
+        for (void *blocco : blocchi)
+            std::free(blocco);
+    }
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    if (argc == 2 && std::strcmp(argv[1], "--heap") == 0) {
+        ProvaHeap();
+        return 0;
+    }
     std::string ambiente;
     if (FILE *file = std::fopen("/proc/self/environ", "rb")) {
         char blocco[4096];

@@ -875,18 +875,19 @@ public:
         return Testo(unita, n, Hash(unita, n));
     }
 
-    // Of a text of at most kUnitaMax units: the hash Testo looks up, and its
-    // slot fetched ahead, so that the slots of a row's fields come from
-    // memory together.
+    // Texts longer than that are made anew each time.
     static constexpr int kUnitaMax = 32;
-    Q_ALWAYS_INLINE quint32 Annuncia(const ushort *unita, int n) const
-    {
-        const quint32 h = Hash(unita, n);
-        __builtin_prefetch(&m_voci[h >> (32 - kBitVoci)], 1);
-        return h;
-    }
 
-    // As Testo(unita, n), with h = Annuncia(unita, n).
+    // Uses of one text in a row of its slot after which the kept text is
+    // handed out.
+    static constexpr quint32 kUsiPermanente = 16;
+
+private:
+    static constexpr int kBitVoci = 12;
+    static constexpr quint32 kVoci = 1u << kBitVoci;
+    static constexpr int kInAttesa = 16;
+
+    // As Testo(unita, n), with h = Hash(unita, n).
     Q_ALWAYS_INLINE const QString &Testo(const ushort *unita, int n, quint32 h)
     {
         const QChar *caratteri = reinterpret_cast<const QChar *>(unita);
@@ -905,15 +906,6 @@ public:
         }
         return voce.testo;
     }
-
-    // Uses of one text in a row of its slot after which the kept text is
-    // handed out.
-    static constexpr quint32 kUsiPermanente = 16;
-
-private:
-    static constexpr int kBitVoci = 12;
-    static constexpr quint32 kVoci = 1u << kBitVoci;
-    static constexpr int kInAttesa = 16;
 
     // The text a slot drops was last touched many rows ago and its count is
     // seldom in the cache: it waits among the last kInAttesa dropped, its
@@ -1016,19 +1008,8 @@ bool LeggiIntestazione(const ushort *units, int nUnits, int &pos, int &colonna, 
 // columns ascend; false, with nothing stored, for any other layout.
 bool RiempiInOrdine(VociCampo &voci, const ushort *units, int nUnits)
 {
-    // One pass over the headers checks the layout, counts the entries and
-    // notes where the first kNotate lie, with the hashes of their texts,
-    // whose slots are fetched meanwhile; a longer record is read again for
-    // the rest.
-    struct Notata
-    {
-        int colonna;
-        int inizio;
-        int lunghezza;
-        quint32 hash;
-    };
-    constexpr int kNotate = 64;
-    Notata notate[kNotate];
+    // One pass over the headers checks the layout and counts the entries;
+    // a second one takes their texts.
     thread_local TestiRipetuti ripetuti;
     int conteggio = 0;
     int ultima = 0;
@@ -1037,22 +1018,13 @@ bool RiempiInOrdine(VociCampo &voci, const ushort *units, int nUnits)
         quint32 lunghezza = 0;
         if (!LeggiIntestazione(units, nUnits, pos, colonna, lunghezza))
             return false;
-        const int inizio = pos;
         pos += int(lunghezza);
         if (!ContCampo::IsColonnaValida(colonna))
             continue;
         if (colonna <= ultima)
             return false;
         ultima = colonna;
-        if (lunghezza == 0)
-            continue;
-        if (conteggio < kNotate) {
-            const quint32 hash = lunghezza <= quint32(TestiRipetuti::kUnitaMax)
-                ? ripetuti.Annuncia(units + inizio, int(lunghezza))
-                : 0;
-            notate[conteggio] = Notata{colonna, inizio, int(lunghezza), hash};
-        }
-        ++conteggio;
+        conteggio += lunghezza > 0 ? 1 : 0;
     }
     // A row read in one step keeps room for the fields a recalculation adds
     // (amounts, balances, account texts): a transaction of 7 stored fields
@@ -1060,25 +1032,14 @@ bool RiempiInOrdine(VociCampo &voci, const ushort *units, int nUnits)
     // behind as a hole in the heap.
     const int spazio = conteggio == 0 ? 0 : conteggio + std::max(8, conteggio / 2);
     VociCampo lette = VociCampo::ConCapacita(spazio);
-    const int primi = std::min(conteggio, kNotate);
-    for (int i = 0; i < primi; ++i) {
-        const Notata &n = notate[i];
-        lette.AggiungiInFondo(n.colonna,
-                              n.lunghezza <= TestiRipetuti::kUnitaMax
-                                  ? ripetuti.Testo(units + n.inizio, n.lunghezza, n.hash)
-                                  : ripetuti.Testo(units + n.inizio, n.lunghezza));
-    }
-    if (conteggio > kNotate) {
-        // The layout was checked above; the entries noted are passed over.
-        int saltate = 0;
-        for (int pos = 0; pos < nUnits;) {
-            int colonna = 0;
-            quint32 lunghezza = 0;
-            LeggiIntestazione(units, nUnits, pos, colonna, lunghezza);
-            if (ContCampo::IsColonnaValida(colonna) && lunghezza > 0 && ++saltate > kNotate)
-                lette.AggiungiInFondo(colonna, ripetuti.Testo(units + pos, int(lunghezza)));
-            pos += int(lunghezza);
-        }
+    // The layout was checked above.
+    for (int pos = 0; pos < nUnits;) {
+        const int colonna = units[pos];
+        const int lunghezza = int(quint32(units[pos + 1]) | (quint32(units[pos + 2]) << 16));
+        pos += 3;
+        if (lunghezza > 0 && ContCampo::IsColonnaValida(colonna))
+            lette.AggiungiInFondo(colonna, ripetuti.Testo(units + pos, lunghezza));
+        pos += lunghezza;
     }
     voci = std::move(lette);
     return true;

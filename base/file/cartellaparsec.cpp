@@ -839,8 +839,14 @@ private:
         if (int(m_inCorso.size()) >= m_massimiInCorso)
             AttendiPrimo();
         Lotto *lotto = m_corrente.get();
-        LavoroParallelo::InCorso lavoro = LavoroParallelo::Avvia(
-            1, [lotto](int) { lotto->Decodifica(); }, MemoriaLotto(*lotto));
+        // The heap of whichever thread decodes the batch is given its pages
+        // in one step, as in line: grown alone, it takes a fault at the first
+        // touch of each page, a tenth or more of the decoding's time.
+        const size_t memoria = MemoriaLotto(*lotto);
+        LavoroParallelo::InCorso lavoro = LavoroParallelo::Avvia(1, [lotto, memoria](int) {
+            korvel::PreparaHeapConPagine(memoria);
+            lotto->Decodifica();
+        });
         m_inCorso.emplace_back(std::move(m_corrente), std::move(lavoro));
     }
 

@@ -4,6 +4,7 @@
 #include "system/contcampo.h"
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 #include <QtEndian>
 
@@ -63,7 +64,11 @@ public:
     // True after a damaged header or record: "Invalid file format".
     bool IsFormatoNonValido() const { return m_formatoNonValido; }
 
-    Q_REQUIRED_RESULT bool LeggiRecord();
+    Q_REQUIRED_RESULT bool LeggiRecord()
+    {
+        // The records of a large list mostly take the short way, in line.
+        return LeggiRecordSemplice() || LeggiRecordAltro();
+    }
     Q_REQUIRED_RESULT bool ScriviRecord(const ContCampo &campi, int tipoRecord);
     Q_REQUIRED_RESULT bool ScriviRecordVuoto(int tipoRecord);
     // A record of that type whose map holds {9999: type}.
@@ -150,6 +155,12 @@ private:
     // The common records of a large list read straight from the read-ahead;
     // false, with nothing taken, for any other.
     bool LeggiRecordSemplice();
+    // Any record, after LeggiRecordSemplice has left it.
+    bool LeggiRecordAltro();
+    static quint16 Int16Da(const char *p)
+    {
+        return qFromLittleEndian<quint16>(reinterpret_cast<const uchar *>(p));
+    }
     bool LeggiRecordUnita();
     bool LeggiRecordByte();
     // A damaged record: marks the format invalid and clears the current record.
@@ -198,3 +209,55 @@ private:
     int m_livelloSoloControllato = 0;
     qint64 m_dimensioneFile = 0; // 0 = not fetched yet
 };
+
+inline bool TipoFileParsec::LeggiRecordSemplice()
+{
+    // While a large list is read: a record of the 16-bit form lying whole in
+    // the read-ahead, whose payload is kept as stored or only checked, read
+    // as LeggiRecordUnita reads it. Anything else, a damaged record too, is
+    // left to it untouched.
+    const qint64 avanti = qint64(m_anticipo.size()) - m_inizioAnticipo;
+    if (m_livelloGrezzi < 0 || avanti < kLunghezzaRecord || m_versioneFormato < kVersioneRecordUnita
+        || !m_campiCorrenti.IsEmpty())
+        return false;
+    const char *p = m_anticipo.constData() + m_inizioAnticipo;
+    const quint16 tipo = Int16Da(p);
+    const qint8 livello = qint8(p[2]);
+    const quint8 invertito = quint8(p[3]);
+    const qint32 lunghezza = qFromLittleEndian<qint32>(reinterpret_cast<const uchar *>(p + 4));
+    if (Int16Da(p + 8) != 0 || lunghezza <= 0 || 2 * qint64(lunghezza) > avanti - kLunghezzaRecord)
+        return false;
+    const char *b = p + kLunghezzaRecord;
+    const quint16 maschera = invertito == 1 ? kMascheraUnita : 0;
+    const bool grezzo = livello > m_livelloGrezzi;
+    if (!grezzo) {
+        if (m_tipoSoloControllato == 0 || tipo != m_tipoSoloControllato
+            || livello != m_livelloSoloControllato)
+            return false;
+        // The entries' headers, unmasked one by one.
+        const auto unita = [b, maschera](qint32 i) {
+            return quint16(Int16Da(b + 2 * i) ^ maschera);
+        };
+        for (qint32 pos = 0; pos < lunghezza;) {
+            if (lunghezza - pos < 3)
+                return false;
+            const quint32 testo = quint32(unita(pos + 1)) | (quint32(unita(pos + 2)) << 16);
+            pos += 3;
+            if (testo > quint32(lunghezza - pos))
+                return false;
+            pos += qint32(testo);
+        }
+    }
+    if (!m_device || !m_device->isReadable())
+        return false;
+    m_tipoCorrente = tipo;
+    m_livelloCorrente = livello;
+    m_invertitoCorrente = invertito == 1 ? 0 : invertito;
+    m_lunghezzaCorrente = lunghezza;
+    m_riservatoCorrente = 0;
+    m_datiGrezzi = grezzo ? b : nullptr;
+    if (grezzo)
+        m_mascheraGrezzi = maschera;
+    m_inizioAnticipo += int(kLunghezzaRecord + 2 * qint64(lunghezza));
+    return true;
+}

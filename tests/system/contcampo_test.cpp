@@ -861,10 +861,9 @@ TEST(ContCampo, ushort_form_into_an_empty_map_equals_setting_entry_by_entry)
         {1, 1, 0, 'a', 2, 5, 0, 'b'},
         {1, 1, 0, 'a', 2, 0},
     };
-    // Rows of many entries (the reader notes where the first 64 lie and reads
-    // the rest again), of texts up to and past 32 units: ascending, with
-    // empty texts and invalid columns among them, a column repeated or out
-    // of order past the 64th, broken past it.
+    // Rows of many entries, of texts up to and past 32 units: ascending,
+    // with empty texts and invalid columns among them, a column repeated or
+    // out of order or the record broken at its last entry.
     const auto riga = [](int voci, int guasta) {
         std::vector<ushort> units;
         for (int i = 0; i < voci; ++i) {

@@ -676,9 +676,14 @@ public:
     explicit DecodificaRighe(RigaList &lista)
         : m_lista(lista)
         , m_righeLotto(LavoroParallelo::Minimo(kRigheLotto))
-        // As many batches under way as processors: this thread mostly waits
-        // for them, a batch taking longer to decode than to find.
-        , m_massimiInCorso(std::max(1, LavoroParallelo::ThreadMassimi()))
+        // A batch takes longer to decode than to find: each thread beside
+        // this one decodes one, and while they all have one this thread
+        // decodes the next itself rather than wait. More would run more
+        // threads than processors.
+        , m_threadLotti(std::max(1, LavoroParallelo::ThreadMassimi() - 1))
+        // Batches held, decoded or not: those decoded here wait for the
+        // threads' before them.
+        , m_massimiInCorso(2 * std::max(1, LavoroParallelo::ThreadMassimi()))
         , m_inLinea(LavoroParallelo::ThreadMassimi() <= 1)
     {}
     // Waits for the batches still being decoded.
@@ -836,11 +841,29 @@ private:
             m_liberi.push_back(std::move(m_corrente));
             return;
         }
+        // The batches decoded at the front join the list; while every
+        // thread beside this one has a batch, this one decodes the next.
+        while (!m_inCorso.empty() && m_inCorso.front().second.Finita())
+            AttendiPrimo();
         if (int(m_inCorso.size()) >= m_massimiInCorso)
             AttendiPrimo();
+        int inViaggio = 0;
+        for (const auto &inCorso : m_inCorso)
+            inViaggio += inCorso.second.Finita() ? 0 : 1;
+        if (inViaggio >= m_threadLotti) {
+            korvel::PreparaHeapConPagine(MemoriaLotto(*m_corrente));
+            m_corrente->Decodifica();
+            m_inCorso.emplace_back(std::move(m_corrente), LavoroParallelo::Avvia(0, {}));
+            return;
+        }
         Lotto *lotto = m_corrente.get();
-        LavoroParallelo::InCorso lavoro = LavoroParallelo::Avvia(
-            1, [lotto](int) { lotto->Decodifica(); }, MemoriaLotto(*lotto));
+        // The thread's heap is given the batch's pages at once, as in line:
+        // filled a page at a time, each page would cost a fault.
+        const size_t memoria = MemoriaLotto(*lotto);
+        LavoroParallelo::InCorso lavoro = LavoroParallelo::Avvia(1, [lotto, memoria](int) {
+            korvel::PreparaHeapConPagine(memoria);
+            lotto->Decodifica();
+        });
         m_inCorso.emplace_back(std::move(m_corrente), std::move(lavoro));
     }
 
@@ -870,6 +893,7 @@ private:
 
     RigaList &m_lista;
     const int m_righeLotto;
+    const int m_threadLotti;
     const int m_massimiInCorso;
     const bool m_inLinea;
     std::unique_ptr<Lotto> m_corrente;

@@ -212,14 +212,6 @@ void LavoroParallelo::InCorso::Attendi()
     }
 }
 
-bool LavoroParallelo::InCorso::Finita() const
-{
-    if (!d)
-        return true;
-    std::lock_guard<std::mutex> guardia(d->blocco);
-    return d->inCorso == 0;
-}
-
 LavoroParallelo::InCorso
 LavoroParallelo::Avvia(int quanti, std::function<void(int)> lavoro, size_t memoriaPerThread)
 {

@@ -30,9 +30,6 @@ public:
         // Returns when every part has ended, after running here those no
         // thread has taken; an exception of a part is thrown again here.
         void Attendi();
-        // Whether every part has ended, without waiting; Attendi is still
-        // to be called.
-        bool Finita() const;
 
     private:
         friend class LavoroParallelo;

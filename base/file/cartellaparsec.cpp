@@ -682,8 +682,8 @@ public:
         , m_righeLotto(LavoroParallelo::Minimo(kRigheLotto))
         // A batch takes longer to decode than to find: a thread beside this
         // one per processor decodes the batches, one after the other, and
-        // while a batch still waits for them this one decodes the next
-        // itself. More threads would run more threads than processors.
+        // while they fall behind this one decodes the next itself. More
+        // threads would run more threads than processors.
         , m_threadLotti(std::max(1, LavoroParallelo::ThreadMassimi() - 1))
         // Batches held, decoded or not: those decoded here wait for the
         // threads' before them.
@@ -855,11 +855,16 @@ private:
         bool chiusa = false;
     };
 
-    // Given its heap's pages at once: filled a page at a time, each page
-    // would cost a fault.
-    static void DecodificaQui(Lotto &lotto)
+    // With a thread or two beside this one, the decoding thread's heap is
+    // given the batch's pages at once: filled a page at a time, each page
+    // would cost a fault. With more, their calls for pages hold up each
+    // other and the finding here more than the faults cost.
+    void DecodificaQui(Lotto &lotto) const
     {
-        korvel::PreparaHeapConPagine(MemoriaLotto(lotto));
+        if (m_threadLotti <= 2)
+            korvel::PreparaHeapConPagine(MemoriaLotto(lotto));
+        else
+            korvel::PreparaHeapThread(MemoriaLotto(lotto));
         try {
             lotto.Decodifica();
         } catch (...) {
@@ -926,9 +931,10 @@ private:
         bool qui = false;
         {
             std::lock_guard<std::mutex> guardia(m_coda.blocco);
-            // A batch still waiting: every thread has one, and this one
-            // decodes the new one rather than queue it behind.
-            qui = !m_coda.attesa.empty();
+            // As many batches waiting as threads: the threads fall behind,
+            // and this one decodes the new one rather than queue it. Sooner
+            // it would find the next batches later, while the threads wake.
+            qui = int(m_coda.attesa.size()) >= m_threadLotti;
             if (!qui)
                 m_coda.attesa.push_back(lotto);
         }

@@ -23,9 +23,13 @@
 #include <QLocale>
 #include <QScopeGuard>
 
+#include <condition_variable>
 #include <cstring>
 #include <deque>
+#include <exception>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -676,13 +680,19 @@ public:
     explicit DecodificaRighe(RigaList &lista)
         : m_lista(lista)
         , m_righeLotto(LavoroParallelo::Minimo(kRigheLotto))
-        // As many batches under way as processors: this thread mostly waits
-        // for them, a batch taking longer to decode than to find.
-        , m_massimiInCorso(std::max(1, LavoroParallelo::ThreadMassimi()))
+        // A batch takes longer to decode than to find: a thread beside this
+        // one per processor decodes the batches, one after the other, and
+        // while they fall behind this one decodes the next itself. More
+        // threads would run more threads than processors.
+        , m_threadLotti(std::max(1, LavoroParallelo::ThreadMassimi() - 1))
+        // Batches held, decoded or not: those decoded here wait for the
+        // threads' before them.
+        , m_massimiInCorso(2 * std::max(1, LavoroParallelo::ThreadMassimi()))
         , m_inLinea(LavoroParallelo::ThreadMassimi() <= 1)
     {}
-    // Waits for the batches still being decoded.
-    ~DecodificaRighe() = default;
+    // Waits for the batches still being decoded; those no thread has taken
+    // are left.
+    ~DecodificaRighe() { Chiudi(); }
 
     void NuovaRiga()
     {
@@ -729,8 +739,12 @@ public:
             Invia();
         while (!m_inCorso.empty())
             AttendiPrimo();
+        Chiudi();
         return !m_fallito;
     }
+
+    DecodificaRighe(const DecodificaRighe &) = delete;
+    DecodificaRighe &operator=(const DecodificaRighe &) = delete;
 
 private:
     struct Voce
@@ -777,6 +791,9 @@ private:
         std::vector<int> primaVoce;
         std::vector<std::unique_ptr<TipoRiga>> righe;
         bool fallito = false;
+        // Decoded, under the queue's lock; what the decode threw.
+        bool pronto = false;
+        std::exception_ptr errore;
 
         void Decodifica()
         {
@@ -827,6 +844,74 @@ private:
                + lotto.primaVoce.size() * (sizeof(TipoRiga) + 32);
     }
 
+    // The batches waiting for the threads, which take them in turn.
+    struct Coda
+    {
+        std::mutex blocco;
+        // A batch waits, or the reading has ended / a batch is decoded.
+        std::condition_variable arrivato;
+        std::condition_variable decodificato;
+        std::deque<Lotto *> attesa;
+        bool chiusa = false;
+    };
+
+    // With a thread or two beside this one, the decoding thread's heap is
+    // given the batch's pages at once: filled a page at a time, each page
+    // would cost a fault. With more, their calls for pages hold up each
+    // other and the finding here more than the faults cost.
+    void DecodificaQui(Lotto &lotto) const
+    {
+        if (m_threadLotti <= 2)
+            korvel::PreparaHeapConPagine(MemoriaLotto(lotto));
+        else
+            korvel::PreparaHeapThread(MemoriaLotto(lotto));
+        try {
+            lotto.Decodifica();
+        } catch (...) {
+            lotto.errore = std::current_exception();
+        }
+    }
+
+    // A thread's loop: the batches waiting, oldest first, until the reading ends.
+    void Lavora()
+    {
+        for (;;) {
+            Lotto *lotto = nullptr;
+            {
+                std::unique_lock<std::mutex> attesa(m_coda.blocco);
+                m_coda.arrivato.wait(attesa, [this] { return m_coda.chiusa || !m_coda.attesa.empty(); });
+                if (m_coda.attesa.empty())
+                    return;
+                lotto = m_coda.attesa.front();
+                m_coda.attesa.pop_front();
+            }
+            DecodificaQui(*lotto);
+            {
+                std::lock_guard<std::mutex> guardia(m_coda.blocco);
+                lotto->pronto = true;
+            }
+            m_coda.decodificato.notify_one();
+        }
+    }
+
+    // The threads end once they have decoded the batch they hold.
+    void Chiudi()
+    {
+        {
+            std::lock_guard<std::mutex> guardia(m_coda.blocco);
+            m_coda.attesa.clear();
+            m_coda.chiusa = true;
+        }
+        m_coda.arrivato.notify_all();
+        m_thread.reset();
+    }
+
+    bool PrimoPronto()
+    {
+        std::lock_guard<std::mutex> guardia(m_coda.blocco);
+        return !m_inCorso.empty() && m_inCorso.front()->pronto;
+    }
+
     void Invia()
     {
         if (m_inLinea) {
@@ -836,27 +921,60 @@ private:
             m_liberi.push_back(std::move(m_corrente));
             return;
         }
+        // The batches decoded at the front join the list.
+        while (PrimoPronto())
+            AttendiPrimo();
         if (int(m_inCorso.size()) >= m_massimiInCorso)
             AttendiPrimo();
         Lotto *lotto = m_corrente.get();
-        // The heap of whichever thread decodes the batch is given its pages
-        // in one step, as in line: grown alone, it takes a fault at the first
-        // touch of each page, a tenth or more of the decoding's time.
-        const size_t memoria = MemoriaLotto(*lotto);
-        LavoroParallelo::InCorso lavoro = LavoroParallelo::Avvia(1, [lotto, memoria](int) {
-            korvel::PreparaHeapConPagine(memoria);
-            lotto->Decodifica();
-        });
-        m_inCorso.emplace_back(std::move(m_corrente), std::move(lavoro));
+        m_inCorso.push_back(std::move(m_corrente));
+        bool qui = false;
+        {
+            std::lock_guard<std::mutex> guardia(m_coda.blocco);
+            // As many batches waiting as threads: the threads fall behind,
+            // and this one decodes the new one rather than queue it. Sooner
+            // it would find the next batches later, while the threads wake.
+            qui = int(m_coda.attesa.size()) >= m_threadLotti;
+            if (!qui)
+                m_coda.attesa.push_back(lotto);
+        }
+        if (qui) {
+            DecodificaQui(*lotto);
+            std::lock_guard<std::mutex> guardia(m_coda.blocco);
+            lotto->pronto = true;
+            return;
+        }
+        if (!m_thread)
+            m_thread.emplace(LavoroParallelo::Avvia(m_threadLotti, [this](int) { Lavora(); }));
+        m_coda.arrivato.notify_one();
     }
 
+    // The first batch's rows join the list once it is decoded; meanwhile
+    // the batches no thread has taken are decoded here.
     void AttendiPrimo()
     {
-        auto &primo = m_inCorso.front();
-        primo.second.Attendi();
-        Prendi(*primo.first);
-        m_liberi.push_back(std::move(primo.first));
+        Lotto &primo = *m_inCorso.front();
+        {
+            std::unique_lock<std::mutex> attesa(m_coda.blocco);
+            while (!primo.pronto) {
+                if (!m_coda.attesa.empty()) {
+                    Lotto *preso = m_coda.attesa.front();
+                    m_coda.attesa.pop_front();
+                    attesa.unlock();
+                    DecodificaQui(*preso);
+                    attesa.lock();
+                    preso->pronto = true;
+                    continue;
+                }
+                m_coda.decodificato.wait(attesa);
+            }
+        }
+        const std::exception_ptr errore = primo.errore;
+        Prendi(primo);
+        m_liberi.push_back(std::move(m_inCorso.front()));
         m_inCorso.pop_front();
+        if (errore)
+            std::rethrow_exception(errore);
     }
 
     // A decoded batch's rows join the list; its memory serves a later batch.
@@ -872,16 +990,23 @@ private:
         lotto.primaVoce.clear();
         lotto.righe.clear();
         lotto.fallito = false;
+        lotto.pronto = false;
+        lotto.errore = nullptr;
     }
 
     RigaList &m_lista;
     const int m_righeLotto;
+    const int m_threadLotti;
     const int m_massimiInCorso;
     const bool m_inLinea;
     std::unique_ptr<Lotto> m_corrente;
-    // Each batch before the split decoding it, which goes first.
-    std::deque<std::pair<std::unique_ptr<Lotto>, LavoroParallelo::InCorso>> m_inCorso;
+    // The batches sent, in their order.
+    std::deque<std::unique_ptr<Lotto>> m_inCorso;
     std::vector<std::unique_ptr<Lotto>> m_liberi;
+    Coda m_coda;
+    // The threads' loops, started with the first batch sent; last, as they
+    // use the rest.
+    std::optional<LavoroParallelo::InCorso> m_thread;
     bool m_fallito = false;
     bool m_scartata = false;
 };

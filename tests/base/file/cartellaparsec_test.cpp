@@ -268,9 +268,10 @@ void ConfrontaRighe(const RigaList &a, const RigaList &b)
 }
 
 // How a list's rows are read: as the reading goes, in batches decoded by
-// other threads, or in batches this one thread decodes as they fill (one
+// other threads, in batches decoded by one other thread and this one in turn
+// (two processors), or in batches this one thread decodes as they fill (one
 // processor). Batches of one row, whatever the list's size.
-enum class ModoLettura { InLinea, ThreadAffiancati, LottiUnProcessore };
+enum class ModoLettura { InLinea, ThreadAffiancati, DueProcessori, LottiUnProcessore };
 
 class CartellaParsecLettura : public ::testing::TestWithParam<ModoLettura>
 {
@@ -279,6 +280,9 @@ protected:
     {
         if (GetParam() == ModoLettura::ThreadAffiancati) {
             LavoroParallelo::threadDiProva = 4;
+            LavoroParallelo::minimoDiProva = 1;
+        } else if (GetParam() == ModoLettura::DueProcessori) {
+            LavoroParallelo::threadDiProva = 2;
             LavoroParallelo::minimoDiProva = 1;
         } else if (GetParam() == ModoLettura::LottiUnProcessore) {
             LavoroParallelo::threadDiProva = 1;
@@ -296,11 +300,14 @@ INSTANTIATE_TEST_SUITE_P(CartellaParsec,
                          CartellaParsecLettura,
                          ::testing::Values(ModoLettura::InLinea,
                                            ModoLettura::ThreadAffiancati,
+                                           ModoLettura::DueProcessori,
                                            ModoLettura::LottiUnProcessore),
                          [](const ::testing::TestParamInfo<ModoLettura> &info) {
                              switch (info.param) {
                              case ModoLettura::ThreadAffiancati:
                                  return std::string("rows_side_by_side");
+                             case ModoLettura::DueProcessori:
+                                 return std::string("batches_on_two_processors");
                              case ModoLettura::LottiUnProcessore:
                                  return std::string("batches_on_one_processor");
                              default:

@@ -211,7 +211,7 @@ bool SommeRegistrazioni::UltimoImporto::Leggi(const QString &importo,
     return letto;
 }
 
-bool SommeRegistrazioni::Parziale::LeggiImporto(const QString &importo,
+Q_ALWAYS_INLINE bool SommeRegistrazioni::Parziale::LeggiImporto(const QString &importo,
                                                 const CArrotonda &arrotonda,
                                                 const LetturaImporto *letta,
                                                 qint64 &unita)

@@ -211,17 +211,12 @@ private:
         {
             if (t != tabella || n != quante || a != arrotonda)
                 return false;
-            // Compared whole, by lengths the compiler knows.
-            switch (n) {
-            case 1:
-                return __builtin_memcmp(p, poste, sizeof(Posta)) == 0;
-            case 2:
-                return __builtin_memcmp(p, poste, 2 * sizeof(Posta)) == 0;
-            case 3:
-                return __builtin_memcmp(p, poste, 3 * sizeof(Posta)) == 0;
-            default:
-                return __builtin_memcmp(p, poste, 4 * sizeof(Posta)) == 0;
-            }
+            // Compared whole, with no branch per field.
+            int diversi = 0;
+            for (int i = 0; i < n; ++i)
+                diversi |= (p[i].riga ^ poste[i].riga) | (p[i].ncd ^ poste[i].ncd)
+                           | (p[i].operazione ^ poste[i].operazione);
+            return diversi == 0;
         }
     };
 

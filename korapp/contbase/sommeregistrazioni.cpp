@@ -17,6 +17,8 @@ constexpr int kMaxCifre = SommaImporti::kMaxCifre;
 constexpr int kMaxDecimali = 8;
 // 10^kMaxCifre: sums in units stay below it, without their sign.
 constexpr qint64 kLimiteUnita = 100000000000000000LL;
+// The cells a run record keeps for the next run, their sums emptied.
+constexpr size_t kCelleTenute = 1024;
 // Times a run's groups may go before it posts cell by cell to the end.
 constexpr int kMaxGruppiDimenticati = 8;
 
@@ -224,11 +226,32 @@ Q_ALWAYS_INLINE bool SommeRegistrazioni::Parziale::LeggiImporto(const QString &i
 void SommeRegistrazioni::Parziale::Svuota()
 {
     m_ultimo.Svuota();
+    const bool valido = m_valido;
     m_valido = true;
     m_registrazioni = 0;
-    // A run of the next rows posts into about as many cells: only those
-    // cells are unnumbered, a table's block keeps its room. A hashed table
-    // goes: kept from run to run, it would come to hold the cells of all.
+    m_chiuso = true;
+    m_decimali.clear();
+    // A run of the next rows posts mostly into the same cells: while they
+    // are few, they and their groups are kept, their sums emptied.
+    if (valido && m_celle.size() <= kCelleTenute && m_indice.CelleHashate() == 0
+        && m_primiGruppi.CelleHashate() == 0) {
+        for (Cella &cella : m_celle) {
+            cella.unita = 0;
+            cella.assoluto = 0;
+            cella.registrazioni = 0;
+            cella.ultima = 0;
+        }
+        for (Gruppo &gruppo : m_gruppi) {
+            gruppo.unita = 0;
+            gruppo.assoluto = 0;
+            gruppo.registrazioni = 0;
+            gruppo.ultima = 0;
+        }
+        return;
+    }
+    // Else only the cells used are unnumbered, a table's block keeps its
+    // room. A hashed table goes: kept from run to run, it would come to hold
+    // the cells of all.
     for (const Cella &cella : m_celle) {
         IndiceCelle::Tabella &celle = m_indice.DellaTabella(cella.tabella);
         if (!celle.IsHashata())
@@ -243,8 +266,6 @@ void SommeRegistrazioni::Parziale::Svuota()
     m_primiGruppi.TogliHashate();
     m_celle.clear();
     m_gruppi.clear();
-    m_chiuso = true;
-    m_decimali.clear();
 }
 
 void SommeRegistrazioni::Parziale::AggiungiDecimale(CDecimal *destinazione,
@@ -406,6 +427,9 @@ bool SommeRegistrazioni::Unisci(Parziale &parziale)
     // Checked whole before anything changes: no step of the cell's sum
     // goes beyond the units.
     for (const Parziale::Cella &cella : parziale.m_celle) {
+        // A cell kept from an earlier run, not posted to in this one.
+        if (cella.registrazioni == 0)
+            continue;
         qint64 inizio = 0;
         if (const Somma *somma = Cerca(cella.tabella, cella.riga, cella.ncd)) {
             if (!somma->intera || somma->arrotonda != cella.arrotonda)
@@ -430,6 +454,8 @@ bool SommeRegistrazioni::Unisci(Parziale &parziale)
     }
     const quint64 base = m_ordine;
     for (const Parziale::Cella &cella : parziale.m_celle) {
+        if (cella.registrazioni == 0)
+            continue;
         Somma &somma = Trova(cella.tabella, cella.riga, cella.ncd, cella.arrotonda);
         somma.unita += cella.unita;
         somma.registrazioni += cella.registrazioni;

@@ -214,9 +214,9 @@ bool SommeRegistrazioni::UltimoImporto::Leggi(const QString &importo,
 }
 
 Q_ALWAYS_INLINE bool SommeRegistrazioni::Parziale::LeggiImporto(const QString &importo,
-                                                const CArrotonda &arrotonda,
-                                                const LetturaImporto *letta,
-                                                qint64 &unita)
+                                                                const CArrotonda &arrotonda,
+                                                                const LetturaImporto *letta,
+                                                                qint64 &unita)
 {
     if (letta != nullptr && letta->IsSemplice())
         return UnitaLette(*letta, DecimaliEffettivi(arrotonda), unita);
@@ -301,9 +301,9 @@ int SommeRegistrazioni::Parziale::TrovaCella(IndiceCelle::Tabella &celle,
 }
 
 Q_ALWAYS_INLINE int SommeRegistrazioni::Parziale::TrovaGruppo(KDTabDati *tabella,
-                                              const Posta *poste,
-                                              int quante,
-                                              const CArrotonda &arrotonda)
+                                                              const Posta *poste,
+                                                              int quante,
+                                                              const CArrotonda &arrotonda)
 {
     // A row that is not there, a field the rows cannot hold: the calls are
     // made again.
@@ -322,11 +322,8 @@ Q_ALWAYS_INLINE int SommeRegistrazioni::Parziale::TrovaGruppo(KDTabDati *tabella
     return NuovoGruppo(primo, tabella, poste, quante, arrotonda);
 }
 
-int SommeRegistrazioni::Parziale::NuovoGruppo(int &primo,
-                                              KDTabDati *tabella,
-                                              const Posta *poste,
-                                              int quante,
-                                              const CArrotonda &arrotonda)
+int SommeRegistrazioni::Parziale::NuovoGruppo(
+    int &primo, KDTabDati *tabella, const Posta *poste, int quante, const CArrotonda &arrotonda)
 {
     const RigaList &righe = tabella->GetRighe();
     const auto valida = [&righe](const Posta &posta) {
@@ -356,18 +353,19 @@ int SommeRegistrazioni::Parziale::NuovoGruppo(int &primo,
 }
 
 Q_ALWAYS_INLINE void SommeRegistrazioni::Parziale::Aggiungi(KDTabDati *tabella,
-                                           const Posta *poste,
-                                           int quante,
-                                           const QString &importo,
-                                           const CArrotonda &arrotonda,
-                                           const LetturaImporto *letta)
+                                                            const Posta *poste,
+                                                            int quante,
+                                                            const QString &importo,
+                                                            const CArrotonda &arrotonda,
+                                                            const LetturaImporto *letta)
 {
     if (!m_valido || quante <= 0)
         return;
     // No table, a text not in units: the calls are made again. The cells
     // share the rule, and so the reading.
     qint64 unita = 0;
-    if (tabella == nullptr || quante > kMaxPoste || !LeggiImporto(importo, arrotonda, letta, unita)) {
+    if (tabella == nullptr || quante > kMaxPoste
+        || !LeggiImporto(importo, arrotonda, letta, unita)) {
         m_valido = false;
         return;
     }
@@ -586,11 +584,11 @@ void SommeRegistrazioni::RegistraCelle(KDTabDati *tabella,
 }
 
 Q_ALWAYS_INLINE bool SommeRegistrazioni::RegistraInGruppo(KDTabDati *tabella,
-                                          const Posta *poste,
-                                          int quante,
-                                          const QString &importo,
-                                          const CArrotonda &arrotonda,
-                                          const LetturaImporto *letta)
+                                                          const Posta *poste,
+                                                          int quante,
+                                                          const QString &importo,
+                                                          const CArrotonda &arrotonda,
+                                                          const LetturaImporto *letta)
 {
     if (m_senzaGruppi)
         return false;
@@ -605,7 +603,8 @@ Q_ALWAYS_INLINE bool SommeRegistrazioni::RegistraInGruppo(KDTabDati *tabella,
     const bool letto = letta != nullptr && letta->IsSemplice()
                            ? UnitaLette(*letta, decimali, unita)
                            : m_ultimo.Leggi(importo, decimali, true, unita);
-    const int numero = letto ? TrovaGruppo(tabella, tabella->GetRighe(), poste, quante, arrotonda) : -1;
+    const int numero =
+        letto ? TrovaGruppo(tabella, tabella->GetRighe(), poste, quante, arrotonda) : -1;
     if (numero < 0) {
         DimenticaGruppi();
         return false;
@@ -669,7 +668,8 @@ int SommeRegistrazioni::NuovoGruppo(int &primo,
         if (!valida(poste[i]))
             continue;
         const int cella = celle.Cerca(poste[i].riga, poste[i].ncd);
-        if (cella >= 0 && (!m_somme[size_t(cella)].intera || m_somme[size_t(cella)].arrotonda != arrotonda))
+        if (cella >= 0
+            && (!m_somme[size_t(cella)].intera || m_somme[size_t(cella)].arrotonda != arrotonda))
             return -1;
     }
     Gruppo gruppo;

@@ -509,10 +509,11 @@ TEST(SommeRegistrazioniCelle, calls_of_several_cells_sum_as_the_stepwise_operati
         {"stored_value_not_in_units", "1.005", {{"1", 2, tre}, {"2", 2, tre}}},
         {"many_calls_after_changes",
          "",
-         {{"1", 2, tre},  {"0.001", 2, tre}, {"1", 2, tre},  {"0.001", 2, tre}, {"1", 2, tre},
-          {"0.001", 2, tre}, {"1", 2, tre},  {"0.001", 2, tre}, {"1", 2, tre},  {"0.001", 2, tre},
-          {"1", 2, tre},  {"0.001", 2, tre}, {"1", 2, tre},  {"0.001", 2, tre}, {"1", 2, tre},
-          {"0.001", 2, tre}, {"1", 2, tre},  {"0.001", 2, tre}, {"1", 2, tre},  {"7", 2, due}}},
+         {{"1", 2, tre}, {"0.001", 2, tre}, {"1", 2, tre}, {"0.001", 2, tre},
+          {"1", 2, tre}, {"0.001", 2, tre}, {"1", 2, tre}, {"0.001", 2, tre},
+          {"1", 2, tre}, {"0.001", 2, tre}, {"1", 2, tre}, {"0.001", 2, tre},
+          {"1", 2, tre}, {"0.001", 2, tre}, {"1", 2, tre}, {"0.001", 2, tre},
+          {"1", 2, tre}, {"0.001", 2, tre}, {"1", 2, tre}, {"7", 2, due}}},
     };
     for (const Caso &caso : casi) {
         for (const bool parziale : {false, true}) {
@@ -524,7 +525,9 @@ TEST(SommeRegistrazioniCelle, calls_of_several_cells_sum_as_the_stepwise_operati
             // A negative row in a call is one after the rows there at the
             // start: -1 is the first row appended.
             const int primeRighe = righe.Count();
-            const auto rigaDi = [primeRighe](int riga) { return riga >= 0 ? riga : primeRighe - 1 - riga; };
+            const auto rigaDi = [primeRighe](int riga) {
+                return riga >= 0 ? riga : primeRighe - 1 - riga;
+            };
             for (int r = 0; r < righe.Count(); ++r) {
                 for (const int ncd : {kCella, kAltra})
                     righe.At(r).CampoDatiSetString(ncd, QString::fromLatin1(caso.iniziale));
@@ -560,7 +563,8 @@ TEST(SommeRegistrazioniCelle, calls_of_several_cells_sum_as_the_stepwise_operati
             std::sort(ordinate.begin(), ordinate.end());
             QStringList attesaOrdine;
             for (const auto &[ultima, riga, registrazioni] : ordinate)
-                attesaOrdine.append(QStringLiteral("%1 %2 %3").arg(riga).arg(registrazioni).arg(ultima));
+                attesaOrdine.append(
+                    QStringLiteral("%1 %2 %3").arg(riga).arg(registrazioni).arg(ultima));
 
             SommeRegistrazioni somme;
             const auto chiama = [&](const Chiamata &chiamata) {
@@ -600,12 +604,15 @@ TEST(SommeRegistrazioniCelle, calls_of_several_cells_sum_as_the_stepwise_operati
                 registra(0);
             QStringList ottenuto;
             for (const auto &riga : somme.RigheRegistrate(totali))
-                ottenuto.append(
-                    QStringLiteral("%1 %2 %3").arg(riga.riga).arg(riga.registrazioni).arg(riga.ultima));
+                ottenuto.append(QStringLiteral("%1 %2 %3")
+                                    .arg(riga.riga)
+                                    .arg(riga.registrazioni)
+                                    .arg(riga.ultima));
             EXPECT_EQ(ottenuto, attesaOrdine);
             somme.Scrivi();
             for (const auto &[cella, attesa] : attese)
-                EXPECT_EQ(righe.At(cella.first).CampoDatiGetString(cella.second), attesa.GetValore(cella.second))
+                EXPECT_EQ(righe.At(cella.first).CampoDatiGetString(cella.second),
+                          attesa.GetValore(cella.second))
                     << "row " << cella.first << " column " << cella.second;
         }
     }

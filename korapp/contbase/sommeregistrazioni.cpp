@@ -592,9 +592,12 @@ Q_ALWAYS_INLINE bool SommeRegistrazioni::RegistraInGruppo(KDTabDati *tabella,
 {
     if (m_senzaGruppi)
         return false;
-    // Anything else goes cell by cell, the groups' postings first in their
-    // cells.
-    if (StradePrecedenti::attive || quante <= 0 || quante > kMaxPoste) {
+    // A call of no cells posts nothing (as an account of no class does to
+    // the class totals); anything else goes cell by cell, the groups'
+    // postings first in their cells.
+    if (quante <= 0)
+        return true;
+    if (StradePrecedenti::attive || quante > kMaxPoste) {
         DimenticaGruppi();
         return false;
     }

@@ -15,6 +15,17 @@ namespace {
 
 constexpr int kMaxCifre = SommaImporti::kMaxCifre;
 constexpr int kMaxDecimali = 8;
+// 10^kMaxCifre: sums in units stay below it, without their sign.
+constexpr qint64 kLimiteUnita = 100000000000000000LL;
+// The cells a run record keeps for the next run, their sums emptied.
+constexpr size_t kCelleTenute = 1024;
+// Times a run's groups may go before it posts cell by cell to the end.
+constexpr int kMaxGruppiDimenticati = 8;
+
+qint64 Assoluto(qint64 unita)
+{
+    return unita < 0 ? -unita : unita;
+}
 
 // The decimals the rule rounds to, as the decimal arithmetic counts them.
 int DecimaliEffettivi(const CArrotonda &arrotonda)
@@ -202,10 +213,10 @@ bool SommeRegistrazioni::UltimoImporto::Leggi(const QString &importo,
     return letto;
 }
 
-bool SommeRegistrazioni::Parziale::LeggiImporto(const QString &importo,
-                                                const CArrotonda &arrotonda,
-                                                const LetturaImporto *letta,
-                                                qint64 &unita)
+Q_ALWAYS_INLINE bool SommeRegistrazioni::Parziale::LeggiImporto(const QString &importo,
+                                                                const CArrotonda &arrotonda,
+                                                                const LetturaImporto *letta,
+                                                                qint64 &unita)
 {
     if (letta != nullptr && letta->IsSemplice())
         return UnitaLette(*letta, DecimaliEffettivi(arrotonda), unita);
@@ -215,19 +226,46 @@ bool SommeRegistrazioni::Parziale::LeggiImporto(const QString &importo,
 void SommeRegistrazioni::Parziale::Svuota()
 {
     m_ultimo.Svuota();
+    const bool valido = m_valido;
     m_valido = true;
     m_registrazioni = 0;
-    // A run of the next rows posts into about as many cells: only those
-    // cells are unnumbered, a table's block keeps its room. A hashed table
-    // goes: kept from run to run, it would come to hold the cells of all.
+    m_chiuso = true;
+    m_decimali.clear();
+    // A run of the next rows posts mostly into the same cells: while they
+    // are few, they and their groups are kept, their sums emptied.
+    if (valido && m_celle.size() <= kCelleTenute && m_indice.CelleHashate() == 0
+        && m_primiGruppi.CelleHashate() == 0) {
+        for (Cella &cella : m_celle) {
+            cella.unita = 0;
+            cella.assoluto = 0;
+            cella.registrazioni = 0;
+            cella.ultima = 0;
+        }
+        for (Gruppo &gruppo : m_gruppi) {
+            gruppo.unita = 0;
+            gruppo.assoluto = 0;
+            gruppo.registrazioni = 0;
+            gruppo.ultima = 0;
+        }
+        return;
+    }
+    // Else only the cells used are unnumbered, a table's block keeps its
+    // room. A hashed table goes: kept from run to run, it would come to hold
+    // the cells of all.
     for (const Cella &cella : m_celle) {
         IndiceCelle::Tabella &celle = m_indice.DellaTabella(cella.tabella);
         if (!celle.IsHashata())
             celle.Cella(cella.riga, cella.ncd) = -1;
     }
     m_indice.TogliHashate();
+    for (const Gruppo &gruppo : m_gruppi) {
+        IndiceCelle::Tabella &primi = m_primiGruppi.DellaTabella(gruppo.tabella);
+        if (!primi.IsHashata())
+            primi.Cella(gruppo.poste[0].riga, gruppo.poste[0].ncd) = -1;
+    }
+    m_primiGruppi.TogliHashate();
     m_celle.clear();
-    m_decimali.clear();
+    m_gruppi.clear();
 }
 
 void SommeRegistrazioni::Parziale::AggiungiDecimale(CDecimal *destinazione,
@@ -243,61 +281,153 @@ void SommeRegistrazioni::Parziale::AggiungiDecimale(CDecimal *destinazione,
     AggiungiLetto(somma->second, importo, operazione, letta);
 }
 
-void SommeRegistrazioni::Parziale::Aggiungi(KDTabDati *tabella,
-                                           const Posta *poste,
-                                           int quante,
-                                           const QString &importo,
-                                           const CArrotonda &arrotonda,
-                                           const LetturaImporto *letta)
+int SommeRegistrazioni::Parziale::TrovaCella(IndiceCelle::Tabella &celle,
+                                             KDTabDati *tabella,
+                                             const Posta &posta,
+                                             const CArrotonda &arrotonda)
+{
+    int &indice = celle.Cella(posta.riga, posta.ncd);
+    if (indice < 0) {
+        indice = int(m_celle.size());
+        Cella cella;
+        cella.tabella = tabella;
+        cella.riga = posta.riga;
+        cella.ncd = posta.ncd;
+        cella.arrotonda = arrotonda;
+        m_celle.push_back(cella);
+        return int(m_celle.size()) - 1;
+    }
+    return m_celle[size_t(indice)].arrotonda == arrotonda ? indice : -1;
+}
+
+Q_ALWAYS_INLINE int SommeRegistrazioni::Parziale::TrovaGruppo(KDTabDati *tabella,
+                                                              const Posta *poste,
+                                                              int quante,
+                                                              const CArrotonda &arrotonda)
+{
+    // A row that is not there, a field the rows cannot hold: the calls are
+    // made again.
+    const RigaList &righe = tabella->GetRighe();
+    const auto valida = [&righe](const Posta &posta) {
+        return righe.IsIndiceValido(posta.riga) && posta.ncd >= 0
+               && posta.ncd <= IndiceCelle::kMaxCampo;
+    };
+    if (!valida(poste[0]))
+        return -1;
+    int &primo = m_primiGruppi.DellaTabella(tabella).Cella(poste[0].riga, poste[0].ncd);
+    for (int g = primo; g >= 0; g = m_gruppi[size_t(g)].prossimo) {
+        if (m_gruppi[size_t(g)].Stesso(tabella, poste, quante, arrotonda))
+            return g;
+    }
+    return NuovoGruppo(primo, tabella, poste, quante, arrotonda);
+}
+
+int SommeRegistrazioni::Parziale::NuovoGruppo(
+    int &primo, KDTabDati *tabella, const Posta *poste, int quante, const CArrotonda &arrotonda)
+{
+    const RigaList &righe = tabella->GetRighe();
+    const auto valida = [&righe](const Posta &posta) {
+        return righe.IsIndiceValido(posta.riga) && posta.ncd >= 0
+               && posta.ncd <= IndiceCelle::kMaxCampo;
+    };
+    Gruppo gruppo;
+    gruppo.tabella = tabella;
+    gruppo.arrotonda = arrotonda;
+    gruppo.quante = quante;
+    IndiceCelle::Tabella &celle = m_indice.DellaTabella(tabella);
+    for (int i = 0; i < quante; ++i) {
+        const Posta &posta = poste[i];
+        // A cell of the run takes one rule.
+        const int cella = valida(posta) ? TrovaCella(celle, tabella, posta, arrotonda) : -1;
+        if (cella < 0)
+            return -1;
+        gruppo.poste[i] = posta;
+        gruppo.celle[i] = cella;
+        gruppo.operazioni[i] = posta.operazione;
+    }
+    gruppo.valide = quante;
+    gruppo.prossimo = primo;
+    primo = int(m_gruppi.size());
+    m_gruppi.push_back(gruppo);
+    return primo;
+}
+
+Q_ALWAYS_INLINE void SommeRegistrazioni::Parziale::Aggiungi(KDTabDati *tabella,
+                                                            const Posta *poste,
+                                                            int quante,
+                                                            const QString &importo,
+                                                            const CArrotonda &arrotonda,
+                                                            const LetturaImporto *letta)
 {
     if (!m_valido || quante <= 0)
         return;
     // No table, a text not in units: the calls are made again. The cells
     // share the rule, and so the reading.
     qint64 unita = 0;
-    if (tabella == nullptr || !LeggiImporto(importo, arrotonda, letta, unita)) {
+    if (tabella == nullptr || quante > kMaxPoste
+        || !LeggiImporto(importo, arrotonda, letta, unita)) {
         m_valido = false;
         return;
     }
-    const RigaList &righe = tabella->GetRighe();
-    IndiceCelle::Tabella &celle = m_indice.DellaTabella(tabella);
-    for (int i = 0; i < quante; ++i) {
-        const Posta &posta = poste[i];
-        // A row that is not there, a field the rows cannot hold: the same.
-        if (!righe.IsIndiceValido(posta.riga) || posta.ncd < 0
-            || posta.ncd > IndiceCelle::kMaxCampo) {
-            m_valido = false;
-            return;
+    const int numero = TrovaGruppo(tabella, poste, quante, arrotonda);
+    if (numero < 0) {
+        m_valido = false;
+        return;
+    }
+    // Below the limit without their signs, the amounts' sum is below it
+    // at every step.
+    Gruppo &gruppo = m_gruppi[size_t(numero)];
+    gruppo.assoluto += Assoluto(unita);
+    if (gruppo.assoluto >= kLimiteUnita) {
+        m_valido = false;
+        return;
+    }
+    gruppo.unita += unita;
+    ++gruppo.registrazioni;
+    gruppo.ultima = m_registrazioni;
+    m_registrazioni += quint64(quante);
+    m_chiuso = false;
+}
+
+void SommeRegistrazioni::Parziale::Chiudi()
+{
+    if (m_chiuso)
+        return;
+    m_chiuso = true;
+    if (!m_valido)
+        return;
+    for (Gruppo &gruppo : m_gruppi) {
+        if (gruppo.registrazioni == 0)
+            continue;
+        for (int i = 0; i < gruppo.valide; ++i) {
+            Cella &cella = m_celle[size_t(gruppo.celle[i])];
+            cella.assoluto += gruppo.assoluto;
+            if (cella.assoluto >= kLimiteUnita) {
+                m_valido = false;
+                return;
+            }
+            cella.unita += gruppo.operazioni[i] == kSomma ? gruppo.unita : -gruppo.unita;
+            cella.registrazioni += gruppo.registrazioni;
+            cella.ultima = std::max(cella.ultima, gruppo.ultima + quint64(i) + 1);
         }
-        int &indice = celle.Cella(posta.riga, posta.ncd);
-        if (indice < 0) {
-            indice = int(m_celle.size());
-            Cella cella;
-            cella.tabella = tabella;
-            cella.riga = posta.riga;
-            cella.ncd = posta.ncd;
-            cella.arrotonda = arrotonda;
-            m_celle.push_back(cella);
-        }
-        Cella &cella = m_celle[size_t(indice)];
-        qint64 risultato = 0;
-        if (cella.arrotonda != arrotonda
-            || !SommaUnita(cella.unita, unita, posta.operazione, risultato)) {
-            m_valido = false;
-            return;
-        }
-        cella.unita = risultato;
-        ++cella.registrazioni;
-        cella.ultima = ++m_registrazioni;
+        gruppo.unita = 0;
+        gruppo.assoluto = 0;
+        gruppo.registrazioni = 0;
     }
 }
 
-bool SommeRegistrazioni::Unisci(const Parziale &parziale)
+bool SommeRegistrazioni::Unisci(Parziale &parziale)
 {
+    parziale.Chiudi();
     if (!parziale.m_valido || StradePrecedenti::attive)
         return false;
-    // Checked whole before anything changes.
+    SvuotaGruppi();
+    // Checked whole before anything changes: no step of the cell's sum
+    // goes beyond the units.
     for (const Parziale::Cella &cella : parziale.m_celle) {
+        // A cell kept from an earlier run, not posted to in this one.
+        if (cella.registrazioni == 0)
+            continue;
         qint64 inizio = 0;
         if (const Somma *somma = Cerca(cella.tabella, cella.riga, cella.ncd)) {
             if (!somma->intera || somma->arrotonda != cella.arrotonda)
@@ -308,8 +438,7 @@ bool SommeRegistrazioni::Unisci(const Parziale &parziale)
             if (!LeggiUnitaRegola(attuale, cella.arrotonda, inizio))
                 return false;
         }
-        qint64 risultato = 0;
-        if (!SommaUnita(inizio, cella.unita, kSomma, risultato))
+        if (Assoluto(inizio) + cella.assoluto >= kLimiteUnita)
             return false;
     }
     // The running decimals summed here, those without a sum yet last.
@@ -323,10 +452,13 @@ bool SommeRegistrazioni::Unisci(const Parziale &parziale)
     }
     const quint64 base = m_ordine;
     for (const Parziale::Cella &cella : parziale.m_celle) {
+        if (cella.registrazioni == 0)
+            continue;
         Somma &somma = Trova(cella.tabella, cella.riga, cella.ncd, cella.arrotonda);
         somma.unita += cella.unita;
         somma.registrazioni += cella.registrazioni;
         somma.ultima = base + cella.ultima;
+        SegnaMassimo(somma.unita);
     }
     m_ordine += parziale.m_registrazioni;
     m_decimali = std::move(decimali);
@@ -402,9 +534,18 @@ void SommeRegistrazioni::Registra(KDTabDati *tabella,
         parziale->Aggiungi(tabella, poste, quante, importo, arrotonda, letta);
         return;
     }
+    if (tabella != nullptr && !RegistraInGruppo(tabella, poste, quante, importo, arrotonda, letta))
+        RegistraCelle(tabella, poste, quante, importo, arrotonda, letta);
+}
+
+void SommeRegistrazioni::RegistraCelle(KDTabDati *tabella,
+                                       const Posta *poste,
+                                       int quante,
+                                       const QString &importo,
+                                       const CArrotonda &arrotonda,
+                                       const LetturaImporto *letta)
+{
     const bool semplice = letta != nullptr && letta->IsSemplice();
-    if (tabella == nullptr)
-        return;
     const RigaList &righe = tabella->GetRighe();
     // Found at the first cell of a row that is there, as Trova finds it.
     IndiceCelle::Tabella *celle = nullptr;
@@ -440,6 +581,153 @@ void SommeRegistrazioni::Registra(KDTabDati *tabella,
         else
             Aggiungi(somma, importo, arrotonda, posta.operazione, false, 0);
     }
+}
+
+Q_ALWAYS_INLINE bool SommeRegistrazioni::RegistraInGruppo(KDTabDati *tabella,
+                                                          const Posta *poste,
+                                                          int quante,
+                                                          const QString &importo,
+                                                          const CArrotonda &arrotonda,
+                                                          const LetturaImporto *letta)
+{
+    if (m_senzaGruppi)
+        return false;
+    // A call of no cells posts nothing (as an account of no class does to
+    // the class totals); anything else goes cell by cell, the groups'
+    // postings first in their cells.
+    if (quante <= 0)
+        return true;
+    if (StradePrecedenti::attive || quante > kMaxPoste) {
+        DimenticaGruppi();
+        return false;
+    }
+    const int decimali = DecimaliEffettivi(arrotonda);
+    qint64 unita = 0;
+    const bool letto = letta != nullptr && letta->IsSemplice()
+                           ? UnitaLette(*letta, decimali, unita)
+                           : m_ultimo.Leggi(importo, decimali, true, unita);
+    const int numero =
+        letto ? TrovaGruppo(tabella, tabella->GetRighe(), poste, quante, arrotonda) : -1;
+    if (numero < 0) {
+        DimenticaGruppi();
+        return false;
+    }
+    Gruppo &gruppo = m_gruppi[size_t(numero)];
+    const qint64 assoluto = Assoluto(unita) * gruppo.valide;
+    if (m_massimo + m_inAttesa + assoluto >= kLimiteUnita) {
+        SvuotaGruppi();
+        if (m_massimo + assoluto >= kLimiteUnita) {
+            DimenticaGruppi();
+            return false;
+        }
+    }
+    m_inAttesa += assoluto;
+    gruppo.unita += unita;
+    ++gruppo.registrazioni;
+    gruppo.ultima = m_ordine;
+    m_ordine += quint64(gruppo.valide);
+    if (!gruppo.inAttesa) {
+        gruppo.inAttesa = true;
+        m_gruppiInAttesa.push_back(numero);
+    }
+    return true;
+}
+
+Q_ALWAYS_INLINE int SommeRegistrazioni::TrovaGruppo(KDTabDati *tabella,
+                                                    const RigaList &righe,
+                                                    const Posta *poste,
+                                                    int quante,
+                                                    const CArrotonda &arrotonda)
+{
+    // The rows hold no field beyond the index's.
+    if (!righe.IsIndiceValido(poste[0].riga) || poste[0].ncd < 0
+        || poste[0].ncd > IndiceCelle::kMaxCampo)
+        return -1;
+    int &primo = m_primiGruppi.DellaTabella(tabella).Cella(poste[0].riga, poste[0].ncd);
+    for (int g = primo; g >= 0; g = m_gruppi[size_t(g)].prossimo) {
+        const Gruppo &gruppo = m_gruppi[size_t(g)];
+        // Rows added since would change which cells the call posts to.
+        if (gruppo.Stesso(tabella, poste, quante, arrotonda))
+            return gruppo.righeTabella == righe.Count() ? g : -1;
+    }
+    return NuovoGruppo(primo, tabella, righe, poste, quante, arrotonda);
+}
+
+int SommeRegistrazioni::NuovoGruppo(int &primo,
+                                    KDTabDati *tabella,
+                                    const RigaList &righe,
+                                    const Posta *poste,
+                                    int quante,
+                                    const CArrotonda &arrotonda)
+{
+    const auto valida = [&righe](const Posta &posta) {
+        return righe.IsIndiceValido(posta.riga) && posta.ncd >= 0
+               && posta.ncd <= IndiceCelle::kMaxCampo;
+    };
+    // Made of sums of units by its rule only, so that finding them changes
+    // none: cell by cell, the other sums go into decimals.
+    IndiceCelle::Tabella &celle = m_indice.DellaTabella(tabella);
+    for (int i = 0; i < quante; ++i) {
+        if (!valida(poste[i]))
+            continue;
+        const int cella = celle.Cerca(poste[i].riga, poste[i].ncd);
+        if (cella >= 0
+            && (!m_somme[size_t(cella)].intera || m_somme[size_t(cella)].arrotonda != arrotonda))
+            return -1;
+    }
+    Gruppo gruppo;
+    gruppo.tabella = tabella;
+    gruppo.arrotonda = arrotonda;
+    gruppo.quante = quante;
+    gruppo.righeTabella = righe.Count();
+    for (int i = 0; i < quante; ++i) {
+        const Posta &posta = poste[i];
+        gruppo.poste[i] = posta;
+        if (!valida(posta))
+            continue;
+        // A cell made here is posted to also cell by cell.
+        const Somma &somma = TrovaInTabella(celle, tabella, posta.riga, posta.ncd, arrotonda);
+        if (!somma.intera)
+            return -1;
+        gruppo.celle[gruppo.valide] = int(&somma - m_somme.data());
+        gruppo.operazioni[gruppo.valide] = posta.operazione;
+        ++gruppo.valide;
+        SegnaMassimo(somma.unita);
+    }
+    gruppo.prossimo = primo;
+    primo = int(m_gruppi.size());
+    m_gruppi.push_back(gruppo);
+    return primo;
+}
+
+void SommeRegistrazioni::SvuotaGruppi()
+{
+    for (const int numero : m_gruppiInAttesa) {
+        Gruppo &gruppo = m_gruppi[size_t(numero)];
+        for (int i = 0; i < gruppo.valide; ++i) {
+            Somma &somma = m_somme[size_t(gruppo.celle[i])];
+            somma.unita += gruppo.operazioni[i] == kSomma ? gruppo.unita : -gruppo.unita;
+            somma.registrazioni += gruppo.registrazioni;
+            somma.ultima = std::max(somma.ultima, gruppo.ultima + quint64(i) + 1);
+            SegnaMassimo(somma.unita);
+        }
+        gruppo.unita = 0;
+        gruppo.registrazioni = 0;
+        gruppo.inAttesa = false;
+    }
+    m_gruppiInAttesa.clear();
+    m_inAttesa = 0;
+}
+
+void SommeRegistrazioni::DimenticaGruppi()
+{
+    if (m_gruppi.empty())
+        return;
+    SvuotaGruppi();
+    m_primiGruppi.Svuota();
+    m_gruppi.clear();
+    if (++m_gruppiDimenticati >= kMaxGruppiDimenticati)
+        m_senzaGruppi = true;
 }
 
 void SommeRegistrazioni::Aggiungi(Somma &somma,
@@ -484,8 +772,9 @@ void SommeRegistrazioni::RegistraDecimale(CDecimal &destinazione,
 }
 
 std::vector<SommeRegistrazioni::RigaRegistrata>
-SommeRegistrazioni::RigheRegistrate(const KDTabDati *tabella) const
+SommeRegistrazioni::RigheRegistrate(const KDTabDati *tabella)
 {
+    SvuotaGruppi();
     std::unordered_map<int, size_t> indice;
     std::vector<RigaRegistrata> righe;
     for (const Somma &somma : m_somme) {
@@ -506,6 +795,7 @@ SommeRegistrazioni::RigheRegistrate(const KDTabDati *tabella) const
 
 void SommeRegistrazioni::Scrivi()
 {
+    SvuotaGruppi();
     for (const auto &[destinazione, somma] : m_decimali)
         *destinazione = somma.Valore();
     m_decimali.clear();
@@ -526,4 +816,9 @@ void SommeRegistrazioni::Scrivi()
     m_somme.clear();
     m_indice.Svuota();
     m_ordine = 0;
+    m_primiGruppi.Svuota();
+    m_gruppi.clear();
+    m_massimo = 0;
+    m_gruppiDimenticati = 0;
+    m_senzaGruppi = false;
 }

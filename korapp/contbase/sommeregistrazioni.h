@@ -11,6 +11,7 @@
 #include <vector>
 
 class KDTabDati;
+class RigaList;
 
 // The postings of a full recalculation, summed per cell and written once.
 // Each cell starts from its stored value at its first posting and, as the
@@ -52,6 +53,12 @@ public:
     // The sums are emptied.
     void Scrivi();
     bool IsVuota() const { return m_somme.empty() && m_decimali.empty(); }
+
+    // The cells of one call are posted together as a group while every
+    // amount reads as units of the group's rule and the sums cannot outgrow
+    // the units: the amount is added to the group once, and to its cells
+    // when their figures are next needed. A group holds at most this many.
+    static constexpr int kMaxPoste = 4;
 
     // Postings into a decimal outside the tables (a document's running
     // difference), summed exactly as adding them one by one would and written
@@ -178,6 +185,41 @@ public:
     };
 
 private:
+    // The postings of one call's cells, found by the cells and the rule. The
+    // amounts are summed once for all of them: `unita` goes to each cell by
+    // its operation, the postings count in each, the last one in the order
+    // of its cells from `ultima` + 1.
+    struct Gruppo
+    {
+        KDTabDati *tabella = nullptr;
+        CArrotonda arrotonda;
+        int quante = 0;
+        Posta poste[kMaxPoste] = {};
+        // The cells posted, in order: the sums' or the run's numbers.
+        int valide = 0;
+        int celle[kMaxPoste] = {};
+        int operazioni[kMaxPoste] = {};
+        int righeTabella = 0; // the table's rows when it was made
+        int prossimo = -1;    // another group of the same first cell
+        qint64 unita = 0;
+        qint64 assoluto = 0; // the amounts without their sign, summed (in a run)
+        int registrazioni = 0;
+        quint64 ultima = 0;
+        bool inAttesa = false; // holds postings not yet in its cells
+
+        bool Stesso(const KDTabDati *t, const Posta *p, int n, const CArrotonda &a) const
+        {
+            if (t != tabella || n != quante || a != arrotonda)
+                return false;
+            // Compared whole, with no branch per field.
+            int diversi = 0;
+            for (int i = 0; i < n; ++i)
+                diversi |= (p[i].riga ^ poste[i].riga) | (p[i].ncd ^ poste[i].ncd)
+                           | (p[i].operazione ^ poste[i].operazione);
+            return diversi == 0;
+        }
+    };
+
     // The last amount read as units: a posting's text goes to several cells
     // and is read once for them. The text is held, so its data stay what was
     // read.
@@ -208,6 +250,9 @@ public:
         void Svuota();
         // The cells its index holds hashed.
         size_t CelleHashate() const { return m_indice.CelleHashate(); }
+        // Gives the groups' sums to their cells: done by Unisci if not
+        // before, best by the thread that summed the run.
+        void Chiudi();
 
     private:
         friend class SommeRegistrazioni;
@@ -218,9 +263,25 @@ public:
             int ncd = 0;
             CArrotonda arrotonda;
             qint64 unita = 0;
+            qint64 assoluto = 0; // the amounts posted without their sign, summed
             int registrazioni = 0;
             quint64 ultima = 0; // of the run's postings into cells, from 1
         };
+        // The group of the call, made if new; -1 when the run cannot sum it.
+        int TrovaGruppo(KDTabDati *tabella,
+                        const Posta *poste,
+                        int quante,
+                        const CArrotonda &arrotonda);
+        int NuovoGruppo(int &primo,
+                        KDTabDati *tabella,
+                        const Posta *poste,
+                        int quante,
+                        const CArrotonda &arrotonda);
+        // The number of the run's cell, made if new; -1 for another rule.
+        int TrovaCella(IndiceCelle::Tabella &celle,
+                       KDTabDati *tabella,
+                       const Posta &posta,
+                       const CArrotonda &arrotonda);
         void Aggiungi(KDTabDati *tabella,
                       const Posta *poste,
                       int quante,
@@ -241,9 +302,13 @@ public:
         bool m_valido = true;
         UltimoImporto m_ultimo;
         quint64 m_registrazioni = 0;
+        bool m_chiuso = true;
         // Its tables kept from run to run, their cells unnumbered.
         IndiceCelle m_indice;
         std::vector<Cella> m_celle;
+        // By the first cell of a call, the first of its groups.
+        IndiceCelle m_primiGruppi;
+        std::vector<Gruppo> m_gruppi;
         std::vector<std::pair<CDecimal *, SommaImporti>> m_decimali;
     };
 
@@ -265,7 +330,7 @@ public:
     // same order would leave; false, and nothing changed, when the run or a
     // cell it posts into is not all in units of one rule or the sum would not
     // fit: then the caller makes those calls.
-    bool Unisci(const Parziale &parziale);
+    bool Unisci(Parziale &parziale);
 
     struct RigaRegistrata
     {
@@ -275,7 +340,7 @@ public:
     };
     // The rows of the table that received postings since the last Scrivi,
     // in the order of their last posting.
-    std::vector<RigaRegistrata> RigheRegistrate(const KDTabDati *tabella) const;
+    std::vector<RigaRegistrata> RigheRegistrate(const KDTabDati *tabella);
 
 private:
     struct Somma
@@ -291,6 +356,44 @@ private:
         int registrazioni = 0;
         quint64 ultima = 0;
     };
+    // The call posted cell by cell.
+    void RegistraCelle(KDTabDati *tabella,
+                       const Posta *poste,
+                       int quante,
+                       const QString &importo,
+                       const CArrotonda &arrotonda,
+                       const LetturaImporto *letta);
+    // The call posted as a group; false when it must go cell by cell.
+    bool RegistraInGruppo(KDTabDati *tabella,
+                          const Posta *poste,
+                          int quante,
+                          const QString &importo,
+                          const CArrotonda &arrotonda,
+                          const LetturaImporto *letta);
+    // The group of the call, made if new; -1 where its cells are not all
+    // sums of units by its rule.
+    int TrovaGruppo(KDTabDati *tabella,
+                    const RigaList &righe,
+                    const Posta *poste,
+                    int quante,
+                    const CArrotonda &arrotonda);
+    int NuovoGruppo(int &primo,
+                    KDTabDati *tabella,
+                    const RigaList &righe,
+                    const Posta *poste,
+                    int quante,
+                    const CArrotonda &arrotonda);
+    // The groups' postings into their cells.
+    void SvuotaGruppi();
+    // The same, and the groups go: the next postings go cell by cell or
+    // make them again. After a few times no more are made in this run.
+    void DimenticaGruppi();
+    void SegnaMassimo(qint64 unita)
+    {
+        const qint64 assoluto = unita < 0 ? -unita : unita;
+        if (assoluto > m_massimo)
+            m_massimo = assoluto;
+    }
     Somma &Trova(KDTabDati *tabella, int riga, int ncd, const CArrotonda &arrotonda);
     // The same among the table's cells.
     Somma &TrovaInTabella(IndiceCelle::Tabella &celle,
@@ -317,4 +420,15 @@ private:
     std::vector<Somma> m_somme;
     quint64 m_ordine = 0;
     UltimoImporto m_ultimo;
+    // By the first cell of a call, the first of its groups.
+    IndiceCelle m_primiGruppi;
+    std::vector<Gruppo> m_gruppi;
+    std::vector<int> m_gruppiInAttesa;
+    // No sum in units is beyond m_massimo from its cell's figure, nor the
+    // groups' postings beyond m_inAttesa from it: while both add up to less
+    // than the units hold, no addition of theirs can outgrow them.
+    qint64 m_massimo = 0;
+    qint64 m_inAttesa = 0;
+    int m_gruppiDimenticati = 0;
+    bool m_senzaGruppi = false;
 };

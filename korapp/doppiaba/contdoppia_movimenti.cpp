@@ -1561,6 +1561,9 @@ bool ContDoppia::RicalcolaRigheInBlocco(KDTabDati *tabella, WaitTool *attesa, bo
                 RegistraMovimento(mov, true);
             }
         }
+        // The part's sums made ready here, not by the thread that gives them.
+        if (rimanda)
+            parte.parziale.Chiudi();
     };
     // A part's postings go after its last row, in one piece or row by row.
     // Without the records, each row given is checked again from the row as

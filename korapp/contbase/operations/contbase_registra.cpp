@@ -240,14 +240,18 @@ bool ContBase::AggiornaDescrizioneConto(int accountRow, int tableId, TipoRiga &t
         tabella && tabella->GetRighe().IsIndiceValido(accountRow)
             ? tabella->GetRighe().At(accountRow).CampoDatiGetRef(kCampoDescrizione)
             : nessuna;
+    if (descrizione.isEmpty()) {
+        if (target.CampoDatiGetRef(columnId).isEmpty())
+            return false;
+        target.CampoDatiRemove(columnId);
+        return true;
+    }
+    // One search of the row's fields finds the text to compare and where to write.
+    if (!righeInParallelo)
+        return target.CampoDatiSetSeDiverso(columnId, descrizione);
     if (target.CampoDatiGetRef(columnId) == descrizione)
         return false;
-    if (descrizione.isEmpty())
-        target.CampoDatiRemove(columnId);
-    else if (righeInParallelo)
-        target.CampoDatiSetString(columnId, TestoDelThread(tabella, accountRow, descrizione));
-    else
-        target.CampoDatiSetString(columnId, descrizione);
+    target.CampoDatiSetString(columnId, TestoDelThread(tabella, accountRow, descrizione));
     return true;
 }
 

@@ -453,6 +453,171 @@ TEST(SommeRegistrazioniCelle, cells_posted_in_one_call_sum_and_order_as_separate
     }
 }
 
+// Calls of several cells are summed once for all their cells while every
+// amount reads in units of the rule: the calls' cells and the rows' order
+// stay those of the stepwise operations where a call's amount is not in
+// units, where a cell of a call has another rule from an earlier call, where
+// a row a call names is added between two of its calls, where the sums come
+// near the digits the units hold (on the way and from a stored value), and
+// where a call goes on after such a change; directly and in a run.
+TEST(SommeRegistrazioniCelle, calls_of_several_cells_sum_as_the_stepwise_operations)
+{
+    using P = SommeRegistrazioni::Posta;
+    constexpr int kAltra = 1026;
+    constexpr int S = SommeRegistrazioni::kSomma;
+    constexpr int M = SommeRegistrazioni::kSottrai;
+    struct Chiamata
+    {
+        const char *importo;
+        int decimali;
+        std::vector<P> poste;
+        bool aggiungiRiga = false; // a row appended before the call
+    };
+    struct Caso
+    {
+        const char *nome;
+        const char *iniziale; // stored in every cell before
+        std::vector<Chiamata> chiamate;
+    };
+    const std::vector<P> tre = {{0, kCella, S}, {1, kCella, S}, {2, kCella, M}};
+    const std::vector<P> due = {{0, kCella, S}, {0, kAltra, M}};
+    const std::vector<Caso> casi = {
+        {"an_amount_not_in_units_between",
+         "",
+         {{"1.25", 2, tre}, {"0.005", 2, tre}, {"2.50", 2, tre}, {"1E+2", 2, due}, {"3", 2, tre}}},
+        {"another_rule_on_a_cell_of_the_call",
+         "",
+         {{"1.25", 2, tre}, {"0.125", 3, {{1, kCella, S}}}, {"2.50", 2, tre}, {"1.5", 2, tre}}},
+        {"the_same_call_in_another_rule", "", {{"1.25", 2, due}, {"1.255", 3, due}, {"1", 2, due}}},
+        {"a_row_named_before_it_is_there",
+         "",
+         {{"1", 2, {{0, kCella, S}, {-1, kCella, S}}},
+          {"2", 2, {{0, kCella, S}, {-1, kCella, S}}, true},
+          {"4", 2, {{0, kCella, S}, {-1, kCella, S}}}}},
+        {"sums_up_and_down_near_the_digits",
+         "",
+         {{"400000000000000.00", 2, due},
+          {"400000000000000.00", 2, {{0, kCella, M}, {0, kAltra, S}}},
+          {"400000000000000.00", 2, due},
+          {"1.5", 2, due}}},
+        {"beyond_the_digits_on_the_way",
+         "900000000000000.00",
+         {{"50000000000000.00", 2, due},
+          {"60000000000000.00", 2, due},
+          {"60000000000000.00", 2, {{0, kCella, M}, {0, kAltra, S}}},
+          {"0.01", 2, due}}},
+        {"stored_value_not_in_units", "1.005", {{"1", 2, tre}, {"2", 2, tre}}},
+        {"many_calls_after_changes",
+         "",
+         {{"1", 2, tre}, {"0.001", 2, tre}, {"1", 2, tre}, {"0.001", 2, tre},
+          {"1", 2, tre}, {"0.001", 2, tre}, {"1", 2, tre}, {"0.001", 2, tre},
+          {"1", 2, tre}, {"0.001", 2, tre}, {"1", 2, tre}, {"0.001", 2, tre},
+          {"1", 2, tre}, {"0.001", 2, tre}, {"1", 2, tre}, {"0.001", 2, tre},
+          {"1", 2, tre}, {"0.001", 2, tre}, {"1", 2, tre}, {"7", 2, due}}},
+    };
+    for (const Caso &caso : casi) {
+        for (const bool parziale : {false, true}) {
+            SCOPED_TRACE(std::string(caso.nome) + (parziale ? " in a run" : ""));
+            DocumentoDoppia doc(T(100, 100));
+            KDTabDati *totali = doc.Tabella(TOTALI);
+            RigaList &righe = totali->GetRigaList(RigaList::IdListaBase);
+            ASSERT_GT(righe.Count(), 2);
+            // A negative row in a call is one after the rows there at the
+            // start: -1 is the first row appended.
+            const int primeRighe = righe.Count();
+            const auto rigaDi = [primeRighe](int riga) {
+                return riga >= 0 ? riga : primeRighe - 1 - riga;
+            };
+            for (int r = 0; r < righe.Count(); ++r) {
+                for (const int ncd : {kCella, kAltra})
+                    righe.At(r).CampoDatiSetString(ncd, QString::fromLatin1(caso.iniziale));
+            }
+
+            // The stepwise cells, and the rows' order separate calls leave.
+            std::map<std::pair<int, int>, ContCampo> attese;
+            std::map<int, std::pair<int, quint64>> attesaPerRiga;
+            quint64 ordine = 0;
+            int righeOra = primeRighe;
+            for (const Chiamata &chiamata : caso.chiamate) {
+                righeOra += chiamata.aggiungiRiga ? 1 : 0;
+                const CArrotonda arrotonda(chiamata.decimali, SU);
+                for (const P &posta : chiamata.poste) {
+                    const int riga = rigaDi(posta.riga);
+                    if (riga >= righeOra)
+                        continue;
+                    const auto [voce, prima] = attese.try_emplace({riga, posta.ncd});
+                    if (prima && riga < primeRighe)
+                        voce->second.SetValore(posta.ncd, QString::fromLatin1(caso.iniziale));
+                    voce->second.SetDecimal(posta.ncd,
+                                            QString::fromLatin1(chiamata.importo),
+                                            arrotonda,
+                                            posta.operazione == S ? 1 : 2);
+                    auto &figure = attesaPerRiga[riga];
+                    ++figure.first;
+                    figure.second = ++ordine;
+                }
+            }
+            std::vector<std::tuple<quint64, int, int>> ordinate;
+            for (const auto &[riga, figure] : attesaPerRiga)
+                ordinate.emplace_back(figure.second, riga, figure.first);
+            std::sort(ordinate.begin(), ordinate.end());
+            QStringList attesaOrdine;
+            for (const auto &[ultima, riga, registrazioni] : ordinate)
+                attesaOrdine.append(
+                    QStringLiteral("%1 %2 %3").arg(riga).arg(registrazioni).arg(ultima));
+
+            SommeRegistrazioni somme;
+            const auto chiama = [&](const Chiamata &chiamata) {
+                std::vector<P> poste = chiamata.poste;
+                for (P &posta : poste)
+                    posta.riga = rigaDi(posta.riga);
+                somme.Registra(totali,
+                               poste.data(),
+                               int(poste.size()),
+                               QString::fromLatin1(chiamata.importo),
+                               CArrotonda(chiamata.decimali, SU));
+            };
+            const auto registra = [&](size_t da) {
+                for (size_t n = da; n < caso.chiamate.size(); ++n) {
+                    if (caso.chiamate[n].aggiungiRiga)
+                        righe.AppendRiga(TipoRiga(), false);
+                    chiama(caso.chiamate[n]);
+                }
+            };
+            // A run does not see rows added: it sums the calls up to the first.
+            size_t inRun = 0;
+            while (parziale && inRun < caso.chiamate.size() && !caso.chiamate[inRun].aggiungiRiga)
+                ++inRun;
+            bool unito = false;
+            if (inRun > 0) {
+                SommeRegistrazioni::Parziale run;
+                {
+                    const SommeRegistrazioni::Rimanda verso(run);
+                    for (size_t n = 0; n < inRun; ++n)
+                        chiama(caso.chiamate[n]);
+                }
+                unito = somme.Unisci(run);
+            }
+            if (unito)
+                registra(inRun);
+            else
+                registra(0);
+            QStringList ottenuto;
+            for (const auto &riga : somme.RigheRegistrate(totali))
+                ottenuto.append(QStringLiteral("%1 %2 %3")
+                                    .arg(riga.riga)
+                                    .arg(riga.registrazioni)
+                                    .arg(riga.ultima));
+            EXPECT_EQ(ottenuto, attesaOrdine);
+            somme.Scrivi();
+            for (const auto &[cella, attesa] : attese)
+                EXPECT_EQ(righe.At(cella.first).CampoDatiGetString(cella.second),
+                          attesa.GetValore(cella.second))
+                    << "row " << cella.first << " column " << cella.second;
+        }
+    }
+}
+
 // The sums find their cells by table, row and field: postings to the same
 // field of other rows and tables, to other fields of the same row (fields
 // side by side, far apart and the last the rows hold), rows first posted in

@@ -186,17 +186,12 @@ void JournalCalc::AggiungiRigaConto(TipoRiga &riga,
     if (!righeInCopia) {
         // The line's fields go into the appended row alone: every line sets
         // or removes each of them, so the working row needs none.
-        static const QString nessuno;
-        linea.Azzera();
         if (inRegistrazioni) {
-            // A posting keeps the account, the amounts and the segments.
-            linea.Imposta(J::J_ACCOUNT, conto);
-            linea.Imposta(J::J_AMOUNT, importo);
-            linea.Imposta(J::J_AMOUNT_ACCOUNT_CURRENCY, importoDivisa);
-            ImpostaSegmenti(contoCompleto);
-            AggiungiLinea(riga);
+            AggiungiRegistrazione(conto, importo, importoDivisa, contoCompleto);
             return;
         }
+        static const QString nessuno;
+        linea.Azzera();
         linea.Imposta(J::J_ACCOUNT, conto);
         linea.Imposta(J::J_ACCOUNT_COMPLETE, contoCompleto);
         linea.Imposta(J::J_ACCOUNT_CURRENCY, divisa);
@@ -267,6 +262,45 @@ void JournalCalc::ImpostaSegmenti(const QString &contoCompleto)
     }
 }
 
+void JournalCalc::AggiungiRegistrazione(const QString &conto,
+                                        const QString &importo,
+                                        const QString &importoDivisa,
+                                        const QString &contoCompleto)
+{
+    const BaseRegistrazione &base = baseRegistrazione;
+    if (J::IsMovimentoSenzaData(*base.data, *base.operazione, importo, importoDivisa))
+        movimentiSenzaData = true;
+    J::Registrazione &registrazione = registrate.emplace_back();
+    registrazione.data = *base.data;
+    registrazione.operazione = *base.operazione;
+    registrazione.origine = *base.origine;
+    registrazione.file = etichetta;
+    registrazione.conto = conto;
+    registrazione.importo = importo;
+    registrazione.importoDivisa = importoDivisa;
+    // The segments of the complete code, else those of the transaction row.
+    std::array<QString, J::NumeroSegmenti> propri;
+    if (journal->param.addSegmenti && !contoCompleto.isEmpty()) {
+        const int ultimo = std::min(parti.GetPartCount(contoCompleto) - 1, J::NumeroSegmenti);
+        for (int i = 1; i <= ultimo; ++i) {
+            QString parte = parti.GetPartByIndex(contoCompleto, i);
+            if (parte.isEmpty())
+                continue;
+            propri[size_t(i - 1)].swap(parte);
+            *livelloSegmento = std::max(*livelloSegmento, i);
+        }
+    }
+    for (int i = J::NumeroSegmenti; i >= 1; --i) {
+        const QString *segmento = !propri[size_t(i - 1)].isEmpty() ? &propri[size_t(i - 1)]
+                                                                   : base.segmenti[size_t(i - 1)];
+        if (segmento == nullptr)
+            continue;
+        if (registrazione.segmenti.isEmpty())
+            registrazione.segmenti.resize(i);
+        registrazione.segmenti[i - 1] = *segmento;
+    }
+}
+
 void JournalCalc::AggiungiRiga(TipoRiga &riga)
 {
     if (!righeInCopia) {
@@ -301,30 +335,6 @@ void JournalCalc::AggiungiLinea(const TipoRiga &riga)
                                 valore(J::J_AMOUNT_ACCOUNT_CURRENCY)))
         movimentiSenzaData = true;
     linea.Imposta(J::J_ORIGIN_FILE, etichetta);
-    if (inRegistrazioni) {
-        // The fields the row would get, as Unione below makes them.
-        J::Registrazione &registrazione = registrate.emplace_back();
-        registrazione.data = data;
-        registrazione.operazione = valore(J::J_OPERATION_TYPE);
-        registrazione.origine = valore(J::J_ORIGIN_TYPE);
-        registrazione.file = etichetta;
-        registrazione.conto = valore(J::J_ACCOUNT);
-        registrazione.importo = valore(J::J_AMOUNT);
-        registrazione.importoDivisa = valore(J::J_AMOUNT_ACCOUNT_CURRENCY);
-        // Segments come from the working row or from the line alone.
-        bool conSegmenti = segmentiInRiga;
-        for (int i = 1; i <= J::NumeroSegmenti && !conSegmenti; ++i)
-            conSegmenti = linea.Usato(J::J_SEGMENT1 - 1 + i);
-        for (int i = conSegmenti ? J::NumeroSegmenti : 0; i >= 1; --i) {
-            const QString &segmento = valore(J::J_SEGMENT1 - 1 + i);
-            if (segmento.isEmpty())
-                continue;
-            if (registrazione.segmenti.isEmpty())
-                registrazione.segmenti.resize(i);
-            registrazione.segmenti[i - 1] = segmento;
-        }
-        return;
-    }
     // Read by Unione below: they live till then.
     static const QString nessuno;
     QString divisa;

@@ -280,8 +280,23 @@ private:
     const TipoRiga *rigaSorgente = nullptr;
     // Makes the transaction rows tight before the lines rest on them.
     static void CompattaMovimenti(const RigaList &righeMovimenti);
-    // The working row of the posting being built holds segment fields.
-    bool segmentiInRiga = false;
+    // The fields of the transaction row that its postings share, pointed
+    // at while its lines are built (IniziaRigaMovimento).
+    struct BaseRegistrazione
+    {
+        const QString *data = nullptr;       // JDate
+        const QString *operazione = nullptr; // JOperationType
+        const QString *origine = nullptr;    // JOriginType
+        // JSegment1 ... of the row that are not empty; null for the others.
+        std::array<const QString *, JournalTransactions::NumeroSegmenti> segmenti{};
+    };
+    BaseRegistrazione baseRegistrazione;
+    // The posting a line of the transaction row makes, kept in registrate:
+    // the fields AggiungiLinea would give its row.
+    void AggiungiRegistrazione(const QString &conto,
+                               const QString &importo,
+                               const QString &importoDivisa,
+                               const QString &contoCompleto);
     int inizioRegistrazioni = -1;
     std::vector<JournalTransactions::Registrazione> registrate;
     // Ends the postings' current part: registrate joins partiRegistrate.

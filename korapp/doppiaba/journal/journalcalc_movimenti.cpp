@@ -207,36 +207,37 @@ void JournalCalc::IniziaRigaMovimento(TipoRiga &riga,
 {
     if (inRegistrazioni) {
         // A posting reads the date, the origin and operation types and the
-        // segment fields the row would carry over from its source.
+        // segment fields the row would carry over from its source: they are
+        // pointed at, the working row gets none of them.
         riga.campiDati.Svuota();
-        riga.CampoDatiSetString(kData, sorgente.CampoDatiGetRef(kData));
-        segmentiInRiga = false;
+        BaseRegistrazione &base = baseRegistrazione;
+        base.data = &sorgente.CampoDatiGetRef(kData);
+        base.origine = &Codice(tipoOrigine);
+        base.operazione = &Codice(sorgente.CampoDatiGetRef(kTipoDocumento) == kTipoDocApertura
+                                      ? J::OPERAZIONE_APERTURA
+                                      : J::OPERAZIONE_MOVIMENTO);
+        base.segmenti.fill(nullptr);
         // A row of one layer whose last field comes before them has none.
         const ContCampo &campi = sorgente.campiDati;
         const bool senzaSegmenti =
             !campi.HasBase()
             && (campi.Voci().isEmpty()
                 || campi.Voci().Colonna(campi.Voci().size() - 1) < J::J_SEGMENT1);
-        for (int ncd = J::J_SEGMENT1; ncd < J::J_SEGMENT1 + J::NumeroSegmenti && !senzaSegmenti;
-             ++ncd) {
-            const QString &segmento = sorgente.CampoDatiGetRef(ncd);
-            if (!segmento.isEmpty()) {
-                riga.CampoDatiSetString(ncd, segmento);
-                segmentiInRiga = true;
-            }
+        for (int k = 0; k < J::NumeroSegmenti && !senzaSegmenti; ++k) {
+            const QString &segmento = sorgente.CampoDatiGetRef(J::J_SEGMENT1 + k);
+            if (!segmento.isEmpty())
+                base.segmenti[size_t(k)] = &segmento;
         }
-    } else {
-        riga = sorgente;
-        if (campiRiservati > 0)
-            riga.campiDati.Riserva(sorgente.campiDati.Count() + campiRiservati);
+        return;
     }
+    riga = sorgente;
+    if (campiRiservati > 0)
+        riga.campiDati.Riserva(sorgente.campiDati.Count() + campiRiservati);
     riga.CampoDatiSetString(J::J_ORIGIN_TYPE, Codice(tipoOrigine));
     riga.CampoDatiSetString(J::J_OPERATION_TYPE,
                             Codice(sorgente.CampoDatiGetRef(kTipoDocumento) == kTipoDocApertura
                                        ? J::OPERAZIONE_APERTURA
                                        : J::OPERAZIONE_MOVIMENTO));
-    if (inRegistrazioni)
-        return;
     if (riga.CampoDatiGetRef(J::J_TABLE_ORIGIN).isEmpty())
         riga.CampoDatiSetString(J::J_TABLE_ORIGIN, origine.nomeTabella);
     riga.SetOrigine(posizione);

@@ -270,27 +270,23 @@ void JournalCalc::AggiungiRegistrazione(const QString &conto,
     const BaseRegistrazione &base = baseRegistrazione;
     if (J::IsMovimentoSenzaData(*base.data, *base.operazione, importo, importoDivisa))
         movimentiSenzaData = true;
-    J::Registrazione &registrazione = registrate.emplace_back();
-    registrazione.data = *base.data;
-    registrazione.operazione = *base.operazione;
-    registrazione.origine = *base.origine;
-    registrazione.file = etichetta;
-    registrazione.conto = conto;
-    registrazione.importo = importo;
-    registrazione.importoDivisa = importoDivisa;
+    J::Registrazione &registrazione = registrate.emplace_back(J::Registrazione{
+        *base.data, *base.operazione, *base.origine, etichetta, conto, importo, importoDivisa, {}});
     // The segments of the complete code, else those of the transaction row.
+    const int ultimo = journal->param.addSegmenti && !contoCompleto.isEmpty()
+                           ? std::min(parti.GetPartCount(contoCompleto) - 1, J::NumeroSegmenti)
+                           : 0;
+    if (ultimo <= 0 && base.ultimoSegmento == 0)
+        return;
     std::array<QString, J::NumeroSegmenti> propri;
-    if (journal->param.addSegmenti && !contoCompleto.isEmpty()) {
-        const int ultimo = std::min(parti.GetPartCount(contoCompleto) - 1, J::NumeroSegmenti);
-        for (int i = 1; i <= ultimo; ++i) {
-            QString parte = parti.GetPartByIndex(contoCompleto, i);
-            if (parte.isEmpty())
-                continue;
-            propri[size_t(i - 1)].swap(parte);
-            *livelloSegmento = std::max(*livelloSegmento, i);
-        }
+    for (int i = 1; i <= ultimo; ++i) {
+        QString parte = parti.GetPartByIndex(contoCompleto, i);
+        if (parte.isEmpty())
+            continue;
+        propri[size_t(i - 1)].swap(parte);
+        *livelloSegmento = std::max(*livelloSegmento, i);
     }
-    for (int i = J::NumeroSegmenti; i >= 1; --i) {
+    for (int i = std::max(ultimo, base.ultimoSegmento); i >= 1; --i) {
         const QString *segmento = !propri[size_t(i - 1)].isEmpty() ? &propri[size_t(i - 1)]
                                                                    : base.segmenti[size_t(i - 1)];
         if (segmento == nullptr)

@@ -289,6 +289,7 @@ private:
         const QString *origine = nullptr;    // JOriginType
         // JSegment1 ... of the row that are not empty; null for the others.
         std::array<const QString *, JournalTransactions::NumeroSegmenti> segmenti{};
+        int ultimoSegmento = 0; // the last one not null, from 1; 0 for none
     };
     BaseRegistrazione baseRegistrazione;
     // The posting a line of the transaction row makes, kept in registrate:

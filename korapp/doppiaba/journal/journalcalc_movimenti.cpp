@@ -217,6 +217,7 @@ void JournalCalc::IniziaRigaMovimento(TipoRiga &riga,
                                       ? J::OPERAZIONE_APERTURA
                                       : J::OPERAZIONE_MOVIMENTO);
         base.segmenti.fill(nullptr);
+        base.ultimoSegmento = 0;
         // A row of one layer whose last field comes before them has none.
         const ContCampo &campi = sorgente.campiDati;
         const bool senzaSegmenti =
@@ -225,8 +226,10 @@ void JournalCalc::IniziaRigaMovimento(TipoRiga &riga,
                 || campi.Voci().Colonna(campi.Voci().size() - 1) < J::J_SEGMENT1);
         for (int k = 0; k < J::NumeroSegmenti && !senzaSegmenti; ++k) {
             const QString &segmento = sorgente.CampoDatiGetRef(J::J_SEGMENT1 + k);
-            if (!segmento.isEmpty())
+            if (!segmento.isEmpty()) {
                 base.segmenti[size_t(k)] = &segmento;
+                base.ultimoSegmento = k + 1;
+            }
         }
         return;
     }

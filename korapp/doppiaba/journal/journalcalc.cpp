@@ -180,16 +180,17 @@ void JournalCalc::AggiungiRigaConto(TipoRiga &riga,
                                     const QString *opposti)
 {
     const bool multiDivisa = applicazione->datiBaseConta.conMultiDivisa;
+    if (inRegistrazioni && !righeInCopia) {
+        AggiungiRegistrazione(
+            conto, importo, multiDivisa ? importoDivisaDato : importo, contoCompleto);
+        return;
+    }
     const QString importoDivisa = multiDivisa ? importoDivisaDato : importo;
     const QString *oppostoImporto = opposti;
     const QString *oppostoDivisa = opposti ? (multiDivisa ? opposti + 1 : opposti) : nullptr;
     if (!righeInCopia) {
         // The line's fields go into the appended row alone: every line sets
         // or removes each of them, so the working row needs none.
-        if (inRegistrazioni) {
-            AggiungiRegistrazione(conto, importo, importoDivisa, contoCompleto);
-            return;
-        }
         static const QString nessuno;
         linea.Azzera();
         linea.Imposta(J::J_ACCOUNT, conto);

@@ -17,6 +17,7 @@
 #include "korapp/doppiaba/tipomovdoppia.h"
 #include "system/cdecimal.h"
 #include "system/cstringnumero.h"
+#include "system/cstringtesto.h"
 #include "system/lavoroparallelo.h"
 
 #include <algorithm>
@@ -531,13 +532,12 @@ void JournalCalc::AggiungiMovimentiDoppiaTratto(int tipoOrigine,
             // The recalculated row holds the credit account's posted amounts
             // with their sign: the same texts, shared.
             if (!lato && !righeInCopia) {
-                const QString &registrato = sorgente.CampoDatiGetRef(kImportoAvereRegistrato);
-                if (importo == registrato)
-                    importo = registrato;
-                const QString &registratoDivisa =
-                    sorgente.CampoDatiGetRef(kImportoAvereRegistratoDivisa);
-                if (importoDivisa == registratoDivisa)
-                    importoDivisa = registratoDivisa;
+                const auto condividi = [](QString &testo, const QString &registrato) {
+                    if (!CStringTesto::StessiCaratteri(testo, registrato) && testo == registrato)
+                        testo = registrato;
+                };
+                condividi(importo, sorgente.CampoDatiGetRef(kImportoAvereRegistrato));
+                condividi(importoDivisa, sorgente.CampoDatiGetRef(kImportoAvereRegistratoDivisa));
             }
             // The credit side's amounts are the side's own with the other
             // sign; a posting keeps no credit amount.
@@ -597,7 +597,8 @@ void JournalCalc::AggiungiMovimentiDoppiaTratto(int tipoOrigine,
             riga.CampoDatiRemove(J::J_VAT_IS_VAT_OPERATION);
         }
 
-        conLinee |= AggiungiLineeCentriCosto(riga, mov);
+        if (conCentri)
+            conLinee |= AggiungiLineeCentriCosto(riga, mov);
         if (!conLinee)
             AggiungiRigaSenzaRegistrazione(riga);
     }

@@ -380,9 +380,25 @@ void CalcolaSeriePeriodi::LeggiMovimentiGruppo(LettoreSerie *lettori, int quanti
         }
         return ultima.classe;
     };
+    // Whether the origin type and file texts are the series': the rows share
+    // those texts too, answered again while the characters are the same.
+    struct UltimoTesto
+    {
+        const QChar *dati = nullptr;
+        int lunghezza = -1;
+        bool uguale = false;
+    } ultimaOrigine, ultimoFile;
+    const auto uguale = [](UltimoTesto &ultimo, const QString &testo, const QString &atteso) {
+        if (serieUnaAUna)
+            return testo == atteso;
+        if (testo.constData() != ultimo.dati || testo.size() != ultimo.lunghezza)
+            ultimo = {testo.constData(), testo.size(), testo == atteso};
+        return ultimo.uguale;
+    };
     // A row or a posting, read through campo(ncd); false once no series reads on.
     const auto leggi = [&](const auto &campo) {
-        if (campo(J::J_ORIGIN_TYPE) != tipo || campo(J::J_ORIGIN_FILE) != s.chiaveAnno)
+        if (!uguale(ultimaOrigine, campo(J::J_ORIGIN_TYPE), tipo)
+            || !uguale(ultimoFile, campo(J::J_ORIGIN_FILE), s.chiaveAnno))
             return true;
         if (s.condizioneAttiva && !s.condizione.CondizioneVera(campo(s.condizione.campoChiave)))
             return true;

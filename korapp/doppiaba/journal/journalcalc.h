@@ -281,7 +281,8 @@ private:
     // Makes the transaction rows tight before the lines rest on them.
     static void CompattaMovimenti(const RigaList &righeMovimenti);
     // The fields of the transaction row that its postings share, pointed
-    // at while its lines are built (IniziaRigaMovimento).
+    // at while its lines are built (IniziaRigaMovimento): the row's own
+    // texts and the small codes of Codice's table.
     struct BaseRegistrazione
     {
         const QString *data = nullptr;       // JDate

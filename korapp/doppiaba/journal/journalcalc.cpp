@@ -269,10 +269,19 @@ void JournalCalc::AggiungiRegistrazione(const QString &conto,
                                         const QString &contoCompleto)
 {
     const BaseRegistrazione &base = baseRegistrazione;
-    if (J::IsMovimentoSenzaData(*base.data, *base.operazione, importo, importoDivisa))
+    // The postings are the current file's: their label is not kept.
+    Q_ASSERT(etichetta == J::Registrazione::EtichettaCorrente());
+    if (J::IsMovimentoSenzaData(
+            *base.data, J::Registrazione::TestoCodice(base.operazione), importo, importoDivisa))
         movimentiSenzaData = true;
-    J::Registrazione &registrazione = registrate.emplace_back(J::Registrazione{
-        *base.data, *base.operazione, *base.origine, etichetta, conto, importo, importoDivisa, {}});
+    J::Registrazione &registrazione = registrate.emplace_back(
+        J::Registrazione{*base.data,
+                         conto,
+                         importo,
+                         importoDivisa,
+                         {},
+                         quint8(base.operazione),
+                         quint8(base.origine)});
     // The segments of the complete code, else those of the transaction row.
     const int ultimo = journal->param.addSegmenti && !contoCompleto.isEmpty()
                            ? std::min(parti.GetPartCount(contoCompleto) - 1, J::NumeroSegmenti)

@@ -280,14 +280,13 @@ private:
     const TipoRiga *rigaSorgente = nullptr;
     // Makes the transaction rows tight before the lines rest on them.
     static void CompattaMovimenti(const RigaList &righeMovimenti);
-    // The fields of the transaction row that its postings share, pointed
-    // at while its lines are built (IniziaRigaMovimento): the row's own
-    // texts and the small codes of Codice's table.
+    // The fields of the transaction row that its postings share, set while
+    // its lines are built (IniziaRigaMovimento): its own texts are pointed at.
     struct BaseRegistrazione
     {
-        const QString *data = nullptr;       // JDate
-        const QString *operazione = nullptr; // JOperationType
-        const QString *origine = nullptr;    // JOriginType
+        const QString *data = nullptr; // JDate
+        int operazione = 0;            // JOperationType
+        int origine = 0;               // JOriginType
         // JSegment1 ... of the row that are not empty; null for the others.
         std::array<const QString *, JournalTransactions::NumeroSegmenti> segmenti{};
         int ultimoSegmento = 0; // the last one not null, from 1; 0 for none

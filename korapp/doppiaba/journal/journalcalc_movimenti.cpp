@@ -213,10 +213,10 @@ void JournalCalc::IniziaRigaMovimento(TipoRiga &riga,
         riga.campiDati.Svuota();
         BaseRegistrazione &base = baseRegistrazione;
         base.data = &sorgente.CampoDatiGetRef(kData);
-        base.origine = &Codice(tipoOrigine);
-        base.operazione = &Codice(sorgente.CampoDatiGetRef(kTipoDocumento) == kTipoDocApertura
-                                      ? J::OPERAZIONE_APERTURA
-                                      : J::OPERAZIONE_MOVIMENTO);
+        base.origine = tipoOrigine;
+        base.operazione = sorgente.CampoDatiGetRef(kTipoDocumento) == kTipoDocApertura
+                              ? J::OPERAZIONE_APERTURA
+                              : J::OPERAZIONE_MOVIMENTO;
         base.segmenti.fill(nullptr);
         base.ultimoSegmento = 0;
         // A row of one layer whose last field comes before them has none.

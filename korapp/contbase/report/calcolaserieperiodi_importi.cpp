@@ -22,6 +22,7 @@
 #include "system/lavoroparallelo.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <optional>
 
@@ -41,6 +42,14 @@ const QString kSenzaSegmento = QStringLiteral("{}");
 constexpr int kPostiPerParte = 16384;
 // An account's entry in a series' sums not looked up yet.
 constexpr int kDaCercare = -2;
+
+// Where a text's characters lie, spread over the low bits: the blocks of
+// the texts are aligned.
+quintptr PostoRecente(const QChar *dati)
+{
+    const quintptr indirizzo = quintptr(dati);
+    return (indirizzo >> 4) ^ (indirizzo >> 12);
+}
 
 } // namespace
 
@@ -335,6 +344,17 @@ void CalcolaSeriePeriodi::LeggiMovimentiGruppo(LettoreSerie *lettori, int quanti
     QHash<QString, int> contiIncontrati;
     std::vector<int> voci;
     const bool conVoci = quanti > 1;
+    // The places of the accounts last met, by where the characters of their
+    // text lie: the postings of an account share one text, and the texts
+    // stay while the journal is read.
+    struct ContoRecente
+    {
+        const QChar *dati = nullptr;
+        int lunghezza = -1;
+        int posto = -1;
+    };
+    constexpr int kRecenti = 64; // a power of two
+    std::array<ContoRecente, kRecenti> recenti{};
     // The class of the last date and operation texts: the rows share the
     // text of a repeated date, and the texts stay while the journal is read.
     // Each series on its own takes the road before, classifying every date.
@@ -360,9 +380,25 @@ void CalcolaSeriePeriodi::LeggiMovimentiGruppo(LettoreSerie *lettori, int quanti
         }
         return ultima.classe;
     };
+    // Whether the origin type and file texts are the series': the rows share
+    // those texts too, answered again while the characters are the same.
+    struct UltimoTesto
+    {
+        const QChar *dati = nullptr;
+        int lunghezza = -1;
+        bool uguale = false;
+    } ultimaOrigine, ultimoFile;
+    const auto uguale = [](UltimoTesto &ultimo, const QString &testo, const QString &atteso) {
+        if (serieUnaAUna)
+            return testo == atteso;
+        if (testo.constData() != ultimo.dati || testo.size() != ultimo.lunghezza)
+            ultimo = {testo.constData(), testo.size(), testo == atteso};
+        return ultimo.uguale;
+    };
     // A row or a posting, read through campo(ncd); false once no series reads on.
     const auto leggi = [&](const auto &campo) {
-        if (campo(J::J_ORIGIN_TYPE) != tipo || campo(J::J_ORIGIN_FILE) != s.chiaveAnno)
+        if (!uguale(ultimaOrigine, campo(J::J_ORIGIN_TYPE), tipo)
+            || !uguale(ultimoFile, campo(J::J_ORIGIN_FILE), s.chiaveAnno))
             return true;
         if (s.condizioneAttiva && !s.condizione.CondizioneVera(campo(s.condizione.campoChiave)))
             return true;
@@ -413,6 +449,14 @@ void CalcolaSeriePeriodi::LeggiMovimentiGruppo(LettoreSerie *lettori, int quanti
                 int *voce = nullptr;
                 if (conVoci) {
                     int &posto = postiVoci[livello];
+                    // Only the account's own text stays: a segment's is made here.
+                    ContoRecente *recente =
+                        posto < 0 && livello == 0 && !numero.isEmpty()
+                            ? &recenti[size_t(PostoRecente(numero.constData())) % kRecenti]
+                            : nullptr;
+                    if (recente && recente->dati == numero.constData()
+                        && recente->lunghezza == numero.size())
+                        posto = recente->posto;
                     if (posto < 0) {
                         auto trovato = contiIncontrati.constFind(numero);
                         if (trovato == contiIncontrati.cend()) {
@@ -420,6 +464,8 @@ void CalcolaSeriePeriodi::LeggiMovimentiGruppo(LettoreSerie *lettori, int quanti
                             voci.resize(voci.size() + size_t(quanti), kDaCercare);
                         }
                         posto = trovato.value();
+                        if (recente)
+                            *recente = {numero.constData(), numero.size(), posto};
                     }
                     voce = &voci[size_t(posto + m)];
                 }

@@ -180,6 +180,11 @@ void JournalCalc::AggiungiRigaConto(TipoRiga &riga,
                                     const QString *opposti)
 {
     const bool multiDivisa = applicazione->datiBaseConta.conMultiDivisa;
+    if (inRegistrazioni && !righeInCopia) {
+        AggiungiRegistrazione(
+            conto, importo, multiDivisa ? importoDivisaDato : importo, contoCompleto);
+        return;
+    }
     const QString importoDivisa = multiDivisa ? importoDivisaDato : importo;
     const QString *oppostoImporto = opposti;
     const QString *oppostoDivisa = opposti ? (multiDivisa ? opposti + 1 : opposti) : nullptr;
@@ -188,15 +193,6 @@ void JournalCalc::AggiungiRigaConto(TipoRiga &riga,
         // or removes each of them, so the working row needs none.
         static const QString nessuno;
         linea.Azzera();
-        if (inRegistrazioni) {
-            // A posting keeps the account, the amounts and the segments.
-            linea.Imposta(J::J_ACCOUNT, conto);
-            linea.Imposta(J::J_AMOUNT, importo);
-            linea.Imposta(J::J_AMOUNT_ACCOUNT_CURRENCY, importoDivisa);
-            ImpostaSegmenti(contoCompleto);
-            AggiungiLinea(riga);
-            return;
-        }
         linea.Imposta(J::J_ACCOUNT, conto);
         linea.Imposta(J::J_ACCOUNT_COMPLETE, contoCompleto);
         linea.Imposta(J::J_ACCOUNT_CURRENCY, divisa);
@@ -267,6 +263,50 @@ void JournalCalc::ImpostaSegmenti(const QString &contoCompleto)
     }
 }
 
+void JournalCalc::AggiungiRegistrazione(const QString &conto,
+                                        const QString &importo,
+                                        const QString &importoDivisa,
+                                        const QString &contoCompleto)
+{
+    const BaseRegistrazione &base = baseRegistrazione;
+    // The postings are the current file's: their label is not kept.
+    Q_ASSERT(etichetta == J::Registrazione::EtichettaCorrente());
+    if (J::IsMovimentoSenzaData(
+            *base.data, J::Registrazione::TestoCodice(base.operazione), importo, importoDivisa))
+        movimentiSenzaData = true;
+    J::Registrazione &registrazione = registrate.emplace_back(
+        J::Registrazione{*base.data,
+                         conto,
+                         importo,
+                         importoDivisa,
+                         {},
+                         quint8(base.operazione),
+                         quint8(base.origine)});
+    // The segments of the complete code, else those of the transaction row.
+    const int ultimo = journal->param.addSegmenti && !contoCompleto.isEmpty()
+                           ? std::min(parti.GetPartCount(contoCompleto) - 1, J::NumeroSegmenti)
+                           : 0;
+    if (ultimo <= 0 && base.ultimoSegmento == 0)
+        return;
+    std::array<QString, J::NumeroSegmenti> propri;
+    for (int i = 1; i <= ultimo; ++i) {
+        QString parte = parti.GetPartByIndex(contoCompleto, i);
+        if (parte.isEmpty())
+            continue;
+        propri[size_t(i - 1)].swap(parte);
+        *livelloSegmento = std::max(*livelloSegmento, i);
+    }
+    for (int i = std::max(ultimo, base.ultimoSegmento); i >= 1; --i) {
+        const QString *segmento = !propri[size_t(i - 1)].isEmpty() ? &propri[size_t(i - 1)]
+                                                                   : base.segmenti[size_t(i - 1)];
+        if (segmento == nullptr)
+            continue;
+        if (registrazione.segmenti.isEmpty())
+            registrazione.segmenti.resize(i);
+        registrazione.segmenti[i - 1] = *segmento;
+    }
+}
+
 void JournalCalc::AggiungiRiga(TipoRiga &riga)
 {
     if (!righeInCopia) {
@@ -301,30 +341,6 @@ void JournalCalc::AggiungiLinea(const TipoRiga &riga)
                                 valore(J::J_AMOUNT_ACCOUNT_CURRENCY)))
         movimentiSenzaData = true;
     linea.Imposta(J::J_ORIGIN_FILE, etichetta);
-    if (inRegistrazioni) {
-        // The fields the row would get, as Unione below makes them.
-        J::Registrazione &registrazione = registrate.emplace_back();
-        registrazione.data = data;
-        registrazione.operazione = valore(J::J_OPERATION_TYPE);
-        registrazione.origine = valore(J::J_ORIGIN_TYPE);
-        registrazione.file = etichetta;
-        registrazione.conto = valore(J::J_ACCOUNT);
-        registrazione.importo = valore(J::J_AMOUNT);
-        registrazione.importoDivisa = valore(J::J_AMOUNT_ACCOUNT_CURRENCY);
-        // Segments come from the working row or from the line alone.
-        bool conSegmenti = segmentiInRiga;
-        for (int i = 1; i <= J::NumeroSegmenti && !conSegmenti; ++i)
-            conSegmenti = linea.Usato(J::J_SEGMENT1 - 1 + i);
-        for (int i = conSegmenti ? J::NumeroSegmenti : 0; i >= 1; --i) {
-            const QString &segmento = valore(J::J_SEGMENT1 - 1 + i);
-            if (segmento.isEmpty())
-                continue;
-            if (registrazione.segmenti.isEmpty())
-                registrazione.segmenti.resize(i);
-            registrazione.segmenti[i - 1] = segmento;
-        }
-        return;
-    }
     // Read by Unione below: they live till then.
     static const QString nessuno;
     QString divisa;

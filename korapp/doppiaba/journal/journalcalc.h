@@ -280,8 +280,24 @@ private:
     const TipoRiga *rigaSorgente = nullptr;
     // Makes the transaction rows tight before the lines rest on them.
     static void CompattaMovimenti(const RigaList &righeMovimenti);
-    // The working row of the posting being built holds segment fields.
-    bool segmentiInRiga = false;
+    // The fields of the transaction row that its postings share, set while
+    // its lines are built (IniziaRigaMovimento): its own texts are pointed at.
+    struct BaseRegistrazione
+    {
+        const QString *data = nullptr; // JDate
+        int operazione = 0;            // JOperationType
+        int origine = 0;               // JOriginType
+        // JSegment1 ... of the row that are not empty; null for the others.
+        std::array<const QString *, JournalTransactions::NumeroSegmenti> segmenti{};
+        int ultimoSegmento = 0; // the last one not null, from 1; 0 for none
+    };
+    BaseRegistrazione baseRegistrazione;
+    // The posting a line of the transaction row makes, kept in registrate:
+    // the fields AggiungiLinea would give its row.
+    void AggiungiRegistrazione(const QString &conto,
+                               const QString &importo,
+                               const QString &importoDivisa,
+                               const QString &contoCompleto);
     int inizioRegistrazioni = -1;
     std::vector<JournalTransactions::Registrazione> registrate;
     // Ends the postings' current part: registrate joins partiRegistrate.

@@ -17,6 +17,7 @@
 #include "korapp/doppiaba/tipomovdoppia.h"
 #include "system/cdecimal.h"
 #include "system/cstringnumero.h"
+#include "system/cstringtesto.h"
 #include "system/lavoroparallelo.h"
 
 #include <algorithm>
@@ -207,36 +208,40 @@ void JournalCalc::IniziaRigaMovimento(TipoRiga &riga,
 {
     if (inRegistrazioni) {
         // A posting reads the date, the origin and operation types and the
-        // segment fields the row would carry over from its source.
+        // segment fields the row would carry over from its source: they are
+        // pointed at, the working row gets none of them.
         riga.campiDati.Svuota();
-        riga.CampoDatiSetString(kData, sorgente.CampoDatiGetRef(kData));
-        segmentiInRiga = false;
+        BaseRegistrazione &base = baseRegistrazione;
+        base.data = &sorgente.CampoDatiGetRef(kData);
+        base.origine = tipoOrigine;
+        base.operazione = sorgente.CampoDatiGetRef(kTipoDocumento) == kTipoDocApertura
+                              ? J::OPERAZIONE_APERTURA
+                              : J::OPERAZIONE_MOVIMENTO;
+        base.segmenti.fill(nullptr);
+        base.ultimoSegmento = 0;
         // A row of one layer whose last field comes before them has none.
         const ContCampo &campi = sorgente.campiDati;
         const bool senzaSegmenti =
             !campi.HasBase()
             && (campi.Voci().isEmpty()
                 || campi.Voci().Colonna(campi.Voci().size() - 1) < J::J_SEGMENT1);
-        for (int ncd = J::J_SEGMENT1; ncd < J::J_SEGMENT1 + J::NumeroSegmenti && !senzaSegmenti;
-             ++ncd) {
-            const QString &segmento = sorgente.CampoDatiGetRef(ncd);
+        for (int k = 0; k < J::NumeroSegmenti && !senzaSegmenti; ++k) {
+            const QString &segmento = sorgente.CampoDatiGetRef(J::J_SEGMENT1 + k);
             if (!segmento.isEmpty()) {
-                riga.CampoDatiSetString(ncd, segmento);
-                segmentiInRiga = true;
+                base.segmenti[size_t(k)] = &segmento;
+                base.ultimoSegmento = k + 1;
             }
         }
-    } else {
-        riga = sorgente;
-        if (campiRiservati > 0)
-            riga.campiDati.Riserva(sorgente.campiDati.Count() + campiRiservati);
+        return;
     }
+    riga = sorgente;
+    if (campiRiservati > 0)
+        riga.campiDati.Riserva(sorgente.campiDati.Count() + campiRiservati);
     riga.CampoDatiSetString(J::J_ORIGIN_TYPE, Codice(tipoOrigine));
     riga.CampoDatiSetString(J::J_OPERATION_TYPE,
                             Codice(sorgente.CampoDatiGetRef(kTipoDocumento) == kTipoDocApertura
                                        ? J::OPERAZIONE_APERTURA
                                        : J::OPERAZIONE_MOVIMENTO));
-    if (inRegistrazioni)
-        return;
     if (riga.CampoDatiGetRef(J::J_TABLE_ORIGIN).isEmpty())
         riga.CampoDatiSetString(J::J_TABLE_ORIGIN, origine.nomeTabella);
     riga.SetOrigine(posizione);
@@ -527,13 +532,12 @@ void JournalCalc::AggiungiMovimentiDoppiaTratto(int tipoOrigine,
             // The recalculated row holds the credit account's posted amounts
             // with their sign: the same texts, shared.
             if (!lato && !righeInCopia) {
-                const QString &registrato = sorgente.CampoDatiGetRef(kImportoAvereRegistrato);
-                if (importo == registrato)
-                    importo = registrato;
-                const QString &registratoDivisa =
-                    sorgente.CampoDatiGetRef(kImportoAvereRegistratoDivisa);
-                if (importoDivisa == registratoDivisa)
-                    importoDivisa = registratoDivisa;
+                const auto condividi = [](QString &testo, const QString &registrato) {
+                    if (!CStringTesto::StessiCaratteri(testo, registrato) && testo == registrato)
+                        testo = registrato;
+                };
+                condividi(importo, sorgente.CampoDatiGetRef(kImportoAvereRegistrato));
+                condividi(importoDivisa, sorgente.CampoDatiGetRef(kImportoAvereRegistratoDivisa));
             }
             // The credit side's amounts are the side's own with the other
             // sign; a posting keeps no credit amount.
@@ -593,7 +597,8 @@ void JournalCalc::AggiungiMovimentiDoppiaTratto(int tipoOrigine,
             riga.CampoDatiRemove(J::J_VAT_IS_VAT_OPERATION);
         }
 
-        conLinee |= AggiungiLineeCentriCosto(riga, mov);
+        if (conCentri)
+            conLinee |= AggiungiLineeCentriCosto(riga, mov);
         if (!conLinee)
             AggiungiRigaSenzaRegistrazione(riga);
     }

@@ -108,6 +108,15 @@ const QString &JournalTransactions::Registrazione::Vuoto()
     return vuoto;
 }
 
+const std::array<QString, 256> JournalTransactions::Registrazione::testiCodici = [] {
+    std::array<QString, 256> testi;
+    for (size_t i = 1; i < testi.size(); ++i)
+        testi[i] = QString::number(i);
+    return testi;
+}();
+
+const QString JournalTransactions::Registrazione::etichettaCorrente = kCorrente;
+
 JournalTransactions::JournalTransactions(ContBase *app)
     : applicazione(app)
 {}

@@ -13,6 +13,7 @@
 #include <QVector>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -124,26 +125,26 @@ public:
     struct Registrazione
     {
         QString data;              // JDate
-        QString operazione;        // JOperationType
-        QString origine;           // JOriginType
-        QString file;              // JOriginFile
         QString conto;             // JAccount
         QString importo;           // JAmount
         QString importoDivisa;     // JAmountAccountCurrency
         QVector<QString> segmenti; // JSegment1 ... ; empty without segments
-        // The row's field; empty for the fields not kept. In line: the
-        // readers of the postings ask for fields known where they ask.
+        quint8 operazione = 0;     // JOperationType
+        quint8 origine = 0;        // JOriginType
+        // The row's field; empty for the fields not kept. JOriginFile is the
+        // current file's: only its transactions are kept as postings. In
+        // line: the readers of the postings ask for fields known where they ask.
         const QString &Campo(int ncd) const
         {
             switch (ncd) {
             case J_DATE:
                 return data;
             case J_OPERATION_TYPE:
-                return operazione;
+                return TestoCodice(operazione);
             case J_ORIGIN_TYPE:
-                return origine;
+                return TestoCodice(origine);
             case J_ORIGIN_FILE:
-                return file;
+                return EtichettaCorrente();
             case J_ACCOUNT:
                 return conto;
             case J_AMOUNT:
@@ -158,6 +159,17 @@ public:
                                                                : Vuoto();
         }
         static const QString &Vuoto();
+        // A code's text as a row holds it, the empty text for 0; up to 255.
+        static const QString &TestoCodice(int codice)
+        {
+            Q_ASSERT(codice >= 0 && codice < int(testiCodici.size()));
+            return testiCodici[size_t(codice)];
+        }
+        // "C", the label of the current file.
+        static const QString &EtichettaCorrente() { return etichettaCorrente; }
+        // Read by every thread, never copied where they read.
+        static const std::array<QString, 256> testiCodici;
+        static const QString etichettaCorrente;
     };
     // The postings of one run of transactions, as built side by side.
     using ParteRegistrazioni = std::vector<Registrazione>;

@@ -45,7 +45,17 @@ public:
                              const CArrotonda &arrotonda,
                              int operazione,
                              bool flag = false);
-    bool CampoDatiSetSeDiverso(int ncd, const QString &testo);
+    // In line: the recalculation sets each computed field of a row this way.
+    bool CampoDatiSetSeDiverso(int ncd, const QString &testo)
+    {
+        return campiDati.CambiaValore(ncd, testo);
+    }
+    // As CampoDatiSetSeDiverso of each (fields ascending, each once); true
+    // when any changed.
+    bool CampiDatiSetSeDiversi(const ContCampo::Modifica *modifiche, int quante)
+    {
+        return campiDati.CambiaValori(modifiche, quante);
+    }
     bool CampoDatiCopia(int ncd, const TipoRiga &altra);
     bool CampoDatiEqual(int ncd, const QString &testo) const;
     void CampoDatiRemove(int ncd);

@@ -328,8 +328,8 @@ void VociCampo::SpostaPosti(quint8 *posti, int indice)
 }
 
 // In line in InserisciOrdinate, its only caller.
-Q_ALWAYS_INLINE void
-VociCampo::SegnaInseriti(Blocco *b, const quint16 *colonne, const int *prima, int numero, int vecchie)
+Q_ALWAYS_INLINE void VociCampo::SegnaInseriti(
+    Blocco *b, const quint16 *colonne, const int *prima, int numero, int vecchie)
 {
     quint8 *posti = PostiPropri(b);
     if (b->numero >= kPostoCondiviso - 1) {

@@ -243,11 +243,13 @@ TEST(ContCampo, columns_set_together_equal_cambia_valore_of_each)
 {
     ContCampo piena;
     piena.Riserva(5);
-    for (const Campo &c : {Campo{2, "b"}, Campo{5, "e"}, Campo{9, "i"}, Campo{40, "x"}, Campo{41, "y"}})
+    for (const Campo &c :
+         {Campo{2, "b"}, Campo{5, "e"}, Campo{9, "i"}, Campo{40, "x"}, Campo{41, "y"}})
         piena.SetValore(c.colonna, U(c.testo));
     ContCampo conVuota;
     conVuota.SetFromText(U("a;;c"), QLatin1Char(';'), false);
-    const ContCampo origini[] = {Crea({{2, "b"}, {5, "e"}, {9, "i"}}), piena, conVuota, ContCampo()};
+    const ContCampo origini[] = {
+        Crea({{2, "b"}, {5, "e"}, {9, "i"}}), piena, conVuota, ContCampo()};
     // Texts named by column: negative numbers take the origin's text of
     // that column, which the change may move.
     struct Scrittura
@@ -275,9 +277,9 @@ TEST(ContCampo, columns_set_together_equal_cambia_valore_of_each)
             for (const bool suBase : {false, true}) {
                 for (const bool condivisa : {false, true}) {
                     for (size_t e = 0; e < elenchi.size(); ++e) {
-                        const std::string nome = std::to_string(precedenti) + std::to_string(o)
-                                                 + std::to_string(suBase) + std::to_string(condivisa)
-                                                 + " " + std::to_string(e);
+                        const std::string nome =
+                            std::to_string(precedenti) + std::to_string(o) + std::to_string(suBase)
+                            + std::to_string(condivisa) + " " + std::to_string(e);
                         ContCampo una = suBase ? ContCampo::SuBase(origini[o]) : origini[o];
                         ContCampo insieme = suBase ? ContCampo::SuBase(origini[o]) : origini[o];
                         // The full map stays full.
@@ -307,7 +309,8 @@ TEST(ContCampo, columns_set_together_equal_cambia_valore_of_each)
                             EXPECT_EQ(insieme.GetValoreRef(colonna), una.GetValoreRef(colonna))
                                 << nome << " " << colonna;
                         }
-                        const ContCampo originale = suBase ? ContCampo::SuBase(origini[o]) : origini[o];
+                        const ContCampo originale =
+                            suBase ? ContCampo::SuBase(origini[o]) : origini[o];
                         EXPECT_EQ(copia, originale) << nome;
                     }
                 }

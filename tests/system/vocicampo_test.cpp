@@ -664,8 +664,23 @@ TEST(VociCampo, entries_inserted_together_equal_insertions_one_at_a_time)
         {&corta, {1400, 1401, 1402, 1403}},
         // Columns sharing the slots of the row's.
         {&corta, {1010 - 32, 1011 + 32, 1371 + 32, 1350 + 64}},
-        {&corta, {1, 1013, 1014, 1015, 1016, 1017, 1018, 1019, 1020, 1351, 1353, 1360, 1369, 1372,
-                  1373, 1374}},
+        {&corta,
+         {1,
+          1013,
+          1014,
+          1015,
+          1016,
+          1017,
+          1018,
+          1019,
+          1020,
+          1351,
+          1353,
+          1360,
+          1369,
+          1372,
+          1373,
+          1374}},
         {&lunga, {5, 2535}},
         {&lunga, {2525, 2526, 2527, 2528}},
         {&lunga, {2535, 2545, 2595}},
@@ -674,7 +689,8 @@ TEST(VociCampo, entries_inserted_together_equal_insertions_one_at_a_time)
         {&sola, {2531, 2532}},
         {&sola, {2534, 2536}},
     };
-    for (const Forma forma : {Propria, Piena, Condivisa, Stretta, StrettaCondivisa, SuAltra, Vuota}) {
+    for (const Forma forma :
+         {Propria, Piena, Condivisa, Stretta, StrettaCondivisa, SuAltra, Vuota}) {
         for (size_t caso = 0; caso < casi.size(); ++caso) {
             const std::vector<int> &colonne = *casi[caso].righe;
             const std::vector<int> &nuove = casi[caso].nuove;
@@ -699,9 +715,10 @@ TEST(VociCampo, entries_inserted_together_equal_insertions_one_at_a_time)
             for (size_t j = 0; j < nuove.size(); ++j) {
                 const QString testo = *testi[j];
                 const auto pos = std::lower_bound(
-                    atteso.begin(), atteso.end(), nuove[j], [](const std::pair<int, QString> &v, int c) {
-                        return v.first < c;
-                    });
+                    atteso.begin(),
+                    atteso.end(),
+                    nuove[j],
+                    [](const std::pair<int, QString> &v, int c) { return v.first < c; });
                 atteso.insert(pos, {nuove[j], testo});
                 unaAllaVolta.Inserisci(unaAllaVolta.PrimaNonMinore(nuove[j]), nuove[j], testo);
             }
@@ -711,7 +728,8 @@ TEST(VociCampo, entries_inserted_together_equal_insertions_one_at_a_time)
             EXPECT_EQ(Leggi(insieme), Leggi(unaAllaVolta)) << nome;
             EXPECT_EQ(insieme.Sotto(), nullptr) << nome;
             for (int colonna = 1; colonna <= 3100; ++colonna) {
-                ASSERT_EQ(insieme.Cerca(colonna), unaAllaVolta.Cerca(colonna)) << nome << " " << colonna;
+                ASSERT_EQ(insieme.Cerca(colonna), unaAllaVolta.Cerca(colonna))
+                    << nome << " " << colonna;
             }
             EXPECT_EQ(Leggi(copia), primaDellaCopia) << nome;
             if (!sotto.isEmpty()) {

@@ -45,9 +45,12 @@ public:
                              const CArrotonda &arrotonda,
                              int operazione,
                              bool flag = false);
-    // In line: the recalculation sets each computed field of a row this way.
+    // In line: the recalculation sets each computed field of a row this way,
+    // and most of those it leaves empty are empty already: one lookup tells.
     bool CampoDatiSetSeDiverso(int ncd, const QString &testo)
     {
+        if (testo.isEmpty() && campiDati.GetValoreRef(ncd).isEmpty())
+            return false;
         return campiDati.CambiaValore(ncd, testo);
     }
     // As CampoDatiSetSeDiverso of each (fields ascending, each once); true

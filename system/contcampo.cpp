@@ -331,6 +331,42 @@ bool ContCampo::CambiaValore(int colonna, const QString &testo)
     return Memorizza(colonna, testo);
 }
 
+bool ContCampo::CambiaValori(const Modifica *modifiche, int quante)
+{
+    const auto unaAllaVolta = [this, modifiche, quante] {
+        bool cambiato = false;
+        for (int i = 0; i < quante; ++i)
+            cambiato |= CambiaValore(modifiche[i].colonna, *modifiche[i].testo);
+        return cambiato;
+    };
+    if (quante == 1 || !m_base.isEmpty() || StradePrecedenti::attive
+        || quante > VociCampo::kInsiemeMax)
+        return unaAllaVolta();
+    quint16 colonne[VociCampo::kInsiemeMax];
+    const QString *testi[VociCampo::kInsiemeMax];
+    int nuove = 0;
+    for (int i = 0; i < quante; ++i) {
+        const Modifica &m = modifiche[i];
+        Q_ASSERT(i == 0 || modifiche[i - 1].colonna < m.colonna);
+        if (!IsColonnaValida(m.colonna))
+            continue;
+        const int trovato = m_voci.Cerca(m.colonna);
+        if (trovato < 0) {
+            if (!m.testo->isEmpty()) {
+                colonne[nuove] = quint16(m.colonna);
+                testi[nuove] = m.testo;
+                ++nuove;
+            }
+        } else if (m.testo->isEmpty() || !CStringTesto::Uguali(m_voci.Testo(trovato), *m.testo)) {
+            // A text replaced or removed: nothing has changed yet, and each
+            // goes its own way.
+            return unaAllaVolta();
+        }
+    }
+    m_voci.InserisciOrdinate(colonne, testi, nuove);
+    return nuove > 0;
+}
+
 bool ContCampo::SetBool(int colonna, bool valore)
 {
     return SetValore(colonna, valore ? QStringLiteral("1") : QString());

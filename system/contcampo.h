@@ -106,6 +106,10 @@ public:
     // The setters return false for a column outside 1..32700 and change nothing then.
     bool SetValore(int colonna, const QString &testo);
     bool CambiaValore(int colonna, const QString &testo);
+    // As CambiaValore of each in turn (columns ascending, each once); true
+    // when any changed. The new entries of a map of its own go in with one
+    // pass over it.
+    bool CambiaValori(const Modifica *modifiche, int quante);
     bool SetBool(int colonna, bool valore);
     bool SetInt(int colonna, int valore);
     // operazione: 0 set, 1 add, 2 subtract, 3 remove, other: round the stored value again.

@@ -307,21 +307,126 @@ void VociCampo::Inserisci(int indice, int colonna, const QString &testo)
         ++sorgente;
     new (testi + indice) QString(*sorgente);
     ++d->numero;
-    if (dopo > 0 && indice < kPostoCondiviso - 1) {
-        // The slots of the entries that moved up follow them, as a new
-        // table of the entries would have them; an index past the slots'
-        // range becomes a shared slot. A slot moves when it holds
-        // indice + 1 .. kPostoCondiviso - 1: one unsigned comparison of
-        // bytes, which the compiler does 16 slots at a time.
-        quint8 *posti = PostiPropri(d);
-        const quint8 primo = quint8(indice + 1);
-        const quint8 quanti = quint8(kPostoCondiviso - 1 - indice);
-        for (int s = 0; s < kPosti; ++s) {
-            const quint8 posto = posti[s];
-            posti[s] = quint8(posto + (quint8(posto - primo) < quanti ? 1 : 0));
-        }
-    }
+    if (dopo > 0)
+        SpostaPosti(PostiPropri(d), indice);
     Segna(d, colonna, indice);
+}
+
+void VociCampo::SpostaPosti(quint8 *posti, int indice)
+{
+    // An index past the slots' range becomes a shared slot. A slot moves
+    // when it holds indice + 1 .. kPostoCondiviso - 1: one unsigned
+    // comparison of bytes, which the compiler does 16 slots at a time.
+    if (indice >= kPostoCondiviso - 1)
+        return;
+    const quint8 primo = quint8(indice + 1);
+    const quint8 quanti = quint8(kPostoCondiviso - 1 - indice);
+    for (int s = 0; s < kPosti; ++s) {
+        const quint8 posto = posti[s];
+        posti[s] = quint8(posto + (quint8(posto - primo) < quanti ? 1 : 0));
+    }
+}
+
+// In line in InserisciOrdinate, its only caller.
+Q_ALWAYS_INLINE void VociCampo::SegnaInseriti(
+    Blocco *b, const quint16 *colonne, const int *prima, int numero, int vecchie)
+{
+    quint8 *posti = PostiPropri(b);
+    if (b->numero >= kPostoCondiviso - 1) {
+        // Entries past the slots' range: the table made again.
+        RifaiPosti(b);
+        return;
+    }
+    // As the insertions one by one, in ascending order, would move them:
+    // each run of new entries between the same two old ones moves the
+    // entries after it up by its length. No index reaches the shared
+    // slot's value, so the sums need no bound: the compiler does them 16
+    // slots at a time.
+    for (int j = 0; j < numero;) {
+        int fine = j + 1;
+        while (fine < numero && prima[fine] == prima[j])
+            ++fine;
+        if (prima[j] < vecchie) {
+            const quint8 primo = quint8(prima[j] + j + 1);
+            const quint8 quanti = quint8(kPostoCondiviso - primo);
+            const quint8 passo = quint8(fine - j);
+            for (int s = 0; s < kPosti; ++s) {
+                const quint8 posto = posti[s];
+                posti[s] = quint8(posto + (quint8(posto - primo) < quanti ? passo : 0));
+            }
+        }
+        for (; j < fine; ++j)
+            Segna(posti, colonne[j], prima[j] + j);
+    }
+}
+
+void VociCampo::InserisciOrdinate(const quint16 *colonne, const QString *const *testi, int numero)
+{
+    Q_ASSERT(numero >= 0 && numero <= kInsiemeMax);
+    if (numero <= 0)
+        return;
+    const int vecchie = size();
+    const bool inFondo = vecchie == 0 || Colonne(d)[vecchie - 1] < colonne[0];
+    if (numero == 1) {
+        if (inFondo)
+            Aggiungi(colonne[0], *testi[0]);
+        else
+            Inserisci(PrimaNonMinore(colonne[0]), colonne[0], *testi[0]);
+        return;
+    }
+    const int totale = vecchie + numero;
+    const bool inPosto = Modificabile() && totale <= Capacita(d);
+    if (inPosto && inFondo) {
+        // Appended where there is room: nothing moves.
+        for (int j = 0; j < numero; ++j)
+            AggiungiInFondo(colonne[j], *testi[j]);
+        return;
+    }
+    // The new texts are copied first: those that are entries move.
+    alignas(QString) unsigned char spazio[kInsiemeMax * sizeof(QString)];
+    QString *copie = reinterpret_cast<QString *>(spazio);
+    for (int j = 0; j < numero; ++j)
+        new (copie + j) QString(*testi[j]);
+    if (!inPosto)
+        Stacca(totale <= capacity() ? capacity() : CapacitaCrescita(totale));
+    quint16 *proprie = ColonneProprie(d);
+    QString *propri = Testi(d);
+    d->numero = totale;
+    if (inFondo) {
+        // All after the last entry: appended.
+        std::memcpy(proprie + vecchie, colonne, size_t(numero) * sizeof(quint16));
+        std::memcpy(static_cast<void *>(propri + vecchie),
+                    static_cast<const void *>(copie),
+                    size_t(numero) * sizeof(QString));
+        for (int j = 0; j < numero; ++j)
+            Segna(d, colonne[j], vecchie + j);
+        return;
+    }
+    // In place, from the end, one run of old entries at a time, each new
+    // text moved in from its copy.
+    int prima[kInsiemeMax];
+    int fine = vecchie;
+    for (int j = numero - 1; j >= 0; --j) {
+        int inizio = fine;
+        while (inizio > 0 && proprie[inizio - 1] > colonne[j])
+            --inizio;
+        Q_ASSERT(inizio == 0 || proprie[inizio - 1] < colonne[j]);
+        if (fine > inizio) {
+            std::memmove(proprie + inizio + j + 1,
+                         proprie + inizio,
+                         size_t(fine - inizio) * sizeof(quint16));
+            std::memmove(static_cast<void *>(propri + inizio + j + 1),
+                         static_cast<const void *>(propri + inizio),
+                         size_t(fine - inizio) * sizeof(QString));
+        }
+        proprie[inizio + j] = colonne[j];
+        std::memcpy(static_cast<void *>(propri + inizio + j),
+                    static_cast<const void *>(copie + j),
+                    sizeof(QString));
+        prima[j] = inizio;
+        fine = inizio;
+    }
+    SegnaInseriti(d, colonne, prima, numero, vecchie);
 }
 
 void VociCampo::Rimuovi(int indice, int quante)

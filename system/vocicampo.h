@@ -273,6 +273,12 @@ public:
         Segna(d, colonna, i);
     }
     void Inserisci(int indice, int colonna, const QString &testo);
+    // Inserts those entries (columns ascending, none held already) in one
+    // pass, as Inserisci of each would leave the container: a shared block
+    // is copied once with them in place. The texts may be entries.
+    void InserisciOrdinate(const quint16 *colonne, const QString *const *testi, int numero);
+    // At most this many entries at once for InserisciOrdinate.
+    static constexpr int kInsiemeMax = 16;
     void Rimuovi(int indice, int quante = 1);
     void reserve(int capacita)
     {
@@ -398,6 +404,13 @@ private:
     }
     // The same in the slots of an ordinary block.
     static void Segna(Blocco *b, int colonna, int i) { Segna(PostiPropri(b), colonna, i); }
+    // The slots of the entries from indice on moved up by one, as a new
+    // table of the entries would have them.
+    static void SpostaPosti(quint8 *posti, int indice);
+    // The slots after InserisciOrdinate put those columns (ascending) in,
+    // prima[j] of the block's vecchie old entries below the new j.
+    static void
+    SegnaInseriti(Blocco *b, const quint16 *colonne, const int *prima, int numero, int vecchie);
     // The slots made again from the entries, after they moved.
     static void RifaiPosti(Blocco *b);
 

@@ -97,11 +97,6 @@ void TipoRiga::CampoDatiSetDecimal(
     campiDati.SetDecimal(ncd, valore.GetAsQString(true), arrotonda, operazione);
 }
 
-bool TipoRiga::CampoDatiSetSeDiverso(int ncd, const QString &testo)
-{
-    return campiDati.CambiaValore(ncd, testo);
-}
-
 bool TipoRiga::CampoDatiCopia(int ncd, const TipoRiga &altra)
 {
     return campiDati.CopiaValore(ncd, altra.campiDati);

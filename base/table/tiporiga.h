@@ -45,7 +45,20 @@ public:
                              const CArrotonda &arrotonda,
                              int operazione,
                              bool flag = false);
-    bool CampoDatiSetSeDiverso(int ncd, const QString &testo);
+    // In line: the recalculation sets each computed field of a row this way,
+    // and most of those it leaves empty are empty already: one lookup tells.
+    bool CampoDatiSetSeDiverso(int ncd, const QString &testo)
+    {
+        if (testo.isEmpty() && campiDati.GetValoreRef(ncd).isEmpty())
+            return false;
+        return campiDati.CambiaValore(ncd, testo);
+    }
+    // As CampoDatiSetSeDiverso of each (fields ascending, each once); true
+    // when any changed.
+    bool CampiDatiSetSeDiversi(const ContCampo::Modifica *modifiche, int quante)
+    {
+        return campiDati.CambiaValori(modifiche, quante);
+    }
     bool CampoDatiCopia(int ncd, const TipoRiga &altra);
     bool CampoDatiEqual(int ncd, const QString &testo) const;
     void CampoDatiRemove(int ncd);

@@ -1121,9 +1121,13 @@ bool ContDoppia::CalcolaImportiLati(TipoRiga &riga)
                 lato = riga.CampoDatiGetString(CampiMovDoppia::AccountDebit);
         }
     }
-    cambiato |= riga.CampoDatiSetSeDiverso(kMovImportoDare, *importoDare);
-    cambiato |= riga.CampoDatiSetSeDiverso(kMovImportoAvere, *importoAvere);
-    cambiato |= riga.CampoDatiSetSeDiverso(CampiMov::VatTwinAccount, lato);
+    // Set together: the two amounts go in with one pass over the row.
+    const ContCampo::Modifica modifiche[] = {{CampiMov::VatTwinAccount, &lato},
+                                             {kMovImportoDare, importoDare},
+                                             {kMovImportoAvere, importoAvere}};
+    static_assert(CampiMov::VatTwinAccount < kMovImportoDare && kMovImportoDare < kMovImportoAvere,
+                  "the columns ascend");
+    cambiato |= riga.CampiDatiSetSeDiversi(modifiche, 3);
     return cambiato;
 }
 

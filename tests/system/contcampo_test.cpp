@@ -2,12 +2,14 @@
 
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"
+#include "system/stradeprecedenti.h"
 #include "tests/support/casename.h"
 #include "tests/support/qstringprinter.h"
 
 #include <QByteArray>
 #include <QDomDocument>
 #include <QDomElement>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -231,6 +233,90 @@ TEST(ContCampo, cambia_valore_equals_comparing_then_setting)
     attesa.SetValore(2, U("b"));
     EXPECT_TRUE(vuota.CambiaValore(2, U("b")));
     EXPECT_EQ(vuota, attesa);
+}
+
+// Several columns set together change the map as CambiaValore of each in
+// turn, and say so alike: new, equal, changed, emptied and absent columns,
+// invalid ones, texts that are the map's own entries; on maps of their
+// own, shared with a copy, full, on a base, and on the former roads.
+TEST(ContCampo, columns_set_together_equal_cambia_valore_of_each)
+{
+    ContCampo piena;
+    piena.Riserva(5);
+    for (const Campo &c :
+         {Campo{2, "b"}, Campo{5, "e"}, Campo{9, "i"}, Campo{40, "x"}, Campo{41, "y"}})
+        piena.SetValore(c.colonna, U(c.testo));
+    ContCampo conVuota;
+    conVuota.SetFromText(U("a;;c"), QLatin1Char(';'), false);
+    const ContCampo origini[] = {
+        Crea({{2, "b"}, {5, "e"}, {9, "i"}}), piena, conVuota, ContCampo()};
+    // Texts named by column: negative numbers take the origin's text of
+    // that column, which the change may move.
+    struct Scrittura
+    {
+        int colonna;
+        const char *testo;
+        int daColonna;
+    };
+    const std::vector<std::vector<Scrittura>> elenchi = {
+        {{1, "a", 0}},
+        {{3, "c", 0}, {4, "d", 0}},
+        {{1, "a", 0}, {3, "c", 0}, {7, "g", 0}, {12, "l", 0}, {35, "z", 0}},
+        {{2, "b", 0}, {5, "e", 0}, {6, "", 0}},
+        {{2, "b", 0}, {4, "d", 0}, {5, "E", 0}},
+        {{3, "x", 0}, {5, "", 0}, {9, "", 0}},
+        {{2, "", 0}, {7, "", 0}, {8, "h", 0}},
+        {{0, "x", 0}, {3, "c", 0}, {32701, "z", 0}},
+        {{1, nullptr, 2}, {3, nullptr, 9}, {10, nullptr, 5}},
+        {{1, nullptr, 41}, {4, nullptr, 40}, {50, nullptr, 2}},
+    };
+    const auto ripristina = qScopeGuard([] { StradePrecedenti::attive = false; });
+    for (const bool precedenti : {false, true}) {
+        StradePrecedenti::attive = precedenti;
+        for (size_t o = 0; o < std::size(origini); ++o) {
+            for (const bool suBase : {false, true}) {
+                for (const bool condivisa : {false, true}) {
+                    for (size_t e = 0; e < elenchi.size(); ++e) {
+                        const std::string nome =
+                            std::to_string(precedenti) + std::to_string(o) + std::to_string(suBase)
+                            + std::to_string(condivisa) + " " + std::to_string(e);
+                        ContCampo una = suBase ? ContCampo::SuBase(origini[o]) : origini[o];
+                        ContCampo insieme = suBase ? ContCampo::SuBase(origini[o]) : origini[o];
+                        // The full map stays full.
+                        if (!condivisa && o != 1) {
+                            una.Riserva(una.Count() + 8);
+                            insieme.Riserva(insieme.Count() + 8);
+                        }
+                        const ContCampo copia = insieme;
+                        std::vector<QString> testi;
+                        for (const Scrittura &s : elenchi[e])
+                            testi.push_back(s.testo ? U(s.testo) : QString());
+                        std::vector<ContCampo::Modifica> modifiche;
+                        bool attesoCambiato = false;
+                        for (size_t k = 0; k < elenchi[e].size(); ++k) {
+                            const Scrittura &s = elenchi[e][k];
+                            const QString &testo =
+                                s.testo ? testi[k] : insieme.GetValoreRef(s.daColonna);
+                            attesoCambiato |= una.CambiaValore(s.colonna, QString(testo));
+                            modifiche.push_back({s.colonna, &testo});
+                        }
+                        EXPECT_EQ(insieme.CambiaValori(modifiche.data(), int(modifiche.size())),
+                                  attesoCambiato)
+                            << nome;
+                        EXPECT_EQ(insieme, una) << nome;
+                        EXPECT_EQ(insieme.Count(), una.Count()) << nome;
+                        for (int colonna = 0; colonna <= 60; ++colonna) {
+                            EXPECT_EQ(insieme.GetValoreRef(colonna), una.GetValoreRef(colonna))
+                                << nome << " " << colonna;
+                        }
+                        const ContCampo originale =
+                            suBase ? ContCampo::SuBase(origini[o]) : origini[o];
+                        EXPECT_EQ(copia, originale) << nome;
+                    }
+                }
+            }
+        }
+    }
 }
 
 TEST(ContCampo, copia_sposta_rimuovi)

@@ -602,3 +602,142 @@ TEST(VociCampo, rows_made_tight_in_several_threads_read_alike)
     for (size_t f = 0; f < forme.size(); ++f)
         EXPECT_EQ(Leggi(comuni[f]), Atteso(forme[f], QStringLiteral("comune ")));
 }
+
+// Entries inserted together into rows of every form read as the same
+// entries inserted one at a time: the columns, the texts, every lookup
+// (columns sharing a slot, entries across the slots' range of indices),
+// and the copies sharing the row beforehand stay as they were. Some new
+// texts are the row's own entries, which the insertion moves.
+TEST(VociCampo, entries_inserted_together_equal_insertions_one_at_a_time)
+{
+    std::vector<int> lunga;
+    for (int k = 1; k <= 258; ++k)
+        lunga.push_back(k * 10);
+    // Column 2533 alone in its slot, as entry 253, the last index the slots
+    // name: entries put in before it move it past their range.
+    std::vector<int> sola = lunga;
+    sola.resize(253);
+    sola.push_back(2533);
+    for (int k = 254; k <= 259; ++k)
+        sola.push_back(k * 10);
+    const std::vector<int> corta = {1010, 1011, 1012, 1350, 1352, 1370, 1371};
+    enum Forma { Propria, Piena, Condivisa, Stretta, StrettaCondivisa, SuAltra, Vuota };
+    const auto prepara = [](Forma forma,
+                            const std::vector<int> &colonne,
+                            VociCampo &copia,
+                            VociCampo &sotto) {
+        const QString prefisso = QStringLiteral("voce ");
+        VociCampo voci;
+        if (forma == Vuota)
+            return voci;
+        voci = forma == Piena ? VociCampo::ConCapacita(int(colonne.size()))
+                              : VociCampo::ConCapacita(int(colonne.size()) + 8);
+        for (const int c : colonne)
+            voci.AggiungiInFondo(c, prefisso + QString::number(c));
+        if (forma == Stretta || forma == StrettaCondivisa)
+            voci.squeeze();
+        if (forma == Condivisa || forma == StrettaCondivisa)
+            copia = voci;
+        if (forma == SuAltra) {
+            sotto = Riga({5, 6}, QStringLiteral("sotto "));
+            std::vector<quint16> numeri(colonne.begin(), colonne.end());
+            std::vector<QString> testi;
+            for (const int c : colonne)
+                testi.push_back(prefisso + QString::number(c));
+            std::vector<const QString *> puntatori;
+            for (const QString &t : testi)
+                puntatori.push_back(&t);
+            voci = VociCampo::StrettaSu(sotto, numeri.data(), puntatori.data(), int(numeri.size()));
+        }
+        return voci;
+    };
+    struct Caso
+    {
+        const std::vector<int> *righe;
+        std::vector<int> nuove;
+    };
+    const std::vector<Caso> casi = {
+        {&corta, {1353}},
+        {&corta, {1353, 1354}},
+        {&corta, {1353, 1354, 1356, 1372, 1400, 1401}},
+        {&corta, {1, 2}},
+        {&corta, {1400, 1401, 1402, 1403}},
+        // Columns sharing the slots of the row's.
+        {&corta, {1010 - 32, 1011 + 32, 1371 + 32, 1350 + 64}},
+        {&corta,
+         {1,
+          1013,
+          1014,
+          1015,
+          1016,
+          1017,
+          1018,
+          1019,
+          1020,
+          1351,
+          1353,
+          1360,
+          1369,
+          1372,
+          1373,
+          1374}},
+        {&lunga, {5, 2535}},
+        {&lunga, {2525, 2526, 2527, 2528}},
+        {&lunga, {2535, 2545, 2595}},
+        {&lunga, {3000}},
+        {&sola, {3, 9}},
+        {&sola, {2531, 2532}},
+        {&sola, {2534, 2536}},
+    };
+    for (const Forma forma :
+         {Propria, Piena, Condivisa, Stretta, StrettaCondivisa, SuAltra, Vuota}) {
+        for (size_t caso = 0; caso < casi.size(); ++caso) {
+            const std::vector<int> &colonne = *casi[caso].righe;
+            const std::vector<int> &nuove = casi[caso].nuove;
+            const std::string nome = std::to_string(forma) + " " + std::to_string(caso);
+            VociCampo copia;
+            VociCampo sotto;
+            VociCampo insieme = prepara(forma, colonne, copia, sotto);
+            VociCampo copiaUna;
+            VociCampo sottoUna;
+            VociCampo unaAllaVolta = prepara(forma, colonne, copiaUna, sottoUna);
+            const Modello primaDellaCopia = Leggi(copia);
+            // The texts: a new one each, or one of the row's own entries.
+            std::vector<QString> propri;
+            std::vector<const QString *> testi;
+            for (size_t j = 0; j < nuove.size(); ++j)
+                propri.push_back(QStringLiteral("nuova %1").arg(nuove[j]));
+            for (size_t j = 0; j < nuove.size(); ++j) {
+                const bool daRiga = j % 2 == 1 && !insieme.isEmpty();
+                testi.push_back(daRiga ? &insieme.Testo(int(j) % insieme.size()) : &propri[j]);
+            }
+            Modello atteso = Leggi(insieme);
+            for (size_t j = 0; j < nuove.size(); ++j) {
+                const QString testo = *testi[j];
+                const auto pos = std::lower_bound(
+                    atteso.begin(),
+                    atteso.end(),
+                    nuove[j],
+                    [](const std::pair<int, QString> &v, int c) { return v.first < c; });
+                atteso.insert(pos, {nuove[j], testo});
+                unaAllaVolta.Inserisci(unaAllaVolta.PrimaNonMinore(nuove[j]), nuove[j], testo);
+            }
+            std::vector<quint16> numeri(nuove.begin(), nuove.end());
+            insieme.InserisciOrdinate(numeri.data(), testi.data(), int(numeri.size()));
+            Confronta(insieme, atteso, int(caso));
+            EXPECT_EQ(Leggi(insieme), Leggi(unaAllaVolta)) << nome;
+            EXPECT_EQ(insieme.Sotto(), nullptr) << nome;
+            for (int colonna = 1; colonna <= 3100; ++colonna) {
+                ASSERT_EQ(insieme.Cerca(colonna), unaAllaVolta.Cerca(colonna))
+                    << nome << " " << colonna;
+            }
+            EXPECT_EQ(Leggi(copia), primaDellaCopia) << nome;
+            if (!sotto.isEmpty()) {
+                EXPECT_EQ(Leggi(sotto), Atteso({5, 6}, QStringLiteral("sotto "))) << nome;
+            }
+            EXPECT_TRUE(insieme.isDetached()) << nome;
+            if (HasFatalFailure())
+                return;
+        }
+    }
+}

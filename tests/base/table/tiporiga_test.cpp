@@ -96,6 +96,26 @@ TEST(TipoRiga, SetIfDifferentAndIntegers)
     EXPECT_TRUE(altra.CampoDatiEqual(3, QStringLiteral("a")));
 }
 
+// An empty text set only where the field holds one: as CambiaValore, for an
+// absent field, one stored empty, one with a text, an invalid number and a
+// row resting on another's fields.
+TEST(TipoRiga, SetIfDifferentWithAnEmptyTextEqualsCambiaValore)
+{
+    TipoRiga piena;
+    piena.campiDati.SetFromText(QStringLiteral("a;;c"), QLatin1Char(';'), false);
+    TipoRiga suBase;
+    suBase.campiDati = ContCampo::SuBase(piena.campiDati);
+    for (const TipoRiga *origine : {&piena, &suBase}) {
+        for (const int ncd : {0, 1, 2, 3, 4, 32701}) {
+            TipoRiga riga = *origine;
+            ContCampo attesi = origine->campiDati;
+            const bool atteso = attesi.CambiaValore(ncd, QString());
+            EXPECT_EQ(riga.CampoDatiSetSeDiverso(ncd, QString()), atteso) << ncd;
+            EXPECT_EQ(riga.campiDati, attesi) << ncd;
+        }
+    }
+}
+
 TEST(TipoRiga, UserFieldsIncludeTheUpperBound)
 {
     TipoRiga riga;

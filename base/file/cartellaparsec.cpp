@@ -879,7 +879,8 @@ private:
             Lotto *lotto = nullptr;
             {
                 std::unique_lock<std::mutex> attesa(m_coda.blocco);
-                m_coda.arrivato.wait(attesa, [this] { return m_coda.chiusa || !m_coda.attesa.empty(); });
+                m_coda.arrivato.wait(attesa,
+                                     [this] { return m_coda.chiusa || !m_coda.attesa.empty(); });
                 if (m_coda.attesa.empty())
                     return;
                 lotto = m_coda.attesa.front();

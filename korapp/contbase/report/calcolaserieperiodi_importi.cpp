@@ -1,7 +1,7 @@
 #include "base/document/korcartella.h"
+#include "base/document/ricalcolotabella.h"
 #include "base/services/indicechiavi.h"
 #include "base/services/msgmgr.h"
-#include "base/document/ricalcolotabella.h"
 #include "base/services/toolmgr.h"
 #include "base/services/waittoolguard.h"
 #include "base/table/columntexts.h"

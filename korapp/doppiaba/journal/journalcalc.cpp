@@ -274,14 +274,14 @@ void JournalCalc::AggiungiRegistrazione(const QString &conto,
     if (J::IsMovimentoSenzaData(
             *base.data, J::Registrazione::TestoCodice(base.operazione), importo, importoDivisa))
         movimentiSenzaData = true;
-    J::Registrazione &registrazione = registrate.emplace_back(
-        J::Registrazione{*base.data,
-                         conto,
-                         importo,
-                         importoDivisa,
-                         {},
-                         quint8(base.operazione),
-                         quint8(base.origine)});
+    J::Registrazione &registrazione =
+        registrate.emplace_back(J::Registrazione{*base.data,
+                                                 conto,
+                                                 importo,
+                                                 importoDivisa,
+                                                 {},
+                                                 quint8(base.operazione),
+                                                 quint8(base.origine)});
     // The segments of the complete code, else those of the transaction row.
     const int ultimo = journal->param.addSegmenti && !contoCompleto.isEmpty()
                            ? std::min(parti.GetPartCount(contoCompleto) - 1, J::NumeroSegmenti)

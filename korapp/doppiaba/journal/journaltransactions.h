@@ -2,8 +2,8 @@
 
 #include "base/table/rigalist.h"
 #include "base/table/vista.h"
-#include "korapp/contbase/selection/datiselezionaperiodo.h"
 #include "korapp/contbase/importofisso.h"
+#include "korapp/contbase/selection/datiselezionaperiodo.h"
 #include "korapp/doppiaba/journal/journaltransactionsparam.h"
 
 #include <QHash>

@@ -13,6 +13,7 @@
 // KORVEL_BENCH_PROGRAM names another program to run, to compare two builds.
 #include "bench/benchsupport.h"
 #include "bench/docdoppiabench.h"
+#include "platform/processori.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,7 +25,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sched.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -68,48 +68,6 @@ QString JournalLedger(const QString &cartella)
     return percorso;
 }
 
-// Keeps the first processors of the process's set for the whole benchmark;
-// the former set comes back at its end.
-class Processori
-{
-public:
-    explicit Processori(int quanti)
-    {
-        m_letto = sched_getaffinity(0, sizeof m_prima, &m_prima) == 0;
-        if (!m_letto || quanti <= 0)
-            return;
-        cpu_set_t scelti;
-        CPU_ZERO(&scelti);
-        int presi = 0;
-        for (int cpu = 0; cpu < CPU_SETSIZE && presi < quanti; ++cpu) {
-            if (CPU_ISSET(cpu, &m_prima)) {
-                CPU_SET(cpu, &scelti);
-                ++presi;
-            }
-        }
-        m_cambiato = presi == quanti && sched_setaffinity(0, sizeof scelti, &scelti) == 0;
-    }
-    ~Processori()
-    {
-        if (m_cambiato)
-            sched_setaffinity(0, sizeof m_prima, &m_prima);
-    }
-    Processori(const Processori &) = delete;
-    Processori &operator=(const Processori &) = delete;
-
-    bool Pronti(int quanti) const { return m_letto && (quanti <= 0 || m_cambiato); }
-    int Numero() const
-    {
-        cpu_set_t ora;
-        return sched_getaffinity(0, sizeof ora, &ora) == 0 ? CPU_COUNT(&ora) : 0;
-    }
-
-private:
-    cpu_set_t m_prima{};
-    bool m_letto = false;
-    bool m_cambiato = false;
-};
-
 void BM_CalcAll(benchmark::State &state)
 {
     const int quanti = int(state.range(0));
@@ -126,8 +84,8 @@ void BM_CalcAll(benchmark::State &state)
         ledger.isEmpty() ? QString() : JournalLedger(QFileInfo(documento).path());
     const bool confronto = !ledger.isEmpty() && !journal.isEmpty();
 
-    const Processori processori(quanti);
-    if (!processori.Pronti(quanti)) {
+    const korvel::SuPrimiProcessori processori(quanti);
+    if (!processori.Pronti()) {
         state.SkipWithError("not so many processors");
         return;
     }
@@ -164,7 +122,7 @@ void BM_CalcAll(benchmark::State &state)
         }
     }
     const double n = double(state.iterations());
-    state.counters["processors"] = processori.Numero();
+    state.counters["processors"] = korvel::ProcessoriConcessi();
     state.counters["korvel_s"] = somma.secondi / n;
     state.counters["korvel_cpu_s"] = somma.secondiCpu / n;
     state.counters["korvel_peak_MB"] = somma.piccoMb;

@@ -1,33 +1,19 @@
 // Linked into a program (not a library) to give it the allocator's huge pages
 // from its first allocation: runs before main, with main's arguments.
 #include "platform/paginegrandi.h"
-
-#if defined(__linux__)
-#include <sched.h>
-#endif
+#include "platform/processori.h"
 
 #include <cstddef>
 
 namespace {
 
-// On one processor the document is read and checked on the first thread,
-// into its heap; with more, other threads' heaps take most of it, and the
-// first heap's room kept would only raise the peak.
-bool UnSoloProcessore()
-{
-#if defined(__linux__)
-    cpu_set_t insieme;
-    CPU_ZERO(&insieme);
-    return sched_getaffinity(0, sizeof insieme, &insieme) == 0 && CPU_COUNT(&insieme) == 1;
-#else
-    return false;
-#endif
-}
-
 void AlloAvvio(int, char **argv, char **)
 {
+    // On one processor the document is read and checked on the first
+    // thread, into its heap; with more, other threads' heaps take most of it,
+    // and the first heap's room kept would only raise the peak.
     constexpr size_t kRiserva = size_t(512) << 20;
-    if (!korvel::RiavviaConPagineGrandi(argv) && UnSoloProcessore())
+    if (!korvel::RiavviaConPagineGrandi(argv) && korvel::ProcessoriConcessi() == 1)
         korvel::RiservaHeapConPagineGrandi(kRiserva);
 }
 

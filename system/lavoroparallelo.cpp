@@ -1,6 +1,7 @@
 #include "system/lavoroparallelo.h"
 
 #include "platform/paginegrandi.h"
+#include "platform/processori.h"
 
 #include <QThread>
 
@@ -16,7 +17,6 @@
 
 #ifdef Q_OS_LINUX
 #include <pthread.h>
-#include <sched.h>
 #endif
 
 namespace {
@@ -124,16 +124,8 @@ void PreparaHeap(size_t byte)
 
 int LavoroParallelo::ProcessoriDisponibili()
 {
-#ifdef Q_OS_LINUX
-    cpu_set_t insieme;
-    CPU_ZERO(&insieme);
-    if (sched_getaffinity(0, sizeof insieme, &insieme) == 0) {
-        const int n = CPU_COUNT(&insieme);
-        if (n > 0)
-            return n;
-    }
-#endif
-    return std::max(1, QThread::idealThreadCount());
+    const int concessi = korvel::ProcessoriConcessi();
+    return concessi > 0 ? concessi : std::max(1, QThread::idealThreadCount());
 }
 
 int LavoroParallelo::ThreadMassimi()

@@ -1,4 +1,5 @@
 #include "platform/paginegrandi.h"
+#include "platform/processori.h"
 
 #include "tests/support/qstringprinter.h"
 
@@ -14,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include <sched.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -105,40 +105,6 @@ bool SistemaLeOffre()
     return !modo.isEmpty() && !modo.contains("[never]");
 }
 
-// Keeps this process, and so the children it starts, on its first
-// `quanti` processors while it lives.
-class SuProcessori
-{
-public:
-    explicit SuProcessori(int quanti)
-    {
-        if (sched_getaffinity(0, sizeof m_prima, &m_prima) != 0)
-            return;
-        cpu_set_t scelti;
-        CPU_ZERO(&scelti);
-        int presi = 0;
-        for (int cpu = 0; cpu < CPU_SETSIZE && presi < quanti; ++cpu) {
-            if (CPU_ISSET(cpu, &m_prima)) {
-                CPU_SET(cpu, &scelti);
-                ++presi;
-            }
-        }
-        m_pronto = presi == quanti && sched_setaffinity(0, sizeof scelti, &scelti) == 0;
-    }
-    ~SuProcessori()
-    {
-        if (m_pronto)
-            sched_setaffinity(0, sizeof m_prima, &m_prima);
-    }
-    SuProcessori(const SuProcessori &) = delete;
-    SuProcessori &operator=(const SuProcessori &) = delete;
-    bool Pronto() const { return m_pronto; }
-
-private:
-    cpu_set_t m_prima{};
-    bool m_pronto = false;
-};
-
 // The probe's output lines, run with `ambiente` over this process's own.
 QStringList Esegui(const QStringList &argomenti,
                    const QList<QPair<QString, QString>> &ambiente,
@@ -212,8 +178,8 @@ TEST_P(RiservaHeap, a_program_on_one_processor_has_its_heap_marked_for_huge_page
     const RiservaCase &c = GetParam();
     if (c.marcata && !ModoDelSistema().contains("[madvise]"))
         GTEST_SKIP() << "the system gives huge pages to every region or none";
-    const SuProcessori processori(c.processori);
-    if (!processori.Pronto())
+    const korvel::SuPrimiProcessori processori(c.processori);
+    if (!processori.Pronti())
         GTEST_SKIP() << "not so many processors";
     QList<QPair<QString, QString>> ambiente;
     if (c.variabile)

@@ -63,6 +63,30 @@
 
 namespace {
 
+// The rows posted to, as "row postings last", in the order of their last
+// posting: per row, its number of postings and the order of its last one.
+QStringList OrdineAtteso(const std::map<int, std::pair<int, quint64>> &perRiga)
+{
+    std::vector<std::tuple<quint64, int, int>> ordinate;
+    for (const auto &[riga, figure] : perRiga)
+        ordinate.emplace_back(figure.second, riga, figure.first);
+    std::sort(ordinate.begin(), ordinate.end());
+    QStringList ordine;
+    for (const auto &[ultima, riga, registrazioni] : ordinate)
+        ordine.append(QStringLiteral("%1 %2 %3").arg(riga).arg(registrazioni).arg(ultima));
+    return ordine;
+}
+
+// The rows the sums say were posted to, in the same form.
+QStringList OrdineRegistrato(SommeRegistrazioni &somme, KDTabDati *tabella)
+{
+    QStringList ordine;
+    for (const auto &riga : somme.RigheRegistrate(tabella))
+        ordine.append(
+            QStringLiteral("%1 %2 %3").arg(riga.riga).arg(riga.registrazioni).arg(riga.ultima));
+    return ordine;
+}
+
 using contbasetest::Riga;
 using contbasetest::T;
 using contdoppiatest::DocumentoDoppia;
@@ -182,9 +206,7 @@ TEST_P(SommeRegistrazioniCelle, postings_summed_by_another_thread_add_up_as_the_
         } else {
             registra(0, tutte);
         }
-        QStringList figure;
-        for (const auto &riga : somme.RigheRegistrate(totali))
-            figure.append(QStringLiteral("%1 %2 %3").arg(riga.riga).arg(riga.registrazioni).arg(riga.ultima));
+        QStringList figure = OrdineRegistrato(somme, totali);
         somme.Scrivi();
         figure.append(righe.At(0).CampoDatiGetString(kCella));
         figure.append(righe.At(1).CampoDatiGetString(kCella));
@@ -419,14 +441,7 @@ TEST(SommeRegistrazioniCelle, cells_posted_in_one_call_sum_and_order_as_separate
                     riga.second = ++ordine;
                 }
             }
-            std::vector<std::tuple<quint64, int, int>> ordinate;
-            for (const auto &[riga, figure] : attesaPerRiga)
-                ordinate.emplace_back(figure.second, riga, figure.first);
-            std::sort(ordinate.begin(), ordinate.end());
-            QStringList attesaOrdine;
-            for (const auto &[ultima, riga, registrazioni] : ordinate)
-                attesaOrdine.append(
-                    QStringLiteral("%1 %2 %3").arg(riga).arg(registrazioni).arg(ultima));
+            const QStringList attesaOrdine = OrdineAtteso(attesaPerRiga);
 
             SommeRegistrazioni somme;
             const auto registra = [&] {
@@ -436,13 +451,7 @@ TEST(SommeRegistrazioniCelle, cells_posted_in_one_call_sum_and_order_as_separate
             };
             if (!parziale || !RegistraInRun(somme, registra))
                 registra();
-            QStringList ottenuto;
-            for (const auto &riga : somme.RigheRegistrate(totali))
-                ottenuto.append(QStringLiteral("%1 %2 %3")
-                                    .arg(riga.riga)
-                                    .arg(riga.registrazioni)
-                                    .arg(riga.ultima));
-            EXPECT_EQ(ottenuto, attesaOrdine);
+            EXPECT_EQ(OrdineRegistrato(somme, totali), attesaOrdine);
             somme.Scrivi();
             for (int r = 0; r < 3; ++r) {
                 for (const int ncd : {kCella, kAltra})
@@ -557,14 +566,7 @@ TEST(SommeRegistrazioniCelle, calls_of_several_cells_sum_as_the_stepwise_operati
                     figure.second = ++ordine;
                 }
             }
-            std::vector<std::tuple<quint64, int, int>> ordinate;
-            for (const auto &[riga, figure] : attesaPerRiga)
-                ordinate.emplace_back(figure.second, riga, figure.first);
-            std::sort(ordinate.begin(), ordinate.end());
-            QStringList attesaOrdine;
-            for (const auto &[ultima, riga, registrazioni] : ordinate)
-                attesaOrdine.append(
-                    QStringLiteral("%1 %2 %3").arg(riga).arg(registrazioni).arg(ultima));
+            const QStringList attesaOrdine = OrdineAtteso(attesaPerRiga);
 
             SommeRegistrazioni somme;
             const auto chiama = [&](const Chiamata &chiamata) {
@@ -602,13 +604,7 @@ TEST(SommeRegistrazioniCelle, calls_of_several_cells_sum_as_the_stepwise_operati
                 registra(inRun);
             else
                 registra(0);
-            QStringList ottenuto;
-            for (const auto &riga : somme.RigheRegistrate(totali))
-                ottenuto.append(QStringLiteral("%1 %2 %3")
-                                    .arg(riga.riga)
-                                    .arg(riga.registrazioni)
-                                    .arg(riga.ultima));
-            EXPECT_EQ(ottenuto, attesaOrdine);
+            EXPECT_EQ(OrdineRegistrato(somme, totali), attesaOrdine);
             somme.Scrivi();
             for (const auto &[cella, attesa] : attese)
                 EXPECT_EQ(righe.At(cella.first).CampoDatiGetString(cella.second),

@@ -22,6 +22,13 @@ constexpr size_t kCelleTenute = 1024;
 // Times a run's groups may go before it posts cell by cell to the end.
 constexpr int kMaxGruppiDimenticati = 8;
 
+// A posting to a row that is there, in a field the cell index holds.
+inline bool PostaValida(const RigaList &righe, const SommeRegistrazioni::Posta &posta)
+{
+    return righe.IsIndiceValido(posta.riga) && posta.ncd >= 0
+           && posta.ncd <= SommeRegistrazioni::IndiceCelle::kMaxCampo;
+}
+
 qint64 Assoluto(qint64 unita)
 {
     return unita < 0 ? -unita : unita;
@@ -308,11 +315,7 @@ Q_ALWAYS_INLINE int SommeRegistrazioni::Parziale::TrovaGruppo(KDTabDati *tabella
     // A row that is not there, a field the rows cannot hold: the calls are
     // made again.
     const RigaList &righe = tabella->GetRighe();
-    const auto valida = [&righe](const Posta &posta) {
-        return righe.IsIndiceValido(posta.riga) && posta.ncd >= 0
-               && posta.ncd <= IndiceCelle::kMaxCampo;
-    };
-    if (!valida(poste[0]))
+    if (!PostaValida(righe, poste[0]))
         return -1;
     int &primo = m_primiGruppi.DellaTabella(tabella).Cella(poste[0].riga, poste[0].ncd);
     for (int g = primo; g >= 0; g = m_gruppi[size_t(g)].prossimo) {
@@ -326,10 +329,6 @@ int SommeRegistrazioni::Parziale::NuovoGruppo(
     int &primo, KDTabDati *tabella, const Posta *poste, int quante, const CArrotonda &arrotonda)
 {
     const RigaList &righe = tabella->GetRighe();
-    const auto valida = [&righe](const Posta &posta) {
-        return righe.IsIndiceValido(posta.riga) && posta.ncd >= 0
-               && posta.ncd <= IndiceCelle::kMaxCampo;
-    };
     Gruppo gruppo;
     gruppo.tabella = tabella;
     gruppo.arrotonda = arrotonda;
@@ -338,7 +337,8 @@ int SommeRegistrazioni::Parziale::NuovoGruppo(
     for (int i = 0; i < quante; ++i) {
         const Posta &posta = poste[i];
         // A cell of the run takes one rule.
-        const int cella = valida(posta) ? TrovaCella(celle, tabella, posta, arrotonda) : -1;
+        const int cella =
+            PostaValida(righe, posta) ? TrovaCella(celle, tabella, posta, arrotonda) : -1;
         if (cella < 0)
             return -1;
         gruppo.poste[i] = posta;
@@ -556,7 +556,7 @@ void SommeRegistrazioni::RegistraCelle(KDTabDati *tabella,
     for (int i = 0; i < quante; ++i) {
         const Posta &posta = poste[i];
         // The rows hold no field beyond the index's.
-        if (!righe.IsIndiceValido(posta.riga) || posta.ncd < 0 || posta.ncd > IndiceCelle::kMaxCampo)
+        if (!PostaValida(righe, posta))
             continue;
         if (celle == nullptr)
             celle = &m_indice.DellaTabella(tabella);
@@ -640,8 +640,7 @@ Q_ALWAYS_INLINE int SommeRegistrazioni::TrovaGruppo(KDTabDati *tabella,
                                                     const CArrotonda &arrotonda)
 {
     // The rows hold no field beyond the index's.
-    if (!righe.IsIndiceValido(poste[0].riga) || poste[0].ncd < 0
-        || poste[0].ncd > IndiceCelle::kMaxCampo)
+    if (!PostaValida(righe, poste[0]))
         return -1;
     int &primo = m_primiGruppi.DellaTabella(tabella).Cella(poste[0].riga, poste[0].ncd);
     for (int g = primo; g >= 0; g = m_gruppi[size_t(g)].prossimo) {
@@ -660,15 +659,11 @@ int SommeRegistrazioni::NuovoGruppo(int &primo,
                                     int quante,
                                     const CArrotonda &arrotonda)
 {
-    const auto valida = [&righe](const Posta &posta) {
-        return righe.IsIndiceValido(posta.riga) && posta.ncd >= 0
-               && posta.ncd <= IndiceCelle::kMaxCampo;
-    };
     // Made of sums of units by its rule only, so that finding them changes
     // none: cell by cell, the other sums go into decimals.
     IndiceCelle::Tabella &celle = m_indice.DellaTabella(tabella);
     for (int i = 0; i < quante; ++i) {
-        if (!valida(poste[i]))
+        if (!PostaValida(righe, poste[i]))
             continue;
         const int cella = celle.Cerca(poste[i].riga, poste[i].ncd);
         if (cella >= 0
@@ -683,7 +678,7 @@ int SommeRegistrazioni::NuovoGruppo(int &primo,
     for (int i = 0; i < quante; ++i) {
         const Posta &posta = poste[i];
         gruppo.poste[i] = posta;
-        if (!valida(posta))
+        if (!PostaValida(righe, posta))
             continue;
         // A cell made here is posted to also cell by cell.
         const Somma &somma = TrovaInTabella(celle, tabella, posta.riga, posta.ncd, arrotonda);

@@ -19,6 +19,7 @@
 #include "korapp/rubrica/flex.h"
 #include "korapp/rubrica/ftimesheet.h"
 #include "korapp/xbrl/contxbrlprosp.h"
+#include "platform/caratterisistema.h"
 #include "platform/comserver.h"
 #include "platform/crashdumper.h"
 #include "report/convertertopdf.h"
@@ -120,6 +121,7 @@ int KorvelMain(int argc, char *argv[])
         qputenv("QT_QUICK_BACKEND", "software");
 
     int risultato = 0;
+    bool finitaSenzaFinestra = false;
     {
         QApplication applicazione(argc, argv);
         InitSystemGlobals();
@@ -188,8 +190,13 @@ int KorvelMain(int argc, char *argv[])
             IDialoghiScript::Set(nullptr);
             IDialoghiTest::Set(nullptr);
             TestMgr::DestroyInstance();
+            finitaSenzaFinestra = comandi.esci || senzaFinestra;
         }
         FreeSystemGlobals();
+        // The platform's font list, on its way out with the application,
+        // need not read the system's fonts for a run that showed no window.
+        if (finitaSenzaFinestra)
+            korvel::LasciaCaratteriDelSistemaAllUscita();
     }
     return risultato != 0 ? 1 : 0;
 }

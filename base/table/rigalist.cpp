@@ -69,8 +69,9 @@ RigaList::~RigaList()
 {
     if (!lasciaRighe.load(std::memory_order_relaxed))
         return;
-    for (auto &riga : righe)
-        (void)riga.release();
+    // The vector is left with its rows: emptied one by one, a long list would
+    // be written over in full only to be freed.
+    new std::vector<std::unique_ptr<TipoRiga>>(std::move(righe));
 }
 
 void RigaList::LasciaRigheAllUscita()

@@ -39,6 +39,14 @@ public:
     static QString GetValidIdName(const QString &text);
 
     static bool NotEmpty(const QString &text) { return !text.isEmpty(); }
+    // copia = testo, unless copia already holds that very text: the rows'
+    // repeated texts share their characters, and each copy writes the
+    // text's count twice.
+    static void Copia(QString &copia, const QString &testo)
+    {
+        if (!copia.isSharedWith(testo))
+            copia = testo;
+    }
     // The very characters of b (a copy of the same text), told without
     // reading them; equal texts stored apart are not.
     static bool StessiCaratteri(const QString &a, const QString &b)

@@ -95,12 +95,17 @@ TipoMovBase::~TipoMovBase() = default;
 
 void TipoMovBase::Inizializza(int nrRiga)
 {
+    InizializzaTranneData(nrRiga);
+    sysCod.clear();
+    data.clear();
+}
+
+void TipoMovBase::InizializzaTranneData(int nrRiga)
+{
     importo.SetZero();
     stato = 0;
     riga = nrRiga;
     escluso = false;
-    sysCod.clear();
-    data.clear();
     conDatiContabili = false;
     codiceIva.clear();
     codiceIvaTesto.clear();
@@ -135,14 +140,14 @@ void TipoMovBase::Inizializza(int nrRiga)
 
 bool TipoMovBase::LeggiRiga(const TipoRiga &dati, ContBase *cont)
 {
-    data = dati.CampoDatiGetString(CampiMov::Date);
-    sysCod = dati.CampoDatiGetString(CampiMov::SysCod);
+    CStringTesto::Copia(data, dati.CampoDatiGetRef(CampiMov::Date));
+    CStringTesto::Copia(sysCod, dati.CampoDatiGetRef(CampiMov::SysCod));
     if (dati.tipoRiga == 2 || cont == nullptr)
         return true;
     const DatiBaseConta &d = cont->datiBaseConta;
-    const TipoCampoConParti parti = cont->GetTipoCampoConParti();
 
     if (d.conIva) {
+        const TipoCampoConParti parti = cont->GetTipoCampoConParti();
         codiceIvaTesto = dati.CampoDatiGetString(CampiMov::VatCode);
         codiceIva = GetCodiceValido(codiceIvaTesto);
         NormalizzaSegnoCodice(codiceIva);
@@ -225,7 +230,7 @@ bool TipoMovBase::LeggiRiga(const TipoRiga &dati, ContBase *cont)
             cc.codice.clear();
             continue;
         }
-        ImpostaCodiceSemplice(cc, testoCc, parti);
+        ImpostaCodiceSemplice(cc, testoCc, cont->GetTipoCampoConParti());
         if (cc.codice.isEmpty())
             continue;
         cc.negativo = NormalizzaSegnoCodice(cc.codice, kPrefissiCc[i]);
@@ -236,7 +241,8 @@ bool TipoMovBase::LeggiRiga(const TipoRiga &dati, ContBase *cont)
     }
 
     if (KDTabDati *tabItems = Tabella(cont, ContBase::ID_TAB_ITEMS)) {
-        ImpostaCodiceSemplice(item, dati.CampoDatiGetString(CampiMov::ItemsId), parti);
+        ImpostaCodiceSemplice(
+            item, dati.CampoDatiGetString(CampiMov::ItemsId), cont->GetTipoCampoConParti());
         item.negativo = NormalizzaSegnoCodice(item.codice);
         item.importo = SenzaMeno(dati.CampoDatiGetString(CampiMov::Quantity));
         if (item.negativo)

@@ -26,6 +26,9 @@ public:
 
     // Subclasses call it first, then reset their own fields.
     virtual void Inizializza(int nrRiga);
+    // Inizializza without the date and SysCod, which LeggiRiga writes on
+    // every road: for a record read next.
+    void InizializzaTranneData(int nrRiga);
     bool LeggiRiga(const TipoRiga &dati, ContBase *cont);
     // Which references are posted.
     bool ImpostaRegistrazioni(bool conIva);

@@ -464,10 +464,11 @@ void ContDoppia::ControllaDivisaMovimento(const PosizioneCella &posizione,
 {
     const DatiBaseConta &d = datiBaseConta;
     const bool budget = posizione.idTabella == ID_TAB_BUDGET;
-    mov.cambio = riga.CampoDatiGetString(CampiMovDoppia::ExchangeRate);
-    mov.moltiplicatore = riga.CampoDatiGetString(CampiMovDoppia::ExchangeMultiplier);
-    mov.importoDivisa = riga.CampoDatiGetString(CampiMovDoppia::AmountCurrency);
-    mov.divisa = riga.CampoDatiGetString(CampiMovDoppia::ExchangeCurrency);
+    CStringTesto::Copia(mov.cambio, riga.CampoDatiGetRef(CampiMovDoppia::ExchangeRate));
+    CStringTesto::Copia(mov.moltiplicatore,
+                        riga.CampoDatiGetRef(CampiMovDoppia::ExchangeMultiplier));
+    CStringTesto::Copia(mov.importoDivisa, riga.CampoDatiGetRef(CampiMovDoppia::AmountCurrency));
+    CStringTesto::Copia(mov.divisa, riga.CampoDatiGetRef(CampiMovDoppia::ExchangeCurrency));
 
     if (mov.divisa.isEmpty()) {
         if (!budget && (!mov.importoDivisa.isEmpty() || !mov.importo.isEmpty()))
@@ -550,6 +551,9 @@ void ContDoppia::ControllaDivisaMovimento(const PosizioneCella &posizione,
 
 void ContDoppia::ControllaCentriCosto(TipoMovDoppia &mov)
 {
+    // Most rows name no cost centre found in the table.
+    if (tabConti == nullptr || (mov.cc1.riga < 0 && mov.cc2.riga < 0 && mov.cc3.riga < 0))
+        return;
     const DatiBaseConta &d = datiBaseConta;
     const int usaImporto[3] = {d.cc1RegIvaUsaImporto, d.cc2RegIvaUsaImporto, d.cc3RegIvaUsaImporto};
     RiferimentoConto *const centri[3] = {&mov.cc1, &mov.cc2, &mov.cc3};
@@ -605,11 +609,13 @@ bool ContDoppia::ControllaMovimento(const PosizioneCella &posizione,
                                     bool differenza)
 {
     const DatiBaseConta &d = datiBaseConta;
-    // The amount and the sides' texts are written below, unless on a text row.
+    // The amount, the currency texts and the sides' texts are written below,
+    // unless on a text row.
     mov.InizializzaTranneLettura(posizione.riga);
     mov.LeggiRiga(riga, this);
     if (riga.tipoRiga == 2) {
         mov.AzzeraLettura();
+        mov.AzzeraDivisa();
         return true;
     }
 
@@ -624,9 +630,11 @@ bool ContDoppia::ControllaMovimento(const PosizioneCella &posizione,
             mov.erroreApplicazione1 = true;
     }
 
-    mov.importo = riga.CampoDatiGetString(CampiMovDoppia::Amount);
+    CStringTesto::Copia(mov.importo, riga.CampoDatiGetRef(CampiMovDoppia::Amount));
     if (d.conMultiDivisa)
         ControllaDivisaMovimento(posizione, riga, mov, completo);
+    else
+        mov.AzzeraDivisa();
 
     // The VAT is posted on the credit side when its sign is negative.
     const bool ivaInAvere = mov.ivaSegnoNegativo;
@@ -1168,23 +1176,32 @@ void ContDoppia::LeggiMovimentoPerDivisa(const PosizioneCella &posizione,
     const DatiBaseConta &d = datiBaseConta;
     MovimentoComune &comune = MovimentoPerDivisa();
     if (&mov == &comune.mov && comune.iniziale) {
-        // Only this function writes the shared record, and only these.
+        // Only this function writes the shared record, and only these; the
+        // texts are written below.
         mov.riga = posizione.riga;
-        mov.data.clear();
-        mov.importoDivisa.clear();
-        for (RiferimentoConto *lato : {&mov.contoDare, &mov.contoAvere}) {
+        for (RiferimentoConto *lato : {&mov.contoDare, &mov.contoAvere})
             lato->riga = -1;
-            lato->testo5.clear();
-        }
     } else {
         mov.Inizializza(posizione.riga);
         comune.iniziale |= &mov == &comune.mov;
     }
-    mov.data = riga.CampoDatiGetString(CampiMov::Date);
+    // Copied only where the record holds another text: the shared record
+    // was not emptied of them.
+    CStringTesto::Copia(mov.data, riga.CampoDatiGetRef(CampiMov::Date));
+    if (riga.tipoRiga == 2 || !d.conMultiDivisa)
+        mov.importoDivisa.clear();
+    else
+        CStringTesto::Copia(mov.importoDivisa,
+                            riga.CampoDatiGetRef(CampiMovDoppia::AmountCurrency));
+    // A side without a row keeps no currency of an earlier row.
+    const auto azzeraDivise = qScopeGuard([&mov] {
+        for (RiferimentoConto *lato : {&mov.contoDare, &mov.contoAvere}) {
+            if (lato->riga < 0)
+                lato->testo5.clear();
+        }
+    });
     if (riga.tipoRiga == 2)
         return;
-    if (d.conMultiDivisa)
-        mov.importoDivisa = riga.CampoDatiGetString(CampiMovDoppia::AmountCurrency);
     // The completion takes the debit account's currency only for a row
     // without one, the credit account's only while the currency is still
     // empty or the basic one (DivisaMovimento): the other accounts are not read.
@@ -1210,7 +1227,9 @@ void ContDoppia::LeggiMovimentoPerDivisa(const PosizioneCella &posizione,
             continue;
         lato.second->riga = letto.riga;
         if (d.conMultiDivisa)
-            lato.second->testo5 = letto.divisa;
+            CStringTesto::Copia(lato.second->testo5, letto.divisa);
+        else
+            lato.second->testo5.clear();
     }
 }
 

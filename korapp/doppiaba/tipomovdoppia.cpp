@@ -10,6 +10,17 @@ void TipoMovDoppia::Inizializza(int nrRiga)
 {
     InizializzaTranneLettura(nrRiga);
     AzzeraLettura();
+    AzzeraDivisa();
+    sysCod.clear();
+    data.clear();
+}
+
+void TipoMovDoppia::AzzeraDivisa()
+{
+    importoDivisa.clear();
+    divisa.clear();
+    cambio.clear();
+    moltiplicatore.clear();
 }
 
 void TipoMovDoppia::AzzeraLettura()
@@ -21,13 +32,9 @@ void TipoMovDoppia::AzzeraLettura()
 
 void TipoMovDoppia::InizializzaTranneLettura(int nrRiga)
 {
-    TipoMovBase::Inizializza(nrRiga);
-    importoDivisa.clear();
+    TipoMovBase::InizializzaTranneData(nrRiga);
     importoInDivisaCalcolato.clear();
     importoBaseCalcolato.clear();
-    divisa.clear();
-    cambio.clear();
-    moltiplicatore.clear();
     cambioTabella.clear();
     moltiplicatoreTabella.clear();
     cambioMinimo.clear();

@@ -21,9 +21,13 @@ public:
     void Inizializza(int nrRiga) override;
     // Inizializza without the texts the double-entry check writes on every
     // road past a text row (the amount and the sides' texts, codes and
-    // amounts): AzzeraLettura clears those.
+    // amounts): AzzeraLettura clears those. Nor the date and SysCod, which
+    // LeggiRiga writes, nor the row's currency texts, which the currency
+    // check writes: AzzeraDivisa clears those.
     void InizializzaTranneLettura(int nrRiga);
     void AzzeraLettura();
+    // The amount in currency, the currency, the rate and the multiplier.
+    void AzzeraDivisa();
 
     // The amounts one side posts: false, and both texts empty, when the side
     // is not posted or the row is excluded; credit amounts come negative.

@@ -1,14 +1,15 @@
 #include "base/document/korcartella.h"
 #include "base/document/storiaundo.h"
 #include "base/services/msgmgr.h"
+#include "base/services/posizionecella.h"
 #include "base/services/programshortcuts.h"
-#include "base/table/strueseguimacro.h"
 #include "base/services/toolmgr.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/rigalist.h"
-#include "base/services/posizionecella.h"
+#include "base/table/strueseguimacro.h"
 #include "base/table/tiporiga.h"
 #include "korapp/cambi/storicocambi.h"
+#include "korapp/contbase/campiconta.h"
 #include "korapp/contbase/contamsg.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/doppiaba/contdoppia.h"
@@ -24,12 +25,11 @@
 #include "tests/support/casename.h"
 #include "tests/support/qstringprinter.h"
 
+#include <QScopeGuard>
+
 #include <gtest/gtest.h>
 
 #include <functional>
-
-#include <QScopeGuard>
-
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -1455,8 +1455,9 @@ TEST(ContDoppiaControllo, sides_without_an_account_read_as_the_empty_account_tex
 }
 
 // A check on a record that held another row gives what one on a new record
-// gives: each row after each other row, text rows among them, the sides'
-// texts, codes and amounts (null or not) and the row's amount included.
+// gives: each row after each other row, text rows among them, in a document
+// with VAT and in one with currencies, the sides' texts, codes and amounts
+// (null or not), the row's amount, date, SysCod and currency texts included.
 TEST(ContDoppiaControllo, reused_record_checks_as_a_new_one)
 {
     const std::vector<std::vector<std::pair<int, const char *>>> righe = {
@@ -1467,19 +1468,41 @@ TEST(ContDoppiaControllo, reused_record_checks_as_a_new_one)
         {{M_AVERE, "1010"}, {M_DIVISA, "GBP"}, {M_IMPDIV, "5.00"}},
         {{M_DARE, "1000:A"}, {M_AVERE, "9999"}, {M_IMPORTO, "2.00"}},
         {{M_DARE, "1000"}, {M_IMPORTO, "1.00"}, {M_CODIVA, "V8"}},
+        {{M_DATA, "20260105"},
+         {CampiMov::SysCod, "7"},
+         {M_DARE, "1010"},
+         {M_DIVISA, "GBP"},
+         {M_IMPDIV, "5.00"},
+         {M_CAMBIO, "1.20"},
+         {M_MOLT, "-1"},
+         {M_IMPORTO, "6.00"}},
+        {{M_DATA, "20260106"},
+         {M_AVERE, "1000"},
+         {M_DIVISA, "EUR"},
+         {M_IMPDIV, "4.00"},
+         {M_IMPORTO, "4.00"}},
     };
-    const auto testi = [](const TipoMovDoppia &m) {
+    const auto testo = [](const QString &t) {
+        return (t.isNull() ? QStringLiteral("null:") : QStringLiteral("text:")) + t;
+    };
+    const auto testi = [&testo](const TipoMovDoppia &m) {
         QStringList figure;
         for (const RiferimentoConto *r : {&m.contoDare, &m.contoAvere}) {
             for (const QString *t : {&r->testo, &r->codiceCompleto, &r->codiceSenzaParentesi,
                                      &r->codice, &r->testo5, &r->importo, &r->importoDivisa,
                                      &r->importoRegistrato, &r->importoDivisaRegistrato})
-                figure.append((t->isNull() ? QStringLiteral("null:") : QStringLiteral("text:")) + *t);
+                figure.append(testo(*t));
             figure.append(QString::number(r->riga));
             figure.append(r->registra ? QStringLiteral("1") : QStringLiteral("0"));
         }
-        figure.append((m.importo.isNull() ? QStringLiteral("null:") : QStringLiteral("text:"))
-                      + m.importo);
+        for (const QString *t : {&m.importo,
+                                 &m.data,
+                                 &m.sysCod,
+                                 &m.importoDivisa,
+                                 &m.divisa,
+                                 &m.cambio,
+                                 &m.moltiplicatore})
+            figure.append(testo(*t));
         figure.append(QString::number(m.stato));
         return figure;
     };
@@ -1493,18 +1516,23 @@ TEST(ContDoppiaControllo, reused_record_checks_as_a_new_one)
         riga.tipoRiga = 2;
         tutte.push_back(riga);
     }
+    const auto confronta = [&](auto &doc, size_t prima, size_t poi) {
+        const int a = doc.Aggiungi(MOV, tutte[prima]);
+        const int b = doc.Aggiungi(MOV, tutte[poi]);
+        TipoMovDoppia usato;
+        doc.app->ControllaMovimento(doc.Posizione(a), doc.RigaDi(MOV, a), usato);
+        doc.app->ControllaMovimento(doc.Posizione(b), doc.RigaDi(MOV, b), usato);
+        TipoMovDoppia nuovo;
+        doc.app->ControllaMovimento(doc.Posizione(b), doc.RigaDi(MOV, b), nuovo);
+        EXPECT_EQ(testi(usato), testi(nuovo));
+    };
     for (size_t prima = 0; prima < tutte.size(); ++prima) {
         for (size_t poi = 0; poi < tutte.size(); ++poi) {
             SCOPED_TRACE(::testing::Message() << "row " << poi << " after row " << prima);
-            DocumentoIva doc;
-            const int a = doc.Aggiungi(MOV, tutte[prima]);
-            const int b = doc.Aggiungi(MOV, tutte[poi]);
-            TipoMovDoppia usato;
-            doc.app->ControllaMovimento(doc.Posizione(a), doc.RigaDi(MOV, a), usato);
-            doc.app->ControllaMovimento(doc.Posizione(b), doc.RigaDi(MOV, b), usato);
-            TipoMovDoppia nuovo;
-            doc.app->ControllaMovimento(doc.Posizione(b), doc.RigaDi(MOV, b), nuovo);
-            EXPECT_EQ(testi(usato), testi(nuovo));
+            DocumentoIva conIva;
+            confronta(conIva, prima, poi);
+            Documento conDivise;
+            confronta(conDivise, prima, poi);
         }
     }
 }

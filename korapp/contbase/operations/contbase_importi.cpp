@@ -59,6 +59,8 @@ bool ContBase::ScriviImportiExtra(TipoRiga &riga, const TipoMovBase &movimento) 
         movimento.GetImportiContoIva(importo, importoDivisa);
         cambiato |= riga.CampoDatiSetSeDiverso(kCampoImportoContoIva, importo);
     }
+    if (CentriSenzaImporti(riga, movimento))
+        return cambiato;
     const struct
     {
         bool (TipoMovBase::*importi)(QString &, QString &) const;
@@ -69,8 +71,6 @@ bool ContBase::ScriviImportiExtra(TipoRiga &riga, const TipoMovBase &movimento) 
         {&TipoMovBase::GetImportiCc2, kCampoImportoCc2, kCampoImportoDivisaCc2},
         {&TipoMovBase::GetImportiCc3, kCampoImportoCc3, kCampoImportoDivisaCc3},
     };
-    if (CentriSenzaImporti(riga, movimento))
-        return cambiato;
     for (const auto &cc : centri) {
         (movimento.*cc.importi)(importo, importoDivisa);
         cambiato |= riga.CampoDatiSetSeDiverso(cc.campo, importo);

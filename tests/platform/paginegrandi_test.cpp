@@ -173,7 +173,7 @@ class RiservaHeap : public ::testing::TestWithParam<RiservaCase>
 // The probe takes 300 MiB from its heap, returns it and takes it again,
 // saying each time whether its last block lies in memory marked for huge
 // pages: the room is marked from the start and kept once returned.
-TEST_P(RiservaHeap, a_program_on_one_processor_has_its_heap_marked_for_huge_pages)
+TEST_P(RiservaHeap, a_program_on_one_or_two_processors_has_its_heap_marked_for_huge_pages)
 {
     const RiservaCase &c = GetParam();
     if (c.marcata && !ModoDelSistema().contains("[madvise]"))
@@ -190,7 +190,8 @@ TEST_P(RiservaHeap, a_program_on_one_processor_has_its_heap_marked_for_huge_page
 
 const RiservaCase kRiserva[] = {
     {"one_processor", 1, nullptr, nullptr, true},
-    {"two_processors", 2, nullptr, nullptr, false},
+    {"two_processors", 2, nullptr, nullptr, true},
+    {"three_processors", 3, nullptr, nullptr, false},
     {"switched_off", 1, "KORVEL_HUGEPAGES", "0", false},
     {"decided_by_the_tunables", 1, "GLIBC_TUNABLES", "glibc.malloc.hugetlb=0", false},
 };

@@ -63,6 +63,9 @@ bool PagineGrandiPerThread()
     return si;
 }
 
+// The calling thread's heap has its room marked already.
+thread_local bool heapMarcato = false;
+
 #if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
 // The block of `dimensione` bytes just taken from the top of the calling
 // thread's heap, with the room past it marked for huge pages a stride ahead;
@@ -192,6 +195,7 @@ bool RiservaHeapConPagineGrandi(size_t byte)
     }
     while (presi > 0)
         std::free(blocchi[--presi]);
+    heapMarcato = marcata;
     return marcata;
 #else
     (void)byte;
@@ -231,7 +235,7 @@ void PreparaHeapConPagine(size_t byte)
     for (int volta = 0; volta < 2; ++volta) {
         void *volatile blocco = std::malloc(dimensione);
         if (volta == 1 && blocco != nullptr) {
-            if (PagineGrandiPerThread())
+            if (PagineGrandiPerThread() && !heapMarcato)
                 blocco = ConPagineGrandiAvanti(blocco, dimensione);
             const uintptr_t inizio = (reinterpret_cast<uintptr_t>(blocco) + pagina - 1) & ~(pagina - 1);
             const uintptr_t fine = (reinterpret_cast<uintptr_t>(blocco) + dimensione) & ~(pagina - 1);

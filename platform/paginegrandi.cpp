@@ -80,6 +80,10 @@ void *ConPagineGrandiAvanti(void *blocco, size_t dimensione)
     constexpr size_t kMassimo = 30u << 20;
     thread_local uintptr_t marcataDa = 0;
     thread_local uintptr_t marcataFino = 0;
+    // A stride keeps ahead of blocks of a few MiB only; larger ones are left
+    // as they come.
+    if (dimensione > kPasso / 4)
+        return blocco;
     const uintptr_t inizio = reinterpret_cast<uintptr_t>(blocco);
     // Room for this block and one more of its size past it.
     if (inizio >= marcataDa && inizio + 2 * dimensione + kPaginaGrande <= marcataFino)

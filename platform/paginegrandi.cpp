@@ -50,6 +50,7 @@ bool DecisaDaiTunables()
     return tunables && TunablesConPagineGrandi(tunables).empty();
 }
 
+#if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
 // Whether the heaps of the threads that take their pages at once ask for
 // huge pages: as for the first thread's room, unless switched off, decided
 // by the tunables or given by the system to every region anyway.
@@ -66,7 +67,6 @@ bool PagineGrandiPerThread()
 // The calling thread's heap has its room marked already.
 thread_local bool heapMarcato = false;
 
-#if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
 // The block of `dimensione` bytes just taken from the top of the calling
 // thread's heap, with the room past it marked for huge pages a stride ahead;
 // returns the block, taken again where the room had to grow. A region gets a
@@ -239,8 +239,10 @@ void PreparaHeapConPagine(size_t byte)
     for (int volta = 0; volta < 2; ++volta) {
         void *volatile blocco = std::malloc(dimensione);
         if (volta == 1 && blocco != nullptr) {
+#if defined(MADV_HUGEPAGE)
             if (PagineGrandiPerThread() && !heapMarcato)
                 blocco = ConPagineGrandiAvanti(blocco, dimensione);
+#endif
             const uintptr_t inizio = (reinterpret_cast<uintptr_t>(blocco) + pagina - 1) & ~(pagina - 1);
             const uintptr_t fine = (reinterpret_cast<uintptr_t>(blocco) + dimensione) & ~(pagina - 1);
             if (fine > inizio)

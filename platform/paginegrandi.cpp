@@ -50,6 +50,64 @@ bool DecisaDaiTunables()
     return tunables && TunablesConPagineGrandi(tunables).empty();
 }
 
+#if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
+// Whether the heaps of the threads that take their pages at once ask for
+// huge pages: as for the first thread's room, unless switched off, decided
+// by the tunables or given by the system to every region anyway.
+bool PagineGrandiPerThread()
+{
+    static const bool si = [] {
+        const char *scelta = std::getenv("KORVEL_HUGEPAGES");
+        return !(scelta && std::strcmp(scelta, "0") == 0) && !DecisaDaiTunables()
+               && ModoDelSistema() == "madvise";
+    }();
+    return si;
+}
+
+// The calling thread's heap has its room marked already.
+thread_local bool heapMarcato = false;
+
+// The block of `dimensione` bytes just taken from the top of the calling
+// thread's heap, with the room past it marked for huge pages a stride ahead;
+// returns the block, taken again where the room had to grow. A region gets a
+// huge page only when its 2 MiB are all open and none of its pages is
+// touched yet, and the allocator opens its heap a page at a time and writes
+// at its new top: the room is opened and marked a stride at a time, which
+// leaves in small pages only the 2 MiB at each stride's end.
+void *ConPagineGrandiAvanti(void *blocco, size_t dimensione)
+{
+    constexpr size_t kPasso = 16u << 20;
+    constexpr size_t kMassimo = 30u << 20;
+    thread_local uintptr_t marcataDa = 0;
+    thread_local uintptr_t marcataFino = 0;
+    // A stride keeps ahead of blocks of a few MiB only; larger ones are left
+    // as they come.
+    if (dimensione > kPasso / 4)
+        return blocco;
+    const uintptr_t inizio = reinterpret_cast<uintptr_t>(blocco);
+    // Room for this block and one more of its size past it.
+    if (inizio >= marcataDa && inizio + 2 * dimensione + kPaginaGrande <= marcataFino)
+        return blocco;
+    std::free(blocco);
+    const size_t avanti = std::min(dimensione + kPasso, kMassimo);
+    void *largo = std::malloc(avanti);
+    if (largo != nullptr) {
+        const uintptr_t da = reinterpret_cast<uintptr_t>(largo);
+        const uintptr_t primo = (da + kPaginaGrande - 1) & ~(kPaginaGrande - 1);
+        const uintptr_t fine = (da + avanti) & ~(kPaginaGrande - 1);
+        if (fine > primo
+            && madvise(reinterpret_cast<void *>(primo), fine - primo, MADV_HUGEPAGE) == 0) {
+            // A block inside the room marked before still grows that room.
+            if (da < marcataDa || da > marcataFino)
+                marcataDa = primo;
+            marcataFino = fine;
+        }
+        std::free(largo);
+    }
+    return std::malloc(dimensione);
+}
+#endif
+
 } // namespace
 
 std::string TunablesConPagineGrandi(const char *attuale)
@@ -141,6 +199,7 @@ bool RiservaHeapConPagineGrandi(size_t byte)
     }
     while (presi > 0)
         std::free(blocchi[--presi]);
+    heapMarcato = marcata;
     return marcata;
 #else
     (void)byte;
@@ -170,7 +229,8 @@ void PreparaHeapConPagine(size_t byte)
 {
 #if defined(__GLIBC__) && defined(MADV_POPULATE_WRITE)
     // As PreparaHeapThread; the second block, from the heap, is given its
-    // pages before it is returned to the heap's free top.
+    // pages before it is returned to the heap's free top, huge ones where
+    // the system gives them on request.
     constexpr size_t kMassimo = 30u << 20;
     const size_t dimensione = std::min(byte, kMassimo);
     if (dimensione == 0)
@@ -179,6 +239,10 @@ void PreparaHeapConPagine(size_t byte)
     for (int volta = 0; volta < 2; ++volta) {
         void *volatile blocco = std::malloc(dimensione);
         if (volta == 1 && blocco != nullptr) {
+#if defined(MADV_HUGEPAGE)
+            if (PagineGrandiPerThread() && !heapMarcato)
+                blocco = ConPagineGrandiAvanti(blocco, dimensione);
+#endif
             const uintptr_t inizio = (reinterpret_cast<uintptr_t>(blocco) + pagina - 1) & ~(pagina - 1);
             const uintptr_t fine = (reinterpret_cast<uintptr_t>(blocco) + dimensione) & ~(pagina - 1);
             if (fine > inizio)

@@ -43,7 +43,9 @@ void PreparaHeapThread(size_t byte);
 
 // As PreparaHeapThread, with the room made given its memory pages at once,
 // in one call: a heap filled a page at a time takes a page fault at the
-// first touch of each.
+// first touch of each. Where the system gives huge pages to regions that
+// ask for them, and KORVEL_HUGEPAGES is not 0, the heap is marked for them
+// a stride ahead of its top, so that the pages are given mostly as huge ones.
 void PreparaHeapConPagine(size_t byte);
 
 } // namespace korvel

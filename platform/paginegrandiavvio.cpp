@@ -9,11 +9,13 @@ namespace {
 
 void AlloAvvio(int, char **argv, char **)
 {
-    // On one processor the document is read and checked on the first
-    // thread, into its heap; with more, other threads' heaps take most of it,
-    // and the first heap's room kept would only raise the peak.
+    // On one or two processors the first thread's heap takes most of the
+    // document: all of it on one, the rows of the batches it decodes and what
+    // the recalculation gives on two. With more, other threads' heaps take
+    // most of it, and the first heap's room kept would only raise the peak.
     constexpr size_t kRiserva = size_t(512) << 20;
-    if (!korvel::RiavviaConPagineGrandi(argv) && korvel::ProcessoriConcessi() == 1)
+    const int processori = korvel::ProcessoriConcessi();
+    if (!korvel::RiavviaConPagineGrandi(argv) && processori >= 1 && processori <= 2)
         korvel::RiservaHeapConPagineGrandi(kRiserva);
 }
 

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <sys/mman.h>
@@ -99,6 +100,62 @@ QByteArray ModoDelSistema()
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Whether the mapping holding the address is marked for huge pages.
+bool Marcata(const void *indirizzo)
+{
+    QFile file(QStringLiteral("/proc/self/smaps"));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const auto cercato = reinterpret_cast<quintptr>(indirizzo);
+    bool dentro = false;
+    for (const QByteArray &riga : file.readAll().split('\n')) {
+        const int trattino = riga.indexOf('-');
+        const int spazio = riga.indexOf(' ');
+        bool inizioLetto = false;
+        bool fineLetta = false;
+        const quintptr inizio =
+            trattino > 0 ? riga.left(trattino).toULongLong(&inizioLetto, 16) : 0;
+        const quintptr fine =
+            spazio > trattino && trattino > 0
+                ? riga.mid(trattino + 1, spazio - trattino - 1).toULongLong(&fineLetta, 16)
+                : 0;
+        if (inizioLetto && fineLetta)
+            dentro = cercato >= inizio && cercato < fine;
+        else if (dentro && riga.startsWith("VmFlags:"))
+            return riga.contains(" hg");
+    }
+    return false;
+}
+
+// A thread that decodes batch after batch prepares its heap with its pages
+// before each: past the first batches, which find the allocator's
+// thresholds still low, what it takes lies in memory marked for huge pages.
+TEST(PagineGrandi, a_thread_heap_prepared_batch_after_batch_stays_marked_for_huge_pages)
+{
+    if (!RiempiePagineSuRichiesta() || !ModoDelSistema().contains("[madvise]")
+        || qgetenv("KORVEL_HUGEPAGES") == "0" || qEnvironmentVariableIsSet("GLIBC_TUNABLES"))
+        GTEST_SKIP() << "huge pages are not asked for by regions here";
+    constexpr int kLotti = 10;
+    constexpr size_t kByteLotto = 2200000;
+    constexpr int kBlocchi = 2000;
+    constexpr size_t kBloccoByte = 1000;
+    std::vector<bool> marcati;
+    std::thread([&marcati] {
+        std::vector<std::unique_ptr<char[]>> blocchi;
+        for (int lotto = 0; lotto < kLotti; ++lotto) {
+            korvel::PreparaHeapConPagine(kByteLotto);
+            for (int i = 0; i < kBlocchi; ++i) {
+                blocchi.emplace_back(new char[kBloccoByte]);
+                std::memset(blocchi.back().get(), 1, kBloccoByte);
+            }
+            marcati.push_back(Marcata(blocchi.back().get()));
+        }
+    }).join();
+    ASSERT_EQ(marcati.size(), size_t(kLotti));
+    for (int lotto = 2; lotto < kLotti; ++lotto)
+        EXPECT_TRUE(marcati[size_t(lotto)]) << "batch " << lotto;
+}
+
 bool SistemaLeOffre()
 {
     const QByteArray modo = ModoDelSistema();
@@ -173,7 +230,7 @@ class RiservaHeap : public ::testing::TestWithParam<RiservaCase>
 // The probe takes 300 MiB from its heap, returns it and takes it again,
 // saying each time whether its last block lies in memory marked for huge
 // pages: the room is marked from the start and kept once returned.
-TEST_P(RiservaHeap, a_program_on_one_processor_has_its_heap_marked_for_huge_pages)
+TEST_P(RiservaHeap, a_program_on_one_or_two_processors_has_its_heap_marked_for_huge_pages)
 {
     const RiservaCase &c = GetParam();
     if (c.marcata && !ModoDelSistema().contains("[madvise]"))
@@ -190,7 +247,8 @@ TEST_P(RiservaHeap, a_program_on_one_processor_has_its_heap_marked_for_huge_page
 
 const RiservaCase kRiserva[] = {
     {"one_processor", 1, nullptr, nullptr, true},
-    {"two_processors", 2, nullptr, nullptr, false},
+    {"two_processors", 2, nullptr, nullptr, true},
+    {"three_processors", 3, nullptr, nullptr, false},
     {"switched_off", 1, "KORVEL_HUGEPAGES", "0", false},
     {"decided_by_the_tunables", 1, "GLIBC_TUNABLES", "glibc.malloc.hugetlb=0", false},
 };

@@ -15,7 +15,7 @@ packages=(
     qtdeclarative5-dev qttools5-dev qml-module-qtquick2 qml-module-qtquick-window2 libboost-dev
     e2fsprogs
     libqt5xmlpatterns5-dev nodejs
-    curl openssl
+    curl openssl libfontconfig-dev
     chromium
     qtbase5-dev-tools qml-module-qtquick-controls2
 )

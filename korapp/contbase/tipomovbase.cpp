@@ -224,8 +224,7 @@ bool TipoMovBase::LeggiRiga(const TipoRiga &dati, ContBase *cont)
         // An empty cell gives empty forms, without working them out; the
         // text is most often the one it already holds.
         if (testoCc.isEmpty()) {
-            if (!cc.testo.isSharedWith(testoCc))
-                cc.testo = testoCc;
+            CStringTesto::Copia(cc.testo, testoCc);
             cc.codiceSenzaParentesi.clear();
             cc.codice.clear();
             continue;

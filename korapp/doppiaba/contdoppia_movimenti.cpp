@@ -560,7 +560,7 @@ void ContDoppia::ControllaCentriCosto(TipoMovDoppia &mov)
     const bool divisaTrovata = !mov.divisa.isEmpty() && !mov.divisaNonTrovata;
     for (int i = 0; i < 3; ++i) {
         RiferimentoConto &cc = *centri[i];
-        if (cc.riga < 0 || tabConti == nullptr)
+        if (cc.riga < 0)
             continue;
         if (usaImporto[i] == 1 && !mov.importoContoConIva.isEmpty())
             cc.importo = mov.importoContoConIva;

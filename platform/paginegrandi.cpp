@@ -51,16 +51,21 @@ bool DecisaDaiTunables()
 }
 
 #if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
-// Whether the heaps of the threads that take their pages at once ask for
-// huge pages: as for the first thread's room, unless switched off, decided
-// by the tunables or given by the system to every region anyway.
+// Whether a heap marks its room for huge pages: not when switched off, when
+// the tunables decide them or when the system gives them to every region
+// anyway.
+bool MarcaturaConcessa()
+{
+    const char *scelta = std::getenv("KORVEL_HUGEPAGES");
+    return !(scelta && std::strcmp(scelta, "0") == 0) && !DecisaDaiTunables()
+           && ModoDelSistema() == "madvise";
+}
+
+// As MarcaturaConcessa, read once: for the heaps of the threads that take
+// their pages at once, batch after batch.
 bool PagineGrandiPerThread()
 {
-    static const bool si = [] {
-        const char *scelta = std::getenv("KORVEL_HUGEPAGES");
-        return !(scelta && std::strcmp(scelta, "0") == 0) && !DecisaDaiTunables()
-               && ModoDelSistema() == "madvise";
-    }();
+    static const bool si = MarcaturaConcessa();
     return si;
 }
 
@@ -159,9 +164,7 @@ bool RiavviaConPagineGrandi(char **argv)
 bool RiservaHeapConPagineGrandi(size_t byte)
 {
 #if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
-    const char *scelta = std::getenv("KORVEL_HUGEPAGES");
-    if (byte == 0 || (scelta && std::strcmp(scelta, "0") == 0) || DecisaDaiTunables()
-        || ModoDelSistema() != "madvise")
+    if (byte == 0 || !MarcaturaConcessa())
         return false;
     // The room is taken from the heap's top in pieces and marked. The
     // thresholds are those the allocator reaches by itself once a thread's

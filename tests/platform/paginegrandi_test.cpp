@@ -1,5 +1,6 @@
 #include "platform/paginegrandi.h"
 #include "platform/processori.h"
+#include "tests/platform/memoriamarcata.h"
 
 #include "tests/support/qstringprinter.h"
 
@@ -100,33 +101,6 @@ QByteArray ModoDelSistema()
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Whether the mapping holding the address is marked for huge pages.
-bool Marcata(const void *indirizzo)
-{
-    QFile file(QStringLiteral("/proc/self/smaps"));
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const auto cercato = reinterpret_cast<quintptr>(indirizzo);
-    bool dentro = false;
-    for (const QByteArray &riga : file.readAll().split('\n')) {
-        const int trattino = riga.indexOf('-');
-        const int spazio = riga.indexOf(' ');
-        bool inizioLetto = false;
-        bool fineLetta = false;
-        const quintptr inizio =
-            trattino > 0 ? riga.left(trattino).toULongLong(&inizioLetto, 16) : 0;
-        const quintptr fine =
-            spazio > trattino && trattino > 0
-                ? riga.mid(trattino + 1, spazio - trattino - 1).toULongLong(&fineLetta, 16)
-                : 0;
-        if (inizioLetto && fineLetta)
-            dentro = cercato >= inizio && cercato < fine;
-        else if (dentro && riga.startsWith("VmFlags:"))
-            return riga.contains(" hg");
-    }
-    return false;
-}
-
 // A thread that decodes batch after batch prepares its heap with its pages
 // before each: past the first batches, which find the allocator's
 // thresholds still low, what it takes lies in memory marked for huge pages.
@@ -148,7 +122,7 @@ TEST(PagineGrandi, a_thread_heap_prepared_batch_after_batch_stays_marked_for_hug
                 blocchi.emplace_back(new char[kBloccoByte]);
                 std::memset(blocchi.back().get(), 1, kBloccoByte);
             }
-            marcati.push_back(Marcata(blocchi.back().get()));
+            marcati.push_back(MemoriaMarcata(blocchi.back().get()));
         }
     }).join();
     ASSERT_EQ(marcati.size(), size_t(kLotti));

@@ -4,6 +4,8 @@
 // With the one argument "--heap" it prints instead, twice, whether 300 MiB
 // taken from its heap in 1 MiB blocks end in memory marked for huge pages
 // ("hg" or "4k"): after the first time the blocks are returned.
+#include "tests/platform/memoriamarcata.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -12,31 +14,6 @@
 #include <vector>
 
 namespace {
-
-// Whether the mapping holding the address is marked for huge pages.
-bool Marcata(const void *indirizzo)
-{
-    FILE *file = std::fopen("/proc/self/smaps", "r");
-    if (!file)
-        return false;
-    const auto cercato = reinterpret_cast<uintptr_t>(indirizzo);
-    bool dentro = false;
-    bool marcata = false;
-    char riga[512];
-    while (std::fgets(riga, sizeof riga, file)) {
-        unsigned long inizio = 0;
-        unsigned long fine = 0;
-        char trattino = 0;
-        if (std::sscanf(riga, "%lx%c%lx", &inizio, &trattino, &fine) == 3 && trattino == '-') {
-            dentro = cercato >= inizio && cercato < fine;
-        } else if (dentro && std::strncmp(riga, "VmFlags:", 8) == 0) {
-            marcata = std::strstr(riga, " hg") != nullptr;
-            break;
-        }
-    }
-    std::fclose(file);
-    return marcata;
-}
 
 void ProvaHeap()
 {
@@ -47,7 +24,7 @@ void ProvaHeap()
             blocchi.push_back(std::malloc(kBlocco));
             std::memset(blocchi.back(), 1, kBlocco);
         }
-        std::printf("%s\n", Marcata(blocchi.back()) ? "hg" : "4k");
+        std::printf("%s\n", MemoriaMarcata(blocchi.back()) ? "hg" : "4k");
         for (void *blocco : blocchi)
             std::free(blocco);
     }

@@ -22,6 +22,7 @@
 #include "platform/caratterisistema.h"
 #include "platform/comserver.h"
 #include "platform/crashdumper.h"
+#include "platform/memoriafinoauscita.h"
 #include "report/convertertopdf.h"
 #include "system/impostazioniinternazionali.h"
 #include "testunit/base/translationchecks.h"
@@ -148,6 +149,10 @@ int KorvelMain(int argc, char *argv[])
             QApplication::setQuitOnLastWindowClosed(false);
             if (!ComServer::isServer())
                 pr2App.LeggiArgomenti(argc, argv);
+            // A run that ends after its commands may keep what it reads for
+            // them in memory that is never given back.
+            if (pr2App.GetComandi().esci)
+                korvel::MemoriaFinoAUscita::Consenti();
             // Never shown; it receives the system's open requests, which a
             // run that ends after its commands does not wait for.
             std::unique_ptr<ComServer> comServer;

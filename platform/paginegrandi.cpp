@@ -210,6 +210,15 @@ bool RiservaHeapConPagineGrandi(size_t byte)
 #endif
 }
 
+bool PagineGrandiSuRichiesta()
+{
+#if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
+    return PagineGrandiPerThread();
+#else
+    return false;
+#endif
+}
+
 void PreparaHeapThread(size_t byte)
 {
 #if defined(__GLIBC__)

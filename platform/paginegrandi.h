@@ -48,4 +48,9 @@ void PreparaHeapThread(size_t byte);
 // a stride ahead of its top, so that the pages are given mostly as huge ones.
 void PreparaHeapConPagine(size_t byte);
 
+// Regions of the program's own are marked for huge pages: the system gives
+// them only on request, and neither KORVEL_HUGEPAGES=0 nor the allocator's
+// tunables decide otherwise. Read once.
+bool PagineGrandiSuRichiesta();
+
 } // namespace korvel

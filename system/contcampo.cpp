@@ -1,5 +1,6 @@
 #include "system/contcampo.h"
 
+#include "platform/memoriafinoauscita.h"
 #include "system/cdecimal.h"
 #include "system/cstringnumero.h"
 #include "system/cstringtesto.h"
@@ -905,7 +906,7 @@ public:
     Q_ALWAYS_INLINE const QString &Testo(const ushort *unita, int n)
     {
         if (n > kUnitaMax) {
-            m_lungo = QString(reinterpret_cast<const QChar *>(unita), n);
+            m_lungo = Nuovo(reinterpret_cast<const QChar *>(unita), n);
             return m_lungo;
         }
         return Testo(unita, n, Hash(unita, n));
@@ -958,15 +959,24 @@ private:
 
     // The text of the n units (at least 1), laid out as QString(caratteri, n)
     // lays it out, its block released the same way, without the general
-    // constructor's calls and checks.
+    // constructor's calls and checks. While a run that ends after its
+    // commands reads its documents, the text is kept to the run's end
+    // instead, with Qt's static mark as a string literal has: copies and
+    // releases then only read its count, and a change copies it first.
     static QString Nuovo(const QChar *caratteri, int n)
     {
-        auto *dati = static_cast<QStringData *>(
-            std::malloc(sizeof(QStringData) + (size_t(n) + 1) * sizeof(ushort)));
-        Q_CHECK_PTR(dati);
-        dati->ref.atomic.storeRelaxed(1);
+        const size_t byte = sizeof(QStringData) + (size_t(n) + 1) * sizeof(ushort);
+        auto *dati = static_cast<QStringData *>(korvel::MemoriaFinoAUscita::Prendi(byte));
+        if (dati) {
+            dati->ref.atomic.storeRelaxed(-1);
+            dati->alloc = 0;
+        } else {
+            dati = static_cast<QStringData *>(std::malloc(byte));
+            Q_CHECK_PTR(dati);
+            dati->ref.atomic.storeRelaxed(1);
+            dati->alloc = uint(n) + 1;
+        }
         dati->size = n;
-        dati->alloc = uint(n) + 1;
         dati->capacityReserved = 0;
         dati->offset = sizeof(QStringData);
         std::memcpy(dati->data(), caratteri, size_t(n) * sizeof(ushort));

@@ -15,6 +15,7 @@
 #include "base/table/listacontcampo.h"
 #include "base/table/tipocolonna.h"
 #include "base/table/tiporiga.h"
+#include "platform/memoriafinoauscita.h"
 #include "system/appmsg.h"
 #include "system/langmodule.h"
 
@@ -25,6 +26,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -237,8 +239,14 @@ void CCmdExecute::Esegui(CmdExecute_param &r)
             const bool listaFile = !(r.daRigaComando && r.esci);
             letto = true;
             messaggiPrima = NumeroMessaggi();
+            // A document read for a run that ends after its command keeps
+            // what it reads to the run's end, where the process allowed it.
+            std::optional<korvel::MemoriaFinoAUscita::Ambito> finoAUscita;
+            if (r.daRigaComando && r.esci)
+                finoAUscita.emplace();
             cartella = documenti->LeggiDaFile(
                 r.cmd_file, r.cmd_pw, true, !r.daRigaComando, false, listaFile, true);
+            finoAUscita.reset();
             if (apri)
                 r.gestito = true;
             if (cartella && !(r.esci && noShow))

@@ -1,5 +1,6 @@
 #include "base/table/tiporiga.h"
 
+#include "platform/memoriafinoauscita.h"
 #include "system/calcolatorehash.h"
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"
@@ -57,6 +58,19 @@ TipoRiga &TipoRiga::operator=(const TipoRiga &altra)
 }
 
 TipoRiga::~TipoRiga() = default;
+
+void *TipoRiga::operator new(size_t byte)
+{
+    if (void *memoria = korvel::MemoriaFinoAUscita::Prendi(byte))
+        return memoria;
+    return ::operator new(byte);
+}
+
+void TipoRiga::operator delete(void *riga)
+{
+    if (!korvel::MemoriaFinoAUscita::Contiene(riga))
+        ::operator delete(riga);
+}
 
 void TipoRiga::PrendiScambiando(TipoRiga &altra)
 {

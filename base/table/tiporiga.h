@@ -26,6 +26,11 @@ public:
     // Copies every member but indiceUndo, which becomes 0.
     TipoRiga &operator=(const TipoRiga &altra);
     ~TipoRiga();
+    // While a run that ends after its commands reads its documents, the rows
+    // made are kept to its end in memory never given back; the others come
+    // from the heap.
+    static void *operator new(size_t byte);
+    static void operator delete(void *riga);
     // As operator=, with the field maps exchanged instead of shared: altra
     // is left with this row's former maps, to be freed wherever altra goes.
     void PrendiScambiando(TipoRiga &altra);

@@ -1,5 +1,6 @@
 #include "system/contcampo.h"
 
+#include "platform/memoriafinoauscita.h"
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"
 #include "system/stradeprecedenti.h"
@@ -10,6 +11,7 @@
 #include <QDomDocument>
 #include <QDomElement>
 #include <QScopeGuard>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +20,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <memory>
 #include <ostream>
 #include <thread>
 #include <vector>
@@ -1058,6 +1061,65 @@ TEST(ContCampo, a_text_read_in_row_after_row_is_kept_once_for_every_thread)
         EXPECT_EQ(righe.back().GetValoreRef(1370), c.testo);
         EXPECT_EQ(copia.GetValoreRef(1370), c.testo + QStringLiteral("x"));
         EXPECT_EQ(altroThread.GetValoreRef(1370), c.testo);
+    }
+}
+
+// While a run that ends after its commands reads, a text read is kept in
+// memory that lives to the run's end, with the static mark, and is in every
+// other way a string of its units: copies share it, a change copies it
+// first, and releasing it (never to the heap) leaves the others whole.
+TEST(ContCampo, a_text_kept_to_the_runs_end_is_used_as_any_string)
+{
+    using korvel::MemoriaFinoAUscita;
+    ASSERT_TRUE(MemoriaFinoAUscita::Consenti());
+    // Texts this run has not read before.
+    static int giro = 0;
+    for (const int lunghezza : {1, 4, 9, 32, 33, 60}) {
+        QString testo(lunghezza, QLatin1Char('m'));
+        testo[0] = QChar(ushort(0x4E00 + giro++ % 0x5000));
+        testo[lunghezza - 1] = QChar(ushort(0x3400 + lunghezza));
+        const std::vector<ushort> units = Record(88, testo);
+        auto riga = std::make_unique<ContCampo>();
+        {
+            const MemoriaFinoAUscita::Ambito lettura;
+            ASSERT_TRUE(riga->FromUShortArray(units.data(), int(units.size())));
+        }
+        const QString &letto = riga->GetValoreRef(88);
+        ASSERT_EQ(letto, testo) << lunghezza;
+        EXPECT_TRUE(MemoriaFinoAUscita::Contiene(letto.constData())) << lunghezza;
+        EXPECT_TRUE(Permanente(letto)) << lunghezza;
+        EXPECT_EQ(letto.utf16()[lunghezza], 0) << lunghezza;
+        EXPECT_EQ(qHash(letto), qHash(testo)) << lunghezza;
+        EXPECT_EQ(letto.compare(testo), 0) << lunghezza;
+        EXPECT_LT(letto.compare(testo + QLatin1Char('a')), 0) << lunghezza;
+        QSet<QString> insieme{testo};
+        EXPECT_TRUE(insieme.contains(letto)) << lunghezza;
+
+        QString copia = letto;
+        EXPECT_EQ(copia.constData(), letto.constData()) << lunghezza;
+        QString cambiata = letto;
+        cambiata[0] = QLatin1Char('#');
+        cambiata.append(QStringLiteral("-altro"));
+        EXPECT_FALSE(MemoriaFinoAUscita::Contiene(cambiata.constData())) << lunghezza;
+        EXPECT_EQ(cambiata, QLatin1Char('#') + testo.mid(1) + QStringLiteral("-altro"));
+        ContCampo seconda = *riga;
+        ASSERT_TRUE(seconda.SetValore(88, QStringLiteral("nuovo")));
+        EXPECT_EQ(riga->GetValoreRef(88), testo) << lunghezza;
+
+        // The row and every copy go: the kept text is not the heap's to free.
+        riga.reset();
+        EXPECT_EQ(copia, testo) << lunghezza;
+        copia = QString();
+
+        // Once the reading is over, new texts come from the heap again.
+        QString altro = testo;
+        altro[0] = QChar(ushort(0x4E00 + giro++ % 0x5000));
+        const std::vector<ushort> altre = Record(88, altro);
+        ContCampo dopo;
+        ASSERT_TRUE(dopo.FromUShortArray(altre.data(), int(altre.size())));
+        EXPECT_FALSE(MemoriaFinoAUscita::Contiene(dopo.GetValoreRef(88).constData()));
+        EXPECT_FALSE(Permanente(dopo.GetValoreRef(88)));
+        EXPECT_EQ(dopo.GetValoreRef(88), altro);
     }
 }
 

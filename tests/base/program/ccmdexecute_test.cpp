@@ -5,6 +5,10 @@
 #include "base/services/koraction.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
+#include "base/table/kdtabdati.h"
+#include "base/table/rigalist.h"
+#include "base/table/tiporiga.h"
+#include "platform/memoriafinoauscita.h"
 #include "tests/base/services/documentoprova.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/support/strumentiprogramma.h"
@@ -112,6 +116,84 @@ TEST_F(CCmdExecuteTest, show_needs_an_open_document)
     EXPECT_TRUE(mostraOra.gestito);
     EXPECT_EQ(esecutore.GetCartelleDaMostrare().size(), 1);
 }
+
+// What a command reads is kept in memory never given back only in a run that
+// ends after its commands, and only where the process allowed it at its
+// start (a run that goes on, as with a window or the self-tests, does not).
+struct CasoLettura
+{
+    const char *nome;
+    bool consentita;
+    bool esci;
+    bool tenuta;
+};
+
+class LetturaFinoAUscita : public CCmdExecuteTest, public ::testing::WithParamInterface<CasoLettura>
+{};
+
+TEST_P(LetturaFinoAUscita, rows_and_texts_are_kept_to_the_end_of_a_run_that_ends)
+{
+    const CasoLettura &c = GetParam();
+    using korvel::MemoriaFinoAUscita;
+    constexpr int kCampo = 10;
+    const QString testo = QStringLiteral("conto-1020");
+    // A document of one row.
+    const QString conRiga = cartella.filePath(QStringLiteral("riga.ac2"));
+    {
+        KorCartella *nuovo =
+            mgr.CreaNuovaCartellaDialogo(ParametriNuovaCartella(DocumentoProva::kTipo), false);
+        ASSERT_NE(nuovo, nullptr);
+        TipoRiga riga;
+        riga.CampoDatiSetString(kCampo, testo);
+        nuovo->GetDataUnit(DocumentoProva::kIdTabella)
+            ->GetRigaList(RigaList::IdListaBase)
+            .AppendRiga(riga, true);
+        TipoFileParsec file(conRiga);
+        ASSERT_TRUE(file.ApriFile(true));
+        CartellaParsec scrittore(file, nuovo);
+        EXPECT_TRUE(scrittore.Scrivi());
+        EXPECT_TRUE(file.ChiudiFile());
+        mgr.RilasciaCartella(nuovo, false);
+    }
+    if (c.consentita)
+        ASSERT_TRUE(MemoriaFinoAUscita::Consenti());
+
+    CmdExecute_param apri = Comando("file_open", conRiga, "noshow");
+    apri.esci = c.esci;
+    esecutore.Esegui(apri);
+    ASSERT_EQ(apri.codiceErrore, 0);
+    KorCartella *aperta = mgr.TrovaCartella(conRiga, false);
+    ASSERT_NE(aperta, nullptr);
+    const RigaList &righe =
+        aperta->GetDataUnit(DocumentoProva::kIdTabella)->GetRigaList(RigaList::IdListaBase);
+    ASSERT_EQ(righe.Count(), 1);
+    const TipoRiga &letta = righe.At(0);
+    EXPECT_EQ(letta.CampoDatiGetRef(kCampo), testo);
+    EXPECT_EQ(MemoriaFinoAUscita::Contiene(&letta), c.tenuta);
+    EXPECT_EQ(MemoriaFinoAUscita::Contiene(letta.CampoDatiGetRef(kCampo).constData()), c.tenuta);
+    // The reading is over: nothing more is handed out.
+    EXPECT_EQ(MemoriaFinoAUscita::Prendi(16), nullptr);
+    mgr.RilasciaCartella(aperta, false);
+
+    // Closed, the document frees its rows; a kept one is not the heap's.
+    CmdExecute_param chiudi = Comando("file_close", conRiga);
+    esecutore.Esegui(chiudi);
+    EXPECT_EQ(chiudi.codiceErrore, 0);
+    EXPECT_EQ(mgr.GetNumeroCartelle(), 0);
+}
+
+const CasoLettura kLetture[] = {
+    {"run_that_ends", true, true, true},
+    {"run_that_goes_on", true, false, false},
+    {"process_that_goes_on", false, true, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Casi,
+                         LetturaFinoAUscita,
+                         ::testing::ValuesIn(kLetture),
+                         [](const ::testing::TestParamInfo<CasoLettura> &info) {
+                             return std::string(info.param.nome);
+                         });
 
 TEST_F(CCmdExecuteTest, set_language_needs_no_document)
 {

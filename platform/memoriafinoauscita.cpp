@@ -1,0 +1,83 @@
+#include "platform/memoriafinoauscita.h"
+
+#include "platform/paginegrandi.h"
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
+namespace korvel {
+
+uintptr_t MemoriaFinoAUscita::s_inizio = 0;
+size_t MemoriaFinoAUscita::s_dimensione = 0;
+std::atomic<size_t> MemoriaFinoAUscita::s_usati{0};
+std::atomic<int> MemoriaFinoAUscita::s_ambiti{0};
+__thread char *MemoriaFinoAUscita::t_libero = nullptr;
+__thread char *MemoriaFinoAUscita::t_fine = nullptr;
+
+bool MemoriaFinoAUscita::Consenti(size_t byteMassimi)
+{
+#if defined(__linux__)
+    if (s_dimensione != 0)
+        return true;
+    constexpr size_t kPaginaGrande = size_t(2) << 20;
+    const size_t dimensione = (byteMassimi + kPaginaGrande - 1) & ~(kPaginaGrande - 1);
+    if (dimensione == 0)
+        return false;
+    // Reserved only: pages are given as the chunks are first touched. One
+    // huge page more lets the room start on a huge page's boundary.
+    void *stanza = mmap(nullptr,
+                        dimensione + kPaginaGrande,
+                        PROT_READ | PROT_WRITE,
+                        MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE,
+                        -1,
+                        0);
+    if (stanza == MAP_FAILED)
+        return false;
+    const uintptr_t inizio =
+        (reinterpret_cast<uintptr_t>(stanza) + kPaginaGrande - 1) & ~uintptr_t(kPaginaGrande - 1);
+#if defined(MADV_HUGEPAGE)
+    if (PagineGrandiSuRichiesta())
+        madvise(reinterpret_cast<void *>(inizio), dimensione, MADV_HUGEPAGE);
+#endif
+    s_inizio = inizio;
+    s_dimensione = dimensione;
+    return true;
+#else
+    (void)byteMassimi;
+    return false;
+#endif
+}
+
+MemoriaFinoAUscita::Ambito::Ambito()
+    : m_attivo(s_dimensione != 0)
+{
+    if (m_attivo)
+        s_ambiti.fetch_add(1, std::memory_order_relaxed);
+}
+
+MemoriaFinoAUscita::Ambito::~Ambito()
+{
+    if (m_attivo)
+        s_ambiti.fetch_sub(1, std::memory_order_relaxed);
+}
+
+void *MemoriaFinoAUscita::PrendiDaNuovoPezzo(size_t byte)
+{
+    // The rest of the chunk stays for smaller pieces only when the piece is
+    // large; a large piece takes the heap's memory instead.
+    if (byte > kBytePezzo / 8)
+        return nullptr;
+    // Once the room is used up, the count is only read.
+    if (s_usati.load(std::memory_order_relaxed) >= s_dimensione)
+        return nullptr;
+    const size_t usati = s_usati.fetch_add(kBytePezzo, std::memory_order_relaxed);
+    if (usati >= s_dimensione)
+        return nullptr;
+    char *pezzo = reinterpret_cast<char *>(s_inizio + usati);
+    t_libero = pezzo + byte;
+    t_fine = pezzo + kBytePezzo;
+    return pezzo;
+}
+
+} // namespace korvel

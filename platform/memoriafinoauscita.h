@@ -1,0 +1,80 @@
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+
+// Memory that lives until the process ends, for what a run that ends after
+// its commands reads and keeps to its end: pieces cut in turn from large
+// chunks, each thread its own chunk, never given back. Taking a piece is a
+// few instructions, where the allocator of a fresh heap takes its slow road
+// each time. The room is reserved once, so a piece is told from the heap's
+// memory by its address, and it has a limit: past it, and while no reading
+// allows it, Prendi gives null and callers take the heap's memory as usual.
+namespace korvel {
+
+class MemoriaFinoAUscita
+{
+public:
+    // Reserves the room, at most byteMassimi (rounded to chunks); called
+    // once, by the main thread of a run that ends after its commands, before
+    // other threads start. Nothing is handed out yet. False when the system
+    // refuses the room; a second call changes nothing.
+    static bool Consenti(size_t byteMassimi = kByteMassimi);
+
+    // While one lives in any thread, and the run allowed it, Prendi hands
+    // out memory: around the reading of the run's documents.
+    class Ambito
+    {
+    public:
+        Ambito();
+        ~Ambito();
+        Ambito(const Ambito &) = delete;
+        Ambito &operator=(const Ambito &) = delete;
+
+    private:
+        bool m_attivo;
+    };
+
+    // byte bytes, 16-aligned, never to be freed; null when no reading allows
+    // it, the room is used up or the piece is large.
+    static void *Prendi(size_t byte)
+    {
+        if (s_ambiti.load(std::memory_order_relaxed) == 0)
+            return nullptr;
+        byte = (byte + kAllineamento - 1) & ~(kAllineamento - 1);
+        char *p = t_libero;
+        if (byte <= size_t(t_fine - p)) {
+            t_libero = p + byte;
+            return p;
+        }
+        return PrendiDaNuovoPezzo(byte);
+    }
+
+    // The memory at p came from Prendi.
+    static bool Contiene(const void *p)
+    {
+        return reinterpret_cast<uintptr_t>(p) - s_inizio < s_dimensione;
+    }
+
+    static constexpr size_t kByteMassimi = size_t(256) << 20;
+    static constexpr size_t kAllineamento = 16;
+    // Chunks given to one thread at a time, in turn from the room's start,
+    // so that the threads' chunks share its huge pages; pieces above an
+    // eighth of one come from the heap.
+    static constexpr size_t kBytePezzo = size_t(256) << 10;
+
+private:
+    static void *PrendiDaNuovoPezzo(size_t byte);
+
+    static uintptr_t s_inizio;
+    static size_t s_dimensione;
+    static std::atomic<size_t> s_usati;
+    static std::atomic<int> s_ambiti;
+    // The calling thread's chunk: its free part. Plain per-thread words,
+    // read without the call a thread_local object may take.
+    static __thread char *t_libero;
+    static __thread char *t_fine;
+};
+
+} // namespace korvel

@@ -1,15 +1,37 @@
 #include "system/vocicampo.h"
 
+#include "platform/memoriafinoauscita.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <new>
 
+namespace {
+// Ordinary blocks kept to the end of a run that ends after its commands
+// (MemoriaFinoAUscita), once released, wait by capacity for the next block
+// the thread makes: the room takes nothing back. A row read there is mostly
+// replaced by a changed copy, whose block then takes the one released by
+// the row before, as the heap would give it.
+constexpr int kCapacitaRiprese = 64;
+__thread void *t_ripresi[kCapacitaRiprese + 1];
+} // namespace
+
 VociCampo::Blocco *VociCampo::Alloca(int capacita)
 {
     Q_ASSERT(capacita > 0);
-    void *memoria = std::malloc(Byte(capacita));
+    void *memoria = nullptr;
+    if (capacita <= kCapacitaRiprese && t_ripresi[capacita]) {
+        memoria = t_ripresi[capacita];
+        std::memcpy(&t_ripresi[capacita], memoria, sizeof(void *));
+    } else {
+        // While a run that ends after its commands reads its documents, its
+        // blocks come from memory kept to its end.
+        memoria = korvel::MemoriaFinoAUscita::Prendi(Byte(capacita));
+        if (!memoria)
+            memoria = std::malloc(Byte(capacita));
+    }
     if (!memoria)
         throw std::bad_alloc();
     Blocco *b = static_cast<Blocco *>(memoria);
@@ -44,7 +66,15 @@ Q_ALWAYS_INLINE void VociCampo::LiberaGuscio(Blocco *b)
             reinterpret_cast<VociCampo *>(Testi(b) + b->numero)->~VociCampo();
         RilasciaForma(FormaDi(b));
     }
-    std::free(b);
+    if (!korvel::MemoriaFinoAUscita::Contiene(b)) {
+        std::free(b);
+    } else if (segno == kSegnoProprio) {
+        const int capacita = CodaDi(b)->capacita;
+        if (capacita <= kCapacitaRiprese) {
+            std::memcpy(static_cast<void *>(b), &t_ripresi[capacita], sizeof(void *));
+            t_ripresi[capacita] = b;
+        }
+    }
 }
 
 void VociCampo::Libera(Blocco *b)
@@ -170,7 +200,10 @@ void VociCampo::Condensa()
         // Its own block shrinks in place: the texts stay where they are,
         // and the heap takes back the room after them.
         d->colonne = ColonneForma(forma);
-        // Should the heap refuse, the larger block holds the tight one.
+        // Should the heap refuse, the larger block holds the tight one, as
+        // one kept to the run's end does.
+        if (korvel::MemoriaFinoAUscita::Contiene(d))
+            return;
         if (void *memoria = std::realloc(static_cast<void *>(d), ByteSuForma(numero)))
             d = static_cast<Blocco *>(memoria);
         return;
@@ -215,7 +248,7 @@ void VociCampo::Stacca(int capacita)
         swap(vuota);
         return;
     }
-    if (modificabile) {
+    if (modificabile && !korvel::MemoriaFinoAUscita::Contiene(d)) {
         // A block of its own is resized in place where the heap allows (a
         // row being filled is often the last allocation): its texts stay at
         // the front, and its tail and columns move to where the new
@@ -254,7 +287,8 @@ void VociCampo::Stacca(int capacita)
         std::memcpy(PostiPropri(nuovo), Posti(d), kPosti);
         QString *testi = Testi(nuovo);
         if (d->ref.loadRelaxed() == 1) {
-            // Its own block on a shared list of columns: the texts move over.
+            // Its own block on a shared list of columns, or one kept to the
+            // run's end: the texts move over.
             std::memcpy(static_cast<void *>(testi),
                         static_cast<const void *>(Testi(d)),
                         size_t(numero) * sizeof(QString));

@@ -1,5 +1,6 @@
 #include "system/vocicampo.h"
 
+#include "platform/memoriafinoauscita.h"
 #include "tests/support/qstringprinter.h"
 
 #include <gtest/gtest.h>
@@ -46,12 +47,10 @@ void Confronta(const VociCampo &voci, const Modello &atteso, int passo)
     }
 }
 
-} // namespace
-
 // Random edits against a plain vector, with copies taken along the way: the
 // copies keep what they held whatever happens to the original, and the
 // original reads as the vector after every step.
-TEST(VociCampo, edits_match_a_plain_vector_and_leave_every_copy_as_it_was)
+void ModificheCasuali()
 {
     std::mt19937 caso(7);
     VociCampo voci;
@@ -110,11 +109,53 @@ TEST(VociCampo, edits_match_a_plain_vector_and_leave_every_copy_as_it_was)
             }
         }
         Confronta(voci, modello, passo);
-        if (HasFatalFailure())
+        if (::testing::Test::HasFatalFailure())
             return;
         for (const auto &[copia, atteso] : copie)
             ASSERT_EQ(Leggi(copia), atteso) << passo;
     }
+}
+
+} // namespace
+
+TEST(VociCampo, edits_match_a_plain_vector_and_leave_every_copy_as_it_was)
+{
+    ModificheCasuali();
+}
+
+// The same with every block made while a run that ends after its commands
+// reads: blocks kept to the run's end grow, shrink, get tight and are
+// released as the heap's, never given to it, and a released one is taken
+// again by the next block of its capacity.
+TEST(VociCampo, blocks_kept_to_the_runs_end_change_as_the_heaps_and_are_taken_again)
+{
+    using korvel::MemoriaFinoAUscita;
+    ASSERT_TRUE(MemoriaFinoAUscita::Consenti());
+    {
+        const MemoriaFinoAUscita::Ambito lettura;
+        VociCampo letta = VociCampo::ConCapacita(15);
+        EXPECT_TRUE(MemoriaFinoAUscita::Contiene(letta.constData()));
+        ModificheCasuali();
+        if (HasFatalFailure())
+            return;
+    }
+    const void *prima = nullptr;
+    {
+        const MemoriaFinoAUscita::Ambito lettura;
+        VociCampo letta = VociCampo::ConCapacita(13);
+        letta.AggiungiInFondo(3, QStringLiteral("tre"));
+        prima = letta.constData();
+        ASSERT_TRUE(MemoriaFinoAUscita::Contiene(prima));
+    }
+    VociCampo ripresa = VociCampo::ConCapacita(13);
+    EXPECT_EQ(ripresa.constData(), prima);
+    EXPECT_TRUE(ripresa.isEmpty());
+    ripresa.AggiungiInFondo(5, QStringLiteral("cinque"));
+    EXPECT_EQ(ripresa.Cerca(3), -1);
+    EXPECT_EQ(ripresa.Cerca(5), 0);
+    // Taken, it is not handed out twice.
+    const VociCampo altra = VociCampo::ConCapacita(13);
+    EXPECT_NE(altra.constData(), prima);
 }
 
 TEST(VociCampo, copies_share_one_block_until_one_changes)

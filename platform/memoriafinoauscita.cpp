@@ -8,8 +8,8 @@
 
 namespace korvel {
 
-uintptr_t MemoriaFinoAUscita::s_inizio = 0;
-size_t MemoriaFinoAUscita::s_dimensione = 0;
+std::atomic<uintptr_t> MemoriaFinoAUscita::s_inizio{0};
+std::atomic<size_t> MemoriaFinoAUscita::s_dimensione{0};
 std::atomic<size_t> MemoriaFinoAUscita::s_usati{0};
 std::atomic<int> MemoriaFinoAUscita::s_ambiti{0};
 __thread char *MemoriaFinoAUscita::t_libero = nullptr;
@@ -18,7 +18,7 @@ __thread char *MemoriaFinoAUscita::t_fine = nullptr;
 bool MemoriaFinoAUscita::Consenti(size_t byteMassimi)
 {
 #if defined(__linux__)
-    if (s_dimensione != 0)
+    if (s_dimensione.load(std::memory_order_relaxed) != 0)
         return true;
     constexpr size_t kPaginaGrande = size_t(2) << 20;
     const size_t dimensione = (byteMassimi + kPaginaGrande - 1) & ~(kPaginaGrande - 1);
@@ -40,8 +40,8 @@ bool MemoriaFinoAUscita::Consenti(size_t byteMassimi)
     if (PagineGrandiSuRichiesta())
         madvise(reinterpret_cast<void *>(inizio), dimensione, MADV_HUGEPAGE);
 #endif
-    s_inizio = inizio;
-    s_dimensione = dimensione;
+    s_inizio.store(inizio, std::memory_order_relaxed);
+    s_dimensione.store(dimensione, std::memory_order_release);
     return true;
 #else
     (void)byteMassimi;
@@ -50,7 +50,7 @@ bool MemoriaFinoAUscita::Consenti(size_t byteMassimi)
 }
 
 MemoriaFinoAUscita::Ambito::Ambito()
-    : m_attivo(s_dimensione != 0)
+    : m_attivo(s_dimensione.load(std::memory_order_relaxed) != 0)
 {
     if (m_attivo)
         s_ambiti.fetch_add(1, std::memory_order_relaxed);
@@ -64,17 +64,18 @@ MemoriaFinoAUscita::Ambito::~Ambito()
 
 void *MemoriaFinoAUscita::PrendiDaNuovoPezzo(size_t byte)
 {
-    // The rest of the chunk stays for smaller pieces only when the piece is
-    // large; a large piece takes the heap's memory instead.
+    // A large piece comes from the heap, and the chunk's rest stays for
+    // smaller ones.
     if (byte > kBytePezzo / 8)
         return nullptr;
     // Once the room is used up, the count is only read.
-    if (s_usati.load(std::memory_order_relaxed) >= s_dimensione)
+    const size_t dimensione = s_dimensione.load(std::memory_order_acquire);
+    if (s_usati.load(std::memory_order_relaxed) >= dimensione)
         return nullptr;
     const size_t usati = s_usati.fetch_add(kBytePezzo, std::memory_order_relaxed);
-    if (usati >= s_dimensione)
+    if (usati >= dimensione)
         return nullptr;
-    char *pezzo = reinterpret_cast<char *>(s_inizio + usati);
+    char *pezzo = reinterpret_cast<char *>(s_inizio.load(std::memory_order_relaxed) + usati);
     t_libero = pezzo + byte;
     t_fine = pezzo + kBytePezzo;
     return pezzo;

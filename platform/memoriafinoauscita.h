@@ -16,10 +16,10 @@ namespace korvel {
 class MemoriaFinoAUscita
 {
 public:
-    // Reserves the room, at most byteMassimi (rounded to chunks); called
-    // once, by the main thread of a run that ends after its commands, before
-    // other threads start. Nothing is handed out yet. False when the system
-    // refuses the room; a second call changes nothing.
+    // Reserves the room, at most byteMassimi (rounded up to 2 MiB); called
+    // by a run that ends after its commands, before it reads a document.
+    // Nothing is handed out yet. False when the system refuses the room; a
+    // second call changes nothing.
     static bool Consenti(size_t byteMassimi = kByteMassimi);
 
     // While one lives in any thread, and the run allowed it, Prendi hands
@@ -54,7 +54,9 @@ public:
     // The memory at p came from Prendi.
     static bool Contiene(const void *p)
     {
-        return reinterpret_cast<uintptr_t>(p) - s_inizio < s_dimensione;
+        const size_t dimensione = s_dimensione.load(std::memory_order_acquire);
+        return reinterpret_cast<uintptr_t>(p) - s_inizio.load(std::memory_order_relaxed)
+               < dimensione;
     }
 
     static constexpr size_t kByteMassimi = size_t(256) << 20;
@@ -67,8 +69,9 @@ public:
 private:
     static void *PrendiDaNuovoPezzo(size_t byte);
 
-    static uintptr_t s_inizio;
-    static size_t s_dimensione;
+    // Set once by Consenti; threads that began before it read them too.
+    static std::atomic<uintptr_t> s_inizio;
+    static std::atomic<size_t> s_dimensione;
     static std::atomic<size_t> s_usati;
     static std::atomic<int> s_ambiti;
     // The calling thread's chunk: its free part. Plain per-thread words,

@@ -155,8 +155,9 @@ TEST_P(LetturaFinoAUscita, rows_and_texts_are_kept_to_the_end_of_a_run_that_ends
         EXPECT_TRUE(file.ChiudiFile());
         mgr.RilasciaCartella(nuovo, false);
     }
-    if (c.consentita)
+    if (c.consentita) {
         ASSERT_TRUE(MemoriaFinoAUscita::Consenti());
+    }
 
     CmdExecute_param apri = Comando("file_open", conRiga, "noshow");
     apri.esci = c.esci;

@@ -44,8 +44,12 @@ public:
     // text's count twice.
     static void Copia(QString &copia, const QString &testo)
     {
-        if (!copia.isSharedWith(testo))
-            copia = testo;
+        if (copia.isSharedWith(testo))
+            return;
+        // In line, as the copy and the destructor are: the assignment is a
+        // call into the library.
+        QString nuova(testo);
+        copia.swap(nuova);
     }
     // The very characters of b (a copy of the same text), told without
     // reading them; equal texts stored apart are not.

@@ -386,8 +386,8 @@ QString CStringNumero::ImportoInvertiSegno(const QString &text)
                 return ultime.invertito[i];
     QString invertito =
         text.startsWith(kMinus) ? ImportoSetSegnoPositivo(text) : ImportoSetSegnoNegativo(text);
-    ultime.testo[ultime.prossima] = text;
-    ultime.invertito[ultime.prossima] = invertito;
+    CStringTesto::Copia(ultime.testo[ultime.prossima], text);
+    CStringTesto::Copia(ultime.invertito[ultime.prossima], invertito);
     ultime.prossima ^= 1;
     return invertito;
 }

@@ -3,6 +3,8 @@
 #include <QChar>
 #include <QString>
 
+#include <cstring>
+
 // Static text operations: table-order comparison, word search and replace,
 // tokens, identifiers made from captions, and a keyed hexadecimal encoding.
 class CStringTesto
@@ -44,8 +46,12 @@ public:
     // text's count twice.
     static void Copia(QString &copia, const QString &testo)
     {
-        if (!copia.isSharedWith(testo))
-            copia = testo;
+        if (copia.isSharedWith(testo))
+            return;
+        // In line, as the copy and the destructor are: the assignment is a
+        // call into the library.
+        QString nuova(testo);
+        copia.swap(nuova);
     }
     // The very characters of b (a copy of the same text), told without
     // reading them; equal texts stored apart are not.
@@ -81,7 +87,22 @@ public:
         const QChar *y = b.constData();
         if (x != y) {
             const int n = na < nb ? na : nb;
-            for (int i = 0; i < n; ++i) {
+            int i = 0;
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+            // Four units at a time, as dates and codes share long starts: the
+            // lowest differing bits belong to the first unit that differs.
+            for (; i + 4 <= n; i += 4) {
+                quint64 p;
+                quint64 q;
+                std::memcpy(&p, x + i, sizeof p);
+                std::memcpy(&q, y + i, sizeof q);
+                if (p != q) {
+                    const int k = i + __builtin_ctzll(p ^ q) / 16;
+                    return x[k].unicode() < y[k].unicode();
+                }
+            }
+#endif
+            for (; i < n; ++i) {
                 if (x[i] != y[i])
                     return x[i].unicode() < y[i].unicode();
             }

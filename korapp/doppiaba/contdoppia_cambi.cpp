@@ -125,7 +125,7 @@ bool ContDoppia::ImportoBaseDaDivisa(const QString &importoDivisa, QString &risu
 {
     const CArrotonda arrotonda = ::ArrotondaImporti(GetCartella(), datiBaseConta);
     if (arrotonda.GetDecimals() == datiBaseConta.arrotondaDivisaBase.GetDecimals())
-        risultato = importoDivisa;
+        CStringTesto::Copia(risultato, importoDivisa);
     else
         risultato = CDecimal(importoDivisa).GetAsQString(arrotonda);
     return true;

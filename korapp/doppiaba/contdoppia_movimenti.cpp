@@ -225,10 +225,15 @@ LetturaConto LeggiTestoConto(ContBase &app, const KDTabDati *conti, const QStrin
     letto.senzaTipo = classe.isEmpty();
     letto.disabilitato = conto.CampoDatiGetRef(CampiConti::Disable) == QLatin1String("2");
     // A text of its own: the readings of threads checking side by side share
-    // no text, whose count every copy changes.
+    // no text, whose count every copy changes. The thread's readings of one
+    // currency share one, which the sides' copies then find already there.
     const QString &divisa = conto.CampoDatiGetRef(CampiConti::Currency);
-    if (!divisa.isEmpty())
-        letto.divisa = QString(divisa.constData(), divisa.size());
+    if (!divisa.isEmpty()) {
+        thread_local QString ultimaDivisa;
+        if (StradePrecedenti::attive || !CStringTesto::Uguali(ultimaDivisa, divisa))
+            ultimaDivisa = QString(divisa.constData(), divisa.size());
+        letto.divisa = ultimaDivisa;
+    }
     return letto;
 }
 
@@ -266,7 +271,7 @@ public:
         if (inserita)
             DimenticaRecenti();
         Recente_ &r = m_recenti[Posto(testo)];
-        r.testo = testo;
+        CStringTesto::Copia(r.testo, testo);
         r.letto = letto;
     }
 
@@ -345,14 +350,15 @@ private:
 };
 
 // The reading of the text, from the visit's readings while there is one,
-// else into propria; with its segments when asked. Valid until the next call.
+// else made in propria; with its segments when asked. Valid until the next
+// call.
 const LetturaConto &LetturaDi(ContBase &app,
                               const KDTabDati *conti,
                               const QString &testo,
                               bool segmenti,
-                              LetturaConto &propria)
+                              std::optional<LetturaConto> &propria)
 {
-    LetturaConto *letto = &propria;
+    LetturaConto *letto = nullptr;
     LettureConti &delThread = LettureConti::DelThread();
     if (QHash<QString, LetturaConto> *letture = delThread.Attive()) {
         letto = delThread.Recente(testo);
@@ -365,7 +371,7 @@ const LetturaConto &LetturaDi(ContBase &app,
             delThread.Ricorda(testo, letto, inserita);
         }
     } else {
-        propria = LeggiTestoConto(app, conti, testo);
+        letto = &propria.emplace(LeggiTestoConto(app, conti, testo));
     }
     if (segmenti && !letto->segmentiLetti) {
         letto->erroreSegmenti =
@@ -404,24 +410,26 @@ void ContDoppia::LeggiLatoMovimento(const TipoRiga &riga,
                                     bool completo)
 {
     const DatiBaseConta &d = datiBaseConta;
-    lato.testo = riga.CampoDatiGetString(campoConto);
+    // The texts are copied only where the record holds others: the thread's
+    // record keeps those of its last row, most often the same.
+    CStringTesto::Copia(lato.testo, riga.CampoDatiGetRef(campoConto));
     // A side without an account, as one of most rows is: what reading the
     // empty text gives (empty codes, no segments), without reading it.
     if (lato.testo.isEmpty() && !StradePrecedenti::attive) {
-        lato.codiceCompleto = lato.testo;
+        CStringTesto::Copia(lato.codiceCompleto, lato.testo);
         lato.codiceSenzaParentesi.clear();
         lato.codice.clear();
-        lato.importo = riga.CampoDatiGetString(campoImporto);
+        CStringTesto::Copia(lato.importo, riga.CampoDatiGetRef(campoImporto));
         if (completo)
             lato.erroreSegmenti = false;
         return;
     }
-    LetturaConto propria;
+    std::optional<LetturaConto> propria;
     const LetturaConto &letto = LetturaDi(*this, tabConti, lato.testo, completo, propria);
-    lato.codiceCompleto = letto.codiceCompleto;
-    lato.codiceSenzaParentesi = letto.codiceSenzaParentesi;
-    lato.codice = letto.codice;
-    lato.importo = riga.CampoDatiGetString(campoImporto);
+    CStringTesto::Copia(lato.codiceCompleto, letto.codiceCompleto);
+    CStringTesto::Copia(lato.codiceSenzaParentesi, letto.codiceSenzaParentesi);
+    CStringTesto::Copia(lato.codice, letto.codice);
+    CStringTesto::Copia(lato.importo, riga.CampoDatiGetRef(campoImporto));
 
     if (!lato.codice.isEmpty()) {
         if (letto.nonTrovato) {
@@ -433,9 +441,9 @@ void ContDoppia::LeggiLatoMovimento(const TipoRiga &riga,
             lato.senzaTipo = letto.senzaTipo;
             lato.disabilitato = letto.disabilitato;
             if (d.conMultiDivisa) {
-                lato.testo5 = letto.divisa;
+                CStringTesto::Copia(lato.testo5, letto.divisa);
                 if (CStringTesto::Uguali(lato.testo5, d.divisaBase)) {
-                    lato.importoDivisa = lato.importo;
+                    CStringTesto::Copia(lato.importoDivisa, lato.importo);
                     const CArrotonda arrotonda = GetCartella()->GetParametri().arrotonda;
                     if (arrotonda.GetDecimals() != d.arrotondaDivisaBase.GetDecimals())
                         lato.importoDivisa = ImportoDivisaToString(Decimale(lato.importo));
@@ -1221,7 +1229,7 @@ void ContDoppia::LeggiMovimentoPerDivisa(const PosizioneCella &posizione,
         const QString &testo = riga.CampoDatiGetRef(lato.first);
         if (testo.isEmpty() && !StradePrecedenti::attive)
             continue;
-        LetturaConto propria;
+        std::optional<LetturaConto> propria;
         const LetturaConto &letto = LetturaDi(*this, tabConti, testo, false, propria);
         if (letto.riga < 0)
             continue;

@@ -75,12 +75,12 @@ bool TipoMovDoppia::GetImportiConto(const RiferimentoConto &conto,
         // Most often the amount in currency is the amount's own text.
         if (!StradePrecedenti::attive
             && CStringTesto::StessiCaratteri(conto.importoDivisa, conto.importo))
-            importoDivisaRef = importoRef;
+            CStringTesto::Copia(importoDivisaRef, importoRef);
         else
             importoDivisaRef = CStringNumero::ImportoInvertiSegno(conto.importoDivisa);
     } else {
-        importoRef = conto.importo;
-        importoDivisaRef = conto.importoDivisa;
+        CStringTesto::Copia(importoRef, conto.importo);
+        CStringTesto::Copia(importoDivisaRef, conto.importoDivisa);
     }
     return !importoRef.isEmpty() || !importoDivisaRef.isEmpty();
 }

@@ -247,8 +247,9 @@ TEST(CStringTesto, UgualiAnswersAsQStringEquality)
 }
 
 // The in-line order answers as QString's: a prefix first, a difference at
-// the first or last unit, dates, units above the surrogates against a
-// character written as a surrogate pair, the same text.
+// the first or last unit or in any place of the units compared four at a
+// time, dates, units above the surrogates against a character written as a
+// surrogate pair, the same text.
 TEST(CStringTesto, MinoreOrdersAsQString)
 {
     const QString data = U("2024-03-15");
@@ -267,6 +268,19 @@ TEST(CStringTesto, MinoreOrdersAsQString)
         {U("ï¿¿"), U("ð")},
         {U("î"), U("ð")},
         {U("café"), U("cafe")},
+        {U("20150102"), U("20150101")},
+        {U("20150102"), U("20160102")},
+        {U("abcdefgh"), U("abcdefgi")},
+        {U("abcdefghij"), U("abcdefgh")},
+        {U("abcdefghij"), U("abcdefghik")},
+        {U("abcdexgh"), U("abcdefgh")},
+        // Units whose high bits differ after equal low ones, in each place
+        // of a group of four.
+        {QString::fromUtf16(u"abcd\u8000fgh"), QString::fromUtf16(u"abcd\u7fffgh")},
+        {QString::fromUtf16(u"ab\u0100d"), QString::fromUtf16(u"ab\u00ffd")},
+        {QString::fromUtf16(u"abc\uffff"), QString::fromUtf16(u"abc\u0001")},
+        {QString::fromUtf16(u"\u0101bcd"), QString::fromUtf16(u"\u0201bcd")},
+        {QString::fromUtf16(u"a\u0101cd"), QString::fromUtf16(u"a\u0201cd")},
     };
     for (const auto &[a, b] : coppie) {
         EXPECT_EQ(CStringTesto::Minore(a, b), a < b) << a.toStdString() << " / " << b.toStdString();

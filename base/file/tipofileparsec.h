@@ -180,7 +180,17 @@ private:
     // and drops it, before any other access to the device.
     void Sincronizza();
 
+    // Points the device's closing at m_leggibile.
+    void Collega();
+
     QIODevice *m_device = nullptr;
+    // The device was found readable by the last record read the long way
+    // and has not been closed since: the records in the read-ahead are taken
+    // without asking it again. Its open mode changes in close(), which
+    // announces itself, and in open() of a closed device, which the next
+    // record read the long way finds.
+    bool m_leggibile = false;
+    QMetaObject::Connection m_chiusura;
     int m_codiceErrore = 0;
     QString m_testoErrore;
     bool m_formatoNonValido = false;
@@ -248,7 +258,7 @@ inline bool TipoFileParsec::LeggiRecordSemplice()
             pos += qint32(testo);
         }
     }
-    if (!m_device || !m_device->isReadable())
+    if (!m_leggibile)
         return false;
     m_tipoCorrente = tipo;
     m_livelloCorrente = livello;

@@ -564,6 +564,21 @@ public:
     // OP_RICALCOLO_COMPLETO, one progress step each. A cancel or a false
     // result stops all tables and SegnalaRicalcoloInterrotto runs; false then.
     bool RicalcolaRigheTabelle(std::initializer_list<KDTabDati *> tabelle, WaitTool *attesa);
+    // The document's table of that id (GetDataUnit), null without a document.
+    // While RicalcolaRigheTabelle visits a table's rows, that table and the
+    // items table come from its lookup for them all: the loop already holds
+    // the tables for its whole length, and no row recalculation adds or
+    // removes one.
+    KDTabDati *TabellaDocumento(int id) const
+    {
+        if (const TabelleRicalcolo *tabelle = m_tabelleRicalcolo) {
+            if (id == tabelle->id)
+                return tabelle->tabella;
+            if (id == ID_TAB_ITEMS)
+                return tabelle->items;
+        }
+        return TabellaDocumentoCercata(id);
+    }
 
     // Computed tables, table commands and composition stores
     // (contbase_tabellecalcolate.cpp).
@@ -777,6 +792,15 @@ protected:
     QList<KorCartella *> cartelleAperte;
 
 private:
+    struct TabelleRicalcolo
+    {
+        int id;
+        KDTabDati *tabella;
+        KDTabDati *items;
+    };
+    const TabelleRicalcolo *m_tabelleRicalcolo = nullptr;
+    KDTabDati *TabellaDocumentoCercata(int id) const;
+
     void CaricaMappaFatture();
     void CaricaListaFatture();
     QSharedPointer<JournalTransactions> CalcolaJournal(const JournalTransactionsParam &param,

@@ -566,12 +566,13 @@ public:
     bool RicalcolaRigheTabelle(std::initializer_list<KDTabDati *> tabelle, WaitTool *attesa);
     // The document's table of that id (GetDataUnit), null without a document.
     // While RicalcolaRigheTabelle visits a table's rows, that table and the
-    // items table come from its lookup for them all: the loop already holds
-    // the tables for its whole length, and no row recalculation adds or
-    // removes one.
+    // items table come from its lookup for them all, as long as the
+    // document's unit list stays as it was then.
     KDTabDati *TabellaDocumento(int id) const
     {
-        if (const TabelleRicalcolo *tabelle = m_tabelleRicalcolo) {
+        const TabelleRicalcolo *tabelle = m_tabelleRicalcolo;
+        if (tabelle != nullptr && tabelle->cartella == GetCartella()
+            && *tabelle->versioneCartella == tabelle->versione) {
             if (id == tabelle->id)
                 return tabelle->tabella;
             if (id == ID_TAB_ITEMS)
@@ -794,6 +795,10 @@ protected:
 private:
     struct TabelleRicalcolo
     {
+        const KorCartella *cartella;
+        // The document's version of its unit list, and the one looked up in.
+        const quint64 *versioneCartella;
+        quint64 versione;
         int id;
         KDTabDati *tabella;
         KDTabDati *items;

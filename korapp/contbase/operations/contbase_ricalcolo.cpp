@@ -226,8 +226,17 @@ bool ContBase::RicalcolaRigheTabelle(std::initializer_list<KDTabDati *> tabelle,
         if (tabella == nullptr)
             continue;
         const int id = tabella->GetId();
-        cercate = {id, TabellaDocumentoCercata(id), TabellaDocumentoCercata(ID_TAB_ITEMS)};
-        m_tabelleRicalcolo = &cercate;
+        if (const KorCartella *cartella = GetCartella()) {
+            cercate = {cartella,
+                       &cartella->GetVersioneDataUnit(),
+                       cartella->GetVersioneDataUnit(),
+                       id,
+                       cartella->GetDataUnit(id),
+                       cartella->GetDataUnit(ID_TAB_ITEMS)};
+            m_tabelleRicalcolo = &cercate;
+        } else {
+            m_tabelleRicalcolo = prima;
+        }
         if (sommeRegistrazioni != nullptr) {
             bool completo = true;
             if (RicalcolaRigheInBlocco(tabella, attesa, completo)) {

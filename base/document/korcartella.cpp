@@ -89,6 +89,7 @@ bool KorCartella::AggiungiDataUnit(KorDataUnit *unit)
     if (!unit)
         return false;
     m_dataUnits.append(unit);
+    ++m_versioneDataUnit;
     // A unit deleted behind the document's back (Elimina) must not stay in the list.
     connect(unit, &QObject::destroyed, this, [this, unit] { TogliDataUnit(unit); });
     return true;
@@ -97,6 +98,7 @@ bool KorCartella::AggiungiDataUnit(KorDataUnit *unit)
 void KorCartella::TogliDataUnit(KorDataUnit *unit)
 {
     m_dataUnits.removeAll(unit);
+    ++m_versioneDataUnit;
     if (static_cast<KorDataUnit *>(m_tabellaImpostazioni) == unit && !m_dataUnits.contains(unit))
         m_tabellaImpostazioni = nullptr;
 }
@@ -105,6 +107,7 @@ bool KorCartella::RimuoviDataUnit(KorDataUnit *unit, bool differita)
 {
     if (!unit || !m_dataUnits.removeOne(unit))
         return false;
+    ++m_versioneDataUnit;
     // Added twice: the unit stays owned (and watched) through its other entry.
     if (m_dataUnits.contains(unit))
         return true;

@@ -83,6 +83,9 @@ public:
     KorDataUnit *TrovaDataUnit(const QString &nomeXml, bool senzaMaiuscole) const;
     KorDataUnit *TrovaDataUnitNome(const QString &nome, bool senzaMaiuscole) const;
     int GetNumeroDataUnit() const { return m_dataUnits.size(); }
+    // Grows at every change of the unit list: a lookup kept while it stays
+    // the same gives what a new one would. Lives as long as the document.
+    const quint64 &GetVersioneDataUnit() const { return m_versioneDataUnit; }
     int GetNumeroTabelleVisibili() const;
     // Display order: by order number then id, or by id then order number;
     // equal keys keep the list order. soloSalvate skips units without salvaDati.
@@ -433,6 +436,7 @@ private:
     void TogliDataUnit(KorDataUnit *unit);
 
     QList<KorDataUnit *> m_dataUnits;
+    quint64 m_versioneDataUnit = 0;
     bool m_solaLettura = false;
     int m_oraSalvataggio = 0;
     int m_oraModifica = 0;

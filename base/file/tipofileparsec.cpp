@@ -23,13 +23,28 @@ constexpr qint64 kBloccoAnticipo = 256 * 1024;
 
 TipoFileParsec::TipoFileParsec(QIODevice *device)
     : m_device(device)
-{}
+{
+    Collega();
+}
 
 TipoFileParsec::TipoFileParsec(const QString &nomeFile)
     : TipoFile(nomeFile)
 {}
 
-TipoFileParsec::~TipoFileParsec() = default;
+TipoFileParsec::~TipoFileParsec()
+{
+    QObject::disconnect(m_chiusura);
+}
+
+void TipoFileParsec::Collega()
+{
+    QObject::disconnect(m_chiusura);
+    m_chiusura = QMetaObject::Connection();
+    m_leggibile = false;
+    if (m_device)
+        m_chiusura =
+            QObject::connect(m_device, &QIODevice::aboutToClose, [this] { m_leggibile = false; });
+}
 
 bool TipoFileParsec::ApriFile(bool scrittura)
 {
@@ -64,6 +79,7 @@ void TipoFileParsec::SetDevice(QIODevice *device)
 {
     Sincronizza();
     m_device = device;
+    Collega();
     m_profonditaScrittura = 0;
     m_dimensioneFile = 0;
     m_scramblingByte = false;
@@ -221,8 +237,10 @@ bool TipoFileParsec::DecodificaCampi(const quint16 *unita, qint64 n, ContCampo &
 bool TipoFileParsec::LeggiRecordAltro()
 {
     SvuotaCorrente();
+    m_leggibile = false;
     if (!m_device || !m_device->isReadable())
         return FallisciDevice();
+    m_leggibile = bool(m_chiusura);
     return m_versioneFormato >= kVersioneRecordUnita ? LeggiRecordUnita() : LeggiRecordByte();
 }
 

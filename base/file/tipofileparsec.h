@@ -95,14 +95,22 @@ public:
     {
         int i = 0;
 #if defined(__GNUC__) && Q_BYTE_ORDER == Q_LITTLE_ENDIAN
-        // Eight units a step, then four, each step read whole before it is
-        // written.
+        // Eight units a step, each step read whole before it is written; the
+        // last eight, read before any step, written last over the units the
+        // steps gave the same values. Fewer: four, then one by one.
         typedef quint16 Otto __attribute__((vector_size(16)));
-        for (; i + 8 <= unita; i += 8) {
-            Otto otto;
-            std::memcpy(&otto, dati + 2 * i, sizeof otto);
-            otto ^= maschera;
-            std::memcpy(verso + i, &otto, sizeof otto);
+        if (unita >= 8) {
+            Otto ultimi;
+            std::memcpy(&ultimi, dati + 2 * (unita - 8), sizeof ultimi);
+            ultimi ^= maschera;
+            for (; i + 8 <= unita; i += 8) {
+                Otto otto;
+                std::memcpy(&otto, dati + 2 * i, sizeof otto);
+                otto ^= maschera;
+                std::memcpy(verso + i, &otto, sizeof otto);
+            }
+            std::memcpy(verso + (unita - 8), &ultimi, sizeof ultimi);
+            return;
         }
         if (i + 4 <= unita) {
             quint64 quattro = 0;
@@ -180,7 +188,17 @@ private:
     // and drops it, before any other access to the device.
     void Sincronizza();
 
+    // Points the device's closing at m_leggibile.
+    void Collega();
+
     QIODevice *m_device = nullptr;
+    // The device was found readable by the last record read the long way
+    // and has not been closed since: the records in the read-ahead are taken
+    // without asking it again. Its open mode changes in close(), which
+    // announces itself, and in open() of a closed device, which the next
+    // record read the long way finds.
+    bool m_leggibile = false;
+    QMetaObject::Connection m_chiusura;
     int m_codiceErrore = 0;
     QString m_testoErrore;
     bool m_formatoNonValido = false;
@@ -248,7 +266,7 @@ inline bool TipoFileParsec::LeggiRecordSemplice()
             pos += qint32(testo);
         }
     }
-    if (!m_device || !m_device->isReadable())
+    if (!m_leggibile)
         return false;
     m_tipoCorrente = tipo;
     m_livelloCorrente = livello;

@@ -564,6 +564,22 @@ public:
     // OP_RICALCOLO_COMPLETO, one progress step each. A cancel or a false
     // result stops all tables and SegnalaRicalcoloInterrotto runs; false then.
     bool RicalcolaRigheTabelle(std::initializer_list<KDTabDati *> tabelle, WaitTool *attesa);
+    // The document's table of that id (GetDataUnit), null without a document.
+    // While RicalcolaRigheTabelle visits a table's rows, that table and the
+    // items table come from its lookup for them all, as long as the
+    // document's unit list stays as it was then.
+    KDTabDati *TabellaDocumento(int id) const
+    {
+        const TabelleRicalcolo *tabelle = m_tabelleRicalcolo;
+        if (tabelle != nullptr && tabelle->cartella == GetCartella()
+            && *tabelle->versioneCartella == tabelle->versione) {
+            if (id == tabelle->id)
+                return tabelle->tabella;
+            if (id == ID_TAB_ITEMS)
+                return tabelle->items;
+        }
+        return TabellaDocumentoCercata(id);
+    }
 
     // Computed tables, table commands and composition stores
     // (contbase_tabellecalcolate.cpp).
@@ -777,6 +793,19 @@ protected:
     QList<KorCartella *> cartelleAperte;
 
 private:
+    struct TabelleRicalcolo
+    {
+        const KorCartella *cartella;
+        // The document's version of its unit list, and the one looked up in.
+        const quint64 *versioneCartella;
+        quint64 versione;
+        int id;
+        KDTabDati *tabella;
+        KDTabDati *items;
+    };
+    const TabelleRicalcolo *m_tabelleRicalcolo = nullptr;
+    KDTabDati *TabellaDocumentoCercata(int id) const;
+
     void CaricaMappaFatture();
     void CaricaListaFatture();
     QSharedPointer<JournalTransactions> CalcolaJournal(const JournalTransactionsParam &param,

@@ -22,7 +22,7 @@ bool IsDisabilitato(const QString &valore)
 
 KDTabDati *Tabella(const ContBase *cont, int id)
 {
-    return cont->GetCartella() != nullptr ? cont->GetCartella()->GetDataUnit(id) : nullptr;
+    return cont->TabellaDocumento(id);
 }
 
 // The common code forms: the cell text, and without brackets its part 0.

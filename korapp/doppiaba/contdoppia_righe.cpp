@@ -48,7 +48,7 @@ void ContDoppia::NotificaModifica(int idTabella, TipoRiga &riga)
 
 bool ContDoppia::RicalcolaRiga(const PosizioneCella &posizione)
 {
-    if (GetCartella() == nullptr || GetCartella()->GetDataUnit(posizione.idTabella) == nullptr)
+    if (TabellaDocumento(posizione.idTabella) == nullptr)
         return true;
     switch (posizione.idTabella) {
     case ID_TAB_CONTI:

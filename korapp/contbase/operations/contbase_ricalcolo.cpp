@@ -198,6 +198,11 @@ void ContBase::RimuoviCampiTutte(KDTabDati *tabella, std::initializer_list<int> 
     tabella->GetRigaList(RigaList::IdListaBase).RimuoviCampi(campi.begin(), int(campi.size()));
 }
 
+KDTabDati *ContBase::TabellaDocumentoCercata(int id) const
+{
+    return GetCartella() != nullptr ? GetCartella()->GetDataUnit(id) : nullptr;
+}
+
 bool ContBase::RicalcolaRigheInBlocco(KDTabDati *, WaitTool *, bool &)
 {
     return false;
@@ -213,9 +218,25 @@ bool ContBase::RicalcolaRigheTabelle(std::initializer_list<KDTabDati *> tabelle,
         sommeRegistrazioni = nullptr;
         somme.Scrivi();
     });
+    // The tables the rows of each look up (TabellaDocumento), once for them all.
+    TabelleRicalcolo cercate{};
+    const TabelleRicalcolo *const prima = m_tabelleRicalcolo;
+    const auto ripristina = qScopeGuard([this, prima] { m_tabelleRicalcolo = prima; });
     for (KDTabDati *tabella : tabelle) {
         if (tabella == nullptr)
             continue;
+        const int id = tabella->GetId();
+        if (const KorCartella *cartella = GetCartella()) {
+            cercate = {cartella,
+                       &cartella->GetVersioneDataUnit(),
+                       cartella->GetVersioneDataUnit(),
+                       id,
+                       cartella->GetDataUnit(id),
+                       cartella->GetDataUnit(ID_TAB_ITEMS)};
+            m_tabelleRicalcolo = &cercate;
+        } else {
+            m_tabelleRicalcolo = prima;
+        }
         if (sommeRegistrazioni != nullptr) {
             bool completo = true;
             if (RicalcolaRigheInBlocco(tabella, attesa, completo)) {
@@ -226,7 +247,6 @@ bool ContBase::RicalcolaRigheTabelle(std::initializer_list<KDTabDati *> tabelle,
                 continue;
             }
         }
-        const int id = tabella->GetId();
         // Rows added by a recalculation are visited too.
         for (int riga = 0; riga < tabella->GetNumeroRighe(); ++riga) {
             const bool continua = attesa == nullptr || attesa->Step();

@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <vector>
 #include "tests/support/casename.h"
 #include "tests/support/strumentiprogramma.h"
@@ -82,6 +83,39 @@ TEST(KorCartella, units_are_found_by_id_and_removed)
     EXPECT_FALSE(documento.RimuoviDataUnit(a, false));
     EXPECT_EQ(documento.TrovaDataUnitId(50), nullptr);
     EXPECT_EQ(documento.GetNumeroDataUnit(), 1);
+}
+
+// Lookups kept across rows hold while the version stays: every way a unit
+// joins or leaves the list moves it, a refused change does not.
+TEST(KorCartella, every_change_of_the_unit_list_moves_its_version)
+{
+    KorCartella documento;
+    UnitProva *a = nullptr;
+    UnitProva *b = nullptr;
+    const struct
+    {
+        const char *nome;
+        std::function<void()> cambia;
+        bool cambiata;
+    } passi[] = {
+        {"added", [&] { a = NuovaUnita(documento, 50); }, true},
+        {"null_refused", [&] { documento.AggiungiDataUnit(nullptr); }, false},
+        {"added_again", [&] { b = NuovaUnita(documento, 51); }, true},
+        {"removed", [&] { documento.RimuoviDataUnit(a, false); }, true},
+        {"absent_not_removed", [&] { documento.RimuoviDataUnitId(50, false); }, false},
+        {"deleted_on_its_own",
+         [&] {
+             b->Elimina();
+             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+         },
+         true},
+    };
+    for (const auto &passo : passi) {
+        const quint64 prima = documento.GetVersioneDataUnit();
+        passo.cambia();
+        EXPECT_EQ(documento.GetVersioneDataUnit() != prima, passo.cambiata) << passo.nome;
+    }
+    EXPECT_EQ(documento.GetNumeroDataUnit(), 0);
 }
 
 TEST(KorCartella, deferred_removal_announces_and_deletes_later)

@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QTemporaryFile>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -316,6 +317,46 @@ TEST(TipoFileParsec, read_ahead_keeps_the_position_of_the_next_record)
     EXPECT_EQ(file.GetCampi().GetValore(2), QStringLiteral("Bb"));
     file.SetDevice(nullptr);
     EXPECT_EQ(buffer.pos(), a.size() + b.size());
+}
+
+// Records of a large list taken straight from the read-ahead: a device
+// closed between two of them ends the read with the device's error, as when
+// it was asked at each record; opened again, the records go on.
+TEST(TipoFileParsec, device_closed_between_records_in_the_read_ahead_ends_the_read)
+{
+    QByteArray dati;
+    for (int i = 0; i < 4; ++i)
+        dati += Record(20 + i, 1, 1, {1, 1, 0, quint16('A' + i)});
+    QBuffer buffer;
+    buffer.setData(dati);
+    QTemporaryFile temporaneo;
+    ASSERT_TRUE(temporaneo.open());
+    ASSERT_EQ(temporaneo.write(dati), dati.size());
+    temporaneo.close();
+    QFile file(temporaneo.fileName());
+    for (QIODevice *device : {static_cast<QIODevice *>(&buffer), static_cast<QIODevice *>(&file)}) {
+        ASSERT_TRUE(device->open(QIODevice::ReadOnly));
+        TipoFileParsec lettore(device);
+        lettore.SetGrezziSotto(0);
+        ASSERT_TRUE(lettore.LeggiRecord());
+        ASSERT_TRUE(lettore.LeggiRecord());
+        EXPECT_EQ(lettore.GetTipoRecord(), 21);
+        ASSERT_NE(lettore.GetDatiGrezzi(), nullptr);
+        device->close();
+        EXPECT_FALSE(lettore.LeggiRecord());
+        EXPECT_EQ(lettore.GetCodiceErrore(), -1);
+        EXPECT_EQ(lettore.GetTestoErrore(), device->errorString());
+        EXPECT_FALSE(lettore.IsFormatoNonValido());
+        EXPECT_EQ(lettore.GetTipoRecord(), 0);
+        EXPECT_EQ(lettore.GetDatiGrezzi(), nullptr);
+        ASSERT_TRUE(device->open(QIODevice::ReadOnly));
+        ASSERT_TRUE(lettore.LeggiRecord());
+        EXPECT_EQ(lettore.GetTipoRecord(), 22);
+        ASSERT_TRUE(lettore.LeggiRecord());
+        EXPECT_EQ(lettore.GetTipoRecord(), 23);
+        lettore.SetDevice(nullptr);
+        device->close();
+    }
 }
 
 TEST(TipoFileParsec, writing_without_a_writable_device_fails)

@@ -59,16 +59,17 @@ TEST(KorvelProgramma, html_editor_module_finds_all_it_calls_in_the_program)
     EXPECT_EQ(mancanti, QStringList());
 }
 
-// The libraries of the web engine, Qt Quick, the XML queries and the script
-// debugger are loaded by the program's modules at their first use, never by a
-// run that does not use them.
+// The libraries of the web engine, Qt Quick, the XML queries, the script
+// debugger and the session bus are loaded by the program's modules at their
+// first use, never by a run that does not use them.
 TEST(KorvelProgramma, a_run_loads_none_of_the_libraries_its_modules_load)
 {
     const QStringList librerie = {QStringLiteral("libQt5WebEngine"),
                                   QStringLiteral("libQt5Quick."),
                                   QStringLiteral("libQt5QmlModels."),
                                   QStringLiteral("libQt5XmlPatterns."),
-                                  QStringLiteral("libQt5ScriptTools.")};
+                                  QStringLiteral("libQt5ScriptTools."),
+                                  QStringLiteral("libQt5DBus.")};
     QStringList caricate;
     for (const QString &riga : Righe(QStringLiteral("ldd"), {QStringLiteral(KORVEL_EXE)})) {
         for (const QString &libreria : librerie) {
@@ -90,6 +91,7 @@ TEST(KorvelProgramma, the_modules_load_beside_the_program_with_their_entries)
     } moduli[] = {
         {"korvel-vistaqml.so", "KorvelVisteQml"},
         {"korvel-debuggerscript.so", "KorvelDebuggerScript"},
+        {"korvel-mostraelementi.so", "KorvelMostraElementi"},
     };
     const QDir cartella = QFileInfo(QStringLiteral(KORVEL_EXE)).dir();
     for (const auto &modulo : moduli) {

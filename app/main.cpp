@@ -1,10 +1,6 @@
 #include "app/korvelmain.h"
+#include "platform/moduli.h"
 #include "ui/mainwindow/dialoghifinestra.h"
-
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QLibrary>
 
 namespace {
 
@@ -13,21 +9,12 @@ namespace {
 // edits HTML does not start the engine.
 IEditoreHtml *CaricaEditoreHtml()
 {
-    const QDir cartella(QCoreApplication::applicationDirPath());
-    const QString nome = QStringLiteral("korvel-editorehtml.so");
-    for (const QString &percorso :
-         {cartella.filePath(nome), cartella.filePath(QStringLiteral("../lib/korvel/") + nome)}) {
-        if (!QFileInfo::exists(percorso))
-            continue;
-        QLibrary modulo(percorso);
-        // Every symbol at once: one the program lacks fails here, not in an edit.
-        modulo.setLoadHints(QLibrary::ResolveAllSymbolsHint);
-        using Crea = IEditoreHtml *(*)();
-        if (const auto crea = reinterpret_cast<Crea>(modulo.resolve("KorvelEditoreHtml")))
-            return crea();
-        qWarning("The HTML editor could not be loaded: %s", qUtf8Printable(modulo.errorString()));
-    }
-    return nullptr;
+    using Crea = IEditoreHtml *(*)();
+    const auto crea = reinterpret_cast<Crea>(
+        korvel::FunzioneModulo(korvel::PercorsiModulo(QStringLiteral("korvel-editorehtml.so")),
+                               "KorvelEditoreHtml",
+                               "The HTML editor"));
+    return crea ? crea() : nullptr;
 }
 
 } // namespace

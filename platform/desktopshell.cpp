@@ -1,7 +1,7 @@
 #include "platform/desktopshell.h"
 
-#include <QDBusConnection>
-#include <QDBusMessage>
+#include "platform/moduli.h"
+
 #include <QDesktopServices>
 #include <QProcess>
 #include <QStandardPaths>
@@ -15,17 +15,12 @@ DesktopShell::~DesktopShell() = default;
 
 bool DesktopShell::ShowItems(const QStringList &uris)
 {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
-        return false;
-    QDBusMessage chiamata =
-        QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.FileManager1"),
-                                       QStringLiteral("/org/freedesktop/FileManager1"),
-                                       QStringLiteral("org.freedesktop.FileManager1"),
-                                       QStringLiteral("ShowItems"));
-    chiamata << uris << QString();
-    const QDBusMessage risposta = bus.call(chiamata, QDBus::Block, 3000);
-    return risposta.type() == QDBusMessage::ReplyMessage;
+    // On the session bus, through a module loaded at the first call.
+    static korvel::Modulo modulo(
+        "korvel-mostraelementi.so", "KorvelMostraElementi", "The file manager call");
+    using Mostra = bool (*)(const QStringList &);
+    const auto mostra = reinterpret_cast<Mostra>(modulo.Funzione());
+    return mostra && mostra(uris);
 }
 
 bool DesktopShell::OpenUrl(const QUrl &url)

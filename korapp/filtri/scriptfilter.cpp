@@ -6,13 +6,13 @@
 #include "base/services/languagedll.h"
 #include "base/services/waittool.h"
 #include "base/services/waittoolguard.h"
+#include "korapp/filtri/debuggerscript.h"
 #include "korapp/filtri/filtercontext.h"
 #include "korapp/filtri/scriptmsg.h"
 #include "korapp/filtri/scriptobjects_korvel.h"
 #include "system/cprogrversionnum.h"
 #include "system/langmodule.h"
 
-#include <QAction>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -20,11 +20,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QMainWindow>
 #include <QRegularExpression>
 #include <QResource>
 #include <QScriptEngine>
-#include <QScriptEngineDebugger>
 #include <QTextCodec>
 #include <QTextStream>
 #include <QThread>
@@ -514,13 +512,9 @@ bool ScriptFilter::Esegui(FilterContext &context)
     auto interruttore = std::make_unique<InterrompiScriptEngine>(engine.get(), limite);
     engine->setProcessEventsInterval(kIntervalloEventiMs);
 
-    std::unique_ptr<QScriptEngineDebugger> debugger;
-    if (m_debug) {
-        debugger = std::make_unique<QScriptEngineDebugger>();
-        debugger->standardWindow()->setWindowModality(Qt::ApplicationModal);
-        debugger->attachTo(engine.get());
-        debugger->action(QScriptEngineDebugger::InterruptAction)->trigger();
-    }
+    std::unique_ptr<QObject> debugger;
+    if (m_debug)
+        debugger = DebuggerScript::Apri(engine.get());
 
     WaitTool *tool = WaitTool::Instance();
     WaitToolGuard livello(GetDescrizione(), 0);

@@ -8,6 +8,8 @@
 #include "tests/support/qstringprinter.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
 #include <QProcess>
 #include <QSet>
 #include <QStandardPaths>
@@ -55,14 +57,49 @@ TEST(KorvelProgramma, html_editor_module_finds_all_it_calls_in_the_program)
     }
     EXPECT_GT(chiesti, 10);
     EXPECT_EQ(mancanti, QStringList());
+}
 
-    QStringList motore;
-    for (const QString &riga :
-         Righe(QStringLiteral("readelf"), {QStringLiteral("-d"), QStringLiteral(KORVEL_EXE)})) {
-        if (riga.contains(QLatin1String("(NEEDED)")) && riga.contains(QLatin1String("WebEngine")))
-            motore.append(riga.trimmed());
+// The libraries of the web engine, Qt Quick, the XML queries, the script
+// debugger and the session bus are loaded by the program's modules at their
+// first use, never by a run that does not use them.
+TEST(KorvelProgramma, a_run_loads_none_of_the_libraries_its_modules_load)
+{
+    const QStringList librerie = {QStringLiteral("libQt5WebEngine"),
+                                  QStringLiteral("libQt5Quick."),
+                                  QStringLiteral("libQt5QmlModels."),
+                                  QStringLiteral("libQt5XmlPatterns."),
+                                  QStringLiteral("libQt5ScriptTools."),
+                                  QStringLiteral("libQt5DBus.")};
+    QStringList caricate;
+    for (const QString &riga : Righe(QStringLiteral("ldd"), {QStringLiteral(KORVEL_EXE)})) {
+        for (const QString &libreria : librerie) {
+            if (riga.contains(libreria))
+                caricate.append(riga.trimmed());
+        }
     }
-    EXPECT_EQ(motore, QStringList());
+    EXPECT_EQ(caricate, QStringList());
+}
+
+// The modules that call nothing of the program load on their own, each with
+// its entry; they are found beside the program.
+TEST(KorvelProgramma, the_modules_load_beside_the_program_with_their_entries)
+{
+    const struct
+    {
+        const char *nome;
+        const char *entrata;
+    } moduli[] = {
+        {"korvel-vistaqml.so", "KorvelVisteQml"},
+        {"korvel-debuggerscript.so", "KorvelDebuggerScript"},
+        {"korvel-mostraelementi.so", "KorvelMostraElementi"},
+    };
+    const QDir cartella = QFileInfo(QStringLiteral(KORVEL_EXE)).dir();
+    for (const auto &modulo : moduli) {
+        QLibrary libreria(cartella.filePath(QString::fromLatin1(modulo.nome)));
+        libreria.setLoadHints(QLibrary::ResolveAllSymbolsHint);
+        EXPECT_NE(libreria.resolve(modulo.entrata), nullptr)
+            << modulo.nome << ": " << libreria.errorString().toStdString();
+    }
 }
 
 TEST_F(KorvelProcesso, exiting_command_on_a_missing_file_ends_with_1_and_writes_no_settings)

@@ -25,6 +25,11 @@ void RegistraConvertitorePdf() __attribute__((weak));
 // The display of the binaries that need a real one (the web engine's), set up
 // before the application starts.
 void PreparaDisplayProva(int argc, char **argv) __attribute__((weak));
+// Where the binaries that load the program's modules find them: the folder of
+// the build's program.
+namespace korvel {
+void SetCartellaModuli(const QString &cartella) __attribute__((weak));
+}
 
 namespace TestEnvironment {
 extern QString g_settingsFolder;
@@ -120,6 +125,8 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("KorvelTests"));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 
+    if (korvel::SetCartellaModuli)
+        korvel::SetCartellaModuli(QStringLiteral(KORVEL_CARTELLA_MODULI));
     if (RegistraConvertitoriProgramma)
         RegistraConvertitoriProgramma();
     if (RegistraConvertitorePdf)

@@ -3,8 +3,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
-#include <QQuickItem>
-#include <QQuickView>
 #include <QWidget>
 #include <QWindow>
 #include <QtTest/QTest>
@@ -147,15 +145,19 @@ bool DialoghiScriptProva::eventFilter(QObject *oggetto, QEvent *evento)
 void DialoghiScriptProva::Accetta(QWindow *vista)
 {
     m_inAccettazione.remove(vista);
-    auto *quick = qobject_cast<QQuickView *>(vista);
-    QQuickItem *radice = quick ? quick->rootObject() : nullptr;
-    QQuickItem *ok = radice ? radice->findChild<QQuickItem *>(QStringLiteral("ok")) : nullptr;
-    if (!ok) {
+    // The QML views are in their module: their item is asked by name.
+    QVariant centro;
+    if (vista->metaObject()->indexOfMethod("CentroElemento(QString)") >= 0)
+        QMetaObject::invokeMethod(vista,
+                                  "CentroElemento",
+                                  Qt::DirectConnection,
+                                  Q_RETURN_ARG(QVariant, centro),
+                                  Q_ARG(QString, QStringLiteral("ok")));
+    if (!centro.isValid()) {
         vista->close();
         return;
     }
-    const QPointF centro = ok->mapToScene(QPointF(ok->width() / 2, ok->height() / 2));
-    QTest::mouseClick(vista, Qt::LeftButton, Qt::NoModifier, centro.toPoint());
+    QTest::mouseClick(vista, Qt::LeftButton, Qt::NoModifier, centro.toPointF().toPoint());
     ++m_visteAccettate;
 }
 

@@ -150,6 +150,15 @@ QObject *VistaQmlScript::Radice() const
     return rootObject();
 }
 
+QVariant VistaQmlScript::CentroElemento(const QString &nome) const
+{
+    QQuickItem *radice = rootObject();
+    QQuickItem *elemento = radice ? radice->findChild<QQuickItem *>(nome) : nullptr;
+    if (!elemento)
+        return QVariant();
+    return elemento->mapToScene(QPointF(elemento->width() / 2, elemento->height() / 2));
+}
+
 namespace ScriptObjects {
 
 DlgQmlView::DlgQmlView(const QString &titolo, const QString &percorso, QWindow *parent)

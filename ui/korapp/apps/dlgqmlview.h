@@ -5,6 +5,7 @@
 #include <QQuickView>
 #include <QScriptValue>
 #include <QString>
+#include <QVariant>
 
 class FilterContext;
 class QQmlEngine;
@@ -25,6 +26,10 @@ public:
     // A QML file the user picked on disk: it loads with the files of its
     // folder; the network stays refused.
     bool CaricaFileScelto(QString &errore);
+    // The centre, in the view's scene, of the document's item named nome;
+    // null when there is none. Invokable: callers outside the module do not
+    // link Qt Quick.
+    Q_INVOKABLE QVariant CentroElemento(const QString &nome) const;
 
 protected:
     bool event(QEvent *evento) override;

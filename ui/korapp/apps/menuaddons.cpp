@@ -15,13 +15,12 @@
 #include "ui/docwindow/esecutoreapps.h"
 #include "ui/docwindow/kdwindowmangager.h"
 #include "ui/docwindow/kordatawindow.h"
-#include "ui/korapp/apps/dlgqmlview.h"
 #include "ui/korapp/apps/filtertools.h"
 #include "ui/korapp/apps/idialoghiaddons.h"
+#include "ui/korapp/apps/vistaqml.h"
 #include "ui/mainwindow/kor80.h"
 #include "ui/preview/dlgprintpreview2.h"
 
-#include <QFileInfo>
 #include <QSignalMapper>
 #include <QStandardPaths>
 
@@ -156,12 +155,9 @@ void MenuAddons::EseguiQml()
         return;
     FilterContext contesto(nullptr, QString(), -1, QString());
     FilterTools::ImpostaContesto(contesto, m_finestra.data());
-    const QFileInfo info(percorso);
-    JsScripts::JsQmlView vista(info.fileName(), percorso, contesto, info.completeBaseName());
     QString errore;
-    if (vista.CaricaFileScelto(errore))
-        vista.exec(QString());
-    else
+    if (IVisteQml *viste = IVisteQml::Get();
+        viste && !viste->MostraFileScelto(percorso, contesto, errore))
         qWarning("%s", qUtf8Printable(errore));
     if (impostazioni)
         impostazioni->ScriptExecutedLast = percorso;

@@ -1,7 +1,7 @@
 #include "ui/korapp/reportdialogs/dialoghiscript.h"
 
 #include "base/services/korhelp.h"
-#include "ui/korapp/apps/dlgqmlview.h"
+#include "ui/korapp/apps/vistaqml.h"
 #include "ui/korapp/reportdialogs/dlgselectperiod.h"
 #include "ui/viewers/dlgtextviewer.h"
 
@@ -10,8 +10,6 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QUiLoader>
-
-#include <memory>
 
 namespace {
 
@@ -32,14 +30,8 @@ bool CaricaForm(QIODevice *device, QWidget *&form)
 
 QObject *CaricaVistaQml(const QString &titolo, const QString &percorso, bool js, QString &errore)
 {
-    std::unique_ptr<VistaQmlScript> vista;
-    if (js)
-        vista = std::make_unique<JsScripts::JsQmlView>(titolo, percorso);
-    else
-        vista = std::make_unique<ScriptObjects::DlgQmlView>(titolo, percorso);
-    if (!vista->Carica(errore))
-        return nullptr;
-    return vista.release();
+    IVisteQml *viste = IVisteQml::Get();
+    return viste ? viste->Crea(titolo, percorso, js, errore) : nullptr;
 }
 
 } // namespace

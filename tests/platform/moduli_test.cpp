@@ -57,10 +57,11 @@ TEST(ModuliProgramma, the_first_path_that_loads_with_the_function_gives_it)
         qInstallMessageHandler(prima);
         EXPECT_EQ(funzione != nullptr, caso.trovata) << caso.nome;
         ASSERT_EQ(g_avvisi.size(), caso.avvisi) << caso.nome;
-        if (caso.avvisi > 0)
+        if (caso.avvisi > 0) {
             EXPECT_TRUE(g_avvisi.first().startsWith(
                 QStringLiteral("The test module could not be loaded: ")))
                 << caso.nome << ": " << g_avvisi.first().toStdString();
+        }
     }
 }
 

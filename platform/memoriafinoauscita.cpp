@@ -62,6 +62,12 @@ MemoriaFinoAUscita::Ambito::~Ambito()
         s_ambiti.fetch_sub(1, std::memory_order_relaxed);
 }
 
+bool MemoriaFinoAUscita::InUso()
+{
+    return s_ambiti.load(std::memory_order_relaxed) != 0
+           && s_usati.load(std::memory_order_relaxed) < s_dimensione.load(std::memory_order_acquire);
+}
+
 void *MemoriaFinoAUscita::PrendiDaNuovoPezzo(size_t byte)
 {
     // A large piece comes from the heap, and the chunk's rest stays for

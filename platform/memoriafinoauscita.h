@@ -51,6 +51,10 @@ public:
         return PrendiDaNuovoPezzo(byte);
     }
 
+    // Prendi hands out memory now: a reading allows it and the room is not
+    // used up.
+    static bool InUso();
+
     // The memory at p came from Prendi.
     static bool Contiene(const void *p)
     {

@@ -200,8 +200,20 @@ bool RiservaHeapConPagineGrandi(size_t byte)
             && sbrk(intptr_t(sysconf(_SC_PAGESIZE))) != reinterpret_cast<void *>(-1))
             marcata = madvise(reinterpret_cast<void *>(inizio), fine - inizio, MADV_HUGEPAGE) == 0;
     }
+    const size_t numero = presi;
     while (presi > 0)
         std::free(blocchi[--presi]);
+    // Taking the pieces wrote their headers before the room was marked: small
+    // pages among the huge ones, which the system later fills up to huge
+    // ones at any time, into memory nobody uses. The room is one free block
+    // now, its own header below the first piece: the pages past it go back.
+    if (marcata) {
+        const uintptr_t pagina = uintptr_t(sysconf(_SC_PAGESIZE));
+        const uintptr_t da = (reinterpret_cast<uintptr_t>(blocchi[0]) + pagina - 1) & ~(pagina - 1);
+        const uintptr_t a =
+            ((reinterpret_cast<uintptr_t>(blocchi[numero - 1]) + kPezzo) & ~(pagina - 1)) + pagina;
+        madvise(reinterpret_cast<void *>(da), a - da, MADV_DONTNEED);
+    }
     heapMarcato = marcata;
     return marcata;
 #else

@@ -18,6 +18,7 @@
 #include "system/cprogrversion.h"
 #include "system/cstringnumero.h"
 #include "system/lavoroparallelo.h"
+#include "platform/memoriafinoauscita.h"
 #include "platform/paginegrandi.h"
 
 #include <QLocale>
@@ -837,9 +838,14 @@ private:
             return true;
         }
     };
-    // The batch's memory, about: its rows, their maps and texts.
+    // The batch's memory from the heap, about: its rows, their maps and
+    // texts; only the list of its rows while the memory kept to the run's
+    // end takes the rest.
     static size_t MemoriaLotto(const Lotto &lotto)
     {
+        const size_t lista = lotto.primaVoce.size() * sizeof(std::unique_ptr<TipoRiga>);
+        if (korvel::MemoriaFinoAUscita::InUso())
+            return lista;
         return lotto.unita.Numero() * sizeof(quint16) * 2 + lotto.voci.size() * 64
                + lotto.primaVoce.size() * (sizeof(TipoRiga) + 32);
     }

@@ -232,4 +232,17 @@ INSTANTIATE_TEST_SUITE_P(Casi, RiservaHeap, ::testing::ValuesIn(kRiserva),
                              return std::string(info.param.nome);
                          });
 
+// Taking the room writes into it before it is marked; small pages left there
+// may be filled up to huge ones by the system at any later time, memory that
+// nobody uses.
+TEST(PagineGrandi, the_marked_heap_room_holds_no_small_pages)
+{
+    if (!ModoDelSistema().contains("[madvise]"))
+        GTEST_SKIP() << "the system gives huge pages to every region or none";
+    const korvel::SuPrimiProcessori processori(1);
+    if (!processori.Pronti())
+        GTEST_SKIP() << "not so many processors";
+    EXPECT_EQ(Esegui({QStringLiteral("--piccole")}, {}, kTogli), QStringList{QStringLiteral("hg 0")});
+}
+
 } // namespace

@@ -65,7 +65,8 @@ MemoriaFinoAUscita::Ambito::~Ambito()
 bool MemoriaFinoAUscita::InUso()
 {
     return s_ambiti.load(std::memory_order_relaxed) != 0
-           && s_usati.load(std::memory_order_relaxed) < s_dimensione.load(std::memory_order_acquire);
+           && s_usati.load(std::memory_order_relaxed)
+                  < s_dimensione.load(std::memory_order_acquire);
 }
 
 void *MemoriaFinoAUscita::PrendiDaNuovoPezzo(size_t byte)

@@ -242,7 +242,8 @@ TEST(PagineGrandi, the_marked_heap_room_holds_no_small_pages)
     const korvel::SuPrimiProcessori processori(1);
     if (!processori.Pronti())
         GTEST_SKIP() << "not so many processors";
-    EXPECT_EQ(Esegui({QStringLiteral("--piccole")}, {}, kTogli), QStringList{QStringLiteral("hg 0")});
+    EXPECT_EQ(Esegui({QStringLiteral("--piccole")}, {}, kTogli),
+              QStringList{QStringLiteral("hg 0")});
 }
 
 } // namespace

@@ -1052,11 +1052,15 @@ bool LeggiIntestazione(const ushort *units, int nUnits, int &pos, int &colonna, 
 
 // The entries of a file record in one step into an empty vector, when its
 // columns ascend; false, with nothing stored, for any other layout.
-bool RiempiInOrdine(VociCampo &voci, const ushort *units, int nUnits)
+Q_ALWAYS_INLINE bool RiempiInOrdine(VociCampo &voci, const ushort *units, int nUnits)
 {
-    // One pass over the headers checks the layout and counts the entries;
-    // a second one takes their texts.
+    // One pass over the headers checks the layout and notes the entries
+    // with a text (the first kNotate of them); a second one takes their texts.
     thread_local TestiRipetuti ripetuti;
+    constexpr int kNotate = 24;
+    quint16 colonne[kNotate];
+    int inizi[kNotate];
+    int lunghezze[kNotate];
     int conteggio = 0;
     int ultima = 0;
     for (int pos = 0; pos < nUnits;) {
@@ -1064,13 +1068,21 @@ bool RiempiInOrdine(VociCampo &voci, const ushort *units, int nUnits)
         quint32 lunghezza = 0;
         if (!LeggiIntestazione(units, nUnits, pos, colonna, lunghezza))
             return false;
+        const int inizio = pos;
         pos += int(lunghezza);
         if (!ContCampo::IsColonnaValida(colonna))
             continue;
         if (colonna <= ultima)
             return false;
         ultima = colonna;
-        conteggio += lunghezza > 0 ? 1 : 0;
+        if (lunghezza == 0)
+            continue;
+        if (conteggio < kNotate) {
+            colonne[conteggio] = quint16(colonna);
+            inizi[conteggio] = inizio;
+            lunghezze[conteggio] = int(lunghezza);
+        }
+        ++conteggio;
     }
     // A row read in one step keeps room for the fields a recalculation adds
     // (amounts, balances, account texts): a transaction of 7 stored fields
@@ -1078,14 +1090,19 @@ bool RiempiInOrdine(VociCampo &voci, const ushort *units, int nUnits)
     // behind as a hole in the heap.
     const int spazio = conteggio == 0 ? 0 : conteggio + std::max(8, conteggio / 2);
     VociCampo lette = VociCampo::ConCapacita(spazio);
-    // The layout was checked above.
-    for (int pos = 0; pos < nUnits;) {
-        const int colonna = units[pos];
-        const int lunghezza = int(quint32(units[pos + 1]) | (quint32(units[pos + 2]) << 16));
-        pos += 3;
-        if (lunghezza > 0 && ContCampo::IsColonnaValida(colonna))
-            lette.AggiungiInFondo(colonna, ripetuti.Testo(units + pos, lunghezza));
-        pos += lunghezza;
+    if (conteggio <= kNotate) {
+        for (int i = 0; i < conteggio; ++i)
+            lette.AggiungiInFondo(colonne[i], ripetuti.Testo(units + inizi[i], lunghezze[i]));
+    } else {
+        // The layout was checked above.
+        for (int pos = 0; pos < nUnits;) {
+            const int colonna = units[pos];
+            const int lunghezza = int(quint32(units[pos + 1]) | (quint32(units[pos + 2]) << 16));
+            pos += 3;
+            if (lunghezza > 0 && ContCampo::IsColonnaValida(colonna))
+                lette.AggiungiInFondo(colonna, ripetuti.Testo(units + pos, lunghezza));
+            pos += lunghezza;
+        }
     }
     voci = std::move(lette);
     return true;

@@ -968,7 +968,8 @@ TEST(ContCampo, ushort_form_into_an_empty_map_equals_setting_entry_by_entry)
         }
         return units;
     };
-    for (const int voci : {63, 64, 65, 66, 100, 200}) {
+    // 28, 29 and 30 entries hold 23, 24 and 25 texts.
+    for (const int voci : {28, 29, 30, 63, 64, 65, 66, 100, 200}) {
         casi.push_back(riga(voci, -1));
         casi.push_back(riga(voci, voci - 1));
         std::vector<ushort> troncata = riga(voci, -1);

@@ -6,7 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <optional>
 #include <random>
+#include <set>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -642,6 +646,120 @@ TEST(VociCampo, rows_made_tight_in_several_threads_read_alike)
     std::thread([&fatte] { fatte.clear(); }).join();
     for (size_t f = 0; f < forme.size(); ++f)
         EXPECT_EQ(Leggi(comuni[f]), Atteso(forme[f], QStringLiteral("comune ")));
+}
+
+// Rows read in several threads, then changed at once in others, as a
+// recalculation does: the changing threads grow copies of the rows read,
+// the rows take their copies, and the old blocks go to threads that only
+// release them, while the changing threads go on making and releasing
+// blocks of their own. On the heap or kept to the run's end, no block is
+// handed out twice and every row keeps its entries.
+TEST(VociCampo, blocks_released_in_one_thread_and_made_in_others_keep_their_entries)
+{
+    using korvel::MemoriaFinoAUscita;
+    constexpr int kLettori = 6;
+    constexpr int kCambiano = 3;
+    constexpr int kRilasciano = 3;
+    constexpr int kRighe = 4000;
+    const auto colonneDi = [](int t, int i) {
+        // From one to 40 entries: blocks of every capacity the growth makes.
+        std::vector<int> colonne;
+        const int quante = 1 + (i * 7 + t) % 40;
+        for (int k = 0; k < quante; ++k)
+            colonne.push_back(3 * k + 1);
+        return colonne;
+    };
+    const auto letta = [](int t, int i) {
+        return QStringLiteral("letta %1 %2 ").arg(t).arg(i);
+    };
+    const auto aggiunta = [](int i) {
+        return QStringLiteral("cambiata %1").arg(i);
+    };
+    struct Caso
+    {
+        const char *nome;
+        bool tenuti;
+    };
+    for (const Caso &caso : {Caso{"heap", false}, Caso{"kept to the run's end", true}}) {
+        SCOPED_TRACE(caso.nome);
+        if (caso.tenuti)
+            ASSERT_TRUE(MemoriaFinoAUscita::Consenti());
+        std::vector<std::vector<VociCampo>> righe(kLettori);
+        {
+            std::optional<MemoriaFinoAUscita::Ambito> lettura;
+            if (caso.tenuti)
+                lettura.emplace();
+            std::vector<std::thread> thread;
+            for (int t = 0; t < kLettori; ++t) {
+                thread.emplace_back([&, t] {
+                    for (int i = 0; i < kRighe; ++i)
+                        righe[size_t(t)].push_back(Riga(colonneDi(t, i), letta(t, i)));
+                });
+            }
+            for (std::thread &t : thread)
+                t.join();
+        }
+        if (caso.tenuti)
+            EXPECT_TRUE(MemoriaFinoAUscita::Contiene(righe[0][0].constData()));
+        std::mutex chiave;
+        std::vector<std::vector<VociCampo>> daRilasciare(kRilasciano);
+        std::atomic<int> aperti{kCambiano};
+        // Blocks made along the way and kept a while, each checked as made.
+        std::vector<std::vector<VociCampo>> tenute(kCambiano);
+        std::vector<int> errori(kCambiano, 0);
+        std::vector<std::thread> thread;
+        for (int t = 0; t < kCambiano; ++t) {
+            thread.emplace_back([&, t] {
+                for (int i = 0; i < kRighe; ++i) {
+                    for (int lettore = t; lettore < kLettori; lettore += kCambiano) {
+                        VociCampo copia = righe[size_t(lettore)][size_t(i)];
+                        copia.Aggiungi(200, aggiunta(i));
+                        std::swap(righe[size_t(lettore)][size_t(i)], copia);
+                        const std::lock_guard<std::mutex> chiusa(chiave);
+                        daRilasciare[size_t(i + lettore) % kRilasciano].push_back(std::move(copia));
+                    }
+                    std::vector<VociCampo> &mie = tenute[size_t(t)];
+                    mie.push_back(Riga(colonneDi(t, i + 1), letta(t, i)));
+                    if (Leggi(mie.back()) != Atteso(colonneDi(t, i + 1), letta(t, i)))
+                        ++errori[size_t(t)];
+                    if (mie.size() > 100)
+                        mie.erase(mie.begin());
+                }
+                aperti.fetch_sub(1);
+            });
+        }
+        for (int t = 0; t < kRilasciano; ++t) {
+            thread.emplace_back([&, t] {
+                std::vector<VociCampo> prese;
+                for (bool ultima = false; !ultima;) {
+                    ultima = aperti.load() == 0;
+                    {
+                        const std::lock_guard<std::mutex> chiusa(chiave);
+                        prese.swap(daRilasciare[size_t(t)]);
+                    }
+                    prese.clear();
+                    std::this_thread::yield();
+                }
+            });
+        }
+        for (std::thread &t : thread)
+            t.join();
+        std::set<const void *> blocchi;
+        for (int t = 0; t < kCambiano; ++t) {
+            EXPECT_EQ(errori[size_t(t)], 0) << t;
+            for (const VociCampo &riga : tenute[size_t(t)])
+                EXPECT_TRUE(blocchi.insert(riga.constData()).second) << t;
+        }
+        for (int t = 0; t < kLettori; ++t) {
+            for (int i = 0; i < kRighe; ++i) {
+                const VociCampo &riga = righe[size_t(t)][size_t(i)];
+                Modello atteso = Atteso(colonneDi(t, i), letta(t, i));
+                atteso.emplace_back(200, aggiunta(i));
+                ASSERT_EQ(Leggi(riga), atteso) << t << " " << i;
+                EXPECT_TRUE(blocchi.insert(riga.constData()).second) << t << " " << i;
+            }
+        }
+    }
 }
 
 // Entries inserted together into rows of every form read as the same

@@ -24,6 +24,7 @@
 #include "system/appmsg.h"
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"
+#include "system/lavoroparallelo.h"
 
 #include <QHash>
 #include <QStringList>
@@ -66,6 +67,9 @@ int CampiSchedaRiga(bool doppia, bool divise, bool divisa2)
 
 // Columns of the accounts, categories and totals tables.
 constexpr int kGruppo = 1010;
+
+// Card rows compacted side by side from this many on, in parts of as many.
+constexpr int kRigheCompatta = 4096;
 
 // Print codes and section fields of the card rows.
 constexpr int kCodiceStampa = 3;
@@ -158,6 +162,25 @@ void ImpostaCampo(TipoRiga &riga, int ncd, const QString &testo)
 {
     if (!riga.campiDati.IsValoreUguale(ncd, testo))
         riga.CampoDatiSetString(ncd, testo);
+}
+
+// Gives each row's fields back the room kept for them, side by side: the
+// fields go to a tight block of their own and the larger one is freed whole.
+// Shrunk in place instead, each block would leave its tail in the heap of
+// the thread that made the row, a piece too small for anything but a block
+// of its own size, which nothing there asks for: a card's worth in each.
+void CompattaRighe(RigaList &righe)
+{
+    LavoroParallelo::PerIntervalli(int(righe.righe.size()),
+                                   LavoroParallelo::Minimo(kRigheCompatta),
+                                   [&righe](int, int inizio, int fine) {
+                                       for (int i = inizio; i < fine; ++i) {
+                                           ContCampo &campi = righe.righe[size_t(i)]->campiDati;
+                                           // Held here a moment, the block is copied, not shrunk.
+                                           const ContCampo tenuta(campi);
+                                           campi.Compatta();
+                                       }
+                                   });
 }
 
 // Replaces the main rows of the table by moving them in; the views reset once.
@@ -269,8 +292,7 @@ KDTabDati *ContBase::CreaSchedaConto(SchedaConto_Parametri &params, KDTabDati *t
         TotaliScheda(params, righe, tabella);
     // The rows are complete: each gives back the room kept for its fields
     // now, so no card's spare room outlives it.
-    for (auto &riga : righe.righe)
-        riga->campiDati.Compatta();
+    CompattaRighe(righe);
     SostituisciRighe(tabella, std::move(righe));
     tabella->NotifyViewEndResetTable();
     return tabella;

@@ -29,7 +29,10 @@
 #include <QHash>
 #include <QStringList>
 
+#include <algorithm>
+#include <mutex>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -164,22 +167,27 @@ void ImpostaCampo(TipoRiga &riga, int ncd, const QString &testo)
         riga.CampoDatiSetString(ncd, testo);
 }
 
-// Gives each row's fields back the room kept for them, side by side: the
-// fields go to a tight block of their own and the larger one is freed whole.
-// Shrunk in place instead, each block would leave its tail in the heap of
-// the thread that made the row, a piece too small for anything but a block
-// of its own size, which nothing there asks for: a card's worth in each.
+// Gives the row's fields back the room kept for them: they go to a tight
+// block of their own and the larger one is freed whole. Shrunk in place
+// instead, the block would leave its tail in the heap of the thread that
+// made the row, a piece too small for anything but a block of its own size,
+// which nothing there asks for: a card's worth of them in each thread.
+void CompattaRiga(TipoRiga &riga)
+{
+    ContCampo &campi = riga.campiDati;
+    // Held here a moment, the block is copied, not shrunk.
+    const ContCampo tenuta(campi);
+    campi.Compatta();
+}
+
+// CompattaRiga of each row, side by side.
 void CompattaRighe(RigaList &righe)
 {
     LavoroParallelo::PerIntervalli(int(righe.righe.size()),
                                    LavoroParallelo::Minimo(kRigheCompatta),
                                    [&righe](int, int inizio, int fine) {
-                                       for (int i = inizio; i < fine; ++i) {
-                                           ContCampo &campi = righe.righe[size_t(i)]->campiDati;
-                                           // Held here a moment, the block is copied, not shrunk.
-                                           const ContCampo tenuta(campi);
-                                           campi.Compatta();
-                                       }
+                                       for (int i = inizio; i < fine; ++i)
+                                           CompattaRiga(*righe.righe[size_t(i)]);
                                    });
 }
 
@@ -223,21 +231,18 @@ KDTabDati *ContBase::CreaSchedaConto(SchedaConto_Parametri &params, KDTabDati *t
     richiesta.addOpening = true;
     richiesta.addTotals = true;
     richiesta.campiRiservati = campiScheda;
-    RigaList righe = AccountingCalc(journal).accountCard(richiesta);
 
-    // Few contra-account texts repeat over many rows: each is made once
-    // and shared by the rows that show it.
+    // The card columns of a row from its journal fields; true when the row
+    // has a movement. Few contra-account texts repeat over many rows: each
+    // is made once for the rows that share parentesi and shared by them.
     const QString tutti = GetCodiceTutti();
-    QHash<QString, QString> parentesi;
-    const auto traParentesi = [&parentesi](const QString &conto) {
-        auto it = parentesi.find(conto);
-        if (it == parentesi.end())
-            it = parentesi.insert(conto, QLatin1Char('[') + conto + QLatin1Char(']'));
-        return it.value();
-    };
-
-    for (int i = 0; i < righe.Count(); ++i) {
-        TipoRiga &riga = righe.At(i);
+    const auto completa = [&](TipoRiga &riga, QHash<QString, QString> &parentesi) {
+        const auto traParentesi = [&parentesi](const QString &conto) {
+            auto it = parentesi.find(conto);
+            if (it == parentesi.end())
+                it = parentesi.insert(conto, QLatin1Char('[') + conto + QLatin1Char(']'));
+            return it.value();
+        };
         const int tipo = Operazione(riga);
         // Room for the card columns, so the row does not grow field by field;
         // a row on the journal's fields has it already.
@@ -282,9 +287,48 @@ KDTabDati *ContBase::CreaSchedaConto(SchedaConto_Parametri &params, KDTabDati *t
                              riga.CampoDatiGetString(J::J_CREDIT_AMOUNT_ACCOUNT_CURRENCY));
             }
         }
-        if ((tipo == 1 || tipo == 2 || tipo == 3) && !riga.CampoDatiGetRef(J::J_BALANCE).isEmpty())
-            params.lastIsConMovimento = true;
-    }
+        return (tipo == 1 || tipo == 2 || tipo == 3)
+               && !riga.CampoDatiGetRef(J::J_BALANCE).isEmpty();
+    };
+
+    // The rows of the period made side by side are completed in the part
+    // that made them, and made tight there unless the second currency still
+    // adds to every row: each block kept for a row's fields is freed where
+    // it came from, for the next row, before the card stands whole.
+    const bool conDivisa2 = divise && !datiBaseConta.divisa2.isEmpty();
+    std::mutex mutex;
+    std::vector<std::pair<int, int>> completate;
+    bool conMovimento = false;
+    richiesta.finishRows = [&](RigaList &scheda, int inizio, int fine) {
+        QHash<QString, QString> parentesi;
+        bool movimento = false;
+        for (int i = inizio; i < fine; ++i) {
+            TipoRiga &riga = scheda.At(i);
+            movimento = completa(riga, parentesi) || movimento;
+            if (!conDivisa2)
+                CompattaRiga(riga);
+        }
+        const std::lock_guard<std::mutex> guardia(mutex);
+        completate.emplace_back(inizio, fine);
+        conMovimento = conMovimento || movimento;
+    };
+    RigaList righe = AccountingCalc(journal).accountCard(richiesta);
+    std::sort(completate.begin(), completate.end());
+    // The other rows, one by one, in order.
+    const auto perAltre = [&righe, &completate](const auto &fai) {
+        size_t k = 0;
+        for (int i = 0; i < righe.Count(); ++i) {
+            if (k < completate.size() && i == completate[k].first) {
+                i = completate[k++].second - 1;
+                continue;
+            }
+            fai(righe.At(i));
+        }
+    };
+    QHash<QString, QString> parentesi;
+    perAltre([&](TipoRiga &riga) { conMovimento = completa(riga, parentesi) || conMovimento; });
+    if (conMovimento)
+        params.lastIsConMovimento = true;
 
     if (divise)
         CalcolaDivisa2Scheda(righe);
@@ -292,7 +336,10 @@ KDTabDati *ContBase::CreaSchedaConto(SchedaConto_Parametri &params, KDTabDati *t
         TotaliScheda(params, righe, tabella);
     // The rows are complete: each gives back the room kept for its fields
     // now, so no card's spare room outlives it.
-    CompattaRighe(righe);
+    if (conDivisa2)
+        CompattaRighe(righe);
+    else
+        perAltre(CompattaRiga);
     SostituisciRighe(tabella, std::move(righe));
     tabella->NotifyViewEndResetTable();
     return tabella;

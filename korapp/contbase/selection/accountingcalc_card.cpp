@@ -464,6 +464,11 @@ RigaList AccountingCalc::accountCard(const AccountingCalcParam &param,
         [&](int, int inizio, int fine) {
             for (int i = inizio; i < fine; ++i)
                 fai(daFare[size_t(i)]);
+            // The rows of the period follow one another in the card.
+            if (param.finishRows && fine > inizio)
+                param.finishRows(scheda,
+                                 int(daFare[size_t(inizio)].indice),
+                                 int(daFare[size_t(fine) - 1].indice) + 1);
         },
         0,
         size_t(LavoroParallelo::Minimo(kRigheCardInParti)) * kByteRigaCard);

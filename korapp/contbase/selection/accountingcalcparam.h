@@ -2,6 +2,10 @@
 
 #include <QString>
 
+#include <functional>
+
+class RigaList;
+
 // The question asked of AccountingCalc: the period, the account expression or
 // VAT code list, which rows and how an account card is laid out.
 class AccountingCalcParam
@@ -30,4 +34,8 @@ public:
     // Room each account-card row keeps for the columns its caller adds, so
     // the row is not copied again to grow.
     int campiRiservati = 0;
+    // When set, called by each part of an account card's period rows that
+    // is made side by side once its rows stand, in the thread that made
+    // them: the card so far and the part's rows, inizio to fine - 1.
+    std::function<void(RigaList &card, int inizio, int fine)> finishRows;
 };

@@ -30,6 +30,8 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -292,40 +294,67 @@ KDTabDati *ContBase::CreaSchedaConto(SchedaConto_Parametri &params, KDTabDati *t
     };
 
     // The rows of the period made side by side are completed in the part
-    // that made them, and made tight there unless the second currency still
-    // adds to every row: each block kept for a row's fields is freed where
-    // it came from, for the next row, before the card stands whole.
+    // that makes them, each right after it is made, and made tight there
+    // unless the second currency still adds to every row: the block kept for
+    // a row's fields is freed in time for the next row to take it.
     const bool conDivisa2 = divise && !datiBaseConta.divisa2.isEmpty();
-    std::mutex mutex;
-    std::vector<std::pair<int, int>> completate;
-    bool conMovimento = false;
-    richiesta.finishRows = [&](RigaList &scheda, int inizio, int fine) {
-        QHash<QString, QString> parentesi;
-        bool movimento = false;
-        for (int i = inizio; i < fine; ++i) {
-            TipoRiga &riga = scheda.At(i);
-            movimento = completa(riga, parentesi) || movimento;
+    struct Completate
+    {
+        std::mutex mutex;
+        std::vector<std::pair<int, int>> intervalli;
+        bool conMovimento = false;
+    } completate;
+    richiesta.rowFinisher = [&]() -> std::function<void(int, TipoRiga &)> {
+        // A part's own contra-account texts; its rows and whether one has a
+        // movement are handed over when it ends.
+        struct Parte
+        {
+            explicit Parte(Completate &dove)
+                : completate(dove)
+            {}
+            ~Parte()
+            {
+                if (primo < 0)
+                    return;
+                const std::lock_guard<std::mutex> guardia(completate.mutex);
+                completate.intervalli.emplace_back(primo, ultimo + 1);
+                completate.conMovimento = completate.conMovimento || movimento;
+            }
+            Parte(const Parte &) = delete;
+            Parte &operator=(const Parte &) = delete;
+
+            Completate &completate;
+            QHash<QString, QString> parentesi;
+            int primo = -1;
+            int ultimo = -1;
+            bool movimento = false;
+        };
+        const auto parte = std::make_shared<Parte>(completate);
+        return [&completa, conDivisa2, parte](int indice, TipoRiga &riga) {
+            if (parte->primo < 0)
+                parte->primo = indice;
+            parte->ultimo = indice;
+            parte->movimento = completa(riga, parte->parentesi) || parte->movimento;
             if (!conDivisa2)
                 CompattaRiga(riga);
-        }
-        const std::lock_guard<std::mutex> guardia(mutex);
-        completate.emplace_back(inizio, fine);
-        conMovimento = conMovimento || movimento;
+        };
     };
     RigaList righe = AccountingCalc(journal).accountCard(richiesta);
-    std::sort(completate.begin(), completate.end());
+    std::vector<std::pair<int, int>> &intervalli = completate.intervalli;
+    std::sort(intervalli.begin(), intervalli.end());
     // The other rows, one by one, in order.
-    const auto perAltre = [&righe, &completate](const auto &fai) {
+    const auto perAltre = [&righe, &intervalli](const auto &fai) {
         size_t k = 0;
         for (int i = 0; i < righe.Count(); ++i) {
-            if (k < completate.size() && i == completate[k].first) {
-                i = completate[k++].second - 1;
+            if (k < intervalli.size() && i == intervalli[k].first) {
+                i = intervalli[k++].second - 1;
                 continue;
             }
             fai(righe.At(i));
         }
     };
     QHash<QString, QString> parentesi;
+    bool conMovimento = completate.conMovimento;
     perAltre([&](TipoRiga &riga) { conMovimento = completa(riga, parentesi) || conMovimento; });
     if (conMovimento)
         params.lastIsConMovimento = true;

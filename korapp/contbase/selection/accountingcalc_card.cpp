@@ -462,13 +462,15 @@ RigaList AccountingCalc::accountCard(const AccountingCalcParam &param,
         int(daFare.size()),
         LavoroParallelo::Minimo(kRigheCardInParti),
         [&](int, int inizio, int fine) {
-            for (int i = inizio; i < fine; ++i)
+            const std::function<void(int, TipoRiga &)> completa =
+                param.rowFinisher ? param.rowFinisher() : nullptr;
+            for (int i = inizio; i < fine; ++i) {
                 fai(daFare[size_t(i)]);
-            // The rows of the period follow one another in the card.
-            if (param.finishRows && fine > inizio)
-                param.finishRows(scheda,
-                                 int(daFare[size_t(inizio)].indice),
-                                 int(daFare[size_t(fine) - 1].indice) + 1);
+                if (completa) {
+                    const size_t indice = daFare[size_t(i)].indice;
+                    completa(int(indice), *scheda.righe[indice]);
+                }
+            }
         },
         0,
         size_t(LavoroParallelo::Minimo(kRigheCardInParti)) * kByteRigaCard);

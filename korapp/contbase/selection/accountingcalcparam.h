@@ -4,7 +4,7 @@
 
 #include <functional>
 
-class RigaList;
+class TipoRiga;
 
 // The question asked of AccountingCalc: the period, the account expression or
 // VAT code list, which rows and how an account card is laid out.
@@ -34,8 +34,9 @@ public:
     // Room each account-card row keeps for the columns its caller adds, so
     // the row is not copied again to grow.
     int campiRiservati = 0;
-    // When set, called by each part of an account card's period rows that
-    // is made side by side once its rows stand, in the thread that made
-    // them: the card so far and the part's rows, inizio to fine - 1.
-    std::function<void(RigaList &card, int inizio, int fine)> finishRows;
+    // When set, each part of an account card's period rows made side by
+    // side asks it once, in the thread that makes the part, for what
+    // completes them: called on each row (its place in the card) right
+    // after the row is made, and dropped when the part ends.
+    std::function<std::function<void(int, TipoRiga &)>()> rowFinisher;
 };

@@ -306,24 +306,28 @@ KDTabDati *ContBase::CreaSchedaConto(SchedaConto_Parametri &params, KDTabDati *t
     } completate;
     richiesta.rowFinisher = [&]() -> std::function<void(int, TipoRiga &)> {
         // A part's own contra-account texts; its rows and whether one has a
-        // movement are handed over when it ends.
+        // movement are handed over when it ends, into the place it took
+        // first (nothing is allocated then).
         struct Parte
         {
             explicit Parte(Completate &dove)
                 : completate(dove)
-            {}
+            {
+                const std::lock_guard<std::mutex> guardia(completate.mutex);
+                posto = completate.intervalli.size();
+                completate.intervalli.emplace_back(-1, -1);
+            }
             ~Parte()
             {
-                if (primo < 0)
-                    return;
                 const std::lock_guard<std::mutex> guardia(completate.mutex);
-                completate.intervalli.emplace_back(primo, ultimo + 1);
+                completate.intervalli[posto] = {primo, ultimo + 1};
                 completate.conMovimento = completate.conMovimento || movimento;
             }
             Parte(const Parte &) = delete;
             Parte &operator=(const Parte &) = delete;
 
             Completate &completate;
+            size_t posto = 0;
             QHash<QString, QString> parentesi;
             int primo = -1;
             int ultimo = -1;
@@ -341,6 +345,11 @@ KDTabDati *ContBase::CreaSchedaConto(SchedaConto_Parametri &params, KDTabDati *t
     };
     RigaList righe = AccountingCalc(journal).accountCard(richiesta);
     std::vector<std::pair<int, int>> &intervalli = completate.intervalli;
+    intervalli.erase(
+        std::remove_if(intervalli.begin(),
+                       intervalli.end(),
+                       [](const std::pair<int, int> &intervallo) { return intervallo.first < 0; }),
+        intervalli.end());
     std::sort(intervalli.begin(), intervalli.end());
     // The other rows, one by one, in order.
     const auto perAltre = [&righe, &intervalli](const auto &fai) {

@@ -24,11 +24,17 @@
 #include "system/appmsg.h"
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"
+#include "system/lavoroparallelo.h"
 
 #include <QHash>
 #include <QStringList>
 
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -66,6 +72,9 @@ int CampiSchedaRiga(bool doppia, bool divise, bool divisa2)
 
 // Columns of the accounts, categories and totals tables.
 constexpr int kGruppo = 1010;
+
+// Card rows compacted side by side from this many on, in parts of as many.
+constexpr int kRigheCompatta = 4096;
 
 // Print codes and section fields of the card rows.
 constexpr int kCodiceStampa = 3;
@@ -160,6 +169,30 @@ void ImpostaCampo(TipoRiga &riga, int ncd, const QString &testo)
         riga.CampoDatiSetString(ncd, testo);
 }
 
+// Gives the row's fields back the room kept for them: they go to a tight
+// block of their own and the larger one is freed whole. Shrunk in place
+// instead, the block would leave its tail in the heap of the thread that
+// made the row, a piece too small for anything but a block of its own size,
+// which nothing there asks for: a card's worth of them in each thread.
+void CompattaRiga(TipoRiga &riga)
+{
+    ContCampo &campi = riga.campiDati;
+    // Held here a moment, the block is copied, not shrunk.
+    const ContCampo tenuta(campi);
+    campi.Compatta();
+}
+
+// CompattaRiga of each row, side by side.
+void CompattaRighe(RigaList &righe)
+{
+    LavoroParallelo::PerIntervalli(int(righe.righe.size()),
+                                   LavoroParallelo::Minimo(kRigheCompatta),
+                                   [&righe](int, int inizio, int fine) {
+                                       for (int i = inizio; i < fine; ++i)
+                                           CompattaRiga(*righe.righe[size_t(i)]);
+                                   });
+}
+
 // Replaces the main rows of the table by moving them in; the views reset once.
 void SostituisciRighe(KDTabDati *tabella, RigaList &&righe)
 {
@@ -200,21 +233,18 @@ KDTabDati *ContBase::CreaSchedaConto(SchedaConto_Parametri &params, KDTabDati *t
     richiesta.addOpening = true;
     richiesta.addTotals = true;
     richiesta.campiRiservati = campiScheda;
-    RigaList righe = AccountingCalc(journal).accountCard(richiesta);
 
-    // Few contra-account texts repeat over many rows: each is made once
-    // and shared by the rows that show it.
+    // The card columns of a row from its journal fields; true when the row
+    // has a movement. Few contra-account texts repeat over many rows: each
+    // is made once for the rows that share parentesi and shared by them.
     const QString tutti = GetCodiceTutti();
-    QHash<QString, QString> parentesi;
-    const auto traParentesi = [&parentesi](const QString &conto) {
-        auto it = parentesi.find(conto);
-        if (it == parentesi.end())
-            it = parentesi.insert(conto, QLatin1Char('[') + conto + QLatin1Char(']'));
-        return it.value();
-    };
-
-    for (int i = 0; i < righe.Count(); ++i) {
-        TipoRiga &riga = righe.At(i);
+    const auto completa = [&](TipoRiga &riga, QHash<QString, QString> &parentesi) {
+        const auto traParentesi = [&parentesi](const QString &conto) {
+            auto it = parentesi.find(conto);
+            if (it == parentesi.end())
+                it = parentesi.insert(conto, QLatin1Char('[') + conto + QLatin1Char(']'));
+            return it.value();
+        };
         const int tipo = Operazione(riga);
         // Room for the card columns, so the row does not grow field by field;
         // a row on the journal's fields has it already.
@@ -259,9 +289,84 @@ KDTabDati *ContBase::CreaSchedaConto(SchedaConto_Parametri &params, KDTabDati *t
                              riga.CampoDatiGetString(J::J_CREDIT_AMOUNT_ACCOUNT_CURRENCY));
             }
         }
-        if ((tipo == 1 || tipo == 2 || tipo == 3) && !riga.CampoDatiGetRef(J::J_BALANCE).isEmpty())
-            params.lastIsConMovimento = true;
-    }
+        return (tipo == 1 || tipo == 2 || tipo == 3)
+               && !riga.CampoDatiGetRef(J::J_BALANCE).isEmpty();
+    };
+
+    // The rows of the period made side by side are completed in the part
+    // that makes them, each right after it is made, and made tight there
+    // unless the second currency still adds to every row: the block kept for
+    // a row's fields is freed in time for the next row to take it.
+    const bool conDivisa2 = divise && !datiBaseConta.divisa2.isEmpty();
+    struct Completate
+    {
+        std::mutex mutex;
+        std::vector<std::pair<int, int>> intervalli;
+        bool conMovimento = false;
+    } completate;
+    richiesta.rowFinisher = [&]() -> std::function<void(int, TipoRiga &)> {
+        // A part's own contra-account texts; its rows and whether one has a
+        // movement are handed over when it ends, into the place it took
+        // first (nothing is allocated then).
+        struct Parte
+        {
+            explicit Parte(Completate &dove)
+                : completate(dove)
+            {
+                const std::lock_guard<std::mutex> guardia(completate.mutex);
+                posto = completate.intervalli.size();
+                completate.intervalli.emplace_back(-1, -1);
+            }
+            ~Parte()
+            {
+                const std::lock_guard<std::mutex> guardia(completate.mutex);
+                completate.intervalli[posto] = {primo, ultimo + 1};
+                completate.conMovimento = completate.conMovimento || movimento;
+            }
+            Parte(const Parte &) = delete;
+            Parte &operator=(const Parte &) = delete;
+
+            Completate &completate;
+            size_t posto = 0;
+            QHash<QString, QString> parentesi;
+            int primo = -1;
+            int ultimo = -1;
+            bool movimento = false;
+        };
+        const auto parte = std::make_shared<Parte>(completate);
+        return [&completa, conDivisa2, parte](int indice, TipoRiga &riga) {
+            if (parte->primo < 0)
+                parte->primo = indice;
+            parte->ultimo = indice;
+            parte->movimento = completa(riga, parte->parentesi) || parte->movimento;
+            if (!conDivisa2)
+                CompattaRiga(riga);
+        };
+    };
+    RigaList righe = AccountingCalc(journal).accountCard(richiesta);
+    std::vector<std::pair<int, int>> &intervalli = completate.intervalli;
+    intervalli.erase(
+        std::remove_if(intervalli.begin(),
+                       intervalli.end(),
+                       [](const std::pair<int, int> &intervallo) { return intervallo.first < 0; }),
+        intervalli.end());
+    std::sort(intervalli.begin(), intervalli.end());
+    // The other rows, one by one, in order.
+    const auto perAltre = [&righe, &intervalli](const auto &fai) {
+        size_t k = 0;
+        for (int i = 0; i < righe.Count(); ++i) {
+            if (k < intervalli.size() && i == intervalli[k].first) {
+                i = intervalli[k++].second - 1;
+                continue;
+            }
+            fai(righe.At(i));
+        }
+    };
+    QHash<QString, QString> parentesi;
+    bool conMovimento = completate.conMovimento;
+    perAltre([&](TipoRiga &riga) { conMovimento = completa(riga, parentesi) || conMovimento; });
+    if (conMovimento)
+        params.lastIsConMovimento = true;
 
     if (divise)
         CalcolaDivisa2Scheda(righe);
@@ -269,8 +374,10 @@ KDTabDati *ContBase::CreaSchedaConto(SchedaConto_Parametri &params, KDTabDati *t
         TotaliScheda(params, righe, tabella);
     // The rows are complete: each gives back the room kept for its fields
     // now, so no card's spare room outlives it.
-    for (auto &riga : righe.righe)
-        riga->campiDati.Compatta();
+    if (conDivisa2)
+        CompattaRighe(righe);
+    else
+        perAltre(CompattaRiga);
     SostituisciRighe(tabella, std::move(righe));
     tabella->NotifyViewEndResetTable();
     return tabella;

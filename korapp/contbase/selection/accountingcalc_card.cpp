@@ -462,8 +462,15 @@ RigaList AccountingCalc::accountCard(const AccountingCalcParam &param,
         int(daFare.size()),
         LavoroParallelo::Minimo(kRigheCardInParti),
         [&](int, int inizio, int fine) {
-            for (int i = inizio; i < fine; ++i)
+            const std::function<void(int, TipoRiga &)> completa =
+                param.rowFinisher ? param.rowFinisher() : nullptr;
+            for (int i = inizio; i < fine; ++i) {
                 fai(daFare[size_t(i)]);
+                if (completa) {
+                    const size_t indice = daFare[size_t(i)].indice;
+                    completa(int(indice), *scheda.righe[indice]);
+                }
+            }
         },
         0,
         size_t(LavoroParallelo::Minimo(kRigheCardInParti)) * kByteRigaCard);

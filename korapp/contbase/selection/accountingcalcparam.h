@@ -2,6 +2,10 @@
 
 #include <QString>
 
+#include <functional>
+
+class TipoRiga;
+
 // The question asked of AccountingCalc: the period, the account expression or
 // VAT code list, which rows and how an account card is laid out.
 class AccountingCalcParam
@@ -30,4 +34,9 @@ public:
     // Room each account-card row keeps for the columns its caller adds, so
     // the row is not copied again to grow.
     int campiRiservati = 0;
+    // When set, each part of an account card's period rows made side by
+    // side asks it once, in the thread that makes the part, for what
+    // completes them: called on each row (its place in the card) right
+    // after the row is made, and dropped when the part ends.
+    std::function<std::function<void(int, TipoRiga &)>()> rowFinisher;
 };

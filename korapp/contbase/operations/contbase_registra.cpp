@@ -247,12 +247,11 @@ bool ContBase::AggiornaDescrizioneConto(int accountRow, int tableId, TipoRiga &t
         return true;
     }
     // One search of the row's fields finds the text to compare and where to write.
-    if (!righeInParallelo)
-        return target.CampoDatiSetSeDiverso(columnId, descrizione);
-    if (target.CampoDatiGetRef(columnId) == descrizione)
-        return false;
-    target.CampoDatiSetString(columnId, TestoDelThread(tabella, accountRow, descrizione));
-    return true;
+    // Side by side the thread's copy of the text, equal to it, is compared
+    // and written.
+    return target.CampoDatiSetSeDiverso(
+        columnId,
+        righeInParallelo ? TestoDelThread(tabella, accountRow, descrizione) : descrizione);
 }
 
 bool ContBase::AggiornaQuantitaItem(const TipoMovBase &transaction, bool add)

@@ -15,6 +15,18 @@ namespace Report {
 
 namespace {
 
+// A class name's part of a memo set's mix: its length and three of its characters, without
+// reading all of it as a full hash would.
+quint64 ClassMix(const QString &name)
+{
+    const int size = name.size();
+    if (size == 0)
+        return 0;
+    return quint64(size) ^ (quint64(name.at(0).unicode()) << 8)
+           ^ (quint64(name.at(size / 2).unicode()) << 24)
+           ^ (quint64(name.at(size - 1).unicode()) << 40);
+}
+
 struct DefaultDeclaration
 {
     const char *name;
@@ -211,10 +223,10 @@ CssStyle *CssStyleSheet::GetComputedStyle(ICssNode *node)
             const quint64 inlineSerial = inlineStyle ? inlineStyle->GetSerial() : 0;
             // The set of the memo by a mix of all three, so that the answers a page needs at
             // once rarely push each other out whatever the addresses.
-            const quint64 mixed = (quint64(quintptr(parentKnown))
-                                   ^ (quint64(quintptr(pseudoClasses.cbegin().i)) << 1)
-                                   ^ (classes.isEmpty() ? 0u : qHash(classes.constFirst())))
-                                  * Q_UINT64_C(0x9E3779B97F4A7C15);
+            const quint64 mixed =
+                (quint64(quintptr(parentKnown)) ^ (quint64(quintptr(pseudoClasses.cbegin().i)) << 1)
+                 ^ (classes.isEmpty() ? 0u : ClassMix(classes.constFirst())))
+                * Q_UINT64_C(0x9E3779B97F4A7C15);
             ChildMemo *set = &m_childMemo[size_t(mixed >> (64 - kMemoSetBits)) * kMemoWays];
             // The id and the tag are read once an entry's other parts match. Most nodes have
             // no id; a tag is mostly the same literal, its data shared.

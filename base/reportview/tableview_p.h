@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <cstring>
 
 #include <memory>
 #include <unordered_map>
@@ -49,12 +50,24 @@ struct MeasuredCellKey
     }
 };
 
+// A length folded into a hash: its bits, both zeros alike (they compare equal), mixed so that
+// every bit reaches the low ones the buckets are chosen by.
+inline std::size_t MixLength(std::size_t seed, double length)
+{
+    quint64 bits = 0;
+    if (length != 0.0)
+        std::memcpy(&bits, &length, sizeof bits);
+    const quint64 mixed = (quint64(seed) ^ bits) * Q_UINT64_C(0x9E3779B97F4A7C15);
+    return std::size_t(mixed ^ (mixed >> 32));
+}
+
 struct MeasuredCellKeyHash
 {
     std::size_t operator()(const MeasuredCellKey &key) const
     {
-        return std::hash<const void *>()(key.style) ^ (qHash(key.text) * 31u)
-               ^ std::hash<double>()(key.width) ^ std::size_t(key.flags) * 7u;
+        return MixLength(std::hash<const void *>()(key.style) ^ (qHash(key.text) * 31u)
+                             ^ std::size_t(key.flags) * 7u,
+                         key.width);
     }
 };
 
@@ -81,11 +94,12 @@ struct SizedCellKeyHash
 {
     std::size_t operator()(const SizedCellKey &key) const
     {
-        const std::hash<double> h;
-        return std::hash<const void *>()(key.style) ^ (h(key.width) * 3u)
-               ^ (h(key.minimum.width()) * 31u) ^ (h(key.maximum.width()) * 131u)
-               ^ (h(key.minimum.height()) * 7u) ^ std::size_t(key.flags) * 11u
-               ^ std::size_t(key.grows);
+        std::size_t h = std::hash<const void *>()(key.style) ^ std::size_t(key.flags) * 11u
+                        ^ std::size_t(key.grows);
+        h = MixLength(h, key.width);
+        h = MixLength(h, key.minimum.width());
+        h = MixLength(h, key.maximum.width());
+        return MixLength(h, key.minimum.height());
     }
 };
 

@@ -487,6 +487,8 @@ PdfDevice::~PdfDevice() = default;
 
 HPDF_Page PdfDevice::CurrentPage() const
 {
+    if (m_currentPage)
+        return m_currentPage;
     return m_document ? HPDF_GetCurrentPage(m_document) : nullptr;
 }
 
@@ -1099,6 +1101,7 @@ HPDF_Page PdfDevice::AddPage(const QSizeF &size)
     if (!size.isValid())
         qWarning().noquote() << QStringLiteral("Report layout: invalid page size");
     HPDF_Page page = HPDF_AddPage(m_document);
+    m_currentPage = page;
     HPDF_Page_SetWidth(page, HPDF_REAL(size.width()));
     HPDF_Page_SetHeight(page, HPDF_REAL(size.height()));
     return page;

@@ -198,6 +198,9 @@ private:
     QSet<QString> m_missingFonts;
     QSet<HPDF_Page> m_preparedPages; // origin moved to the top edge; asked by every drawing call
     HPDF_Page m_lastPreparedPage = nullptr; // of m_preparedPages, the one asked last
+    // The page AddPage added last, the document's current one: asked for by every drawing and
+    // measuring call. Null until then, when the document is asked.
+    HPDF_Page m_currentPage = nullptr;
     PdfFontManager m_fontManager;
     // Since the outermost saved state of m_statePage, in that state's space: the transforms
     // (PDF convention) and the clip areas.

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class CArrotonda;
@@ -506,9 +507,35 @@ private:
     // thread does.
     void UnisciControlliTenuti(int inizio, int righe, LettureDiTesti &parte);
     bool tieniControlli = false;
+    // One check per row of the Transactions table, made not kept side by
+    // side: the rows are many and their memory is fresh.
+    class ControlliTenuti
+    {
+    public:
+        ControlliTenuti() = default;
+        ControlliTenuti(ControlliTenuti &&altri) noexcept { *this = std::move(altri); }
+        ControlliTenuti &operator=(ControlliTenuti &&altri) noexcept
+        {
+            voci = std::move(altri.voci);
+            numero = std::exchange(altri.numero, 0);
+            return *this;
+        }
+        void Prepara(size_t righe);
+        size_t size() const { return numero; }
+        ControlloTenuto &operator[](size_t i) { return voci.get()[i]; }
+        const ControlloTenuto &operator[](size_t i) const { return voci.get()[i]; }
+
+    private:
+        struct Libera
+        {
+            void operator()(ControlloTenuto *p) const { ::operator delete(p); }
+        };
+        std::unique_ptr<ControlloTenuto, Libera> voci;
+        size_t numero = 0;
+    };
     // Filled by the recalculation under way, then kept once it is complete.
-    std::vector<ControlloTenuto> controlliInCorso;
-    std::vector<ControlloTenuto> controlliTenuti;
+    ControlliTenuti controlliInCorso;
+    ControlliTenuti controlliTenuti;
     // Their readings; found by the text while the recalculation keeps them.
     LettureDiTesti lettureTenute;
     // Tells the readings kept apart from any kept before, in any document:

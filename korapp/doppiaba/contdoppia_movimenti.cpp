@@ -30,7 +30,9 @@
 #include <algorithm>
 #include <atomic>
 #include <memory>
+#include <new>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -733,6 +735,26 @@ void ContDoppia::SetTieniControlli(bool tieni)
         controlliTenuti = {};
         AzzeraLettureTenute();
     }
+}
+
+void ContDoppia::ControlliTenuti::Prepara(size_t righe)
+{
+    static_assert(std::is_trivially_destructible_v<ControlloTenuto>,
+                  "the checks are freed without being destroyed");
+    // Rows one thread makes not kept at least: a part is a few hundred pages.
+    constexpr int kRighePrepara = 16384;
+    voci.reset();
+    numero = 0;
+    if (righe == 0)
+        return;
+    voci.reset(static_cast<ControlloTenuto *>(::operator new(righe * sizeof(ControlloTenuto))));
+    numero = righe;
+    ControlloTenuto *prime = voci.get();
+    LavoroParallelo::PerIntervalli(
+        int(righe), LavoroParallelo::Minimo(kRighePrepara), [prime](int, int inizio, int fine) {
+            for (int i = inizio; i < fine; ++i)
+                new (prime + i) ControlloTenuto();
+        });
 }
 
 void ContDoppia::AzzeraLettureTenute()

@@ -90,7 +90,7 @@ void ContDoppia::Ricalcola()
     controlliInCorso = {};
     AzzeraLettureTenute();
     if (tieniControlli && tabMovimenti != nullptr)
-        controlliInCorso.resize(size_t(tabMovimenti->GetRighe().Count()));
+        controlliInCorso.Prepara(size_t(tabMovimenti->GetRighe().Count()));
     const auto fine = qScopeGuard([this] { ricalcoloInCorso = false; });
 
     datiBaseConta.codiciIvaModificati = false;

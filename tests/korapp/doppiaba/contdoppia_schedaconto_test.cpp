@@ -9,12 +9,13 @@
 #include "korapp/contbase/selection/schedaconto_parametri.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "system/carrotonda.h"
-#include "system/lavoroparallelo.h"
 #include "tests/korapp/contbase/contbasetestsupport.h"
 #include "tests/korapp/doppiaba/journal/journaltestsupport.h"
 #include "tests/korapp/doppiaba/docduedivise.h"
 #include "tests/support/casename.h"
+#include "tests/support/partidiprova.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -276,41 +277,12 @@ TEST_F(SchedaContoDueDivise, every_account_agrees_with_its_card)
     EXPECT_FALSE(app->datiBaseConta.codiciIvaModificati);
 }
 
-// Every field of every row, with its attributes, as text.
-QStringList TestoRighe(const RigaList &righe)
-{
-    QStringList testi;
-    for (int i = 0; i < righe.Count(); ++i) {
-        const TipoRiga &riga = righe.At(i);
-        QString testo = QStringLiteral("%1 %2 %3").arg(riga.id).arg(riga.tipoRiga).arg(riga.stile);
-        for (const ContCampo::Voce &voce : riga.campiDati.Voci())
-            testo += QStringLiteral("|%1=%2").arg(voce.colonna).arg(voce.testo);
-        testi.append(testo);
-    }
-    return testi;
-}
-
 // The card rows are completed in the parts that make them; with a second
 // currency they take its columns only once the card stands. Cut into parts
 // of a row, every account's card is the one made in one part.
 TEST_F(SchedaContoDueDivise, the_cards_made_in_parts_of_a_row_are_those_made_at_once)
 {
     ASSERT_NE(app, nullptr);
-    struct Parti
-    {
-        explicit Parti(int thread)
-        {
-            LavoroParallelo::threadDiProva = thread;
-            LavoroParallelo::minimoDiProva = thread > 1 ? 1 : 0;
-        }
-        ~Parti()
-        {
-            LavoroParallelo::threadDiProva = 0;
-            LavoroParallelo::minimoDiProva = 0;
-        }
-        Parti(const Parti &) = delete;
-        Parti &operator=(const Parti &) = delete;
-    };
     QStringList conti;
     const RigaList &tabellaConti = app->GetTabellaConti(ContBase::ID_TAB_CONTI)->GetRighe();
     for (int i = 0; i < tabellaConti.Count(); ++i) {
@@ -323,15 +295,16 @@ TEST_F(SchedaContoDueDivise, the_cards_made_in_parts_of_a_row_are_those_made_at_
     for (const char *divisa2 : {"", "GBP"}) {
         app->datiBaseConta.divisa2 = QString::fromLatin1(divisa2);
         const auto scheda = [this](const QString &conto, int thread) {
-            const Parti parti(thread);
+            const PartiDiProva parti(thread);
             SchedaConto_Parametri params;
             params.csConto = conto;
-            return TestoRighe(app->CreaSchedaContoTabella(params)->GetRighe());
+            return journaltest::TestoRighe(app->CreaSchedaContoTabella(params)->GetRighe());
         };
         int conSaldoDivisa2 = 0;
         for (const QString &conto : conti) {
             const QStringList unaParte = scheda(conto, 1);
-            conSaldoDivisa2 += unaParte.filter(QStringLiteral("|1380=")).size();
+            conSaldoDivisa2 +=
+                unaParte.filter(QRegularExpression(QStringLiteral("[|;]1380="))).size();
             for (int thread : {2, 4})
                 EXPECT_EQ(scheda(conto, thread), unaParte)
                     << divisa2 << " " << conto.toStdString() << " " << thread;

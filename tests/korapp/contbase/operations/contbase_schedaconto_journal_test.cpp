@@ -3,11 +3,11 @@
 #include "korapp/doppiaba/journal/journaltransactions.h"
 #include "korapp/contbase/selection/schedaconto_parametri.h"
 #include "korapp/doppiaba/contcassa.h"
-#include "system/lavoroparallelo.h"
 #include "tests/korapp/contbase/selection/accountingcalctestsupport.h"
 #include "tests/korapp/doppiaba/journal/journaltestsupport.h"
 #include "tests/korapp/doppiaba/contcassatestsupport.h"
 #include "tests/korapp/doppiaba/contdoppiatestsupport.h"
+#include "tests/support/partidiprova.h"
 
 #include <QStringList>
 
@@ -17,6 +17,7 @@ namespace {
 
 using J = JournalTransactions;
 using journaltest::Colonna;
+using journaltest::TestoRighe;
 
 const QString kMessaggioSaldo =
     QStringLiteral("Account balance and account card total don't match: Recheck accounting "
@@ -33,6 +34,21 @@ protected:
         strumenti.messaggi.ClearList(true);
         doc.app->datiBaseConta.codiciIvaModificati = false;
         return doc.app->CreaSchedaContoTabella(params);
+    }
+    // The cards of every account of the document.
+    SchedaConto_Parametri TuttiIConti() const
+    {
+        SchedaConto_Parametri params;
+        const RigaList &conti = doc.Tabella(ContBase::ID_TAB_CONTI)->GetRighe();
+        for (int i = 0; i < conti.Count(); ++i) {
+            const QString id = conti.At(i).CampoDatiGetString(1011);
+            if (id.isEmpty())
+                continue;
+            ContCampo voce;
+            voce.SetValore(1, id);
+            params.listaConti.lista.Aggiungi(voce);
+        }
+        return params;
     }
     // Balance of account 1000 as an edit without recalculation leaves it.
     void CambiaSaldo(const QString &saldo)
@@ -139,16 +155,7 @@ TEST_F(SchedaContoJournal, a_changed_account_balance_asks_for_a_recheck)
 
 TEST_F(SchedaContoJournal, all_accounts_agree_with_their_cards)
 {
-    SchedaConto_Parametri params;
-    const RigaList &conti = doc.Tabella(ContBase::ID_TAB_CONTI)->GetRighe();
-    for (int i = 0; i < conti.Count(); ++i) {
-        const QString id = conti.At(i).CampoDatiGetString(1011);
-        if (id.isEmpty())
-            continue;
-        ContCampo voce;
-        voce.SetValore(1, id);
-        params.listaConti.lista.Aggiungi(voce);
-    }
+    SchedaConto_Parametri params = TuttiIConti();
     strumenti.messaggi.ClearList(true);
 
     KDTabDati *tabella = doc.app->CreaSchedeConti(params);
@@ -160,69 +167,20 @@ TEST_F(SchedaContoJournal, all_accounts_agree_with_their_cards)
     EXPECT_GT(Colonna(tabella->GetRighe(), 3).count(QStringLiteral("SECTION_HEADER")), 3);
 }
 
-// Every row of the table, its attributes and all its fields, as text.
-QStringList Righe(const KDTabDati &tabella)
-{
-    const auto campi = [](const ContCampo &mappa) {
-        QString testo;
-        for (const ContCampo::Voce &voce : mappa.Voci())
-            testo += QStringLiteral("|%1=%2").arg(voce.colonna).arg(voce.testo);
-        return testo;
-    };
-    QStringList righe;
-    const RigaList &lista = tabella.GetRighe();
-    for (int i = 0; i < lista.Count(); ++i) {
-        const TipoRiga &riga = lista.At(i);
-        righe.append(QStringLiteral("%1 %2 %3 %4 %5")
-                         .arg(riga.id)
-                         .arg(riga.tipoRiga)
-                         .arg(riga.stile)
-                         .arg(riga.protezione)
-                         .arg(riga.interruzionePagina)
-                     + campi(riga.campiDati) + QStringLiteral(" s") + campi(riga.CampiSecondari())
-                     + QStringLiteral(" y") + campi(riga.CampiSistema()));
-    }
-    return righe;
-}
-
 // The cards' rows are finished side by side in parts: cut into parts of a
 // row, every field of every card is the one of a single part.
 TEST_F(SchedaContoJournal, the_cards_made_in_parts_of_a_row_are_those_made_at_once)
 {
-    SchedaConto_Parametri params;
-    const RigaList &conti = doc.Tabella(ContBase::ID_TAB_CONTI)->GetRighe();
-    for (int i = 0; i < conti.Count(); ++i) {
-        const QString id = conti.At(i).CampoDatiGetString(1011);
-        if (id.isEmpty())
-            continue;
-        ContCampo voce;
-        voce.SetValore(1, id);
-        params.listaConti.lista.Aggiungi(voce);
-    }
-    struct Parti
-    {
-        explicit Parti(int thread)
-        {
-            LavoroParallelo::threadDiProva = thread;
-            LavoroParallelo::minimoDiProva = thread > 1 ? 1 : 0;
-        }
-        ~Parti()
-        {
-            LavoroParallelo::threadDiProva = 0;
-            LavoroParallelo::minimoDiProva = 0;
-        }
-        Parti(const Parti &) = delete;
-        Parti &operator=(const Parti &) = delete;
-    };
+    SchedaConto_Parametri params = TuttiIConti();
     const auto schede = [&](int thread) {
-        const Parti parti(thread);
-        return Righe(*doc.app->CreaSchedeConti(params));
+        const PartiDiProva parti(thread);
+        return TestoRighe(doc.app->CreaSchedeConti(params)->GetRighe());
     };
     const auto scheda = [&](int thread) {
-        const Parti parti(thread);
+        const PartiDiProva parti(thread);
         SchedaConto_Parametri una;
         una.csConto = QStringLiteral("1000");
-        return Righe(*Scheda(una));
+        return TestoRighe(Scheda(una)->GetRighe());
     };
 
     const QStringList tutteUnaParte = schede(1);

@@ -67,6 +67,24 @@ QString Voci(ContCampo campi)
     return voci.join(QLatin1Char(';'));
 }
 
+QStringList TestoRighe(const RigaList &righe)
+{
+    QStringList testi;
+    for (int i = 0; i < righe.Count(); ++i) {
+        const TipoRiga &riga = righe.At(i);
+        testi.append(QStringLiteral("%1 %2 %3 %4 %5 |%6 s|%7 y|%8")
+                         .arg(riga.id)
+                         .arg(riga.tipoRiga)
+                         .arg(riga.stile)
+                         .arg(riga.protezione)
+                         .arg(riga.interruzionePagina)
+                         .arg(Voci(riga.campiDati),
+                              Voci(riga.CampiSecondari()),
+                              Voci(riga.CampiSistema())));
+    }
+    return testi;
+}
+
 QStringList Colonna(const RigaList &righe, int ncd)
 {
     QStringList valori;

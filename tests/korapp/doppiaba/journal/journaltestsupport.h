@@ -47,6 +47,9 @@ struct DocDoppia : contdoppiatest::DocumentoDoppia
 // A map's entries as "column=text" joined by ";", read from a copy, which
 // leaves the map's own form alone.
 QString Voci(ContCampo campi);
+// Every row with its attributes and all its fields (data " s" secondary
+// " y" system, each as Voci after "|"), in order.
+QStringList TestoRighe(const RigaList &righe);
 // The field of every row, in order.
 QStringList Colonna(const RigaList &righe, int ncd);
 // The rows whose field holds the value.

@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <utility>
@@ -298,36 +299,38 @@ KDTabDati *ContBase::CreaSchedaConto(SchedaConto_Parametri &params, KDTabDati *t
     // unless the second currency still adds to every row: the block kept for
     // a row's fields is freed in time for the next row to take it.
     const bool conDivisa2 = divise && !datiBaseConta.divisa2.isEmpty();
+    // The period rows are one run of the card's rows, cut into parts: the
+    // parts together completed the rows from primo to fine.
     struct Completate
     {
         std::mutex mutex;
-        std::vector<std::pair<int, int>> intervalli;
+        int primo = std::numeric_limits<int>::max();
+        int fine = 0;
+        int righe = 0;
         bool conMovimento = false;
     } completate;
     richiesta.rowFinisher = [&]() -> std::function<void(int, TipoRiga &)> {
         // A part's own contra-account texts; its rows and whether one has a
-        // movement are handed over when it ends, into the place it took
-        // first (nothing is allocated then).
+        // movement are handed over when it ends.
         struct Parte
         {
             explicit Parte(Completate &dove)
                 : completate(dove)
-            {
-                const std::lock_guard<std::mutex> guardia(completate.mutex);
-                posto = completate.intervalli.size();
-                completate.intervalli.emplace_back(-1, -1);
-            }
+            {}
             ~Parte()
             {
+                if (primo < 0)
+                    return;
                 const std::lock_guard<std::mutex> guardia(completate.mutex);
-                completate.intervalli[posto] = {primo, ultimo + 1};
+                completate.primo = std::min(completate.primo, primo);
+                completate.fine = std::max(completate.fine, ultimo + 1);
+                completate.righe += ultimo + 1 - primo;
                 completate.conMovimento = completate.conMovimento || movimento;
             }
             Parte(const Parte &) = delete;
             Parte &operator=(const Parte &) = delete;
 
             Completate &completate;
-            size_t posto = 0;
             QHash<QString, QString> parentesi;
             int primo = -1;
             int ultimo = -1;
@@ -344,22 +347,14 @@ KDTabDati *ContBase::CreaSchedaConto(SchedaConto_Parametri &params, KDTabDati *t
         };
     };
     RigaList righe = AccountingCalc(journal).accountCard(richiesta);
-    std::vector<std::pair<int, int>> &intervalli = completate.intervalli;
-    intervalli.erase(
-        std::remove_if(intervalli.begin(),
-                       intervalli.end(),
-                       [](const std::pair<int, int> &intervallo) { return intervallo.first < 0; }),
-        intervalli.end());
-    std::sort(intervalli.begin(), intervalli.end());
+    Q_ASSERT(completate.righe == 0 || completate.fine - completate.primo == completate.righe);
     // The other rows, one by one, in order.
-    const auto perAltre = [&righe, &intervalli](const auto &fai) {
-        size_t k = 0;
+    const auto perAltre = [&righe, &completate](const auto &fai) {
         for (int i = 0; i < righe.Count(); ++i) {
-            if (k < intervalli.size() && i == intervalli[k].first) {
-                i = intervalli[k++].second - 1;
-                continue;
-            }
-            fai(righe.At(i));
+            if (i == completate.primo)
+                i = completate.fine - 1;
+            else
+                fai(righe.At(i));
         }
     };
     QHash<QString, QString> parentesi;

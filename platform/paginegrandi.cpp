@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <unistd.h>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -20,20 +21,33 @@ const char kTunable[] = "glibc.malloc.hugetlb";
 
 constexpr uintptr_t kPaginaGrande = uintptr_t(2) << 20;
 
+// The first line of a small file, without its line end; empty when
+// unreadable.
+std::string PrimaRiga(const std::string &percorso)
+{
+    FILE *file = std::fopen(percorso.c_str(), "r");
+    if (!file)
+        return std::string();
+    char riga[512] = {};
+    const bool letta = std::fgets(riga, sizeof riga, file) != nullptr;
+    std::fclose(file);
+    if (!letta)
+        return std::string();
+    std::string testo(riga);
+    while (!testo.empty() && (testo.back() == '\n' || testo.back() == '\r'))
+        testo.pop_back();
+    return testo;
+}
+
 // The system's huge-page mode, the word in brackets of its setting
 // ("always", "madvise", "never"); empty when unreadable, which means no
 // support.
 std::string ModoDelSistema()
 {
-    FILE *file = std::fopen("/sys/kernel/mm/transparent_hugepage/enabled", "r");
-    if (!file)
-        return std::string();
-    char riga[128] = {};
-    const bool letta = std::fgets(riga, sizeof riga, file) != nullptr;
-    std::fclose(file);
-    const char *aperta = letta ? std::strchr(riga, '[') : nullptr;
-    const char *chiusa = aperta ? std::strchr(aperta, ']') : nullptr;
-    return chiusa ? std::string(aperta + 1, chiusa) : std::string();
+    const std::string riga = PrimaRiga("/sys/kernel/mm/transparent_hugepage/enabled");
+    const size_t aperta = riga.find('[');
+    const size_t chiusa = aperta == std::string::npos ? aperta : riga.find(']', aperta);
+    return chiusa == std::string::npos ? std::string() : riga.substr(aperta + 1, chiusa - aperta - 1);
 }
 
 // The system gives huge pages at least to regions that ask for them.
@@ -53,12 +67,14 @@ bool DecisaDaiTunables()
 #if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
 // Whether a heap marks its room for huge pages: not when switched off, when
 // the tunables decide them or when the system gives them to every region
-// anyway.
+// anyway; where free memory goes back to the host, only when asked for.
 bool MarcaturaConcessa()
 {
     const char *scelta = std::getenv("KORVEL_HUGEPAGES");
-    return !(scelta && std::strcmp(scelta, "0") == 0) && !DecisaDaiTunables()
-           && ModoDelSistema() == "madvise";
+    if ((scelta && std::strcmp(scelta, "0") == 0) || DecisaDaiTunables()
+        || ModoDelSistema() != "madvise")
+        return false;
+    return (scelta && std::strcmp(scelta, "regions") == 0) || !MemoriaLiberaResaAllOspite("/sys");
 }
 
 // As MarcaturaConcessa, read once: for the heaps of the threads that take
@@ -114,6 +130,34 @@ void *ConPagineGrandiAvanti(void *blocco, size_t dimensione)
 #endif
 
 } // namespace
+
+bool MemoriaLiberaResaAllOspite(const std::string &sysfs)
+{
+    // Virtio devices of type 5 (the memory balloon) with feature 5, free
+    // page reporting, agreed with the host: the feature text is one digit per
+    // bit, from bit 0.
+    constexpr char kPallone[] = "0x0005";
+    constexpr size_t kBitReporting = 5;
+    const std::string cartella = sysfs + "/bus/virtio/devices";
+    DIR *elenco = opendir(cartella.c_str());
+    if (!elenco)
+        return false;
+    bool resa = false;
+    while (const dirent *voce = readdir(elenco)) {
+        if (voce->d_name[0] == '.')
+            continue;
+        const std::string dispositivo = cartella + '/' + voce->d_name;
+        if (PrimaRiga(dispositivo + "/device") != kPallone)
+            continue;
+        const std::string funzioni = PrimaRiga(dispositivo + "/features");
+        if (funzioni.size() > kBitReporting && funzioni[kBitReporting] == '1') {
+            resa = true;
+            break;
+        }
+    }
+    closedir(elenco);
+    return resa;
+}
 
 std::string TunablesConPagineGrandi(const char *attuale)
 {

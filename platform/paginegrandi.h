@@ -14,6 +14,15 @@ namespace korvel {
 // asked for; empty when `attuale` already decides them.
 std::string TunablesConPagineGrandi(const char *attuale);
 
+// Whether the system under `sysfs` (the kernel's "/sys") gives free memory
+// back to the host it runs on, as a virtual machine's memory balloon with
+// free page reporting does. Such a system reports free blocks of a huge page
+// and more: a huge page taken later mostly lands on memory the host gives
+// again, 4 KiB at a time, at its first touch, which there costs several
+// times the faults of small pages. The program's own regions are then left
+// in small pages unless KORVEL_HUGEPAGES=regions asks for them.
+bool MemoriaLiberaResaAllOspite(const std::string &sysfs);
+
 // With KORVEL_HUGEPAGES=1, runs this program again with huge pages asked for
 // and does not return, unless they are decided already, not offered by the
 // system, the program runs under valgrind, or the new start fails: then, and
@@ -26,9 +35,10 @@ bool RiavviaConPagineGrandi(char **argv);
 // keeps it from then on. Each 2 MiB of the room touched later costs one
 // page fault instead of 512. Sets the allocator's mapping and trim
 // thresholds to 32 and 64 MiB, the sizes they reach by themselves once a
-// thread's heap is prepared. Nothing is done with KORVEL_HUGEPAGES=0, or when
-// the allocator's tunables decide huge pages already; false when nothing was
-// asked.
+// thread's heap is prepared. Nothing is done with KORVEL_HUGEPAGES=0, when
+// the allocator's tunables decide huge pages already, or where free memory
+// goes back to the host (MemoriaLiberaResaAllOspite) and KORVEL_HUGEPAGES is
+// not "regions"; false when nothing was asked.
 bool RiservaHeapConPagineGrandi(size_t byte);
 
 // Makes the calling thread's heap grow at once by about that many bytes,
@@ -44,13 +54,15 @@ void PreparaHeapThread(size_t byte);
 // As PreparaHeapThread, with the room made given its memory pages at once,
 // in one call: a heap filled a page at a time takes a page fault at the
 // first touch of each. Where the system gives huge pages to regions that
-// ask for them, and KORVEL_HUGEPAGES is not 0, the heap is marked for them
-// a stride ahead of its top, so that the pages are given mostly as huge ones.
+// ask for them and PagineGrandiSuRichiesta holds, the heap is marked for
+// them a stride ahead of its top, so that the pages are given mostly as huge
+// ones.
 void PreparaHeapConPagine(size_t byte);
 
 // Regions of the program's own are marked for huge pages: the system gives
-// them only on request, and neither KORVEL_HUGEPAGES=0 nor the allocator's
-// tunables decide otherwise. Read once.
+// them only on request, neither KORVEL_HUGEPAGES=0 nor the allocator's
+// tunables decide otherwise, and free memory stays with the system or
+// KORVEL_HUGEPAGES=regions asks for them all the same. Read once.
 bool PagineGrandiSuRichiesta();
 
 } // namespace korvel

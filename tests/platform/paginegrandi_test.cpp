@@ -4,10 +4,12 @@
 
 #include "tests/support/qstringprinter.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +54,71 @@ INSTANTIATE_TEST_SUITE_P(Casi, Tunables, ::testing::ValuesIn(kTunables),
                          [](const ::testing::TestParamInfo<TunablesCase> &info) {
                              return std::string(info.param.nome);
                          });
+
+struct OspiteCase
+{
+    const char *nome;
+    bool virtio; // the system has the virtio bus
+    // Each device as "name type features"; features may be left out.
+    std::vector<const char *> dispositivi;
+    bool resa;
+};
+
+class Ospite : public ::testing::TestWithParam<OspiteCase>
+{};
+
+void Scrivi(const QString &percorso, const QByteArray &testo)
+{
+    QFile file(percorso);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << percorso.toStdString();
+    file.write(testo);
+}
+
+// A system tree with the virtio devices of the case: the memory balloon
+// (type 0x0005) gives free memory back to the host with feature bit 5.
+TEST_P(Ospite, free_memory_goes_back_to_the_host_only_through_a_balloon_that_reports_it)
+{
+    const OspiteCase &c = GetParam();
+    QTemporaryDir sysfs;
+    ASSERT_TRUE(sysfs.isValid());
+    if (c.virtio) {
+        ASSERT_TRUE(QDir().mkpath(sysfs.filePath(QStringLiteral("bus/virtio/devices"))));
+    }
+    for (const char *descrizione : c.dispositivi) {
+        const QStringList parti = QString::fromLatin1(descrizione).split(QLatin1Char(' '));
+        ASSERT_GE(parti.size(), 2);
+        const QString cartella = sysfs.filePath(QStringLiteral("bus/virtio/devices/") + parti[0]);
+        ASSERT_TRUE(QDir().mkpath(cartella));
+        Scrivi(cartella + QStringLiteral("/device"), parti[1].toLatin1() + '\n');
+        if (parti.size() > 2)
+            Scrivi(cartella + QStringLiteral("/features"), parti[2].toLatin1() + '\n');
+    }
+    EXPECT_EQ(korvel::MemoriaLiberaResaAllOspite(sysfs.path().toStdString()), c.resa);
+}
+
+const OspiteCase kOspite[] = {
+    {"no_virtio", false, {}, false},
+    {"no_devices", true, {}, false},
+    {"reporting_balloon", true, {"virtio0 0x0005 0110010100000000"}, true},
+    {"balloon_without_reporting", true, {"virtio0 0x0005 0110000100000000"}, false},
+    {"balloon_without_features", true, {"virtio0 0x0005"}, false},
+    {"features_too_short", true, {"virtio0 0x0005 01100"}, false},
+    {"other_device_with_bit_5", true, {"virtio0 0x0001 0000010000000000"}, false},
+    {"balloon_among_others",
+     true,
+     {"virtio0 0x0001 1111111111111111", "virtio1 0x0002 0000000000000000", "virtio2 0x0005 0000010000000000"},
+     true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Casi, Ospite, ::testing::ValuesIn(kOspite),
+                         [](const ::testing::TestParamInfo<OspiteCase> &info) {
+                             return std::string(info.param.nome);
+                         });
+
+bool ResaAllOspiteQui()
+{
+    return korvel::MemoriaLiberaResaAllOspite("/sys");
+}
 
 long PageFaultDelThread()
 {
@@ -109,6 +176,11 @@ TEST(PagineGrandi, a_thread_heap_prepared_batch_after_batch_stays_marked_for_hug
     if (!RiempiePagineSuRichiesta() || !ModoDelSistema().contains("[madvise]")
         || qgetenv("KORVEL_HUGEPAGES") == "0" || qEnvironmentVariableIsSet("GLIBC_TUNABLES"))
         GTEST_SKIP() << "huge pages are not asked for by regions here";
+    // Asked for also where free memory goes back to the host; read once per
+    // process, so this holds where the test runs in a process of its own.
+    qputenv("KORVEL_HUGEPAGES", "regions");
+    if (!korvel::PagineGrandiSuRichiesta())
+        GTEST_SKIP() << "the choice was read before in this process";
     constexpr int kLotti = 10;
     constexpr size_t kByteLotto = 2200000;
     constexpr int kBlocchi = 2000;
@@ -203,7 +275,8 @@ class RiservaHeap : public ::testing::TestWithParam<RiservaCase>
 
 // The probe takes 300 MiB from its heap, returns it and takes it again,
 // saying each time whether its last block lies in memory marked for huge
-// pages: the room is marked from the start and kept once returned.
+// pages: the room is marked from the start and kept once returned. Where
+// free memory goes back to the host it is marked only when asked for.
 TEST_P(RiservaHeap, a_program_on_one_or_two_processors_has_its_heap_marked_for_huge_pages)
 {
     const RiservaCase &c = GetParam();
@@ -215,7 +288,9 @@ TEST_P(RiservaHeap, a_program_on_one_or_two_processors_has_its_heap_marked_for_h
     QList<QPair<QString, QString>> ambiente;
     if (c.variabile)
         ambiente.append({QString::fromLatin1(c.variabile), QString::fromLatin1(c.valore)});
-    const QString atteso = c.marcata ? QStringLiteral("hg") : QStringLiteral("4k");
+    const bool chieste = c.valore && std::strcmp(c.valore, "regions") == 0;
+    const bool marcata = c.marcata && (chieste || !ResaAllOspiteQui());
+    const QString atteso = marcata ? QStringLiteral("hg") : QStringLiteral("4k");
     EXPECT_EQ(Esegui({QStringLiteral("--heap")}, ambiente, kTogli), QStringList({atteso, atteso}));
 }
 
@@ -223,6 +298,9 @@ const RiservaCase kRiserva[] = {
     {"one_processor", 1, nullptr, nullptr, true},
     {"two_processors", 2, nullptr, nullptr, true},
     {"three_processors", 3, nullptr, nullptr, false},
+    {"asked_for_on_one", 1, "KORVEL_HUGEPAGES", "regions", true},
+    {"asked_for_on_two", 2, "KORVEL_HUGEPAGES", "regions", true},
+    {"asked_for_on_three", 3, "KORVEL_HUGEPAGES", "regions", false},
     {"switched_off", 1, "KORVEL_HUGEPAGES", "0", false},
     {"decided_by_the_tunables", 1, "GLIBC_TUNABLES", "glibc.malloc.hugetlb=0", false},
 };
@@ -245,7 +323,9 @@ TEST(PagineGrandi, the_marked_heap_room_holds_no_small_pages)
     // Before, the room's pieces left about 31 small pages in it (124 KiB).
     // Taking the block writes the heap's new top inside the room: a huge page
     // where the system has one free, else one small page.
-    const QStringList righe = Esegui({QStringLiteral("--piccole")}, {}, kTogli);
+    const QStringList righe = Esegui({QStringLiteral("--piccole")},
+                                     {{QStringLiteral("KORVEL_HUGEPAGES"), QStringLiteral("regions")}},
+                                     kTogli);
     ASSERT_EQ(righe.size(), 1) << righe.join(QLatin1Char('|')).toStdString();
     const QStringList parti = righe.first().split(QLatin1Char(' '));
     ASSERT_EQ(parti.size(), 2) << righe.first().toStdString();

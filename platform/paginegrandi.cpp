@@ -47,7 +47,8 @@ std::string ModoDelSistema()
     const std::string riga = PrimaRiga("/sys/kernel/mm/transparent_hugepage/enabled");
     const size_t aperta = riga.find('[');
     const size_t chiusa = aperta == std::string::npos ? aperta : riga.find(']', aperta);
-    return chiusa == std::string::npos ? std::string() : riga.substr(aperta + 1, chiusa - aperta - 1);
+    return chiusa == std::string::npos ? std::string()
+                                       : riga.substr(aperta + 1, chiusa - aperta - 1);
 }
 
 // The system gives huge pages at least to regions that ask for them.

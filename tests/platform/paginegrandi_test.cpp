@@ -106,7 +106,9 @@ const OspiteCase kOspite[] = {
     {"other_device_with_bit_5", true, {"virtio0 0x0001 0000010000000000"}, false},
     {"balloon_among_others",
      true,
-     {"virtio0 0x0001 1111111111111111", "virtio1 0x0002 0000000000000000", "virtio2 0x0005 0000010000000000"},
+     {"virtio0 0x0001 1111111111111111",
+      "virtio1 0x0002 0000000000000000",
+      "virtio2 0x0005 0000010000000000"},
      true},
 };
 
@@ -323,9 +325,10 @@ TEST(PagineGrandi, the_marked_heap_room_holds_no_small_pages)
     // Before, the room's pieces left about 31 small pages in it (124 KiB).
     // Taking the block writes the heap's new top inside the room: a huge page
     // where the system has one free, else one small page.
-    const QStringList righe = Esegui({QStringLiteral("--piccole")},
-                                     {{QStringLiteral("KORVEL_HUGEPAGES"), QStringLiteral("regions")}},
-                                     kTogli);
+    const QStringList righe =
+        Esegui({QStringLiteral("--piccole")},
+               {{QStringLiteral("KORVEL_HUGEPAGES"), QStringLiteral("regions")}},
+               kTogli);
     ASSERT_EQ(righe.size(), 1) << righe.join(QLatin1Char('|')).toStdString();
     const QStringList parti = righe.first().split(QLatin1Char(' '));
     ASSERT_EQ(parti.size(), 2) << righe.first().toStdString();

@@ -25,6 +25,15 @@
 
 namespace {
 
+// This process asks huge pages for its regions also where free memory goes
+// back to the host, before any test reads the choice (once per process); the
+// probe's runs take the variable out and set their own.
+const bool kRegioniChieste = [] {
+    if (!qEnvironmentVariableIsSet("KORVEL_HUGEPAGES"))
+        qputenv("KORVEL_HUGEPAGES", "regions");
+    return true;
+}();
+
 struct TunablesCase
 {
     const char *nome;
@@ -178,11 +187,8 @@ TEST(PagineGrandi, a_thread_heap_prepared_batch_after_batch_stays_marked_for_hug
     if (!RiempiePagineSuRichiesta() || !ModoDelSistema().contains("[madvise]")
         || qgetenv("KORVEL_HUGEPAGES") == "0" || qEnvironmentVariableIsSet("GLIBC_TUNABLES"))
         GTEST_SKIP() << "huge pages are not asked for by regions here";
-    // Asked for also where free memory goes back to the host; read once per
-    // process, so this holds where the test runs in a process of its own.
-    qputenv("KORVEL_HUGEPAGES", "regions");
     if (!korvel::PagineGrandiSuRichiesta())
-        GTEST_SKIP() << "the choice was read before in this process";
+        GTEST_SKIP() << "the choice was made otherwise in this process";
     constexpr int kLotti = 10;
     constexpr size_t kByteLotto = 2200000;
     constexpr int kBlocchi = 2000;

@@ -154,12 +154,7 @@ TEST_P(AggiornaIntestazioneSchedaDivise, heads_the_currency_columns_for_one_acco
     const auto cartella = contdoppiatest::CreaDocDueDivise();
     KDTabDati *tabella = cartella->GetDataUnit(ContBase::ID_TAB_SCHEDACONTO);
     ASSERT_NE(tabella, nullptr);
-    SchedaConto_Parametri params;
-    for (const QString &conto : caso.conti) {
-        ContCampo voce;
-        voce.SetValore(1, conto);
-        params.listaConti.lista.Aggiungi(voce);
-    }
+    SchedaConto_Parametri params = journaltest::SchedeDiConti(caso.conti);
     params.csConto = QString::fromLatin1(caso.conto);
 
     App(cartella.get())->AggiornaIntestazioneScheda(params, tabella);
@@ -260,16 +255,8 @@ TEST_F(SchedaContoDueDivise, equal_balances_of_a_row_are_one_text)
 TEST_F(SchedaContoDueDivise, every_account_agrees_with_its_card)
 {
     ASSERT_NE(app, nullptr);
-    SchedaConto_Parametri params;
-    const RigaList &conti = app->GetTabellaConti(ContBase::ID_TAB_CONTI)->GetRighe();
-    for (int i = 0; i < conti.Count(); ++i) {
-        const QString id = conti.At(i).CampoDatiGetString(1011);
-        if (id.isEmpty())
-            continue;
-        ContCampo voce;
-        voce.SetValore(1, id);
-        params.listaConti.lista.Aggiungi(voce);
-    }
+    SchedaConto_Parametri params = journaltest::SchedeDiConti(
+        journaltest::CodiciConti(app->GetTabellaConti(ContBase::ID_TAB_CONTI)->GetRighe()));
 
     app->CreaSchedeConti(params);
 
@@ -283,13 +270,8 @@ TEST_F(SchedaContoDueDivise, every_account_agrees_with_its_card)
 TEST_F(SchedaContoDueDivise, the_cards_made_in_parts_of_a_row_are_those_made_at_once)
 {
     ASSERT_NE(app, nullptr);
-    QStringList conti;
-    const RigaList &tabellaConti = app->GetTabellaConti(ContBase::ID_TAB_CONTI)->GetRighe();
-    for (int i = 0; i < tabellaConti.Count(); ++i) {
-        const QString id = tabellaConti.At(i).CampoDatiGetString(1011);
-        if (!id.isEmpty())
-            conti.append(id);
-    }
+    const QStringList conti =
+        journaltest::CodiciConti(app->GetTabellaConti(ContBase::ID_TAB_CONTI)->GetRighe());
     ASSERT_GE(conti.size(), 5);
     app->datiBaseConta.arrotondaDivisa2 = CArrotonda(2, CArrotonda::ARROT_HALF_UP);
     for (const char *divisa2 : {"", "GBP"}) {

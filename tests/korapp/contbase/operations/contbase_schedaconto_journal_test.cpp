@@ -38,17 +38,8 @@ protected:
     // The cards of every account of the document.
     SchedaConto_Parametri TuttiIConti() const
     {
-        SchedaConto_Parametri params;
-        const RigaList &conti = doc.Tabella(ContBase::ID_TAB_CONTI)->GetRighe();
-        for (int i = 0; i < conti.Count(); ++i) {
-            const QString id = conti.At(i).CampoDatiGetString(1011);
-            if (id.isEmpty())
-                continue;
-            ContCampo voce;
-            voce.SetValore(1, id);
-            params.listaConti.lista.Aggiungi(voce);
-        }
-        return params;
+        return journaltest::SchedeDiConti(
+            journaltest::CodiciConti(doc.Tabella(ContBase::ID_TAB_CONTI)->GetRighe()));
     }
     // Balance of account 1000 as an edit without recalculation leaves it.
     void CambiaSaldo(const QString &saldo)

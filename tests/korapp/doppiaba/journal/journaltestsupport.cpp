@@ -3,6 +3,7 @@
 #include "base/document/parametrinuovacartella.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/tiporiga.h"
+#include "korapp/contbase/selection/schedaconto_parametri.h"
 #include "system/carrotonda.h"
 #include "tests/support/testenvironment.h"
 
@@ -83,6 +84,28 @@ QStringList TestoRighe(const RigaList &righe)
                               Voci(riga.CampiSistema())));
     }
     return testi;
+}
+
+QStringList CodiciConti(const RigaList &conti)
+{
+    QStringList codici;
+    for (int i = 0; i < conti.Count(); ++i) {
+        const QString id = conti.At(i).CampoDatiGetString(1011);
+        if (!id.isEmpty())
+            codici.append(id);
+    }
+    return codici;
+}
+
+SchedaConto_Parametri SchedeDiConti(const QStringList &codici)
+{
+    SchedaConto_Parametri params;
+    for (const QString &codice : codici) {
+        ContCampo voce;
+        voce.SetValore(1, codice);
+        params.listaConti.lista.Aggiungi(voce);
+    }
+    return params;
 }
 
 QStringList Colonna(const RigaList &righe, int ncd)

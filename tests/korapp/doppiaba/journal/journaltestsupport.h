@@ -22,6 +22,8 @@
 #include <utility>
 #include <vector>
 
+class SchedaConto_Parametri;
+
 // Double-entry documents and journals for the journal tests.
 namespace journaltest {
 
@@ -50,6 +52,11 @@ QString Voci(ContCampo campi);
 // Every row with its attributes and all its fields (data " s" secondary
 // " y" system, each as Voci after "|"), in order.
 QStringList TestoRighe(const RigaList &righe);
+// The codes (column 1011) of the accounts table's rows that have one, in
+// order.
+QStringList CodiciConti(const RigaList &conti);
+// Card parameters that ask for the cards of those accounts, in order.
+SchedaConto_Parametri SchedeDiConti(const QStringList &codici);
 // The field of every row, in order.
 QStringList Colonna(const RigaList &righe, int ncd);
 // The rows whose field holds the value.

@@ -78,8 +78,9 @@ bool MarcaturaConcessa()
     return (scelta && std::strcmp(scelta, "regions") == 0) || !MemoriaLiberaResaAllOspite("/sys");
 }
 
-// As MarcaturaConcessa, read once: for the heaps of the threads that take
-// their pages at once, batch after batch.
+// As MarcaturaConcessa, read once (the system's files and the environment,
+// before main and in each heap after): for the first heap's room and the
+// heaps of the threads that take their pages at once, batch after batch.
 bool PagineGrandiPerThread()
 {
     static const bool si = MarcaturaConcessa();
@@ -209,7 +210,7 @@ bool RiavviaConPagineGrandi(char **argv)
 bool RiservaHeapConPagineGrandi(size_t byte)
 {
 #if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
-    if (byte == 0 || !MarcaturaConcessa())
+    if (byte == 0 || !PagineGrandiPerThread())
         return false;
     // The room is taken from the heap's top in pieces and marked. The
     // thresholds are those the allocator reaches by itself once a thread's

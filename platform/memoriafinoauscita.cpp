@@ -11,6 +11,7 @@ namespace korvel {
 std::atomic<uintptr_t> MemoriaFinoAUscita::s_inizio{0};
 std::atomic<size_t> MemoriaFinoAUscita::s_dimensione{0};
 std::atomic<size_t> MemoriaFinoAUscita::s_usati{0};
+std::atomic<size_t> MemoriaFinoAUscita::s_bytePezzo{kBytePezzoInPagineGrandi};
 std::atomic<int> MemoriaFinoAUscita::s_ambiti{0};
 __thread char *MemoriaFinoAUscita::t_libero = nullptr;
 __thread char *MemoriaFinoAUscita::t_fine = nullptr;
@@ -40,6 +41,9 @@ bool MemoriaFinoAUscita::Consenti(size_t byteMassimi)
     if (PagineGrandiSuRichiesta())
         madvise(reinterpret_cast<void *>(inizio), dimensione, MADV_HUGEPAGE);
 #endif
+    s_bytePezzo.store(RegioniInPaginePiccole() ? kBytePezzoInPaginePiccole
+                                               : kBytePezzoInPagineGrandi,
+                      std::memory_order_relaxed);
     s_inizio.store(inizio, std::memory_order_relaxed);
     s_dimensione.store(dimensione, std::memory_order_release);
     return true;
@@ -73,18 +77,20 @@ void *MemoriaFinoAUscita::PrendiDaNuovoPezzo(size_t byte)
 {
     // A large piece comes from the heap, and the chunk's rest stays for
     // smaller ones.
-    if (byte > kBytePezzo / 8)
+    if (byte > kBytePresaMassima)
         return nullptr;
     // Once the room is used up, the count is only read.
     const size_t dimensione = s_dimensione.load(std::memory_order_acquire);
     if (s_usati.load(std::memory_order_relaxed) >= dimensione)
         return nullptr;
-    const size_t usati = s_usati.fetch_add(kBytePezzo, std::memory_order_relaxed);
+    // The room's size is a multiple of either chunk size.
+    const size_t bytePezzo = s_bytePezzo.load(std::memory_order_relaxed);
+    const size_t usati = s_usati.fetch_add(bytePezzo, std::memory_order_relaxed);
     if (usati >= dimensione)
         return nullptr;
     char *pezzo = reinterpret_cast<char *>(s_inizio.load(std::memory_order_relaxed) + usati);
     t_libero = pezzo + byte;
-    t_fine = pezzo + kBytePezzo;
+    t_fine = pezzo + bytePezzo;
     return pezzo;
 }
 

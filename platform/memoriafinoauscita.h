@@ -65,10 +65,16 @@ public:
 
     static constexpr size_t kByteMassimi = size_t(256) << 20;
     static constexpr size_t kAllineamento = 16;
-    // Chunks given to one thread at a time, in turn from the room's start,
-    // so that the threads' chunks share its huge pages; pieces above an
-    // eighth of one come from the heap.
-    static constexpr size_t kBytePezzo = size_t(256) << 10;
+    // Pieces larger than this that the chunk under way cannot hold come
+    // from the heap, not from a new chunk.
+    static constexpr size_t kBytePresaMassima = size_t(32) << 10;
+    // Chunks are given to one thread at a time, in turn from the room's
+    // start. In huge pages, chunks of a fraction of one let the threads share
+    // them. In small pages, a chunk spans the 2 MiB one page table maps:
+    // threads that fault in pages under the same table wait for each other
+    // on its lock.
+    static constexpr size_t kBytePezzoInPagineGrandi = size_t(256) << 10;
+    static constexpr size_t kBytePezzoInPaginePiccole = size_t(2) << 20;
 
 private:
     static void *PrendiDaNuovoPezzo(size_t byte);
@@ -77,6 +83,7 @@ private:
     static std::atomic<uintptr_t> s_inizio;
     static std::atomic<size_t> s_dimensione;
     static std::atomic<size_t> s_usati;
+    static std::atomic<size_t> s_bytePezzo;
     static std::atomic<int> s_ambiti;
     // The calling thread's chunk: its free part. Plain per-thread words,
     // read without the call a thread_local object may take.

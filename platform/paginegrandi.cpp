@@ -277,6 +277,12 @@ bool PagineGrandiSuRichiesta()
 #endif
 }
 
+bool RegioniInPaginePiccole()
+{
+    static const bool si = !PagineGrandiSuRichiesta() && ModoDelSistema() != "always";
+    return si;
+}
+
 void PreparaHeapThread(size_t byte)
 {
 #if defined(__GLIBC__)

@@ -65,4 +65,9 @@ void PreparaHeapConPagine(size_t byte);
 // KORVEL_HUGEPAGES=regions asks for them all the same. Read once.
 bool PagineGrandiSuRichiesta();
 
+// The program's own regions get small pages: they are not marked
+// (PagineGrandiSuRichiesta) and the system does not give huge pages to every
+// region anyway. Read once.
+bool RegioniInPaginePiccole();
+
 } // namespace korvel

@@ -1,9 +1,12 @@
 #include "platform/memoriafinoauscita.h"
 
+#include "platform/paginegrandi.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <thread>
 #include <utility>
@@ -52,8 +55,10 @@ TEST(MemoriaFinoAUscita, pieces_only_while_reading_aligned_and_told_from_the_hea
             for (size_t j = 0; j < pezzi[i].second; ++j)
                 ASSERT_EQ(pezzi[i].first[j], char('a' + i)) << i << " " << j;
         }
-        // A large piece is the heap's.
-        EXPECT_EQ(MemoriaFinoAUscita::Prendi(MemoriaFinoAUscita::kBytePezzo), nullptr);
+        // A large piece is the heap's, unless the chunk under way holds it.
+        EXPECT_NE(MemoriaFinoAUscita::Prendi(MemoriaFinoAUscita::kBytePresaMassima), nullptr);
+        EXPECT_EQ(MemoriaFinoAUscita::Prendi(MemoriaFinoAUscita::kBytePezzoInPaginePiccole),
+                  nullptr);
         const std::unique_ptr<char, decltype(&std::free)> heap(static_cast<char *>(std::malloc(64)),
                                                                &std::free);
         EXPECT_FALSE(MemoriaFinoAUscita::Contiene(heap.get()));
@@ -85,12 +90,21 @@ TEST(MemoriaFinoAUscita, threads_cut_their_own_chunks)
     }
     for (std::thread &t : thread)
         t.join();
+    // In small pages, no 2 MiB a page table maps holds the pieces of two
+    // threads.
+    const bool piccole = korvel::RegioniInPaginePiccole();
+    std::map<uintptr_t, int> threadDelBlocco;
     for (int t = 0; t < kThread; ++t) {
         ASSERT_EQ(presi[t].size(), size_t(kPezzi)) << t;
         for (char *p : presi[t]) {
             ASSERT_TRUE(MemoriaFinoAUscita::Contiene(p));
             for (size_t j = 0; j < kByte; ++j)
                 ASSERT_EQ(p[j], char(t)) << "a piece written by two threads";
+            if (piccole) {
+                const int primo =
+                    threadDelBlocco.emplace(reinterpret_cast<uintptr_t>(p) >> 21, t).first->second;
+                ASSERT_EQ(primo, t) << "a page table shared by two threads' chunks";
+            }
         }
     }
 }

@@ -2,6 +2,8 @@
 
 #include "platform/paginegrandi.h"
 
+#include <algorithm>
+
 #if defined(__linux__)
 #include <sys/mman.h>
 #endif
@@ -15,6 +17,7 @@ std::atomic<size_t> MemoriaFinoAUscita::s_bytePezzo{kBytePezzoInPagineGrandi};
 std::atomic<int> MemoriaFinoAUscita::s_ambiti{0};
 __thread char *MemoriaFinoAUscita::t_libero = nullptr;
 __thread char *MemoriaFinoAUscita::t_fine = nullptr;
+__thread char *MemoriaFinoAUscita::t_fineChunk = nullptr;
 
 bool MemoriaFinoAUscita::Consenti(size_t byteMassimi)
 {
@@ -73,12 +76,29 @@ bool MemoriaFinoAUscita::InUso()
                   < s_dimensione.load(std::memory_order_acquire);
 }
 
+void MemoriaFinoAUscita::Popola(char *da, char *a)
+{
+#if defined(MADV_POPULATE_WRITE)
+    // Where the system cannot, the pages come at their first touch.
+    madvise(da, size_t(a - da), MADV_POPULATE_WRITE);
+#endif
+    t_fine = a;
+}
+
 void *MemoriaFinoAUscita::PrendiDaNuovoPezzo(size_t byte)
 {
     // A large piece comes from the heap, and the chunk's rest stays for
     // smaller ones.
     if (byte > kBytePresaMassima)
         return nullptr;
+    // The chunk under way goes on past the pages given so far.
+    if (byte <= size_t(t_fineChunk - t_libero)) {
+        char *const fine = t_fine + std::max(kBytePopolati, size_t(t_libero + byte - t_fine));
+        Popola(t_fine, std::min(fine, t_fineChunk));
+        char *const pezzo = t_libero;
+        t_libero = pezzo + byte;
+        return pezzo;
+    }
     // Once the room is used up, the count is only read.
     const size_t dimensione = s_dimensione.load(std::memory_order_acquire);
     if (s_usati.load(std::memory_order_relaxed) >= dimensione)
@@ -90,7 +110,12 @@ void *MemoriaFinoAUscita::PrendiDaNuovoPezzo(size_t byte)
         return nullptr;
     char *pezzo = reinterpret_cast<char *>(s_inizio.load(std::memory_order_relaxed) + usati);
     t_libero = pezzo + byte;
-    t_fine = pezzo + bytePezzo;
+    t_fineChunk = pezzo + bytePezzo;
+    t_fine = t_fineChunk;
+    if (bytePezzo == kBytePezzoInPaginePiccole) {
+        t_fine = pezzo;
+        Popola(pezzo, pezzo + kBytePopolati);
+    }
     return pezzo;
 }
 

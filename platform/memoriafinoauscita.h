@@ -75,9 +75,16 @@ public:
     // on its lock.
     static constexpr size_t kBytePezzoInPagineGrandi = size_t(256) << 10;
     static constexpr size_t kBytePezzoInPaginePiccole = size_t(2) << 20;
+    // In small pages a chunk's pages are given this many bytes at a time,
+    // in one call, ahead of the pieces: each page faulted in at its first
+    // touch would cost a trap.
+    static constexpr size_t kBytePopolati = size_t(256) << 10;
 
 private:
     static void *PrendiDaNuovoPezzo(size_t byte);
+    // Gives the pages of [da, a) of the calling thread's chunk, which then
+    // ends its free part at a.
+    static void Popola(char *da, char *a);
 
     // Set once by Consenti; threads that began before it read them too.
     static std::atomic<uintptr_t> s_inizio;
@@ -89,6 +96,8 @@ private:
     // read without the call a thread_local object may take.
     static __thread char *t_libero;
     static __thread char *t_fine;
+    // The chunk's end; past t_fine where its pages are given step by step.
+    static __thread char *t_fineChunk;
 };
 
 } // namespace korvel

@@ -2,12 +2,19 @@
 
 #include "platform/paginegrandi.h"
 
+#include <QCoreApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
+
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <sys/mman.h>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -68,13 +75,14 @@ TEST(MemoriaFinoAUscita, pieces_only_while_reading_aligned_and_told_from_the_hea
     EXPECT_EQ(pezzi.front().first[0], 'a');
 }
 
-TEST(MemoriaFinoAUscita, threads_cut_their_own_chunks)
+// kPezzi pieces of kByte bytes taken by each of kThread threads, each written
+// with its thread's number.
+constexpr int kThread = 4;
+constexpr int kPezzi = 20000;
+constexpr size_t kByte = 48;
+
+std::vector<std::vector<char *>> PresiDaQuattroThread()
 {
-    ASSERT_TRUE(MemoriaFinoAUscita::Consenti());
-    const MemoriaFinoAUscita::Ambito lettura;
-    constexpr int kThread = 4;
-    constexpr int kPezzi = 20000;
-    constexpr size_t kByte = 48;
     std::vector<std::vector<char *>> presi(kThread);
     std::vector<std::thread> thread;
     for (int t = 0; t < kThread; ++t) {
@@ -90,23 +98,133 @@ TEST(MemoriaFinoAUscita, threads_cut_their_own_chunks)
     }
     for (std::thread &t : thread)
         t.join();
-    // In small pages, no 2 MiB a page table maps holds the pieces of two
-    // threads.
-    const bool piccole = korvel::RegioniInPaginePiccole();
-    std::map<uintptr_t, int> threadDelBlocco;
+    return presi;
+}
+
+TEST(MemoriaFinoAUscita, threads_cut_their_own_chunks)
+{
+    ASSERT_TRUE(MemoriaFinoAUscita::Consenti());
+    const MemoriaFinoAUscita::Ambito lettura;
+    const std::vector<std::vector<char *>> presi = PresiDaQuattroThread();
     for (int t = 0; t < kThread; ++t) {
         ASSERT_EQ(presi[t].size(), size_t(kPezzi)) << t;
         for (char *p : presi[t]) {
             ASSERT_TRUE(MemoriaFinoAUscita::Contiene(p));
             for (size_t j = 0; j < kByte; ++j)
                 ASSERT_EQ(p[j], char(t)) << "a piece written by two threads";
-            if (piccole) {
-                const int primo =
-                    threadDelBlocco.emplace(reinterpret_cast<uintptr_t>(p) >> 21, t).first->second;
-                ASSERT_EQ(primo, t) << "a page table shared by two threads' chunks";
-            }
         }
     }
+}
+
+// Whether the page at p is in memory.
+bool Presente(const char *p)
+{
+    const uintptr_t pagina = uintptr_t(sysconf(_SC_PAGESIZE));
+    unsigned char stato = 0;
+    if (mincore(reinterpret_cast<void *>(reinterpret_cast<uintptr_t>(p) & ~(pagina - 1)),
+                pagina,
+                &stato)
+        != 0)
+        return false;
+    return (stato & 1) != 0;
+}
+
+// Whether the system gives a region's pages in one call.
+bool PopolaSupportato()
+{
+#if defined(MADV_POPULATE_WRITE)
+    const size_t pagina = size_t(sysconf(_SC_PAGESIZE));
+    void *prova = mmap(nullptr, pagina, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (prova == MAP_FAILED)
+        return false;
+    const bool si = madvise(prova, pagina, MADV_POPULATE_WRITE) == 0;
+    munmap(prova, pagina);
+    return si;
+#else
+    return false;
+#endif
+}
+
+// This binary sets its regions in huge pages; the cases of small pages run
+// in a child without them.
+const char *const kFiglio = "KORVEL_MEMORIA_FIGLIO";
+
+bool InPaginePiccole()
+{
+    return qEnvironmentVariableIsSet(kFiglio) && korvel::RegioniInPaginePiccole();
+}
+
+TEST(MemoriaFinoAUscita, in_small_pages_the_cases_of_small_pages_pass)
+{
+    QProcess figlio;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kFiglio), QStringLiteral("1"));
+    env.insert(QStringLiteral("KORVEL_HUGEPAGES"), QStringLiteral("0"));
+    figlio.setProcessEnvironment(env);
+    figlio.setProcessChannelMode(QProcess::MergedChannels);
+    figlio.start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--gtest_filter=MemoriaFinoAUscitaInPaginePiccole.*")});
+    ASSERT_TRUE(figlio.waitForFinished(60000));
+    const QByteArray uscita = figlio.readAll();
+    EXPECT_EQ(figlio.exitStatus(), QProcess::NormalExit) << uscita.constData();
+    EXPECT_EQ(figlio.exitCode(), 0) << uscita.constData();
+}
+
+TEST(MemoriaFinoAUscitaInPaginePiccole, no_page_table_maps_the_chunks_of_two_threads)
+{
+    if (!InPaginePiccole())
+        GTEST_SKIP() << "runs in a child in small pages";
+    ASSERT_TRUE(MemoriaFinoAUscita::Consenti());
+    const MemoriaFinoAUscita::Ambito lettura;
+    const std::vector<std::vector<char *>> presi = PresiDaQuattroThread();
+    std::map<uintptr_t, int> threadDelBlocco;
+    for (int t = 0; t < kThread; ++t) {
+        ASSERT_EQ(presi[t].size(), size_t(kPezzi)) << t;
+        for (char *p : presi[t]) {
+            const uintptr_t blocco = reinterpret_cast<uintptr_t>(p) >> 21;
+            ASSERT_EQ(threadDelBlocco.emplace(blocco, t).first->second, t)
+                << "2 MiB holding pieces of two threads";
+        }
+    }
+}
+
+TEST(MemoriaFinoAUscitaInPaginePiccole, a_chunk_gets_its_pages_a_step_ahead_of_its_pieces)
+{
+    if (!InPaginePiccole())
+        GTEST_SKIP() << "runs in a child in small pages";
+    ASSERT_TRUE(MemoriaFinoAUscita::Consenti());
+    constexpr size_t kPasso = MemoriaFinoAUscita::kBytePopolati;
+    const MemoriaFinoAUscita::Ambito lettura;
+    char *primo = static_cast<char *>(MemoriaFinoAUscita::Prendi(64));
+    ASSERT_NE(primo, nullptr);
+    ASSERT_EQ(reinterpret_cast<uintptr_t>(primo) % MemoriaFinoAUscita::kBytePezzoInPaginePiccole,
+              0u);
+    if (!PopolaSupportato())
+        GTEST_SKIP() << "the system does not give pages in advance";
+    EXPECT_TRUE(Presente(primo + kPasso - 1));
+    EXPECT_FALSE(Presente(primo + kPasso)) << "pages given past the step";
+    // Pieces up to the step's end, then one across it: the next step is
+    // given and the piece stays where it was due.
+    char *libero = primo + 64;
+    while (libero + 1024 <= primo + kPasso - 1024) {
+        ASSERT_EQ(MemoriaFinoAUscita::Prendi(1024), libero);
+        libero += 1024;
+    }
+    EXPECT_EQ(MemoriaFinoAUscita::Prendi(2048), libero);
+    EXPECT_TRUE(Presente(primo + 2 * kPasso - 1));
+    EXPECT_FALSE(Presente(primo + 2 * kPasso));
+    std::fill_n(libero, 2048, 'x');
+    // Past the chunk's last step, the next chunk.
+    char *fine = primo + MemoriaFinoAUscita::kBytePezzoInPaginePiccole;
+    libero += 2048;
+    while (libero + 1024 <= fine) {
+        ASSERT_EQ(MemoriaFinoAUscita::Prendi(1024), libero);
+        libero += 1024;
+    }
+    char *dopo = static_cast<char *>(MemoriaFinoAUscita::Prendi(1024));
+    ASSERT_NE(dopo, nullptr);
+    EXPECT_GE(dopo, fine);
+    EXPECT_TRUE(Presente(dopo));
 }
 
 TEST(MemoriaFinoAUscita, past_its_limit_the_room_gives_nothing_more)

@@ -1,6 +1,7 @@
 #include "platform/memoriafinoauscita.h"
 
 #include "platform/paginegrandi.h"
+#include "tests/platform/riempiepagine.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -129,22 +130,6 @@ bool Presente(const char *p)
     return (stato & 1) != 0;
 }
 
-// Whether the system gives a region's pages in one call.
-bool PopolaSupportato()
-{
-#if defined(MADV_POPULATE_WRITE)
-    const size_t pagina = size_t(sysconf(_SC_PAGESIZE));
-    void *prova = mmap(nullptr, pagina, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (prova == MAP_FAILED)
-        return false;
-    const bool si = madvise(prova, pagina, MADV_POPULATE_WRITE) == 0;
-    munmap(prova, pagina);
-    return si;
-#else
-    return false;
-#endif
-}
-
 // This binary sets its regions in huge pages; the cases of small pages run
 // in a child without them.
 const char *const kFiglio = "KORVEL_MEMORIA_FIGLIO";
@@ -199,7 +184,7 @@ TEST(MemoriaFinoAUscitaInPaginePiccole, a_chunk_gets_its_pages_a_step_ahead_of_i
     ASSERT_NE(primo, nullptr);
     ASSERT_EQ(reinterpret_cast<uintptr_t>(primo) % MemoriaFinoAUscita::kBytePezzoInPaginePiccole,
               0u);
-    if (!PopolaSupportato())
+    if (!RiempiePagineSuRichiesta())
         GTEST_SKIP() << "the system does not give pages in advance";
     EXPECT_TRUE(Presente(primo + kPasso - 1));
     EXPECT_FALSE(Presente(primo + kPasso)) << "pages given past the step";

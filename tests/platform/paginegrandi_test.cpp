@@ -1,6 +1,7 @@
 #include "platform/paginegrandi.h"
 #include "platform/processori.h"
 #include "tests/platform/memoriamarcata.h"
+#include "tests/platform/riempiepagine.h"
 
 #include "tests/support/qstringprinter.h"
 
@@ -136,22 +137,6 @@ long PageFaultDelThread()
     rusage uso{};
     getrusage(RUSAGE_THREAD, &uso);
     return uso.ru_minflt;
-}
-
-// Kernels before 5.14 do not fill pages on request.
-bool RiempiePagineSuRichiesta()
-{
-#if defined(MADV_POPULATE_WRITE)
-    const size_t pagina = size_t(sysconf(_SC_PAGESIZE));
-    void *zona = mmap(nullptr, pagina, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (zona == MAP_FAILED)
-        return false;
-    const bool riempie = madvise(zona, pagina, MADV_POPULATE_WRITE) == 0;
-    munmap(zona, pagina);
-    return riempie;
-#else
-    return false;
-#endif
 }
 
 TEST(PagineGrandi, a_heap_prepared_with_its_pages_is_filled_without_page_faults)

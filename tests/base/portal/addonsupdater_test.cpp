@@ -4,13 +4,13 @@
 #include "base/portal/korvelportal.h"
 #include "tests/base/portal/portaltestbase.h"
 #include "tests/support/casename.h"
+#include "tests/support/portarifiutata.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
-#include <QTcpServer>
 #include <QTemporaryDir>
 
 namespace {
@@ -268,11 +268,9 @@ INSTANTIATE_TEST_SUITE_P(Casi,
 
 TEST_F(AddOnsUpdaterTest, CatalogueFailuresEndTheRun)
 {
-    QTcpServer chiuso;
-    ASSERT_TRUE(chiuso.listen(QHostAddress::LocalHost, 0));
-    const QUrl rifiutato(
-        QStringLiteral("http://127.0.0.1:%1/portal/apps/apps").arg(chiuso.serverPort()));
-    chiuso.close();
+    const korvel::PortaRifiutata chiusa;
+    ASSERT_TRUE(chiusa.IsPronta());
+    const QUrl rifiutato(QStringLiteral("http://127.0.0.1:%1/portal/apps/apps").arg(chiusa.Porta()));
 
     EXPECT_EQ(Esegui(QUrl(server.base() + QStringLiteral("/portal/apps/none"))),
               AddOnsUpdater::RESULT_LIST_NOT_FOUND);

@@ -4,12 +4,12 @@
 #include "base/services/impostazionibase.h"
 #include "korapp/xbrl/xbrltemplate.h"
 #include "tests/korapp/xbrl/xbrltestsupport.h"
+#include "tests/support/portarifiutata.h"
 #include "tests/support/qstringprinter.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QSettings>
-#include <QTcpServer>
 
 #include <gtest/gtest.h>
 
@@ -67,11 +67,9 @@ protected:
 
 TEST_F(Download, FailedRequestsBecomeDownloadErrors)
 {
-    QTcpServer chiuso;
-    ASSERT_TRUE(chiuso.listen(QHostAddress::LocalHost, 0));
-    const QString irraggiungibile =
-        QStringLiteral("http://127.0.0.1:%1/x.xsd").arg(chiuso.serverPort());
-    chiuso.close();
+    const korvel::PortaRifiutata chiusa;
+    ASSERT_TRUE(chiusa.IsPronta());
+    const QString irraggiungibile = QStringLiteral("http://127.0.0.1:%1/x.xsd").arg(chiusa.Porta());
 
     ServerProva::Risposta sospesa;
     sospesa.sospesa = true;

@@ -24,6 +24,7 @@
 #include <QLocale>
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
@@ -668,6 +669,9 @@ public:
     static constexpr int kRigheLotto = 4096;
     // Lists of fewer rows are read in line.
     static constexpr int kRigheMinime = 2 * kRigheLotto;
+    // Finding a batch's rows here takes about a third of decoding them: more
+    // threads than this would mostly wait for this one.
+    static constexpr int kThreadLottiUtili = 4;
 
     // Whether a list announcing that many rows is worth it. With one
     // processor the batches are decoded by this thread as they fill: the
@@ -682,10 +686,10 @@ public:
         : m_lista(lista)
         , m_righeLotto(LavoroParallelo::Minimo(kRigheLotto))
         // A batch takes longer to decode than to find: a thread beside this
-        // one per processor decodes the batches, one after the other, and
-        // while they fall behind this one decodes the next itself. More
-        // threads would run more threads than processors.
-        , m_threadLotti(std::max(1, LavoroParallelo::ThreadMassimi() - 1))
+        // one per processor, up to a few, decodes the batches, one after the
+        // other, and while they fall behind this one decodes the next itself.
+        // More threads would run more threads than processors.
+        , m_threadLotti(std::clamp(LavoroParallelo::ThreadMassimi() - 1, 1, kThreadLottiUtili))
         // Batches held, decoded or not: those decoded here wait for the
         // threads' before them.
         , m_massimiInCorso(2 * std::max(1, LavoroParallelo::ThreadMassimi()))

@@ -334,8 +334,8 @@ public:
     // row recalculation, ControllaModificaRiga the check before an edit.
     bool RicalcolaRiga(const PosizioneCella &posizione) override;
     // For every document: at most that many threads check the Transactions
-    // rows of a full recalculation; 0 lets the machine decide, 1 keeps them in
-    // the calling thread. The document is the same either way.
+    // rows of a full recalculation; 0 lets the machine decide (at most eight), 1
+    // keeps them in the calling thread. The document is the same either way.
     static inline int threadRicalcoloMassimi = 0;
     bool ControllaModificaRiga(const PosizioneCella &posizione) override;
     // Completion flags of the account, currency and rate cells of the

@@ -61,6 +61,11 @@ constexpr int kRigheBloccoRicalcolo = 512;
 constexpr size_t kByteRicalcoloRiga = 4096;
 // Rows ahead of the one being given whose record the giving thread asks for.
 constexpr int kRigheAvanti = 8;
+// Threads at most that check the rows where the machine decides: giving a
+// row takes about a tenth of checking it, so beyond about eight the threads
+// mostly wait for the giving one, while each still costs its heap, its
+// readings and rows shared with more processors.
+constexpr int kThreadRicalcoloUtili = 8;
 constexpr int kMsgAvviso = 2;
 
 bool RigaIntera(int campo)
@@ -1503,7 +1508,8 @@ bool ContDoppia::RicalcolaRigheInBlocco(KDTabDati *tabella, WaitTool *attesa, bo
     const int lunghezza = LavoroParallelo::Minimo(kRigheBloccoRicalcolo);
     if (numero < 2 * lunghezza)
         return false;
-    const int quanti = LavoroParallelo::ThreadPer(numero / lunghezza, threadRicalcoloMassimi);
+    const int quanti = LavoroParallelo::ThreadPer(
+        numero / lunghezza, threadRicalcoloMassimi > 0 ? threadRicalcoloMassimi : kThreadRicalcoloUtili);
     if (quanti < 2)
         return false;
     // The lookups of the checks only read the tables' key indices from now on.

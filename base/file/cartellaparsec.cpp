@@ -690,9 +690,9 @@ public:
         // other, and while they fall behind this one decodes the next itself.
         // More threads would run more threads than processors.
         , m_threadLotti(std::clamp(LavoroParallelo::ThreadMassimi() - 1, 1, kThreadLottiUtili))
-        // Batches held, decoded or not: those decoded here wait for the
-        // threads' before them.
-        , m_massimiInCorso(2 * std::max(1, LavoroParallelo::ThreadMassimi()))
+        // Batches held, decoded or not, two for each decoding thread and this
+        // one: those decoded here wait for the threads' before them.
+        , m_massimiInCorso(2 * (m_threadLotti + 1))
         , m_inLinea(LavoroParallelo::ThreadMassimi() <= 1)
     {}
     // Waits for the batches still being decoded; those no thread has taken

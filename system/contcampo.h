@@ -95,6 +95,7 @@ public:
     // first, its column slots once the head has come.
     void Precarica() const { m_voci.Precarica(); }
     void PrecaricaPosti() const { m_voci.PrecaricaPosti(); }
+    void PrecaricaColonne() const { m_voci.PrecaricaColonne(); }
     bool LeggiValore(int colonna, QString &testo) const;
     bool HasValore(int colonna) const;
     bool HasAnyValore(int colonna1, int colonna2, int colonna3) const;

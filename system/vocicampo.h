@@ -227,7 +227,8 @@ public:
         return int(p - colonne) + (int(*p) < colonna ? 1 : 0);
     }
     // Ask the memory ahead of a read for the block's head and first texts,
-    // then, once the head is there, for the slots of its columns.
+    // then, once the head is there, for the slots of its columns or for the
+    // columns themselves.
     void Precarica() const
     {
         if (d)
@@ -237,6 +238,11 @@ public:
     {
         if (d)
             __builtin_prefetch(Posti(d));
+    }
+    void PrecaricaColonne() const
+    {
+        if (d)
+            __builtin_prefetch(Colonne(d));
     }
     // The index of the column's entry, -1 when missing.
     int Cerca(int colonna) const

@@ -22,6 +22,8 @@ namespace {
 
 // Rows per part where a pass over a list's rows goes side by side.
 constexpr int kRighePerParte = 8192;
+// Rows between the steps of a pass's reads ahead.
+constexpr int kRigheAvanti = 16;
 // Rows per part where LiberaRighe frees a list side by side.
 constexpr int kRigheLiberaPerParte = 32768;
 
@@ -242,6 +244,15 @@ void RigaList::RimuoviCampi(const int *ncd, int quanti)
     LavoroParallelo::PerIntervalli(
         Count(), LavoroParallelo::Minimo(kRighePerParte), [&](int, int inizio, int fine) {
             for (int i = inizio; i < fine; ++i) {
+                // The row, its field block and the block's columns are a
+                // miss each, one after the other: each is asked for a step
+                // ahead of the next, which halves the pass over rows just read.
+                if (i + 3 * kRigheAvanti < fine)
+                    __builtin_prefetch(righe[size_t(i + 3 * kRigheAvanti)].get());
+                if (i + 2 * kRigheAvanti < fine)
+                    righe[size_t(i + 2 * kRigheAvanti)]->campiDati.Precarica();
+                if (i + kRigheAvanti < fine)
+                    righe[size_t(i + kRigheAvanti)]->campiDati.PrecaricaColonne();
                 TipoRiga &riga = *righe[size_t(i)];
                 riga.campiDati.RimuoviOrdinate(colonne);
                 riga.CampiSecondari().RimuoviOrdinate(colonne);

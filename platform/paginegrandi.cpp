@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <dirent.h>
 #include <unistd.h>
 #if defined(__GLIBC__)
@@ -68,14 +69,16 @@ bool DecisaDaiTunables()
 #if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
 // Whether a heap marks its room for huge pages: not when switched off, when
 // the tunables decide them or when the system gives them to every region
-// anyway; where free memory goes back to the host, only when asked for.
+// anyway; where free memory goes back to the host, only when asked for or
+// measured cheaper.
 bool MarcaturaConcessa()
 {
     const char *scelta = std::getenv("KORVEL_HUGEPAGES");
     if ((scelta && std::strcmp(scelta, "0") == 0) || DecisaDaiTunables()
         || ModoDelSistema() != "madvise")
         return false;
-    return (scelta && std::strcmp(scelta, "regions") == 0) || !MemoriaLiberaResaAllOspite("/sys");
+    return (scelta && std::strcmp(scelta, "regions") == 0) || !MemoriaLiberaResaAllOspite("/sys")
+           || PagineGrandiCostanoMenoQui();
 }
 
 // As MarcaturaConcessa, read once (the system's files and the environment,
@@ -129,9 +132,93 @@ void *ConPagineGrandiAvanti(void *blocco, size_t dimensione)
     }
     return std::malloc(dimensione);
 }
+
+// A fresh region of a huge page's boundary, asked for huge pages or kept in
+// small ones, mapped until the end of its scope: regions that stay mapped
+// side by side each take memory of their own, not the last one's again.
+class RegioneDiProva
+{
+public:
+    RegioneDiProva(size_t byte, bool grandi)
+        : m_byte(byte)
+        , m_mappati(byte + kPaginaGrande)
+        , m_grandi(grandi)
+    {
+        m_mappa = mmap(nullptr, m_mappati, PROT_READ | PROT_WRITE,
+                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    }
+    ~RegioneDiProva()
+    {
+        if (m_mappa != MAP_FAILED)
+            munmap(m_mappa, m_mappati);
+    }
+    RegioneDiProva(const RegioneDiProva &) = delete;
+    RegioneDiProva &operator=(const RegioneDiProva &) = delete;
+
+    // Microseconds the first write to each of its small pages takes;
+    // negative when it could not be mapped.
+    double Tocca()
+    {
+        if (m_mappa == MAP_FAILED)
+            return -1;
+        const size_t pagina = size_t(sysconf(_SC_PAGESIZE));
+        const uintptr_t da = (reinterpret_cast<uintptr_t>(m_mappa) + kPaginaGrande - 1)
+                             & ~(kPaginaGrande - 1);
+        madvise(reinterpret_cast<void *>(da), m_byte, m_grandi ? MADV_HUGEPAGE : MADV_NOHUGEPAGE);
+        volatile char *inizio = reinterpret_cast<volatile char *>(da);
+        timespec prima{};
+        timespec dopo{};
+        clock_gettime(CLOCK_MONOTONIC, &prima);
+        for (size_t i = 0; i < m_byte; i += pagina)
+            inizio[i] = 1;
+        clock_gettime(CLOCK_MONOTONIC, &dopo);
+        return double(dopo.tv_sec - prima.tv_sec) * 1e6
+               + double(dopo.tv_nsec - prima.tv_nsec) / 1e3;
+    }
+
+private:
+    size_t m_byte;
+    size_t m_mappati;
+    bool m_grandi;
+    void *m_mappa = MAP_FAILED;
+};
 #endif
 
 } // namespace
+
+bool PagineGrandiCostanoMeno(double grande, double piccole)
+{
+    // Below this share a huge page pays for its zeroing and the memory a
+    // half-used one holds.
+    constexpr double kQuota = 0.6;
+    return grande > 0 && piccole > 0 && grande < kQuota * piccole;
+}
+
+bool PagineGrandiCostanoMenoQui()
+{
+#if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
+    if (!SistemaLeOffre())
+        return false;
+    // Two huge pages, the slower counting, against two runs of 32 small
+    // pages, the quicker counting: a probe slowed down by anything else
+    // keeps small pages. Each run has memory of its own: a page just given
+    // back would come again at once, already in place.
+    constexpr size_t kPiccole = size_t(128) << 10;
+    RegioneDiProva piccole1(kPiccole, false);
+    RegioneDiProva piccole2(kPiccole, false);
+    RegioneDiProva grande1(size_t(kPaginaGrande), true);
+    RegioneDiProva grande2(size_t(kPaginaGrande), true);
+    const double p1 = piccole1.Tocca();
+    const double p2 = piccole2.Tocca();
+    const double g1 = grande1.Tocca();
+    const double g2 = grande2.Tocca();
+    const double piccole = p1 < 0 || p2 < 0 ? -1 : std::min(p1, p2);
+    const double grande = g1 < 0 || g2 < 0 ? -1 : std::max(g1, g2);
+    return PagineGrandiCostanoMeno(grande, piccole * double(kPaginaGrande / kPiccole));
+#else
+    return false;
+#endif
+}
 
 bool MemoriaLiberaResaAllOspite(const std::string &sysfs)
 {

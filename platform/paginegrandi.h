@@ -20,8 +20,23 @@ std::string TunablesConPagineGrandi(const char *attuale);
 // and more: a huge page taken later mostly lands on memory the host gives
 // again, 4 KiB at a time, at its first touch, which there costs several
 // times the faults of small pages. The program's own regions are then left
-// in small pages unless KORVEL_HUGEPAGES=regions asks for them.
+// in small pages unless KORVEL_HUGEPAGES=regions asks for them or
+// PagineGrandiCostanoMenoQui finds huge pages cheaper all the same.
 bool MemoriaLiberaResaAllOspite(const std::string &sysfs);
+
+// Whether a huge page whose first touch took `grande` microseconds costs
+// clearly less than the small pages it stands for, whose first touches took
+// `piccole` in all; false when either is not a measure (zero or negative).
+bool PagineGrandiCostanoMeno(double grande, double piccole);
+
+// PagineGrandiCostanoMeno measured now, on fresh regions of this process:
+// how much the first touch of two huge pages takes, the slower counting,
+// against two runs of small pages scaled to a huge page, the quicker
+// counting. Where the host gives memory back at the first touch of each of
+// its small pages, a huge page costs as much as its small pages or more;
+// where it does not, it costs a fraction. About a millisecond; false when
+// the system gives no huge pages.
+bool PagineGrandiCostanoMenoQui();
 
 // With KORVEL_HUGEPAGES=1, runs this program again with huge pages asked for
 // and does not return, unless they are decided already, not offered by the
@@ -61,8 +76,9 @@ void PreparaHeapConPagine(size_t byte);
 
 // Regions of the program's own are marked for huge pages: the system gives
 // them only on request, neither KORVEL_HUGEPAGES=0 nor the allocator's
-// tunables decide otherwise, and free memory stays with the system or
-// KORVEL_HUGEPAGES=regions asks for them all the same. Read once.
+// tunables decide otherwise, and free memory stays with the system, huge
+// pages measure cheaper (PagineGrandiCostanoMenoQui) or KORVEL_HUGEPAGES=regions
+// asks for them all the same. Read once.
 bool PagineGrandiSuRichiesta();
 
 // The program's own regions get small pages: they are not marked

@@ -127,6 +127,39 @@ INSTANTIATE_TEST_SUITE_P(Casi, Ospite, ::testing::ValuesIn(kOspite),
                              return std::string(info.param.nome);
                          });
 
+struct CostoCase
+{
+    const char *nome;
+    double grande; // microseconds of a huge page's first touch
+    double piccole; // of its small pages' first touches, in all
+    bool costanoMeno;
+};
+
+class CostoPagine : public ::testing::TestWithParam<CostoCase>
+{};
+
+// Measures that failed or were cut short keep small pages.
+TEST_P(CostoPagine, huge_pages_are_chosen_only_when_measured_clearly_cheaper)
+{
+    const CostoCase &c = GetParam();
+    EXPECT_EQ(korvel::PagineGrandiCostanoMeno(c.grande, c.piccole), c.costanoMeno);
+}
+
+const CostoCase kCosto[] = {
+    {"a_fraction_of_the_small_pages", 220, 800, true},
+    {"as_dear_as_the_small_pages", 800, 800, false},
+    {"dearer_as_over_a_host_that_gives_memory_back", 3000, 800, false},
+    {"little_cheaper", 700, 800, false},
+    {"huge_page_not_measured", -1, 800, false},
+    {"small_pages_not_measured", 220, -1, false},
+    {"nothing_measured", 0, 0, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Casi, CostoPagine, ::testing::ValuesIn(kCosto),
+                         [](const ::testing::TestParamInfo<CostoCase> &info) {
+                             return std::string(info.param.nome);
+                         });
+
 bool ResaAllOspiteQui()
 {
     return korvel::MemoriaLiberaResaAllOspite("/sys");
@@ -269,7 +302,8 @@ class RiservaHeap : public ::testing::TestWithParam<RiservaCase>
 // The probe takes 300 MiB from its heap, returns it and takes it again,
 // saying each time whether its last block lies in memory marked for huge
 // pages: the room is marked from the start and kept once returned. Where
-// free memory goes back to the host it is marked only when asked for.
+// free memory goes back to the host it is marked only when asked for or when
+// the probe's own start measured huge pages cheaper, as it says last.
 TEST_P(RiservaHeap, a_program_on_one_or_two_processors_has_its_heap_marked_for_huge_pages)
 {
     const RiservaCase &c = GetParam();
@@ -282,9 +316,17 @@ TEST_P(RiservaHeap, a_program_on_one_or_two_processors_has_its_heap_marked_for_h
     if (c.variabile)
         ambiente.append({QString::fromLatin1(c.variabile), QString::fromLatin1(c.valore)});
     const bool chieste = c.valore && std::strcmp(c.valore, "regions") == 0;
-    const bool marcata = c.marcata && (chieste || !ResaAllOspiteQui());
+    const QStringList righe = Esegui({QStringLiteral("--heap")}, ambiente, kTogli);
+    ASSERT_EQ(righe.size(), 3) << righe.join(QLatin1Char('|')).toStdString();
+    const bool scelte = righe[2] == QStringLiteral("chosen");
+    // Neither switched off nor decided by the tunables.
+    const bool libera = c.variabile == nullptr;
+    if (chieste || !libera || !ResaAllOspiteQui()) {
+        EXPECT_EQ(scelte, ModoDelSistema().contains("[madvise]") && (chieste || libera));
+    }
+    const bool marcata = c.marcata && scelte;
     const QString atteso = marcata ? QStringLiteral("hg") : QStringLiteral("4k");
-    EXPECT_EQ(Esegui({QStringLiteral("--heap")}, ambiente, kTogli), QStringList({atteso, atteso}));
+    EXPECT_EQ(righe.mid(0, 2), QStringList({atteso, atteso}));
 }
 
 const RiservaCase kRiserva[] = {

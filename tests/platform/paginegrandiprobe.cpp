@@ -3,9 +3,11 @@
 // setenv does not change), then its arguments, one per line.
 // With the one argument "--heap" it prints instead, twice, whether 300 MiB
 // taken from its heap in 1 MiB blocks end in memory marked for huge pages
-// ("hg" or "4k"): after the first time the blocks are returned. With
+// ("hg" or "4k"): after the first time the blocks are returned; then whether
+// the program chose huge pages for its regions ("chosen" or "not chosen"). With
 // "--piccole" it prints the KiB of small pages resident in the mapping that
 // holds the heap's room, once a block is taken from it.
+#include "platform/paginegrandi.h"
 #include "tests/platform/memoriamarcata.h"
 
 #include <cstdint>
@@ -30,6 +32,7 @@ void ProvaHeap()
         for (void *blocco : blocchi)
             std::free(blocco);
     }
+    std::printf("%s\n", korvel::PagineGrandiSuRichiesta() ? "chosen" : "not chosen");
 }
 
 // The KiB resident in the mapping holding the address but not in huge pages.

@@ -77,8 +77,7 @@ QFontMetricsF MetricheTabella()
     return QFontMetricsF(StileRiga::GetFont(0, 100));
 }
 
-// Digits of a coefficient the decimal type holds.
-constexpr int kCifreDecimali = 34;
+constexpr int kCifreDecimali = ImportaFileCSV::kCifreDecimali;
 
 // A number's plain text from its sign, whole digits and decimals: leading
 // zeros of the whole part and trailing zeros of the decimals dropped, zero as
@@ -180,6 +179,18 @@ void NumeroTroppoLungo(const QString &nomeFile, int riga, const QString &colonna
                 .arg(kCifreDecimali));
 }
 
+// The message of number columns read as text, their values kept.
+void NumeriInTesto(const QString &nomeFile, const QStringList &colonne)
+{
+    if (colonne.isEmpty())
+        return;
+    if (MsgMgr *msg = ToolMgr::GetMsgMgr())
+        msg->AggiungiMsgTesto(
+            FileToKorvel::tr("%1: the numbers of the columns %2 do not fit the decimal type with "
+                             "their decimals together; the columns were read as text")
+                .arg(nomeFile, colonne.join(QStringLiteral(", "))));
+}
+
 // The texts of the top-level elements of a JSON array line, as written; the numbers of a row
 // are read from them, not through a double, so that no digit is lost.
 QVector<QByteArray> ElementiJsonGrezzi(const QByteArray &linea)
@@ -217,22 +228,141 @@ QVector<QByteArray> ElementiJsonGrezzi(const QByteArray &linea)
     return elementi;
 }
 
-// A JSON number as stored, from its text when that is a plain decimal (a
-// double would keep only 15 to 17 of its digits), else from the double;
-// false when it has more digits than the decimal type holds.
+// A JSON number as stored, from its written digits (a double would keep
+// only 15 to 17 of them), an exponent applied to the digits, not through a
+// double; a text that is no JSON number goes through the double. False when
+// it has more digits than the decimal type holds.
 bool NumeroJson(const QByteArray &testo, double numero, QString &risultato)
 {
-    static const QRegularExpression decimale(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
-    const QString numeroTesto = QString::fromLatin1(testo);
-    if (!decimale.match(numeroTesto).hasMatch())
+    static const QRegularExpression forma(
+        QStringLiteral("^(-?)([0-9]+)(?:\\.([0-9]+))?(?:[eE]([+-]?[0-9]+))?$"));
+    const QRegularExpressionMatch parti = forma.match(QString::fromLatin1(testo));
+    if (!parti.hasMatch())
         return NumeroJson(numero, risultato);
-    const bool negativo = numeroTesto.startsWith(QLatin1Char('-'));
-    const QString assoluto = numeroTesto.mid(negativo ? 1 : 0);
-    const int punto = assoluto.indexOf(QLatin1Char('.'));
-    if (punto < 0)
-        return TestoPiano(negativo, assoluto, QString(), risultato);
-    return TestoPiano(negativo, assoluto.left(punto), assoluto.mid(punto + 1), risultato);
+    const bool negativo = !parti.captured(1).isEmpty();
+    const QString intero = parti.captured(2);
+    const QString decimali = parti.captured(3);
+    if (parti.captured(4).isEmpty())
+        return TestoPiano(negativo, intero, decimali, risultato);
+    QString cifre = intero + decimali;
+    const int prima = int(std::find_if(cifre.cbegin(), cifre.cend(),
+                                       [](QChar c) { return c != QLatin1Char('0'); })
+                          - cifre.cbegin());
+    if (prima == cifre.size()) {
+        risultato.clear(); // zero, whatever its exponent
+        return true;
+    }
+    // Beyond this the digits cannot fit whatever they are (and the exponent
+    // is not read into an int that overflows).
+    const QString esponenteTesto = parti.captured(4);
+    const QString senzaSegno = esponenteTesto.mid(esponenteTesto.startsWith(QLatin1Char('-'))
+                                                          || esponenteTesto.startsWith(
+                                                              QLatin1Char('+'))
+                                                      ? 1
+                                                      : 0);
+    if (senzaSegno.size() > 6)
+        return false;
+    const int esponente = esponenteTesto.toInt();
+    // The point stands after punto digits of cifre.
+    const int punto = int(intero.size()) + esponente;
+    if (-punto >= kCifreDecimali)
+        return false;
+    if (punto <= 0)
+        return TestoPiano(negativo, QString(), QString(-punto, QLatin1Char('0')) + cifre, risultato);
+    if (punto >= cifre.size()) {
+        if (punto - prima > kCifreDecimali)
+            return false;
+        return TestoPiano(negativo, cifre + QString(punto - cifre.size(), QLatin1Char('0')),
+                          QString(), risultato);
+    }
+    return TestoPiano(negativo, cifre.left(punto), cifre.mid(punto), risultato);
 }
+
+// The written text of every number of a JSON text that a double may not keep
+// (an exponent, or more than 15 characters), by its path from the root (see
+// ChiavePercorso). Read after the text has parsed, so it is well formed.
+class NumeriJsonScritti
+{
+public:
+    static QString Chiave(const QString &elemento)
+    {
+        return QString::number(elemento.size()) + QLatin1Char(':') + elemento;
+    }
+
+    explicit NumeriJsonScritti(const QByteArray &json)
+    {
+        struct Livello
+        {
+            bool array;
+            int indice;
+            QString chiave;
+            bool attendeChiave;
+        };
+        std::vector<Livello> pila;
+        const int n = json.size();
+        for (int i = 0; i < n;) {
+            const char c = json.at(i);
+            if (c == '{' || c == '[') {
+                pila.push_back({c == '[', 0, QString(), c == '{'});
+                ++i;
+            } else if (c == '}' || c == ']') {
+                if (!pila.empty())
+                    pila.pop_back();
+                ++i;
+            } else if (c == ',') {
+                if (!pila.empty()) {
+                    if (pila.back().array)
+                        ++pila.back().indice;
+                    else
+                        pila.back().attendeChiave = true;
+                }
+                ++i;
+            } else if (c == '"') {
+                const int inizio = i++;
+                bool escape = false;
+                for (; i < n && json.at(i) != '"'; ++i) {
+                    if (json.at(i) == '\\') {
+                        escape = true;
+                        ++i;
+                    }
+                }
+                ++i;
+                if (!pila.empty() && !pila.back().array && pila.back().attendeChiave) {
+                    const QByteArray grezzo = json.mid(inizio, i - inizio);
+                    pila.back().chiave =
+                        escape ? QJsonDocument::fromJson("[" + grezzo + "]").array().at(0).toString()
+                               : QString::fromUtf8(grezzo.mid(1, grezzo.size() - 2));
+                    pila.back().attendeChiave = false;
+                }
+            } else if (c == '-' || (c >= '0' && c <= '9')) {
+                const int inizio = i;
+                bool esponente = false;
+                for (; i < n; ++i) {
+                    const char d = json.at(i);
+                    if (d == 'e' || d == 'E')
+                        esponente = true;
+                    else if (!(d == '+' || d == '-' || d == '.' || (d >= '0' && d <= '9')))
+                        break;
+                }
+                if (esponente || i - inizio > 15) {
+                    QString percorso;
+                    for (const Livello &livello : pila)
+                        percorso += Chiave(livello.array ? QString::number(livello.indice)
+                                                         : livello.chiave);
+                    m_numeri.insert(percorso, json.mid(inizio, i - inizio));
+                }
+            } else {
+                ++i;
+            }
+        }
+    }
+
+    bool IsEmpty() const { return m_numeri.isEmpty(); }
+    QByteArray Testo(const QString &percorso) const { return m_numeri.value(percorso); }
+
+private:
+    QHash<QString, QByteArray> m_numeri;
+};
 
 Vista VistaCorrente(const KDTabDati *tabella)
 {
@@ -394,10 +524,13 @@ KorCartella *FileToKorvel::LeggiFileJson(const QString &nomeFile)
     if (!file.exists() || !file.open(QIODevice::ReadOnly))
         return nullptr;
     QJsonParseError errore;
-    const QJsonDocument json = QJsonDocument::fromJson(file.readAll(), &errore);
+    QByteArray testo = file.readAll();
     file.close();
+    const QJsonDocument json = QJsonDocument::fromJson(testo, &errore);
     if (errore.error != QJsonParseError::NoError)
         return nullptr;
+    const NumeriJsonScritti scritti(testo);
+    testo = QByteArray();
 
     KDTabDati *tabella = nullptr;
     KorCartella *cartella = NuovoDocumentoTabella(tabella);
@@ -405,6 +538,8 @@ KorCartella *FileToKorvel::LeggiFileJson(const QString &nomeFile)
         return nullptr;
 
     QJsonArray record;
+    // The path of the records from the root, as the written numbers are found.
+    QString prefisso;
     bool trovato = json.isArray();
     if (trovato) {
         record = json.array();
@@ -413,6 +548,7 @@ KorCartella *FileToKorvel::LeggiFileJson(const QString &nomeFile)
         for (const QString &chiave : radice.keys()) {
             if (radice.value(chiave).isArray()) {
                 record = radice.value(chiave).toArray();
+                prefisso = NumeriJsonScritti::Chiave(chiave);
                 trovato = true;
                 break;
             }
@@ -428,10 +564,19 @@ KorCartella *FileToKorvel::LeggiFileJson(const QString &nomeFile)
     RigaList righe;
     StatoJson stato;
     QStringList &nonLetti = stato.nonLetti;
+    int indiceRecord = 0;
+    if (!scritti.IsEmpty())
+        stato.numeroScritto = [&](const QStringList &percorso) {
+            QString chiave = prefisso + NumeriJsonScritti::Chiave(QString::number(indiceRecord));
+            for (const QString &elemento : percorso)
+                chiave += NumeriJsonScritti::Chiave(elemento);
+            return scritti.Testo(chiave);
+        };
     for (const QJsonValue &elemento : record) {
         TipoRiga riga;
         QStringList percorso;
         AppiattisciJson(elemento, percorso, vista, riga, stato);
+        ++indiceRecord;
         if (!stato.numeroNonValido.isEmpty()) {
             NumeroTroppoLungo(nomeFile, righe.Count() + 1, stato.numeroNonValido);
             Rilascia(cartella);
@@ -499,7 +644,11 @@ void FileToKorvel::AppiattisciJson(
             riga.CampoDatiSetString(ncd, QStringLiteral("1"));
     } else if (valore.isDouble()) {
         QString numero;
-        if (!NumeroJson(valore.toDouble(), numero) && stato.numeroNonValido.isEmpty())
+        const QByteArray scritto =
+            stato.numeroScritto ? stato.numeroScritto(percorso) : QByteArray();
+        const bool contenuto = scritto.isEmpty() ? NumeroJson(valore.toDouble(), numero)
+                                                 : NumeroJson(scritto, valore.toDouble(), numero);
+        if (!contenuto && stato.numeroNonValido.isEmpty())
             stato.numeroNonValido = percorso.join(QLatin1Char('.'));
         riga.CampoDatiSetString(ncd, numero);
     } else {
@@ -617,8 +766,9 @@ KorCartella *FileToKorvel::LeggiCsv(const QString &nomeFile)
             }
         }
     }
-    QStringList dateNonValide;
-    lettore.ConvertiValori(righe, vista, &dateNonValide);
+    QStringList dateNonValide, numeriInTesto;
+    lettore.ConvertiValori(righe, vista, &dateNonValide, &numeriInTesto);
+    NumeriInTesto(nomeFile, numeriInTesto);
     if (!dateNonValide.isEmpty()) {
         // Row numbers of the file, its title row counted.
         for (QString &d : dateNonValide) {
@@ -640,6 +790,7 @@ KorCartella *FileToKorvel::LeggiCsv(const QString &nomeFile)
 
 KorCartella *FileToKorvel::LeggiJCsv(const QString &nomeFile)
 {
+    m_nomeFile = nomeFile;
     if (!QFileInfo::exists(nomeFile)) {
         Messaggio(SystemMsg(SystemMsg::ERR_FILENONTROVATO), nomeFile);
         return nullptr;
@@ -811,6 +962,9 @@ KorCartella *FileToKorvel::LeggiJCsv(const QString &nomeFile)
             if (!tipiRigaVisti.contains(2) && !tipiRigaVisti.contains(3)
                 && principali.Count() < kRigheTipizzate)
                 RilevaTipiDaRiga(tabella, elementi);
+        } else if (linea.startsWith('[') || linea.startsWith('{')) {
+            // A row or an object cut short (no closing bracket) is no JSON either.
+            righeRifiutate.append(QString::number(numeroRiga));
         }
     }
     if (tabella)
@@ -981,6 +1135,26 @@ void FileToKorvel::CompletaTabella(KDTabDati *tabella)
         vista.SetColonna(colonna, true);
     }
     RigaList &righe = tabella->GetRigaList(RigaList::IdListaBase);
+    // A number column whose values do not all fit with its decimals (a long
+    // whole number beside many decimals, a text) would store some empty: it
+    // becomes text, every value kept as read.
+    QStringList numeriInTesto;
+    for (int c = 0; c < vista.Count(); ++c) {
+        TipoColonna colonna = vista.GetColonna(c);
+        if (!colonna.GetDefCampo().IsNumerico())
+            continue;
+        const CArrotonda regola = colonna.GetDefCampo().arrotondamento;
+        bool contenuti = true;
+        for (int r = 0; r < righe.Count() && contenuti; ++r)
+            contenuti = ImportaFileCSV::NumeroContenuto(
+                righe.At(r).CampoDatiGetRef(colonna.GetNrCampoDati()), regola);
+        if (contenuti)
+            continue;
+        CambiaTipo(colonna, TipoDefCampo::TESTO, 0);
+        vista.SetColonna(colonna, true);
+        numeriInTesto.append(colonna.GetIntestazione1());
+    }
+    NumeriInTesto(m_nomeFile.isEmpty() ? tabella->GetNome() : m_nomeFile, numeriInTesto);
     for (int r = 0; r < righe.Count(); ++r) {
         TipoRiga &riga = righe.At(r);
         for (int c = 0; c < vista.Count(); ++c) {

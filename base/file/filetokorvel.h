@@ -56,6 +56,9 @@ public:
         QHash<QString, int> colonne; // the view's columns by XML name
         QStringList nonLetti;        // paths that found no free field number
         QString numeroNonValido;     // path of the first number too long to store
+        // The number at the path as the file wrote it, when the reading knows
+        // it (empty otherwise): stored from its digits, not through a double.
+        std::function<QByteArray(const QStringList &percorso)> numeroScritto;
     };
     // Each scalar of the value goes into the row under the column named by
     // its path, which is added to the view when new (the view's columns are
@@ -84,6 +87,7 @@ public:
     static KorCartella *NuovoDocumento(const TipoFileApp &tipo);
 
 private:
+    QString m_nomeFile; // the file read, for the messages
     // A new simple-table document with its data table; null (the document
     // released) when its application or table is not the expected one.
     KorCartella *NuovoDocumentoTabella(KDTabDati *&tabella);

@@ -524,11 +524,59 @@ struct Ultimo
 
 } // namespace
 
-void ImportaFileCSV::ConvertiValori(RigaList &righe, Vista &vista, QStringList *nonValide) const
+bool ImportaFileCSV::NumeroContenuto(const QString &numero, const CArrotonda &regola)
+{
+    if (numero.isEmpty())
+        return true;
+    if (!NumeroSemplice(numero)) {
+        if (!CDecimal::IsStringNumberValid(numero))
+            return false;
+        const CDecimal valore(numero);
+        if (valore.IsNaN() || valore.IsInfinite())
+            return false;
+        const CDecimal arrotondato = valore.Arrotonda(regola);
+        return valore.IsZero() || !(arrotondato.IsNaN() || arrotondato.IsInfinite());
+    }
+    // The digits of the rounded coefficient: the whole part's from its first
+    // significant digit, else the decimals' from theirs, and the rule's decimals.
+    const int punto = numero.indexOf(QLatin1Char('.'));
+    const int inizio = numero.startsWith(QLatin1Char('-')) ? 1 : 0;
+    const int fineIntero = punto < 0 ? numero.size() : punto;
+    int primo = inizio;
+    while (primo < fineIntero && numero.at(primo) == QLatin1Char('0'))
+        ++primo;
+    const int decimali = regola.GetDecimals();
+    int cifre = fineIntero - primo + decimali;
+    if (primo == fineIntero) {
+        if (punto < 0)
+            return true;
+        int k = punto + 1;
+        while (k < numero.size() && numero.at(k) == QLatin1Char('0'))
+            ++k;
+        if (k == numero.size())
+            return true;
+        cifre = decimali - (k - punto) + 1;
+    }
+    if (cifre != kCifreDecimali)
+        return cifre < kCifreDecimali;
+    // At the limit a rounding up may need one more digit.
+    const CDecimal arrotondato = CDecimal(numero).Arrotonda(regola);
+    return !(arrotondato.IsNaN() || arrotondato.IsInfinite());
+}
+
+void ImportaFileCSV::ConvertiValori(RigaList &righe,
+                                    Vista &vista,
+                                    QStringList *nonValide,
+                                    QStringList *numeriInTesto) const
 {
     std::vector<int> decimaliMassimi(size_t(vista.Count()), -1);
     std::vector<Ultimo> ultimi(size_t(vista.Count()));
     const bool puntoDecimale = parametri.decimalPoint == QLatin1Char('.');
+    const auto internoNumero = [this, puntoDecimale](const QString &valore) {
+        return puntoDecimale && NumeroSemplice(valore)
+                   ? valore
+                   : CStringNumero::ConvToSNumDigits(valore, parametri.decimalPoint);
+    };
     for (int r = 0; r < righe.Count(); ++r) {
         TipoRiga &riga = righe.At(r);
         for (int c = 0; c < vista.Count(); ++c) {
@@ -559,15 +607,17 @@ void ImportaFileCSV::ConvertiValori(RigaList &righe, Vista &vista, QStringList *
                 break;
             }
             case TipoDefCampo::NUMERO: {
-                const QString numero =
-                    puntoDecimale && NumeroSemplice(valore)
-                        ? valore
-                        : CStringNumero::ConvToSNumDigits(valore, parametri.decimalPoint);
+                // Only the decimals here: the values stay as written until
+                // the column is known to hold them all.
+                if (valore != ultimo.valore) {
+                    ultimo.valore = valore;
+                    ultimo.risultato = internoNumero(valore);
+                }
+                const QString &numero = ultimo.risultato;
                 const int punto = numero.indexOf(QLatin1Char('.'));
                 if (punto >= 0)
                     decimaliMassimi[size_t(c)] =
                         std::max(decimaliMassimi[size_t(c)], int(numero.size()) - punto - 1);
-                riga.CampoDatiSetString(ncd, numero);
                 break;
             }
             case TipoDefCampo::ORA:
@@ -589,8 +639,30 @@ void ImportaFileCSV::ConvertiValori(RigaList &righe, Vista &vista, QStringList *
         if (colonna.GetTipoCampo() != TipoDefCampo::NUMERO)
             continue;
         TipoDefCampo def = colonna.GetDefCampo();
-        if (decimaliMassimi[size_t(c)] > parametri.decimals) {
+        if (decimaliMassimi[size_t(c)] > parametri.decimals)
             def.arrotondamento.SetDecimals(decimaliMassimi[size_t(c)]);
+        // A value that fits alone may not fit with the decimals of another
+        // (a long whole number beside many decimals): such a column is text,
+        // every value kept as written.
+        bool contenuti = true;
+        Ultimo ultimo;
+        for (int r = 0; r < righe.Count() && contenuti; ++r) {
+            const QString &valore = righe.At(r).CampoDatiGetRef(colonna.GetNrCampoDati());
+            if (valore.isEmpty() || valore == ultimo.valore)
+                continue;
+            ultimo.valore = valore;
+            contenuti = NumeroContenuto(internoNumero(valore), def.arrotondamento);
+        }
+        if (!contenuti) {
+            def = TipoDefCampo(TipoDefCampo::TESTO);
+            colonna.SetDefCampo(def);
+            colonna.SetAllineamento(0);
+            vista.SetColonna(colonna, true);
+            if (numeriInTesto)
+                numeriInTesto->append(colonna.GetIntestazione1());
+            continue;
+        }
+        if (decimaliMassimi[size_t(c)] > parametri.decimals) {
             colonna.SetDefCampo(def);
             vista.SetColonna(colonna, true);
         }
@@ -607,7 +679,7 @@ void ImportaFileCSV::ConvertiValori(RigaList &righe, Vista &vista, QStringList *
             Ultimo &ultimo = arrotondati[n];
             if (valore != ultimo.valore) {
                 ultimo.valore = valore;
-                ultimo.risultato = CDecimal(valore).GetAsQString(numero.second);
+                ultimo.risultato = CDecimal(internoNumero(valore)).GetAsQString(numero.second);
             }
             riga.CampoDatiSetString(numero.first, ultimo.risultato);
         }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+class CArrotonda;
 class ListaContCampo;
 class RigaList;
 class Vista;
@@ -33,8 +34,19 @@ public:
     void RilevaFormatoData(const RigaList &righe, const Vista &vista);
     void RilevaSeparatoriNumero(const RigaList &righe, const Vista &vista);
     // The cells in their stored form; a date that is none (2024-02-30) is
-    // listed in nonValide as "row/column: value" (row and column from 1).
-    void ConvertiValori(RigaList &righe, Vista &vista, QStringList *nonValide = nullptr) const;
+    // listed in nonValide as "row/column: value" (row and column from 1). A
+    // number column whose values do not all fit the decimal type with its
+    // decimals becomes text with the values as written, its header listed
+    // in numeriInTesto.
+    void ConvertiValori(RigaList &righe,
+                        Vista &vista,
+                        QStringList *nonValide = nullptr,
+                        QStringList *numeriInTesto = nullptr) const;
+    // Digits of a coefficient the decimal type holds.
+    static constexpr int kCifreDecimali = 34;
+    // True when the number (internal form) rounded by the rule is held by the
+    // decimal type, or is empty.
+    static bool NumeroContenuto(const QString &numero, const CArrotonda &regola);
 
     ParametriFileCSV parametri;
 };

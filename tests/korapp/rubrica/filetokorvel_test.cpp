@@ -321,6 +321,14 @@ TEST(FileToKorvel, values_that_cannot_be_stored_are_reported)
          "{\"column-names\":[\"A\"]}\n[1]\n[2,]\n[3]\n",
          true,
          "1 lines are not valid JSON and were not read: lines 3"},
+        {"cut.jcsv",
+         "{\"column-names\":[\"A\"]}\n[1]\n[2\n{\"row-attributes\":\n[3]\n",
+         true,
+         "2 lines are not valid JSON and were not read: lines 3, 4"},
+        {"tiny.jcsv",
+         "{\"column-names\":[\"A\"]}\n[1.5e-40]\n",
+         false,
+         "row 2, column 1: the number has more"},
         {"wide.csv",
          larga + "\n" + larga + "\n",
          true,
@@ -341,6 +349,71 @@ TEST(FileToKorvel, values_that_cannot_be_stored_are_reported)
         EXPECT_TRUE(
             messaggi.at(0).startsWith(percorso + QStringLiteral(": ") + QLatin1String(c.messaggio)))
             << c.file << ": " << messaggi.at(0).toStdString();
+    }
+}
+
+// Numbers are stored from the digits the file wrote, not through a double,
+// and a column keeps every value it holds: one whose numbers do not fit the
+// decimal type together (a long whole number beside many decimals) is text.
+TEST(FileToKorvel, numbers_keep_every_written_digit)
+{
+    const struct
+    {
+        const char *file;
+        const char *contenuto;
+        QList<int> tipi;
+        QStringList celle;
+        const char *messaggio; // the start after "<path>: ", or none
+    } casi[] = {
+        {"long.json",
+         "[{\"a\":12345678901234567},{\"a\":123456789012345678901234},"
+         "{\"a\":-0.1234567890123456789},{\"a\":2.5e3}]",
+         {kImporto},
+         {"12345678901234567", "123456789012345678901234", "-0.1234567890123456789", "2500"},
+         nullptr},
+        {"nested.json",
+         "{\"list\":[{\"x\":{\"y\\u0041\":[98765432109876543210,1]}},{\"x\":{\"yA\":[1,7e20]}}]}",
+         {kImporto, kImporto},
+         {"98765432109876543210|1", "1|700000000000000000000"},
+         nullptr},
+        {"exponent.jcsv",
+         "{\"column-names\":[\"A\"]}\n[1.2345678901234567e18]\n[2.5E-3]\n[-12E+2]\n",
+         {kImporto},
+         {"1234567890123456700.0000", "0.0025", "-1200.0000"},
+         nullptr},
+        {"mixed.jcsv",
+         "{\"column-names\":[\"N\",\"M\"]}\n[12345678901234567890123,1.5]\n[0.123456789012,2]\n",
+         {kTesto, kImporto},
+         {"12345678901234567890123|1.50", "0.123456789012|2.00"},
+         "the numbers of the columns N do not fit"},
+        {"mixed.csv",
+         "Name;N\nx;12345678901234567890123\ny;0.123456789012\n",
+         {kTesto, kTesto},
+         {"x|12345678901234567890123", "y|0.123456789012"},
+         "the numbers of the columns N do not fit"},
+        // Twenty-two whole digits and twelve decimals fit together.
+        {"fits.csv",
+         "Name;N\nx;1234567890123456789012\ny;0.123456789012\n",
+         {kTesto, kNumero},
+         {"x|1234567890123456789012.000000000000", "y|0.123456789012"},
+         nullptr},
+    };
+    for (const auto &c : casi) {
+        Ambiente amb;
+        const QString percorso = amb.Scrivi(QString::fromUtf8(c.file), QByteArray(c.contenuto));
+        KorCartella *documento = amb.Apri(percorso);
+        ASSERT_NE(documento, nullptr) << c.file << ": " << amb.Messaggi().join('\n').toStdString();
+        EXPECT_EQ(Tipi(Dati(documento)), c.tipi) << c.file;
+        EXPECT_EQ(Celle(Dati(documento)), c.celle) << c.file;
+        const QStringList messaggi = amb.Messaggi();
+        if (!c.messaggio) {
+            EXPECT_EQ(messaggi, QStringList()) << c.file;
+            continue;
+        }
+        ASSERT_EQ(messaggi.size(), 1) << c.file << ": " << messaggi.join('\n').toStdString();
+        EXPECT_TRUE(messaggi.at(0).startsWith(percorso + QStringLiteral(": ")
+                                              + QLatin1String(c.messaggio)))
+            << messaggi.at(0).toStdString();
     }
 }
 

@@ -434,7 +434,42 @@ bool CD_ImportaMovimenti::ElaboraMovimentiBanca(bool mostraDialogo)
         CompletaRigheDoppia();
     else
         CompletaRigheCassa();
+    // An amount the table refuses (too large for its column) would be
+    // dropped and its entry booked as 0: the statement is refused instead,
+    // naming the entries.
+    struct Importo
+    {
+        int riga;
+        int ncd;
+        QString testo;
+    };
+    std::vector<Importo> importi;
+    for (int i = 0; i < m_righe.Count(); ++i)
+        for (const int ncd : {NCD_ENTRATA, NCD_USCITA, NCD_IMPORTODIVISA}) {
+            const QString &valore = m_righe.At(i).CampoDatiGetRef(ncd);
+            if (!valore.isEmpty())
+                importi.push_back({i, ncd, valore});
+        }
     ConvertiValoriRighe(tabella, 0, m_righe);
+    QStringList rifiutati;
+    for (const Importo &importo : importi)
+        if (m_righe.At(importo.riga).CampoDatiGetRef(importo.ncd).isEmpty())
+            rifiutati.append(tr("transaction %1 (%2)").arg(importo.riga + 1).arg(importo.testo));
+    if (!rifiutati.isEmpty()) {
+        parametri.stato = ImportaMov_Parametri::STATO_NON_ESTRATTO;
+        if (MsgMgr *msgMgr = ToolMgr::GetMsgMgr()) {
+            msgMgr->SetMsgDisplay(true);
+            msgMgr->AggiungiMsgTestoId(
+                tr("%1: the amounts of %2 transactions do not fit the amount column; nothing "
+                   "was imported: %3")
+                    .arg(m_nomeSorgente)
+                    .arg(rifiutati.size())
+                    .arg(rifiutati.join(QStringLiteral(", "))),
+                m_nomeSorgente);
+        }
+        m_righe.Clear();
+        return false;
+    }
     return AggiungiMovimenti();
 }
 

@@ -110,6 +110,7 @@ private:
                             const QString &batch,
                             int numeroDettagli,
                             bool addebito,
+                            bool soloTesto,
                             ListaContCampo &record);
     void AggiungiRigaEstratto(const QString &dataReg,
                               const QString &dataValuta,

@@ -514,6 +514,27 @@ QString TestoCentesimi(qint64 centesimi)
     return QString::fromLatin1(p, int(fine - p));
 }
 
+// The amount element of a transaction detail: its transaction amount when
+// it has amount details, else its own.
+template <class Elemento>
+Elemento ImportoDettaglio(const Elemento &tx)
+{
+    const Elemento dettagli = Figlio(tx, "AmtDtls");
+    return dettagli.isNull() ? Figlio(tx, "Amt") : Figlio(Figlio(dettagli, "TxAmt"), "Amt");
+}
+
+// A detail's own debit/credit flag, the entry's when it has none.
+template <class Elemento>
+bool AddebitoDettaglio(const Elemento &tx, bool addebitoEntrata)
+{
+    const QString indicatore = Testo(tx, "CdtDbtInd");
+    if (indicatore == QLatin1String("DBIT"))
+        return true;
+    if (indicatore == QLatin1String("CRDT"))
+        return false;
+    return addebitoEntrata;
+}
+
 } // namespace
 
 void CD_ImportaMovimenti::AggiungiRigaEstratto(const QString &dataReg,
@@ -801,20 +822,60 @@ bool CD_ImportaMovimenti::LeggiCamtEstratto(const Elemento &estratto, ListaContC
         QString testo = Testo(ntry, "AddtlNtryInf");
         const Elemento dettagli = Figlio(ntry, "NtryDtls");
         const QString batch = Testo(dettagli, "Btch/MsgId");
+        // Each detail with its own debit/credit flag (the entry's when it has
+        // none). Details in another currency than the entry, or that do not
+        // add up to it, cannot stand for it: the entry is booked with its own
+        // amount and the details are kept as text.
         int numero = 0;
+        const QString divisaEntrata = amt.attribute(QStringLiteral("Ccy"));
+        bool altraDivisa = false;
+        QString sommaDettagli;
         for (Elemento tx = Figlio(dettagli, "TxDtls"); !tx.isNull();
-             tx = tx.nextSiblingElement(QStringLiteral("TxDtls")))
+             tx = tx.nextSiblingElement(QStringLiteral("TxDtls"))) {
             ++numero;
+            const Elemento importoDettaglio = ImportoDettaglio(tx);
+            const QString divisa = importoDettaglio.attribute(QStringLiteral("Ccy"));
+            altraDivisa = altraDivisa || (!divisa.isEmpty() && divisa != divisaEntrata);
+            const QString testoImporto = importoDettaglio.text().trimmed();
+            if (ImportoSemplice(testoImporto))
+                sommaDettagli =
+                    AddebitoDettaglio(tx, addebito)
+                        ? CStringNumero::ImportoSottrae(sommaDettagli, testoImporto, kDueDecimali)
+                        : CStringNumero::ImportoAddiziona(sommaDettagli, testoImporto, kDueDecimali);
+        }
+        bool soloTesto = false;
+        if (numero > 1 && ImportoSemplice(importo)) {
+            const QString entrata =
+                addebito ? CStringNumero::ImportoSottrae(QString(), importo, kDueDecimali)
+                         : CStringNumero::ImportoAddiziona(QString(), importo, kDueDecimali);
+            const bool sommaDiversa = sommaDettagli != entrata;
+            soloTesto = altraDivisa || sommaDiversa;
+            if (soloTesto) {
+                if (MsgMgr *msgMgr = ToolMgr::GetMsgMgr())
+                    msgMgr->AggiungiMsgTestoId(
+                        tr("Entry at line %1: its details %2; the entry's amount %3 is booked and "
+                           "the details are kept as text")
+                            .arg(ntry.lineNumber())
+                            .arg(altraDivisa ? tr("are in another currency than the entry")
+                                             : tr("add up to %1, not to the entry")
+                                                   .arg(sommaDettagli.isEmpty()
+                                                            ? QStringLiteral("0")
+                                                            : sommaDettagli))
+                            .arg(entrata),
+                        m_nomeSorgente);
+            }
+        }
         if (numero > 1) {
-            AggiungiRigaEstratto(dataReg, dataValuta, QStringLiteral("S"), riferimento, testo, importo,
-                                 addebito, record);
+            AggiungiRigaEstratto(dataReg, dataValuta, soloTesto ? QString() : QStringLiteral("S"),
+                                 riferimento, testo, importo, addebito, record);
             riferimento.clear();
             testo.clear();
         }
         for (Elemento tx = Figlio(dettagli, "TxDtls"); !tx.isNull();
              tx = tx.nextSiblingElement(QStringLiteral("TxDtls")))
             LeggiCamtDettaglio(tx, dataReg, dataValuta, riferimento, testo, importo, batch, numero,
-                               addebito, record);
+                               numero > 1 ? AddebitoDettaglio(tx, addebito) : addebito, soloTesto,
+                               record);
         // Without details (or without NtryDtls) the entry stands alone.
         if (numero == 0)
             AggiungiRigaEstratto(dataReg, dataValuta, QString(), riferimento, testo, importo,
@@ -834,12 +895,12 @@ void CD_ImportaMovimenti::LeggiCamtDettaglio(const Elemento &tx,
                                              const QString &batch,
                                              int numero,
                                              bool addebito,
+                                             bool soloTesto,
                                              ListaContCampo &record)
 {
     const QString rifDettaglio = Testo(tx, "Refs/AcctSvcrRef");
-    QString importo = Testo(tx, "Amt").trimmed();
-    if (!Figlio(tx, "AmtDtls").isNull())
-        importo = Testo(tx, "AmtDtls/TxAmt/Amt").trimmed();
+    const Elemento elementoImporto = ImportoDettaglio(tx);
+    QString importo = elementoImporto.text().trimmed();
     QString parte;
     const Elemento parti = Figlio(tx, "RltdPties");
     if (!parti.isNull()) {
@@ -910,6 +971,15 @@ void CD_ImportaMovimenti::LeggiCamtDettaglio(const Elemento &tx,
         dettaglio = QStringLiteral("D");
         if (!ImportoContenuto(importo) && m_rigaErrore == 0)
             m_rigaErrore = tx.lineNumber();
+        if (soloTesto) {
+            // The entry holds the amount; the detail's own stays in its text.
+            const QString divisa = elementoImporto.attribute(QStringLiteral("Ccy"));
+            descrizione += (descrizione.isEmpty() ? QString() : QStringLiteral(" / "))
+                           + QStringLiteral("Amount: ")
+                           + (addebito ? QStringLiteral("-") : QString()) + importo
+                           + (divisa.isEmpty() ? QString() : QLatin1Char(' ') + divisa);
+            importo.clear();
+        }
     }
     if (!batch.isEmpty())
         descrizione += (descrizione.isEmpty() ? QString() : QStringLiteral(" / "))

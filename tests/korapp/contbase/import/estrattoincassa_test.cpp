@@ -211,4 +211,132 @@ TEST(EstrattoInCassa, amount_too_long_refuses_the_statement)
     }
 }
 
+// An amount the decimal type holds but the cash book's amount column does
+// not refuses the statement, naming the transaction: nothing is booked as 0.
+TEST(EstrattoInCassa, amounts_the_amount_column_cannot_hold_refuse_the_statement)
+{
+    const QByteArray lungo = "1234567890123456789012345";
+    const struct
+    {
+        const char *nome;
+        QByteArray dati;
+    } casi[] = {
+        {"long.xml",
+         "<Document xmlns=\"urn:iso:std:iso:20022:tech:xsd:camt.053.001.02\"><BkToCstmrStmt><Stmt>"
+         "<Ntry><Amt Ccy=\"CHF\">5.00</Amt><CdtDbtInd>CRDT</CdtDbtInd>"
+         "<BookgDt><Dt>2024-03-04</Dt></BookgDt></Ntry>"
+         "<Ntry><Amt Ccy=\"CHF\">"
+             + lungo
+             + ".00</Amt><CdtDbtInd>DBIT</CdtDbtInd>"
+               "<BookgDt><Dt>2024-03-05</Dt></BookgDt></Ntry>"
+               "</Stmt></BkToCstmrStmt></Document>\n"},
+        {"long.sta",
+         ":20:STMT\r\n:25:ACC1\r\n:28C:1\r\n:60F:C240305EUR100,00\r\n"
+         ":61:240305C5,00NTRFNONREF\r\n:86:Small\r\n"
+         ":61:240305C"
+             + lungo
+             + ",00NTRFNONREF\r\n:86:Large\r\n:62F:C240305EUR105,00\r\n"},
+    };
+    for (const auto &c : casi) {
+        Ambiente amb;
+        const QString percorso = amb.Scrivi(QLatin1String(c.nome), c.dati);
+        EXPECT_EQ(amb.Apri(percorso), nullptr) << c.nome;
+        EXPECT_EQ(amb.mgr.GetNumeroCartelle(), 0) << c.nome;
+        const QString messaggi = amb.Messaggi().join(QLatin1Char('\n'));
+        EXPECT_TRUE(messaggi.contains(percorso + QStringLiteral(
+                                          ": the amounts of 1 transactions do not fit the amount "
+                                          "column; nothing was imported: transaction 2 (")
+                                      + QString::fromLatin1(lungo)))
+            << c.nome << ": " << messaggi.toStdString();
+    }
+}
+
+// A camt statement of entries with transaction details, as notifications
+// and statements carry them.
+QByteArray CamtConDettagli(bool notifica)
+{
+    const auto dettaglio = [](const char *importo, const char *divisa, const char *segno,
+                              const char *nome) {
+        return QByteArray("<TxDtls><AmtDtls><TxAmt><Amt Ccy=\"") + divisa + "\">" + importo
+               + "</Amt></TxAmt></AmtDtls>"
+               + (*segno ? QByteArray("<CdtDbtInd>") + segno + "</CdtDbtInd>" : QByteArray())
+               + "<RltdPties><Cdtr><Nm>" + nome + "</Nm></Cdtr><Dbtr><Nm>" + nome
+               + "</Nm></Dbtr></RltdPties></TxDtls>";
+    };
+    const auto voce = [](const char *importo, const char *segno, const QByteArray &dettagli) {
+        return QByteArray("<Ntry><Amt Ccy=\"SEK\">") + importo + "</Amt><CdtDbtInd>" + segno
+               + "</CdtDbtInd><BookgDt><Dt>2024-03-05</Dt></BookgDt><NtryDtls>" + dettagli
+               + "</NtryDtls></Ntry>\n";
+    };
+    const QByteArray saldi =
+        notifica ? QByteArray()
+                 : QByteArray("<Bal><Tp><CdOrPrtry><Cd>OPBD</Cd></CdOrPrtry></Tp>"
+                              "<Amt Ccy=\"SEK\">1000.00</Amt><CdtDbtInd>CRDT</CdtDbtInd>"
+                              "<Dt><Dt>2024-03-04</Dt></Dt></Bal>"
+                              "<Bal><Tp><CdOrPrtry><Cd>CLBD</Cd></CdOrPrtry></Tp>"
+                              "<Amt Ccy=\"SEK\">199050.00</Amt><CdtDbtInd>DBIT</CdtDbtInd>"
+                              "<Dt><Dt>2024-03-05</Dt></Dt></Bal>");
+    const char *versione = notifica ? "camt.054.001.02" : "camt.053.001.02";
+    const char *gruppo = notifica ? "BkToCstmrDbtCdtNtfctn" : "BkToCstmrStmt";
+    const char *estratto = notifica ? "Ntfctn" : "Stmt";
+    return QByteArray("<?xml version=\"1.0\"?>\n<Document xmlns=\"urn:iso:std:iso:20022:tech:xsd:")
+           + versione + "\"><" + gruppo + "><" + estratto
+           + "><Acct><Id><IBAN>SE4550000000058398257466</IBAN></Id><Ccy>SEK</Ccy></Acct>\n" + saldi
+           // A debit of 100 whose details are two debits and a credit.
+           + voce("100.00", "DBIT",
+                  dettaglio("70.00", "SEK", "DBIT", "Rent") + dettaglio("50.00", "SEK", "", "Power")
+                      + dettaglio("20.00", "SEK", "CRDT", "Refund"))
+           // Details in another currency than the entry.
+           + voce("200000.00", "DBIT",
+                  dettaglio("3.00", "CHF", "DBIT", "Fee") + dettaglio("6.50", "CHF", "DBIT", "Tax"))
+           // Details that do not add up to the entry.
+           + voce("50.00", "CRDT",
+                  dettaglio("20.00", "SEK", "CRDT", "One") + dettaglio("20.00", "SEK", "CRDT", "Two"))
+           + "</" + estratto + "></" + gruppo + "></Document>\n";
+}
+
+// Each detail is booked with its own debit or credit flag; details that
+// cannot stand for their entry leave the entry's amount booked and stay as
+// text; the statement's balances agree with what is booked.
+TEST(EstrattoInCassa, entry_details_are_booked_with_their_own_flags_or_kept_as_text)
+{
+    for (const bool notifica : {true, false}) {
+        Ambiente amb;
+        const QString percorso = amb.Scrivi(
+            QLatin1String(notifica ? "details054.xml" : "details053.xml"), CamtConDettagli(notifica));
+        KorCartella *documento = amb.Apri(percorso);
+        ASSERT_NE(documento, nullptr) << amb.Messaggi().join(QLatin1Char('\n')).toStdString();
+        auto *cassa = qobject_cast<ContCassa *>(documento->GetApplicazione());
+        ASSERT_NE(cassa, nullptr);
+        const RigaList &righe = documento->GetDataUnit(ContBase::ID_TAB_MOVIMENTI)->GetRighe();
+        QStringList prenotate;
+        for (int r = 0; r < righe.Count(); ++r)
+            if (!righe.At(r).IsVuota())
+                prenotate.append(righe.At(r).CampoDatiGetString(CampiMov::Description) + '|'
+                                 + righe.At(r).CampoDatiGetString(CampiMovCassa::Income) + '|'
+                                 + righe.At(r).CampoDatiGetString(CampiMovCassa::Expenses));
+        EXPECT_EQ(prenotate,
+                  (QStringList{"||", "Rent||70.00", "Power||50.00", "Refund|20.00|",
+                               "||200000.00", "Fee / Amount: -3.00 Chf||", "Tax / Amount: -6.50 Chf||",
+                               "|50.00|", "One / Amount: 20.00 Sek||", "Two / Amount: 20.00 Sek||"}))
+            << notifica;
+        const QString messaggi = amb.Messaggi().join(QLatin1Char('\n'));
+        EXPECT_TRUE(messaggi.contains(
+            QStringLiteral("Entry at line 4: its details are in another currency than the entry; "
+                           "the entry's amount -200000.00 is booked and the details are kept as "
+                           "text|")
+            + percorso))
+            << messaggi.toStdString();
+        EXPECT_TRUE(messaggi.contains(
+            QStringLiteral("Entry at line 5: its details add up to 40.00, not to the entry; the "
+                           "entry's amount 50.00 is booked")))
+            << messaggi.toStdString();
+        EXPECT_FALSE(messaggi.contains(QStringLiteral("do not match"))) << messaggi.toStdString();
+        if (!notifica) {
+            EXPECT_EQ(cassa->GetCampoContoCassa(CampiConti::Opening), QStringLiteral("1000.00"));
+            EXPECT_EQ(cassa->GetCampoContoCassa(CampiConti::Balance), QStringLiteral("-199050.00"));
+        }
+    }
+}
+
 } // namespace

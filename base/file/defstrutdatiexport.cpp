@@ -274,6 +274,16 @@ bool LeggiTestoDelimitato(DefStrutDatiExport &struttura, ListaContCampo &record)
                                               struttura.nomeFile);
             return false;
         }
+        // Only regular files are read: a pipe would wait for a writer for
+        // ever, a device would never end.
+        if (!QFileInfo(struttura.nomeFile).isFile()) {
+            if (MsgMgr *msgMgr = ToolMgr::GetMsgMgr()) {
+                AppMsg errore(AppMsg::ERR_FILENONAPRE);
+                errore.Arg(QStringLiteral("not a regular file"));
+                msgMgr->AggiungiMsgTestoExtra(errore, struttura.nomeFile);
+            }
+            return false;
+        }
         if (!TipoFile::LeggiFileTesto(struttura.nomeFile, testo, struttura.utf8))
             return false;
     }

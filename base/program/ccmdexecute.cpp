@@ -539,8 +539,13 @@ bool CCmdExecute::ImportaRighe(CmdExecute_param &r, DefStrutDatiExport &struttur
     struttura.nomeFile = cartella->GetPercorsoAssoluto(struttura.nomeFile);
     struttura.separatore = SeparatoreTesto(struttura.formato);
     ListaContCampo record;
+    const int messaggiPrima = NumeroMessaggi();
     if (!LeggiTestoDelimitato(struttura, record)) {
-        r.SetErrore(5, struttura.nomeFile);
+        // A file that is there but cannot be read says why.
+        if (!struttura.daAppunti && QFileInfo::exists(struttura.nomeFile))
+            Errore(r, 11, struttura.nomeFile, MessaggiDopo(messaggiPrima, struttura.nomeFile));
+        else
+            r.SetErrore(5, struttura.nomeFile);
         return false;
     }
     // Without a header line the caller's column map says where the columns go.

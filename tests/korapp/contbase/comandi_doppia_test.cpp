@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 constexpr int kConto = 1011;
@@ -303,6 +305,27 @@ TEST_F(ComandiDoppia, outside_records_stay_inside_the_document_folder)
     esecutore.Esegui(riga);
     EXPECT_EQ(riga.codiceErrore, 0) << riga.testoErrore.toStdString();
     EXPECT_EQ(Conti()->GetNumeroRighe(), 4);
+}
+
+// A pipe would wait for a writer for ever and a device never ends: only
+// regular files are imported, and the command says why.
+TEST_F(ComandiDoppia, import_refuses_what_is_not_a_regular_file)
+{
+    const QString fifo = cartella.filePath(QStringLiteral("rows.fifo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString &sorgente : {fifo, QStringLiteral("/dev/zero"), cartella.path()}) {
+        CmdExecute_param r = DaRigaComando({QStringLiteral("-cmd=import"), File(),
+                                            QStringLiteral("-cmd_table=Accounts"),
+                                            QStringLiteral("-cmd_p1=") + sorgente});
+        esecutore.Esegui(r);
+        EXPECT_EQ(r.codiceErrore, 11) << sorgente.toStdString();
+        EXPECT_EQ(r.testoErrore,
+                  QStringLiteral("011: COMMAND ERROR:Command failed: ") + sorgente
+                      + QStringLiteral(": Error: cannot open file due to 'not a regular file'."))
+            << r.testoErrore.toStdString();
+        ASSERT_NE(Conti(), nullptr);
+        EXPECT_EQ(Conti()->GetNumeroRighe(), 3);
+    }
 }
 
 TEST_F(ComandiDoppia, a_save_or_export_that_writes_nothing_fails_and_keeps_the_old_file)

@@ -123,8 +123,20 @@ public:
     // Context, "&_%_$", source; empty when either is empty.
     static QString MessageKey(const TsMessage &msg);
     // The file parsed into the document and its Languages row; false with
-    // "Invalid file format" when it is not a translation file.
+    // "Invalid file format" when it is not a translation file. Without a
+    // language attribute the language is the file name's suffix (app_pt_PT.ts),
+    // which the messages say.
     bool ReadFileHeader(const QString &percorso, QDomDocument &documento, TipoRiga &riga);
+    // Elements nested deeper than in any translation file (TS, context,
+    // message, translation, numerusform, byte) with room to spare.
+    static constexpr int PROFONDITA_MASSIMA = 16;
+    // False, with the line of the first element too deep in riga, when the
+    // XML nests deeper than PROFONDITA_MASSIMA; a parse error is left to the
+    // DOM reading.
+    static bool ProfonditaAmmessa(const QByteArray &xml, int *riga = nullptr);
+    // The language a file name's suffix names ("sv" of qt_sv.ts, "pt_PT" of
+    // qt_pt_PT.ts); empty when it names none.
+    static QString LanguageFromFileName(const QString &percorso);
     // Replaces the Languages row of the same file name or appends it; its
     // index, -1 without a file name.
     int SetLanguageRow(const TipoRiga &riga);
@@ -185,4 +197,6 @@ private:
     // While Ricalcola runs: the language map it read.
     QMap<QString, int> m_lingueRicalcolo;
     bool m_inRicalcolo = false;
+    // The last file header read: the message of a language taken from the file name.
+    QString m_avvisoLingua;
 };

@@ -105,7 +105,10 @@ TsMessage QtTsFiles::StoredVersion(const QString &messageXml)
 {
     TsMessage letto;
     QDomDocument documento;
-    if (!messageXml.isEmpty() && documento.setContent(messageXml))
+    // A stored text nested deeper than a message can be is read as none: the
+    // DOM reader recurses once per level.
+    if (!messageXml.isEmpty() && ProfonditaAmmessa(messageXml.toUtf8())
+        && documento.setContent(messageXml))
         ReadMessage(documento.documentElement(), letto);
     return letto;
 }

@@ -21,10 +21,13 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMultiHash>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
 #include <QTextStream>
+#include <QXmlStreamReader>
 
 #include <memory>
 
@@ -114,23 +117,83 @@ QString QtTsFiles::MessageKey(const TsMessage &msg)
     return msg.context + QStringLiteral("&_%_$") + msg.source;
 }
 
+bool QtTsFiles::ProfonditaAmmessa(const QByteArray &xml, int *riga)
+{
+    QXmlStreamReader lettore(xml);
+    int profondita = 0;
+    while (!lettore.atEnd()) {
+        const QXmlStreamReader::TokenType tipo = lettore.readNext();
+        if (tipo == QXmlStreamReader::StartElement) {
+            if (++profondita > PROFONDITA_MASSIMA) {
+                if (riga)
+                    *riga = int(lettore.lineNumber());
+                return false;
+            }
+        } else if (tipo == QXmlStreamReader::EndElement) {
+            --profondita;
+        }
+    }
+    return true;
+}
+
+QString QtTsFiles::LanguageFromFileName(const QString &percorso)
+{
+    // Language, optional script and optional territory, as Qt names its files.
+    static const QRegularExpression suffisso(QStringLiteral(
+        "_([a-z]{2,3}(?:_[A-Z][a-z]{3})?(?:_(?:[A-Z]{2}|[0-9]{3}))?)$"));
+    const QRegularExpressionMatch trovato =
+        suffisso.match(QFileInfo(percorso).completeBaseName());
+    if (!trovato.hasMatch())
+        return QString();
+    const QString codice = trovato.captured(1);
+    return QLocale(codice).language() == QLocale::C ? QString() : codice;
+}
+
 bool QtTsFiles::ReadFileHeader(const QString &percorso, QDomDocument &documento, TipoRiga &riga)
 {
-    QFile file(percorso);
-    const bool letto = file.open(QIODevice::ReadOnly) && documento.setContent(&file, true);
-    const QDomElement radice = documento.documentElement();
-    if (!letto || radice.tagName().toLower() != QLatin1String("ts")
-        || radice.attribute(QStringLiteral("language")).isEmpty()
-        || radice.attribute(QStringLiteral("version")).isEmpty()) {
+    const auto nonValido = [this, &percorso](const QString &motivo) {
         if (MsgMgr *messaggi = ToolMgr::GetMsgMgr()) {
             messaggi->SetMsgDisplay(true);
-            messaggi->AggiungiMsgTestoExtra(
-                AppMsg(AppMsg::ERR_FILENONVALIDO), percorso, GetCartella());
+            messaggi->AggiungiMsgTestoExtra(AppMsg(AppMsg::ERR_FILENONVALIDO),
+                                            motivo.isEmpty() ? percorso
+                                                             : percorso + QStringLiteral(": ")
+                                                                   + motivo,
+                                            GetCartella());
         }
         return false;
+    };
+    QFile file(percorso);
+    if (!file.open(QIODevice::ReadOnly))
+        return nonValido(QString());
+    const QByteArray dati = file.readAll();
+    file.close();
+    // The DOM reader recurses once per level: a deep file would overflow the stack.
+    int rigaProfonda = 0;
+    if (!ProfonditaAmmessa(dati, &rigaProfonda))
+        return nonValido(tr("line %1: elements nested deeper than %2 levels")
+                             .arg(rigaProfonda)
+                             .arg(PROFONDITA_MASSIMA));
+    const bool letto = documento.setContent(dati, true);
+    const QDomElement radice = documento.documentElement();
+    QString lingua = radice.attribute(QStringLiteral("language"));
+    const bool linguaDalNome = lingua.isEmpty();
+    if (linguaDalNome)
+        lingua = LanguageFromFileName(percorso);
+    if (!letto || radice.tagName().toLower() != QLatin1String("ts") || lingua.isEmpty()
+        || radice.attribute(QStringLiteral("version")).isEmpty())
+        return nonValido(letto && radice.tagName().toLower() == QLatin1String("ts")
+                                 && lingua.isEmpty()
+                             ? tr("no language attribute, and the file name names no language")
+                             : QString());
+    m_avvisoLingua.clear();
+    if (linguaDalNome) {
+        m_avvisoLingua = tr("%1: the file names no language; the language %2 is taken from the "
+                            "file name")
+                             .arg(percorso, lingua);
+        Messaggio(m_avvisoLingua, GetCartella());
     }
     const QFileInfo info(percorso);
-    riga.CampoDatiSetString(T::CD_FILES_LANGUAGE, radice.attribute(QStringLiteral("language")));
+    riga.CampoDatiSetString(T::CD_FILES_LANGUAGE, lingua);
     // Relative to the document's folder; an unsaved document has none yet.
     const KorCartella *cartella = GetCartella();
     const bool relativo = cartella && !cartella->GetNomeFile().isEmpty();
@@ -377,6 +440,14 @@ void QtTsFiles::WriteContext(QDomDocument &documento,
         if (msg.context != nome)
             continue;
         QDomDocument salvato;
+        if (!ProfonditaAmmessa(msg.messageXml.toUtf8())) {
+            Messaggio(tr("Context '%1', source '%2': the stored message is nested deeper than %3 "
+                         "levels and was not written")
+                          .arg(nome, msg.source)
+                          .arg(PROFONDITA_MASSIMA),
+                      GetCartella());
+            continue;
+        }
         salvato.setContent(msg.messageXml);
         TsMessage versioneFile;
         ReadMessage(salvato.documentElement(), versioneFile);
@@ -625,6 +696,9 @@ void QtTsFiles::ImportFile()
         return;
     if (!ConfirmLoseChanges(riga.CampoDatiGetString(T::CD_FILES_LANGUAGE)))
         return;
+    // Said again: the confirmation starts a new list.
+    if (!m_avvisoLingua.isEmpty())
+        Messaggio(m_avvisoLingua, cartella);
     if (ImportLanguageFile(documento, riga)) {
         Ricalcola();
         return;

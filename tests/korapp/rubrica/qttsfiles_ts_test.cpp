@@ -5,6 +5,7 @@
 #include "base/document/storiaundo.h"
 #include "base/model/smartlistmodel.h"
 #include "base/services/infomessages.h"
+#include "base/services/msgmgr.h"
 #include "base/table/formatotesto.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/strueseguimacro.h"
@@ -149,6 +150,16 @@ protected:
         Testi()->SetRiga(indice, riga);
     }
     QStringList Messaggi() const { return ambiente.Messaggi(); }
+    // Each message with its extra text after "|".
+    QString MessaggiCompleti() const
+    {
+        QStringList testi;
+        const MsgMgr &msgMgr = ambiente.strumenti.msgMgr;
+        for (const qulonglong id : msgMgr.GetListaMessaggi())
+            testi << msgMgr.GetMessaggio(id).testo + QLatin1Char('|')
+                         + msgMgr.GetMessaggio(id).testoExtra;
+        return testi.join(QLatin1Char('\n'));
+    }
     static QByteArray Leggi(const QString &percorso)
     {
         QFile file(percorso);
@@ -248,6 +259,88 @@ TEST_F(FileTs, a_file_that_is_not_a_translation_file_changes_nothing)
         EXPECT_FALSE(Testi()->IsModificato()) << testo;
         EXPECT_EQ(app->Languages(), QStringList({"en"}));
     }
+}
+
+// Qt's own files may carry no language attribute: the file name's suffix
+// names it, and the messages say so; a file naming none is refused.
+TEST_F(FileTs, a_file_without_a_language_takes_it_from_its_name)
+{
+    ASSERT_TRUE(app);
+    Importa(Scrivi(U("app_en.ts"), kSorgente));
+    QByteArray senzaLingua = kTedesco;
+    senzaLingua.replace(" language=\"de\"", "");
+    const struct
+    {
+        const char *nome;
+        const char *lingua; // empty: refused
+    } casi[] = {
+        {"qt_sv.ts", "sv"},
+        {"qt_pt_PT.ts", "pt_PT"},
+        {"translations.ts", ""},
+        {"app_xyz.ts", ""},
+    };
+    for (const auto &c : casi) {
+        ambiente.strumenti.msgMgr.ClearList();
+        const QString percorso = Scrivi(U(c.nome), senzaLingua);
+        Importa(percorso);
+        const QString messaggi = MessaggiCompleti();
+        if (*c.lingua) {
+            EXPECT_TRUE(app->Languages().contains(U(c.lingua))) << c.nome;
+            EXPECT_EQ(Riga(0, U(c.lingua)).translation, U("Öffnen")) << c.nome;
+            EXPECT_TRUE(messaggi.contains(percorso
+                                          + U(": the file names no language; the language ")
+                                          + U(c.lingua) + U(" is taken from the file name")))
+                << messaggi.toStdString();
+        } else {
+            EXPECT_TRUE(messaggi.contains(U("Invalid file format"))) << c.nome;
+            EXPECT_TRUE(messaggi.contains(U("the file name names no language")))
+                << messaggi.toStdString();
+        }
+    }
+    EXPECT_EQ(app->Languages(), QStringList({"en", "pt_PT", "sv"}));
+}
+
+// The DOM reader recurses once per level: a file, or a stored message text,
+// nested far deeper than a translation file can be is refused, not read
+// into a stack overflow.
+TEST_F(FileTs, deeply_nested_xml_is_refused_with_a_message)
+{
+    ASSERT_TRUE(app);
+    Importa(Scrivi(U("app_en.ts"), kSorgente));
+    const int livelli = 50000;
+    const QByteArray profondo = QByteArray("<a>").repeated(livelli) + QByteArray("</a>").repeated(livelli);
+
+    ambiente.strumenti.msgMgr.ClearList();
+    QByteArray file = kTedesco;
+    file.replace("<translation>Öffnen</translation>",
+                 "<translation>Öffnen" + profondo + "</translation>");
+    Importa(Scrivi(U("app_de.ts"), file));
+    const QString messaggi = MessaggiCompleti();
+    EXPECT_TRUE(messaggi.contains(U("Invalid file format"))) << messaggi.left(300).toStdString();
+    EXPECT_TRUE(messaggi.contains(U("elements nested deeper than 16 levels")))
+        << messaggi.left(300).toStdString();
+    EXPECT_EQ(app->Languages(), QStringList({"en"}));
+
+    // A stored text of that kind reads as none, and is left out of the
+    // written file with a word.
+    const QString profondoTesto = QString::fromLatin1("<message>" + profondo + "</message>");
+    EXPECT_TRUE(QtTsFiles::StoredVersion(profondoTesto).source.isEmpty());
+    TipoRiga riga = Testi()->GetRighe().At(1);
+    TsMessage msg;
+    msg.Leggi(riga, QtTsFiles::PRIMO_BLOCCO);
+    msg.messageXml = profondoTesto;
+    msg.Scrivi(riga, QtTsFiles::PRIMO_BLOCCO);
+    Testi()->SetRiga(1, riga);
+    ambiente.strumenti.msgMgr.ClearList();
+    risposte.salva = ambiente.Percorso(U("uscita_en.ts"));
+    ASSERT_TRUE(app->WriteLanguageFile(U("en"), true));
+    const QByteArray scritto = Leggi(risposte.salva);
+    EXPECT_TRUE(scritto.contains("<source>Open</source>"));
+    EXPECT_FALSE(scritto.contains("<a>"));
+    EXPECT_TRUE(MessaggiCompleti().contains(
+        U("Context 'Finestra', source 'Two\\nlines': the stored message is nested deeper than 16 "
+          "levels and was not written")))
+        << Messaggi().join('|').toStdString();
 }
 
 TEST_F(FileTs, a_file_with_unmatched_messages_goes_back_to_the_snapshot)

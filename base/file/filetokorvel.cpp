@@ -255,12 +255,9 @@ bool NumeroJson(const QByteArray &testo, double numero, QString &risultato)
     // Beyond this the digits cannot fit whatever they are (and the exponent
     // is not read into an int that overflows).
     const QString esponenteTesto = parti.captured(4);
-    const QString senzaSegno = esponenteTesto.mid(esponenteTesto.startsWith(QLatin1Char('-'))
-                                                          || esponenteTesto.startsWith(
-                                                              QLatin1Char('+'))
-                                                      ? 1
-                                                      : 0);
-    if (senzaSegno.size() > 6)
+    const bool conSegno = esponenteTesto.startsWith(QLatin1Char('-'))
+                          || esponenteTesto.startsWith(QLatin1Char('+'));
+    if (esponenteTesto.size() - (conSegno ? 1 : 0) > 6)
         return false;
     const int esponente = esponenteTesto.toInt();
     // The point stands after punto digits of cifre.
@@ -279,8 +276,9 @@ bool NumeroJson(const QByteArray &testo, double numero, QString &risultato)
 }
 
 // The written text of every number of a JSON text that a double may not keep
-// (an exponent, or more than 15 characters), by its path from the root (see
-// ChiavePercorso). Read after the text has parsed, so it is well formed.
+// (an exponent, or more than 15 characters), by its path from the root: the
+// path's elements each written by Chiave, joined. Read after the text has
+// parsed, so it is well formed.
 class NumeriJsonScritti
 {
 public:

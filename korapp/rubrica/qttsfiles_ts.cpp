@@ -151,6 +151,7 @@ QString QtTsFiles::LanguageFromFileName(const QString &percorso)
 
 bool QtTsFiles::ReadFileHeader(const QString &percorso, QDomDocument &documento, TipoRiga &riga)
 {
+    m_avvisoLingua.clear();
     const auto nonValido = [this, &percorso](const QString &motivo) {
         if (MsgMgr *messaggi = ToolMgr::GetMsgMgr()) {
             messaggi->SetMsgDisplay(true);
@@ -185,7 +186,6 @@ bool QtTsFiles::ReadFileHeader(const QString &percorso, QDomDocument &documento,
                                  && lingua.isEmpty()
                              ? tr("no language attribute, and the file name names no language")
                              : QString());
-    m_avvisoLingua.clear();
     if (linguaDalNome) {
         m_avvisoLingua = tr("%1: the file names no language; the language %2 is taken from the "
                             "file name")

@@ -827,12 +827,14 @@ bool CD_ImportaMovimenti::LeggiCamtEstratto(const Elemento &estratto, ListaContC
         // add up to it, cannot stand for it: the entry is booked with its own
         // amount and the details are kept as text.
         int numero = 0;
+        for (Elemento tx = Figlio(dettagli, "TxDtls"); !tx.isNull();
+             tx = tx.nextSiblingElement(QStringLiteral("TxDtls")))
+            ++numero;
         const QString divisaEntrata = amt.attribute(QStringLiteral("Ccy"));
         bool altraDivisa = false;
         QString sommaDettagli;
-        for (Elemento tx = Figlio(dettagli, "TxDtls"); !tx.isNull();
+        for (Elemento tx = numero > 1 ? Figlio(dettagli, "TxDtls") : Elemento(); !tx.isNull();
              tx = tx.nextSiblingElement(QStringLiteral("TxDtls"))) {
-            ++numero;
             const Elemento importoDettaglio = ImportoDettaglio(tx);
             const QString divisa = importoDettaglio.attribute(QStringLiteral("Ccy"));
             altraDivisa = altraDivisa || (!divisa.isEmpty() && divisa != divisaEntrata);

@@ -406,6 +406,10 @@ TEST(FileToKorvel, numbers_keep_every_written_digit)
         EXPECT_EQ(Tipi(Dati(documento)), c.tipi) << c.file;
         EXPECT_EQ(Celle(Dati(documento)), c.celle) << c.file;
         const QStringList messaggi = amb.Messaggi();
+        KorCartella *riaperto = amb.SalvaERiapri(documento, QStringLiteral("digits.ac2"));
+        ASSERT_NE(riaperto, nullptr) << c.file;
+        EXPECT_EQ(Celle(Dati(riaperto)), c.celle) << c.file << " saved and reopened";
+        amb.mgr.RilasciaCartella(riaperto, false);
         if (!c.messaggio) {
             EXPECT_EQ(messaggi, QStringList()) << c.file;
             continue;

@@ -22,6 +22,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 
@@ -85,15 +86,29 @@ private:
 
 void BM_CopiaColonnaIntera(benchmark::State &state)
 {
+    const double primaDelDocumento = StatusBytes("VmRSS");
     Tabella tabella(state);
     if (!tabella.IsPronta())
         return;
     const SelezioneTabella selezione = tabella.Colonna(tabella.sorgente);
+    const double documento = StatusBytes("VmRSS") - primaDelDocumento;
+    double sopra = 0;
     for (auto _ : state) {
+        // What one copy holds above the document, the clipboard emptied first
+        // so that the copy before it is not counted.
+        state.PauseTiming();
+        QApplication::clipboard()->clear();
+        const double prima = StatusBytes("VmRSS");
+        ResetPeakRss();
+        state.ResumeTiming();
         const auto inizio = std::chrono::steady_clock::now();
         tabella.modello->copyToClipboard(selezione);
         state.SetIterationTime(korvelbench::Secondi(std::chrono::steady_clock::now() - inizio));
+        sopra = std::max(sopra, PeakRssMb() - prima / (1024.0 * 1024.0));
     }
+    state.counters["document_MB"] = documento / (1024.0 * 1024.0);
+    state.counters["copy_peak_MB"] = sopra;
+    state.counters["copy_peak_per_document"] = sopra / (documento / (1024.0 * 1024.0));
     const QMimeData *dati = QApplication::clipboard()->mimeData();
     if (!dati || dati->data(QStringLiteral("FullColumns")).isEmpty())
         state.SkipWithError("no whole-column copy on the clipboard");

@@ -4,6 +4,7 @@
 #include "system/cdate.h"
 #include "system/cstringconversione.h"
 #include "system/ctime.h"
+#include "system/lavoroparallelo.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -11,6 +12,14 @@
 #include <QJsonObject>
 #include <QMimeData>
 #include <QRegularExpression>
+
+#include <algorithm>
+#include <charconv>
+#include <functional>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -36,6 +45,176 @@ QString UnificaFineRiga(QString testo)
     testo.replace(kCr, kLf);
     return testo;
 }
+
+// Text that the HTML and internal writers carry as it stands: no markup
+// characters, no control characters, no blank at either end or beside another
+// and no other kind of white space. Most cells are such text; the writers
+// escape the rest character by character.
+bool IsTestoHtmlSemplice(const QString &testo)
+{
+    const int n = testo.size();
+    if (n == 0)
+        return true;
+    const QChar *c = testo.constData();
+    if (c[0] == QLatin1Char(' ') || c[n - 1] == QLatin1Char(' '))
+        return false;
+    for (int i = 0; i < n; ++i) {
+        const ushort u = c[i].unicode();
+        if (u < 0x80) {
+            if (u < 0x20 || u == '&' || u == '<' || u == '>' || u == 0x7F)
+                return false;
+            if (u == ' ' && c[i + 1] == QLatin1Char(' '))
+                return false;
+        } else if (c[i].isSpace()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Text that the RTF writer carries as it stands (Latin-1 without RTF syntax).
+bool IsTestoRtfSemplice(const QString &testo)
+{
+    for (const QChar c : testo) {
+        const ushort u = c.unicode();
+        if (u < 0x20 || u == '\\' || u == '{' || u == '}' || (u >= 0x80 && u < 0xA0) || u > 0xFF)
+            return false;
+    }
+    return true;
+}
+
+void AggiungiLatin1(std::string &destinazione, const QString &testo)
+{
+    for (const QChar c : testo)
+        destinazione += char(c.unicode());
+}
+
+void AggiungiNumero(std::string &destinazione, int numero)
+{
+    char cifre[16];
+    const auto fine = std::to_chars(cifre, cifre + sizeof cifre, numero).ptr;
+    destinazione.append(cifre, size_t(fine - cifre));
+}
+
+QByteArray InByteArray(const std::string &testo)
+{
+    return QByteArray(testo.data(), int(testo.size()));
+}
+
+// A JSON string as QJsonDocument writes it: the short escapes, \u00XX for the
+// other control characters, UTF-8 for the rest and \uXXXX for a lone
+// surrogate.
+void AggiungiStringaJson(std::string &json, const QString &testo)
+{
+    static const char kHex[] = "0123456789abcdef";
+    json += '"';
+    const QChar *c = testo.constData();
+    const QChar *const fine = c + testo.size();
+    while (c != fine) {
+        const ushort u = c->unicode();
+        ++c;
+        if (u < 0x80) {
+            if (u >= 0x20 && u != '"' && u != '\\') {
+                json += char(u);
+                continue;
+            }
+            json += '\\';
+            switch (u) {
+            case '"':
+                json += '"';
+                break;
+            case '\\':
+                json += '\\';
+                break;
+            case '\b':
+                json += 'b';
+                break;
+            case '\f':
+                json += 'f';
+                break;
+            case '\n':
+                json += 'n';
+                break;
+            case '\r':
+                json += 'r';
+                break;
+            case '\t':
+                json += 't';
+                break;
+            default:
+                json += "u00";
+                json += kHex[u >> 4];
+                json += kHex[u & 0xF];
+            }
+            continue;
+        }
+        if (u < 0x800) {
+            json += char(0xC0 | (u >> 6));
+            json += char(0x80 | (u & 0x3F));
+            continue;
+        }
+        if (QChar::isHighSurrogate(u) && c != fine && c->isLowSurrogate()) {
+            const uint codice = QChar::surrogateToUcs4(u, c->unicode());
+            ++c;
+            json += char(0xF0 | (codice >> 18));
+            json += char(0x80 | ((codice >> 12) & 0x3F));
+            json += char(0x80 | ((codice >> 6) & 0x3F));
+            json += char(0x80 | (codice & 0x3F));
+            continue;
+        }
+        if (QChar::isSurrogate(u)) {
+            json += "\\u";
+            json += kHex[(u >> 12) & 0xF];
+            json += kHex[(u >> 8) & 0xF];
+            json += kHex[(u >> 4) & 0xF];
+            json += kHex[u & 0xF];
+            continue;
+        }
+        json += char(0xE0 | (u >> 12));
+        json += char(0x80 | ((u >> 6) & 0x3F));
+        json += char(0x80 | (u & 0x3F));
+    }
+    json += '"';
+}
+
+// The style of the HTML cells of one font, made again only when the font
+// changes from one cell to the next.
+class StileHtml
+{
+public:
+    const QString &Di(const QFont &font)
+    {
+        const QString famiglia = font.family();
+        const int punti = PuntiFont(font);
+        const bool grassetto = IsGrassetto(font);
+        const bool corsivo = font.italic();
+        if (!m_pronto || famiglia != m_famiglia || punti != m_punti || grassetto != m_grassetto
+            || corsivo != m_corsivo) {
+            m_famiglia = famiglia;
+            m_punti = punti;
+            m_grassetto = grassetto;
+            m_corsivo = corsivo;
+            m_pronto = true;
+            m_inizio = QLatin1String("<td style='font-family:") + famiglia
+                       + QLatin1String(";font-size:") + QString::number(punti)
+                       + QLatin1String("pt");
+            if (grassetto)
+                m_inizio += QLatin1String(";font-weight:bold;");
+            if (corsivo)
+                m_inizio += QLatin1String(";font-style:italic;");
+            m_inizio += QLatin1String("'>");
+        }
+        return m_inizio;
+    }
+
+private:
+    QString m_famiglia;
+    QString m_inizio;
+    int m_punti = 0;
+    bool m_grassetto = false;
+    bool m_corsivo = false;
+    bool m_pronto = false;
+};
 
 } // namespace
 
@@ -74,10 +253,17 @@ QString AppuntiTabella::FormatoColonneIntere()
     return QStringLiteral("FullColumns");
 }
 
+void AppuntiTabella::Riserva(int righe, int celleRiga)
+{
+    m_righe.reserve(size_t(std::max(righe, 0)));
+    m_celleRiga = std::max(celleRiga, 0);
+}
+
 void AppuntiTabella::IniziaRiga(int idRiga)
 {
     Riga riga;
     riga.id = idRiga;
+    riga.celle.reserve(size_t(m_celleRiga));
     m_righe.push_back(std::move(riga));
 }
 
@@ -188,12 +374,15 @@ QString AppuntiTabella::CellaInterno(int ncd, const QString &testo, bool importo
 QString AppuntiTabella::GetTesto() const
 {
     QString testo;
+    testo.reserve(DimensioneTesti(&Cella::testoVisualizzato) + 2 * NumeroCelle());
     for (const Riga &riga : m_righe) {
-        QStringList celle;
-        for (const Cella &cella : riga.celle)
-            celle.append(
-                CellaTesto(cella.testoVisualizzato, cella.tipoCampo == TipoDefCampo::IMPORTO));
-        testo += celle.join(kTab);
+        bool prima = true;
+        for (const Cella &cella : riga.celle) {
+            if (!prima)
+                testo += kTab;
+            prima = false;
+            testo += CellaTesto(cella.testoVisualizzato, cella.tipoCampo == TipoDefCampo::IMPORTO);
+        }
         testo += kLf;
     }
     if (!testo.isEmpty())
@@ -203,74 +392,178 @@ QString AppuntiTabella::GetTesto() const
 
 QString AppuntiTabella::GetHtml() const
 {
+    if (m_righe.empty())
+        return QString();
+    StileHtml stile;
     QString html;
+    html.reserve(DimensioneTesti(&Cella::testoVisualizzato) + 80 * NumeroCelle()
+                 + 9 * NumeroRighe() + 64);
+    html += QLatin1String("<html><body><table>");
     for (const Riga &riga : m_righe) {
         html += QLatin1String("<tr>");
-        for (const Cella &cella : riga.celle)
-            html += CellaHtml(
-                cella.testoVisualizzato, cella.tipoCampo == TipoDefCampo::IMPORTO, cella.font);
+        for (const Cella &cella : riga.celle) {
+            const bool importo = cella.tipoCampo == TipoDefCampo::IMPORTO;
+            if (!IsTestoHtmlSemplice(cella.testoVisualizzato)) {
+                html += CellaHtml(cella.testoVisualizzato, importo, cella.font);
+                continue;
+            }
+            html += stile.Di(cella.font);
+            html += cella.testoVisualizzato;
+            html += QLatin1String("</td>");
+        }
         html += QLatin1String("</tr>");
     }
-    if (html.isEmpty())
-        return html;
-    return QLatin1String("<html><body><table>") + html + QLatin1String("</table></body></html>");
+    html += QLatin1String("</table></body></html>");
+    return html;
 }
 
 QByteArray AppuntiTabella::GetRtf(const QString &famigliaFont) const
 {
-    QString rtf;
-    for (const Riga &riga : m_righe) {
-        rtf += QLatin1String("\\trowd \n");
-        for (const Cella &cella : riga.celle)
-            rtf += CellaRtf(cella.testoVisualizzato, cella.font);
-        rtf += QLatin1String("\\row \n");
-    }
-    if (rtf.isEmpty())
+    if (m_righe.empty())
         return QByteArray();
-    rtf = QLatin1String("{\\rtf1 \\ansi {\\fonttbl {\\f0 ") + TestoRtf(famigliaFont)
-          + QLatin1String(";}}\n") + rtf + QLatin1Char('}');
-    return rtf.toLatin1();
+    std::string rtf;
+    rtf.reserve(size_t(DimensioneTesti(&Cella::testoVisualizzato)) + 24 * size_t(NumeroCelle())
+                + 16 * m_righe.size() + 64);
+    rtf += "{\\rtf1 \\ansi {\\fonttbl {\\f0 ";
+    AggiungiLatin1(rtf, TestoRtf(famigliaFont));
+    rtf += ";}}\n";
+    for (const Riga &riga : m_righe) {
+        rtf += "\\trowd \n";
+        for (const Cella &cella : riga.celle) {
+            const QString &testo = cella.testoVisualizzato;
+            if (!IsTestoRtfSemplice(testo) || IsGrassetto(cella.font) || cella.font.italic()) {
+                AggiungiLatin1(rtf, CellaRtf(testo, cella.font));
+                continue;
+            }
+            rtf += "\\intbl ";
+            if (!testo.isEmpty()) {
+                rtf += "\\fs";
+                AggiungiNumero(rtf, 2 * PuntiFont(cella.font));
+                rtf += ' ';
+                AggiungiLatin1(rtf, testo);
+                rtf += ' ';
+            }
+            rtf += "\\cell \n";
+        }
+        rtf += "\\row \n";
+    }
+    rtf += '}';
+    return InByteArray(rtf);
 }
 
 QByteArray AppuntiTabella::GetJson() const
 {
-    QJsonArray righe;
+    // Written as QJsonDocument writes an indented array of objects, whose
+    // members come sorted by name, a later one of the same name in the place
+    // of the earlier: building the objects for a whole table took most of a
+    // copy's time and memory.
+    std::string json;
+    json.reserve(size_t(DimensioneTesti(&Cella::valore)) + 24 * size_t(NumeroCelle())
+                 + 32 * m_righe.size() + 8);
+    json += "[\n";
+    std::vector<std::pair<QString, const Cella *>> membri;
+    bool primaRiga = true;
     for (const Riga &riga : m_righe) {
-        QJsonObject oggetto;
-        oggetto.insert(QStringLiteral("_id"), riga.id);
+        membri.clear();
         for (const Cella &cella : riga.celle) {
-            if (cella.valore.isEmpty())
+            if (!cella.valore.isEmpty())
+                membri.emplace_back(cella.nomeXml, &cella);
+        }
+        membri.emplace_back(QStringLiteral("_id"), nullptr);
+        // The row id is inserted first, so any cell of the same name replaces it.
+        std::rotate(membri.rbegin(), membri.rbegin() + 1, membri.rend());
+        // Insertion sort: stable, and a row has a few members at the most.
+        for (size_t i = 1; i < membri.size(); ++i) {
+            for (size_t j = i; j > 0 && membri[j].first < membri[j - 1].first; --j)
+                std::swap(membri[j], membri[j - 1]);
+        }
+
+        if (!primaRiga)
+            json += ",\n";
+        primaRiga = false;
+        json += "    {\n";
+        bool primo = true;
+        for (size_t i = 0; i < membri.size(); ++i) {
+            // Of the members of one name the last one inserted stands.
+            if (i + 1 < membri.size() && membri[i + 1].first == membri[i].first)
                 continue;
-            switch (cella.tipoCampo) {
+            if (!primo)
+                json += ",\n";
+            primo = false;
+            json += "        ";
+            AggiungiStringaJson(json, membri[i].first);
+            json += ": ";
+            const Cella *cella = membri[i].second;
+            if (cella == nullptr) {
+                AggiungiNumero(json, riga.id);
+                continue;
+            }
+            switch (cella->tipoCampo) {
             case TipoDefCampo::DATA:
-                oggetto.insert(cella.nomeXml, CDate::ToIsoDate(cella.valore));
+                AggiungiStringaJson(json, CDate::ToIsoDate(cella->valore));
                 break;
             case TipoDefCampo::ORA:
-                oggetto.insert(cella.nomeXml, CTime::ToIsoTime(cella.valore));
+                AggiungiStringaJson(json, CTime::ToIsoTime(cella->valore));
                 break;
             case TipoDefCampo::VEROFALSO:
-                oggetto.insert(cella.nomeXml, true);
+                json += "true";
                 break;
             default:
-                oggetto.insert(cella.nomeXml, cella.valore);
+                AggiungiStringaJson(json, cella->valore);
             }
         }
-        righe.append(oggetto);
+        json += "\n    }";
     }
-    return QJsonDocument(righe).toJson(QJsonDocument::Indented);
+    if (!primaRiga)
+        json += '\n';
+    json += "]\n";
+    return InByteArray(json);
 }
 
 QString AppuntiTabella::GetInterno() const
 {
     QString interno;
+    interno.reserve(DimensioneTesti(&Cella::testoModifica) + 16 * NumeroCelle()
+                    + 9 * NumeroRighe());
+    QString apertura;
+    int ncdUltimo = 0;
     for (const Riga &riga : m_righe) {
         interno += QLatin1String("<tr>");
-        for (const Cella &cella : riga.celle)
-            interno += CellaInterno(
-                cella.ncd, cella.testoModifica, cella.tipoCampo == TipoDefCampo::IMPORTO);
+        for (const Cella &cella : riga.celle) {
+            if (!IsTestoHtmlSemplice(cella.testoModifica)) {
+                interno += CellaInterno(
+                    cella.ncd, cella.testoModifica, cella.tipoCampo == TipoDefCampo::IMPORTO);
+                continue;
+            }
+            if (cella.ncd != ncdUltimo || apertura.isEmpty()) {
+                ncdUltimo = cella.ncd;
+                apertura = QLatin1String("<td x:") + QString::number(cella.ncd) + QLatin1Char('>');
+            }
+            interno += apertura;
+            interno += cella.testoModifica;
+            interno += QLatin1String("</td>");
+        }
         interno += QLatin1String("</tr>");
     }
     return interno;
+}
+
+int AppuntiTabella::NumeroCelle() const
+{
+    int n = 0;
+    for (const Riga &riga : m_righe)
+        n += int(riga.celle.size());
+    return n;
+}
+
+int AppuntiTabella::DimensioneTesti(QString Cella::*testo) const
+{
+    qsizetype n = 0;
+    for (const Riga &riga : m_righe) {
+        for (const Cella &cella : riga.celle)
+            n += (cella.*testo).size();
+    }
+    return int(std::min<qsizetype>(n, std::numeric_limits<int>::max() / 4));
 }
 
 QMimeData *AppuntiTabella::CreaMimeData(const QString &famigliaFont,
@@ -283,11 +576,47 @@ QMimeData *AppuntiTabella::CreaMimeData(const QString &famigliaFont,
     dati->setData(FormatoTabella(), QByteArray::number(idTabella));
     if (colonneIntere)
         dati->setData(FormatoColonneIntere(), QByteArrayLiteral("1"));
-    dati->setData(FormatoInterno(), GetInterno().toUtf8());
-    dati->setText(GetTesto());
-    dati->setHtml(GetHtml());
-    dati->setData(FormatoRtf(), GetRtf(famigliaFont));
-    dati->setData(FormatoJson(), GetJson());
+    // The five writers only read the block: side by side on a large one.
+    QByteArray interno;
+    QString testo;
+    QString html;
+    QByteArray rtf;
+    QByteArray json;
+    const std::function<void(int)> scrivi = [&](int formato) {
+        switch (formato) {
+        case 0:
+            json = GetJson();
+            break;
+        case 1:
+            html = GetHtml();
+            break;
+        case 2:
+            interno = GetInterno().toUtf8();
+            break;
+        case 3:
+            rtf = GetRtf(famigliaFont);
+            break;
+        default:
+            testo = GetTesto();
+        }
+    };
+    constexpr int kFormati = 5;
+    constexpr int kCelleInParallelo = 20000;
+    if (NumeroCelle() >= kCelleInParallelo) {
+        LavoroParallelo::Esegui(LavoroParallelo::ThreadPer(kFormati), [&](int parte) {
+            const int threads = LavoroParallelo::ThreadPer(kFormati);
+            for (int formato = parte; formato < kFormati; formato += threads)
+                scrivi(formato);
+        });
+    } else {
+        for (int formato = 0; formato < kFormati; ++formato)
+            scrivi(formato);
+    }
+    dati->setData(FormatoInterno(), interno);
+    dati->setText(testo);
+    dati->setHtml(html);
+    dati->setData(FormatoRtf(), rtf);
+    dati->setData(FormatoJson(), json);
     return dati;
 }
 

@@ -38,6 +38,8 @@ public:
         QString nomeXml;   // JSON member name
     };
 
+    // Room for the rows and for the cells of each row to come.
+    void Riserva(int righe, int celleRiga);
     void IniziaRiga(int idRiga);
     void AggiungiCella(const Cella &cella);
     bool IsVuoto() const { return m_righe.empty(); }
@@ -75,12 +77,17 @@ public:
     static QString DecodificaEntita(const QString &testo);
 
 private:
+    int NumeroCelle() const;
+    // Characters of one text of every cell, to reserve the writers' room.
+    int DimensioneTesti(QString Cella::*testo) const;
+
     struct Riga
     {
         int id = 0;
         std::vector<Cella> celle;
     };
     std::vector<Riga> m_righe;
+    int m_celleRiga = 0;
 };
 
 // What a paste finds on the clipboard: the rows, preferring the program's own

@@ -274,7 +274,7 @@ QBrush KorTableModel::SfondoRiga(int riga) const
     return colore.isValid() ? QBrush(colore) : QBrush();
 }
 
-QVariant KorTableModel::DataFont(int riga, const TipoColonna &colonna) const
+int KorTableModel::StileFont(int riga, const TipoColonna &colonna) const
 {
     const TipoRiga *record = Riga(riga);
     int stile = record ? record->stile : 0;
@@ -282,8 +282,12 @@ QVariant KorTableModel::DataFont(int riga, const TipoColonna &colonna) const
         const KorCartella *documento = m_tabDati->GetDocumento();
         stile = StileRiga::Combina(stile, documento ? documento->GetParametri().StileDefault : 0);
     }
-    stile = StileRiga::Combina(colonna.GetStileNr(), stile);
-    return StileRiga::GetFont(stile, ZoomProgramma());
+    return StileRiga::Combina(colonna.GetStileNr(), stile);
+}
+
+QVariant KorTableModel::DataFont(int riga, const TipoColonna &colonna) const
+{
+    return StileRiga::GetFont(StileFont(riga, colonna), ZoomProgramma());
 }
 
 QVariant KorTableModel::DataForeground(int riga, const TipoColonna &colonna) const

@@ -182,6 +182,8 @@ private:
     // Copies the table's current view into m_vista and makes it current.
     void CopiaVistaCorrente();
     QVariant DataFont(int riga, const TipoColonna &colonna) const;
+    // The row style whose font a cell shows.
+    int StileFont(int riga, const TipoColonna &colonna) const;
     QVariant DataForeground(int riga, const TipoColonna &colonna) const;
     QBrush SfondoRiga(int riga) const;
     QFont FontIntestazione() const;

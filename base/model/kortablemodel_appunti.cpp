@@ -13,6 +13,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHash>
 #include <QMimeData>
 
 #include <algorithm>
@@ -77,6 +78,10 @@ QMimeData *KorTableModel::CreaMimeDataAppunti(int primaRiga,
     primaRiga = std::max(primaRiga, 0);
 
     AppuntiTabella blocco;
+    blocco.Riserva(std::max(ultimaRiga - primaRiga + 1, 0),
+                   std::max(ultimaColonna - primaColonna + 1, 0));
+    // The font of each row style, made once: most cells share a few.
+    QHash<int, QFont> fonts;
     for (int riga = primaRiga; riga <= ultimaRiga; ++riga) {
         const TipoRiga *record = Riga(riga);
         blocco.IniziaRiga(record ? record->id : 0);
@@ -90,7 +95,11 @@ QMimeData *KorTableModel::CreaMimeDataAppunti(int primaRiga,
             cella.testoVisualizzato = data(indice, Qt::DisplayRole).toString();
             cella.testoModifica = data(indice, Qt::EditRole).toString();
             cella.valore = TestoInterno(riga, *colonna);
-            cella.font = data(indice, Qt::FontRole).value<QFont>();
+            const int stile = StileFont(riga, *colonna);
+            auto font = fonts.constFind(stile);
+            if (font == fonts.constEnd())
+                font = fonts.insert(stile, data(indice, Qt::FontRole).value<QFont>());
+            cella.font = *font;
             cella.tipoCampo = colonna->GetTipoCampo();
             cella.nomeXml = colonna->GetNomeCampoXML();
             blocco.AggiungiCella(cella);

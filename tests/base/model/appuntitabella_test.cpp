@@ -1,6 +1,8 @@
 #include "base/model/appuntitabella.h"
 
 #include "base/table/tipodefcampo.h"
+#include "system/cdate.h"
+#include "system/ctime.h"
 #include "tests/support/costocrescita.h"
 #include "tests/support/qstringprinter.h"
 
@@ -262,6 +264,121 @@ TEST(AppuntiTabella, PasteFallsBackToHtmlThenText)
 
     QGuiApplication::clipboard()->setMimeData(new QMimeData);
     EXPECT_TRUE(ContenutoAppunti::Leggi(QGuiApplication::clipboard()->mimeData()).vuoto);
+}
+
+// The block's writers against the cell writers composed one cell at a time
+// and the JSON as QJsonDocument writes it: a whole table is written in one
+// pass, with shortcuts for plain text, and must come out byte for byte the
+// same.
+TEST(AppuntiTabella, BlockWritersEqualTheCellWritersAndQtJson)
+{
+    QFont normale(QStringLiteral("Sans"), 10);
+    QFont grassetto = normale;
+    grassetto.setBold(true);
+    QFont corsivo(QStringLiteral("Serif"), 12);
+    corsivo.setItalic(true);
+    QFont piccolo(QStringLiteral("Sans"), 8);
+
+    struct Caso
+    {
+        QString testo;
+        int tipo;
+        QString nome;
+        QFont font;
+    };
+    const QString loneSurrogate = QString(QChar(0xD800)) + QLatin1String("x");
+    const QString emoji = QString::fromUcs4(U"\U0001F600 ok");
+    const std::vector<std::vector<Caso>> tabella = {
+        {{S("plain"), TipoDefCampo::TESTO, S("Description"), normale},
+         {S("1234.50"), TipoDefCampo::IMPORTO, S("Amount"), normale},
+         {S("20240305"), TipoDefCampo::DATA, S("Date"), normale},
+         {S("1"), TipoDefCampo::VEROFALSO, S("Flag"), grassetto}},
+        {{S(" lead"), TipoDefCampo::TESTO, S("Description"), corsivo},
+         {S("trail "), TipoDefCampo::TESTO, S("_id"), normale},
+         {S("two  blanks"), TipoDefCampo::TESTO, S("Zeta"), piccolo},
+         {S("1\u00a0234.50"), TipoDefCampo::IMPORTO, S("Amount"), normale}},
+        {{S("a & b <c> {d} \\e"), TipoDefCampo::TESTO, S("Description"), normale},
+         {S("tab\there\r\nline\rcr"), TipoDefCampo::TESTO, S("description"), grassetto},
+         {S("quote \" and \u0001\u001f\u007f"), TipoDefCampo::TESTO, S("Same"), normale},
+         {S("second of the name"), TipoDefCampo::TESTO, S("Same"), normale}},
+        {{S("caf\u00e9 \u20ac \u0142\u00f3d\u017a \u65e5\u672c"), TipoDefCampo::TESTO, S("\u00c9t\u00e9"), normale},
+         {emoji, TipoDefCampo::TESTO, S("Emoji"), normale},
+         {loneSurrogate, TipoDefCampo::TESTO, S("Odd"), normale},
+         {S("\u0085\u2003wide"), TipoDefCampo::TESTO, S("Space"), normale}},
+        {{QString(), TipoDefCampo::TESTO, S("Description"), normale},
+         {S("123000"), TipoDefCampo::ORA, S("Time"), normale},
+         {S("\u0080\u009f"), TipoDefCampo::TESTO, S("C1"), grassetto},
+         {S("x"), TipoDefCampo::TESTO, QString(), normale}},
+    };
+
+    AppuntiTabella blocco;
+    QStringList testi;
+    QString html;
+    QString rtf;
+    QString interno;
+    QJsonArray json;
+    int id = 40;
+    for (const auto &riga : tabella) {
+        blocco.IniziaRiga(id);
+        QStringList celle;
+        QString htmlRiga;
+        QString rtfRiga;
+        QString internoRiga;
+        QJsonObject oggetto;
+        oggetto.insert(QStringLiteral("_id"), id);
+        int ncd = 1;
+        for (const Caso &caso : riga) {
+            AppuntiTabella::Cella cella;
+            cella.ncd = ncd++;
+            cella.testoVisualizzato = caso.testo;
+            cella.testoModifica = caso.testo;
+            cella.valore = caso.testo;
+            cella.font = caso.font;
+            cella.tipoCampo = caso.tipo;
+            cella.nomeXml = caso.nome;
+            blocco.AggiungiCella(cella);
+
+            const bool importo = caso.tipo == TipoDefCampo::IMPORTO;
+            celle.append(AppuntiTabella::CellaTesto(caso.testo, importo));
+            htmlRiga += AppuntiTabella::CellaHtml(caso.testo, importo, caso.font);
+            rtfRiga += AppuntiTabella::CellaRtf(caso.testo, caso.font);
+            internoRiga += AppuntiTabella::CellaInterno(cella.ncd, caso.testo, importo);
+            if (caso.testo.isEmpty())
+                continue;
+            if (caso.tipo == TipoDefCampo::DATA)
+                oggetto.insert(caso.nome, CDate::ToIsoDate(caso.testo));
+            else if (caso.tipo == TipoDefCampo::ORA)
+                oggetto.insert(caso.nome, CTime::ToIsoTime(caso.testo));
+            else if (caso.tipo == TipoDefCampo::VEROFALSO)
+                oggetto.insert(caso.nome, true);
+            else
+                oggetto.insert(caso.nome, caso.testo);
+        }
+        testi.append(celle.join(QLatin1Char('\t')));
+        html += QLatin1String("<tr>") + htmlRiga + QLatin1String("</tr>");
+        rtf += QLatin1String("\\trowd \n") + rtfRiga + QLatin1String("\\row \n");
+        interno += QLatin1String("<tr>") + internoRiga + QLatin1String("</tr>");
+        json.append(oggetto);
+        ++id;
+    }
+
+    EXPECT_EQ(blocco.GetTesto(), testi.join(QLatin1Char('\n')));
+    EXPECT_EQ(blocco.GetHtml(),
+              QLatin1String("<html><body><table>") + html + QLatin1String("</table></body></html>"));
+    const QString famiglia = S("Font {x}");
+    EXPECT_EQ(blocco.GetRtf(famiglia),
+              (QLatin1String("{\\rtf1 \\ansi {\\fonttbl {\\f0 ") + AppuntiTabella::TestoRtf(famiglia)
+               + QLatin1String(";}}\n") + rtf + QLatin1Char('}'))
+                  .toLatin1());
+    EXPECT_EQ(blocco.GetInterno(), interno);
+    EXPECT_EQ(QString::fromUtf8(blocco.GetJson()),
+              QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Indented)));
+
+    const AppuntiTabella vuoto;
+    EXPECT_EQ(vuoto.GetJson(), QJsonDocument(QJsonArray()).toJson(QJsonDocument::Indented));
+    EXPECT_TRUE(vuoto.GetHtml().isEmpty());
+    EXPECT_TRUE(vuoto.GetRtf(famiglia).isEmpty());
+    EXPECT_TRUE(vuoto.GetTesto().isEmpty());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QProcess>
 #include <QStringList>
 
 #include <poll.h>
@@ -98,6 +99,21 @@ inline QByteArray Scambia(quint16 port, const QByteArray &richiesta, int attesaM
         ::close(fd);
         return risposta;
     });
+}
+
+// Runs a program to its end while the event loop runs (the listener accepts in
+// this thread); its standard output, "\n--stderr--\n" and its standard error.
+inline QByteArray
+EseguiProcesso(const QString &programma, const QStringList &argomenti, int *codice = nullptr)
+{
+    QProcess processo;
+    processo.start(programma, argomenti);
+    processo.waitForStarted();
+    while (processo.state() != QProcess::NotRunning)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    if (codice)
+        *codice = processo.exitCode();
+    return processo.readAllStandardOutput() + "\n--stderr--\n" + processo.readAllStandardError();
 }
 
 // The status line's code, 0 when there is none.

@@ -147,7 +147,7 @@ TEST_F(HttpFile, files_are_checked_by_name_then_by_their_real_place)
     QDir(www + QStringLiteral("2")).removeRecursively();
 }
 
-TEST_F(HttpFile, a_file_goes_out_in_pieces_of_1024_bytes_then_an_empty_last)
+TEST_F(HttpFile, a_file_goes_out_after_its_length_in_pieces_of_1024_bytes)
 {
     struct Pezzi
     {
@@ -167,19 +167,15 @@ TEST_F(HttpFile, a_file_goes_out_in_pieces_of_1024_bytes_then_an_empty_last)
         }
         ASSERT_TRUE(sink.finita);
         ASSERT_FALSE(sink.pezzi.isEmpty());
-        // Head, one chunk per piece read, the closing chunk.
+        // The head with the file's size, then each piece as read, unframed.
+        const QByteArray testa = sink.pezzi.first();
+        EXPECT_TRUE(testa.contains("Content-Length: " + QByteArray::number(c.dimensione) + "\r\n"))
+            << testa.constData();
+        EXPECT_FALSE(testa.contains("chunked")) << testa.constData();
         QList<int> pezzi;
-        for (int i = 1; i + 1 < sink.pezzi.size(); ++i) {
-            const QByteArray &p = sink.pezzi.at(i);
-            const int fine = p.indexOf("\r\n");
-            pezzi.append(p.left(fine).toInt(nullptr, 16));
-            EXPECT_EQ(p.size(), fine + 2 + pezzi.last() + 2);
-        }
+        for (int i = 1; i < sink.pezzi.size(); ++i)
+            pezzi.append(sink.pezzi.at(i).size());
         EXPECT_EQ(pezzi, c.attesi) << c.dimensione;
-        if (c.dimensione > 0) {
-            EXPECT_TRUE(sink.pezzi.first().contains("Transfer-Encoding: chunked"));
-            EXPECT_EQ(sink.pezzi.last(), "0\r\n\r\n");
-        }
     }
 }
 

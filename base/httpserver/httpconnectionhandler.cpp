@@ -14,10 +14,10 @@
 #include <QThread>
 #include <QTimer>
 
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <sys/socket.h>
 
 namespace {
 qint64 Adesso()
@@ -191,7 +191,8 @@ void HttpConnectionHandler::avvia(qintptr socketDescriptor)
         fine();
         return;
     }
-    m_utente = PeerLocale::UidConnessione(peer, m_socket->peerPort(), locale, m_socket->localPort());
+    m_utente =
+        PeerLocale::UidConnessione(peer, m_socket->peerPort(), locale, m_socket->localPort());
     const bool vietato =
         m_config.verificaUtente
         && !PeerLocale::StessoUtente(peer, m_socket->peerPort(), locale, m_socket->localPort());
@@ -299,7 +300,8 @@ void HttpConnectionHandler::servi()
     if ((nomeHost.isEmpty() && m_versione >= 11)
         || (!nomeHost.isEmpty() && !HttpAccesso::HostAmmesso(nomeHost))
         || (HttpAccesso::DaAltroSito(richiesta, m_config.port)
-            && (HttpAccesso::RichiestaSensibile(richiesta) || !HttpAccesso::Navigazione(richiesta)))) {
+            && (HttpAccesso::RichiestaSensibile(richiesta)
+                || !HttpAccesso::Navigazione(richiesta)))) {
         rispondiErrore(403, "forbidden");
         return;
     }

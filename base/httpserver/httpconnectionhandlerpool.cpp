@@ -37,7 +37,8 @@ HttpConnectionHandlerPool::~HttpConnectionHandlerPool()
 }
 
 HttpConnectionHandler *
-HttpConnectionHandlerPool::piuVecchioInAttesa(qint64 utente, const HttpConnectionHandler *tranne) const
+HttpConnectionHandlerPool::piuVecchioInAttesa(qint64 utente,
+                                              const HttpConnectionHandler *tranne) const
 {
     HttpConnectionHandler *scelto = nullptr;
     for (HttpConnectionHandler *handler : m_handlers) {

@@ -38,7 +38,8 @@ public:
 private:
     void cleanup();
     // Under m_mutex: the handler waiting longest, of utente or (-2) of anyone.
-    HttpConnectionHandler *piuVecchioInAttesa(qint64 utente, const HttpConnectionHandler *tranne) const;
+    HttpConnectionHandler *piuVecchioInAttesa(qint64 utente,
+                                              const HttpConnectionHandler *tranne) const;
 
     HttpListenerConfig m_config;
     HttpRequestHandler *m_requestHandler;

@@ -24,8 +24,8 @@ struct HttpListenerConfig
     // Connections of one local user that may wait for a request at once; beyond it
     // the one waiting longest is closed.
     int maxPerPeer = 10;
-    quint16 port = 0;              // the port listened on, for the Origin check
-    bool verificaUtente = true;    // peers of other users get 403
+    quint16 port = 0;           // the port listened on, for the Origin check
+    bool verificaUtente = true; // peers of other users get 403
 };
 
 // Accepts connections in the GUI thread and serves each on a worker thread of its

@@ -218,8 +218,9 @@ void HttpResponse::write(const QByteArray &data, bool lastPart)
             sendChunk(m_held);
             m_held.clear();
             m_holding = false;
-        } else if (!lastPart && (chunkAmmessi || !m_sink
-                                 || m_held.size() + qint64(data.size()) <= kMassimoTrattenuto)) {
+        } else if (!lastPart
+                   && (chunkAmmessi || !m_sink
+                       || m_held.size() + qint64(data.size()) <= kMassimoTrattenuto)) {
             m_held += data;
             m_holding = true;
             return;

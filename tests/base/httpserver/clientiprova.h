@@ -28,10 +28,13 @@ auto InAltroThread(F fn) -> decltype(fn())
     return futuro.get();
 }
 
-// A plain TCP connection to 127.0.0.1:port; -1 when it fails.
-inline int Connetti(quint16 port)
+// A plain TCP connection to 127.0.0.1:port; -1 when it fails. A receive buffer
+// (bytes) keeps unread replies with the server.
+inline int Connetti(quint16 port, int bufferRicezione = 0)
 {
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (bufferRicezione > 0)
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &bufferRicezione, sizeof bufferRicezione);
     sockaddr_in indirizzo{};
     indirizzo.sin_family = AF_INET;
     indirizzo.sin_port = htons(port);

@@ -16,11 +16,11 @@
 #include "tests/support/strumentiesterni.h"
 #include "tests/support/testenvironment.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QCryptographicHash>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -459,14 +459,21 @@ TEST_F(HttpFileInRete, other_sites_change_no_web_app_data_and_read_no_api_while_
          "Sec-Fetch-Site: cross-site\r\nSec-Fetch-Dest: script\r\n",
          403},
         {"a fetch of the documents", "/v1/docs", altroSito + "Sec-Fetch-Dest: empty\r\n", 403},
-        {"a link to the form", "/v1/appdataform?appid=k2", "Sec-Fetch-Site: cross-site\r\nSec-Fetch-Dest: document\r\n", 200},
-        {"the own API file", "/v1/korvelapiv1.js", "Sec-Fetch-Site: same-origin\r\nSec-Fetch-Dest: script\r\n", 200},
+        {"a link to the form",
+         "/v1/appdataform?appid=k2",
+         "Sec-Fetch-Site: cross-site\r\nSec-Fetch-Dest: document\r\n",
+         200},
+        {"the own API file",
+         "/v1/korvelapiv1.js",
+         "Sec-Fetch-Site: same-origin\r\nSec-Fetch-Dest: script\r\n",
+         200},
     };
     for (const Caso &c : casi) {
         const QByteArray r = Scambia("GET", c.obiettivo, c.intestazioni);
         EXPECT_EQ(Stato(r), c.stato) << c.nome << "\n" << r.left(400).constData();
         EXPECT_TRUE(r.contains("\r\nX-Frame-Options: DENY\r\n")) << c.nome;
-        EXPECT_TRUE(r.contains("\r\nContent-Security-Policy: frame-ancestors 'self'\r\n")) << c.nome;
+        EXPECT_TRUE(r.contains("\r\nContent-Security-Policy: frame-ancestors 'self'\r\n"))
+            << c.nome;
     }
     EXPECT_EQ(Corpo(Scambia("GET", "/v1/appdata/k1")), QByteArray());
     EXPECT_EQ(Corpo(Scambia("GET", "/v1/appdata/k2")), QByteArray("tenuto"));
@@ -525,24 +532,24 @@ TEST_F(HttpFileInRete, a_large_file_goes_out_after_its_length_in_both_versions_m
         azzera.close();
         const qint64 prima = PiccoMemoria();
         int codice = -1;
-        const QByteArray esito = ClientiProva::EseguiProcesso(
-            QStringLiteral("curl"),
-            {QStringLiteral("-sS"),
-             QLatin1String(versione),
-             QStringLiteral("--max-time"),
-             QStringLiteral("60"),
-             QStringLiteral("-D"),
-             testa,
-             QStringLiteral("-o"),
-             uscita,
-             url},
-            &codice);
+        const QByteArray esito = ClientiProva::EseguiProcesso(QStringLiteral("curl"),
+                                                              {QStringLiteral("-sS"),
+                                                               QLatin1String(versione),
+                                                               QStringLiteral("--max-time"),
+                                                               QStringLiteral("60"),
+                                                               QStringLiteral("-D"),
+                                                               testa,
+                                                               QStringLiteral("-o"),
+                                                               uscita,
+                                                               url},
+                                                              &codice);
         const qint64 dopo = PiccoMemoria();
         ASSERT_EQ(codice, 0) << versione << esito.constData();
         QFile t(testa);
         ASSERT_TRUE(t.open(QIODevice::ReadOnly));
         const QByteArray intestazione = t.readAll();
-        EXPECT_TRUE(intestazione.contains("Content-Length: " + QByteArray::number(48 * kMiB) + "\r\n"))
+        EXPECT_TRUE(
+            intestazione.contains("Content-Length: " + QByteArray::number(48 * kMiB) + "\r\n"))
             << versione << intestazione.constData();
         EXPECT_FALSE(intestazione.contains("chunked")) << versione;
         QFile u(uscita);
@@ -552,8 +559,8 @@ TEST_F(HttpFileInRete, a_large_file_goes_out_after_its_length_in_both_versions_m
         EXPECT_EQ(u.size(), qint64(48 * kMiB)) << versione;
         EXPECT_EQ(h.result(), impronta) << versione;
         if (azzerato && prima > 0) {
-            EXPECT_LT(dopo - prima, 16 * 1024) << versione << ": peak grew by " << (dopo - prima)
-                                               << " KiB";
+            EXPECT_LT(dopo - prima, 16 * 1024)
+                << versione << ": peak grew by " << (dopo - prima) << " KiB";
         }
     }
 }

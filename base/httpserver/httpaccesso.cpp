@@ -50,8 +50,10 @@ bool HttpAccesso::RichiestaSensibile(const HttpRequest &request)
     if (metodo == "POST" || metodo == "PUT" || metodo == "DELETE")
         return true;
     const QMultiMap<QByteArray, QByteArray> parametri = request.getParameterMap();
-    if (parametri.contains("filter") || parametri.contains("recheck"))
-        return true;
+    for (const char *nome : {"filter", "recheck", "save", "delete"}) {
+        if (parametri.contains(nome))
+            return true;
+    }
     // "/script" of the API, under its version prefix or not.
     const QList<QByteArray> parti = request.getPath().split('/');
     for (int i = 1; i < parti.size() && i <= 2; ++i) {
@@ -59,6 +61,11 @@ bool HttpAccesso::RichiestaSensibile(const HttpRequest &request)
             return true;
     }
     return false;
+}
+
+bool HttpAccesso::Navigazione(const HttpRequest &request)
+{
+    return request.getHeader("sec-fetch-dest").trimmed().toLower() == "document";
 }
 
 bool HttpAccesso::DaAltroSito(const HttpRequest &request, quint16 port)

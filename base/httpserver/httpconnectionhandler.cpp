@@ -1,6 +1,7 @@
 #include "base/httpserver/httpconnectionhandler.h"
 
 #include "base/httpserver/httpaccesso.h"
+#include "base/httpserver/httpconnectionhandlerpool.h"
 #include "base/httpserver/httplettorerichieste.h"
 #include "base/httpserver/httprequest.h"
 #include "base/httpserver/httprequesthandler.h"
@@ -13,12 +14,29 @@
 #include <QThread>
 #include <QTimer>
 
+#include <unistd.h>
+
+#include <chrono>
 #include <sys/socket.h>
 
+namespace {
+qint64 Adesso()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// How long a gently closed connection may go on sending before it is reset.
+constexpr int kAttesaChiusuraMs = 1000;
+} // namespace
+
 HttpConnectionHandler::HttpConnectionHandler(const HttpListenerConfig &config,
-                                             HttpRequestHandler *requestHandler)
+                                             HttpRequestHandler *requestHandler,
+                                             HttpConnectionHandlerPool *pool)
     : m_config(config)
     , m_requestHandler(requestHandler)
+    , m_pool(pool)
     , m_thread(new QThread)
 {
     m_thread->setObjectName(QStringLiteral("HttpConnection"));
@@ -27,12 +45,28 @@ HttpConnectionHandler::HttpConnectionHandler(const HttpListenerConfig &config,
     QMetaObject::invokeMethod(
         this,
         [this] {
-            m_readTimer = new QTimer(this);
-            m_readTimer->setSingleShot(true);
+            const auto timer = [this] {
+                auto *t = new QTimer(this);
+                t->setSingleShot(true);
+                return t;
+            };
+            m_readTimer = timer();
             connect(m_readTimer, &QTimer::timeout, this, &HttpConnectionHandler::timeoutLettura);
-            m_headerTimer = new QTimer(this);
-            m_headerTimer->setSingleShot(true);
+            m_headerTimer = timer();
             connect(m_headerTimer, &QTimer::timeout, this, &HttpConnectionHandler::timeoutLettura);
+            // Nothing of the reply was taken for the whole write time-out.
+            m_writeTimer = timer();
+            connect(m_writeTimer, &QTimer::timeout, this, [this] {
+                if (m_inServizio || !m_socket)
+                    return;
+                qWarning() << "HttpConnectionHandler: the reader stopped reading its reply";
+                fine();
+            });
+            m_lingerTimer = timer();
+            connect(m_lingerTimer, &QTimer::timeout, this, [this] {
+                if (!m_inServizio)
+                    fine();
+            });
         },
         Qt::BlockingQueuedConnection);
 }
@@ -41,6 +75,7 @@ HttpConnectionHandler::~HttpConnectionHandler() = default;
 
 void HttpConnectionHandler::stopAndDelete()
 {
+    m_fermare = true;
     QThread *thread = m_thread;
     QMetaObject::invokeMethod(
         this,
@@ -53,6 +88,38 @@ void HttpConnectionHandler::stopAndDelete()
         Qt::QueuedConnection);
     thread->wait();
     delete thread;
+}
+
+bool HttpConnectionHandler::prendiSeLibero()
+{
+    int atteso = Libero;
+    return m_fase.compare_exchange_strong(atteso, Assegnato);
+}
+
+bool HttpConnectionHandler::cedi(bool riassegna)
+{
+    m_riassegna = riassegna;
+    int atteso = Attesa;
+    if (!m_fase.compare_exchange_strong(atteso, Ceduto))
+        return false;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_fase == Ceduto)
+                fine();
+        },
+        Qt::QueuedConnection);
+    return true;
+}
+
+bool HttpConnectionHandler::passaA(int fase)
+{
+    int attuale = m_fase.load();
+    while (attuale != Ceduto) {
+        if (m_fase.compare_exchange_weak(attuale, fase))
+            return true;
+    }
+    return false;
 }
 
 void HttpConnectionHandler::handleConnection(qintptr socketDescriptor)
@@ -68,8 +135,8 @@ void HttpConnectionHandler::closeWhenIdle()
     QMetaObject::invokeMethod(
         this,
         [this] {
-            if (m_socket && !m_inServizio)
-                fine();
+            if (m_socket && !m_inServizio && m_fase == Attesa)
+                chiudi(false);
         },
         Qt::QueuedConnection);
 }
@@ -80,32 +147,73 @@ void HttpConnectionHandler::setConfig(const HttpListenerConfig &config)
         this, [this, config] { m_config = config; }, Qt::QueuedConnection);
 }
 
+bool HttpConnectionHandler::connesso() const
+{
+    return m_socket && m_socket->state() == QAbstractSocket::ConnectedState;
+}
+
 void HttpConnectionHandler::avvia(qintptr socketDescriptor)
 {
+    if (m_socket)
+        fine();
     m_socket = new QTcpSocket(this);
     if (!m_socket->setSocketDescriptor(socketDescriptor)) {
         qWarning().noquote() << "HttpConnectionHandler: cannot use the socket:"
                              << m_socket->errorString();
         delete m_socket;
         m_socket = nullptr;
-        m_busy = false;
+        ::close(int(socketDescriptor));
+        m_fase = Libero;
         return;
     }
-    m_vietato = m_config.verificaUtente
-                && !PeerLocale::StessoUtente(m_socket->peerAddress(),
-                                             m_socket->peerPort(),
-                                             m_socket->localAddress(),
-                                             m_socket->localPort());
-    if (m_vietato) {
-        qWarning().noquote() << "HttpConnectionHandler: refused a connection from"
-                             << m_socket->peerAddress().toString() << "of another user";
-    }
+    const quint64 generazione = ++m_generazione;
     connect(m_socket, &QTcpSocket::readyRead, this, &HttpConnectionHandler::leggi);
-    connect(m_socket, &QTcpSocket::disconnected, this, &HttpConnectionHandler::fine);
-    nuovaRichiesta();
-    m_readTimer->start(m_config.readTimeout);
-    if (m_chiudi)
+    connect(m_socket, &QTcpSocket::bytesWritten, this, [this] {
+        if (m_inServizio)
+            return;
+        if (m_writeTimer->isActive())
+            m_writeTimer->start(m_config.writeTimeout);
+        prosegui();
+    });
+    // Queued: a write or a wait that finds the peer gone must not lose the socket
+    // under its caller.
+    connect(
+        m_socket,
+        &QTcpSocket::disconnected,
+        this,
+        [this, generazione] { persa(generazione); },
+        Qt::QueuedConnection);
+
+    const QHostAddress peer = m_socket->peerAddress();
+    const QHostAddress locale = m_socket->localAddress();
+    if (peer.isNull()) {
+        // Reset before it was taken.
         fine();
+        return;
+    }
+    m_utente =
+        PeerLocale::UidConnessione(peer, m_socket->peerPort(), locale, m_socket->localPort());
+    const bool vietato =
+        m_config.verificaUtente
+        && !PeerLocale::StessoUtente(peer, m_socket->peerPort(), locale, m_socket->localPort());
+    nuovaRichiesta();
+    m_perso = false;
+    m_gentile = false;
+    m_chiusuraAvviata = false;
+    m_serviteAltre = false;
+    m_attesaDa = Adesso();
+    m_fase = Attesa;
+    if (vietato) {
+        qWarning().noquote() << "HttpConnectionHandler: refused a connection from"
+                             << peer.toString() << "of another user";
+        rispondiErrore(403, "forbidden");
+        return;
+    }
+    m_readTimer->start(m_config.readTimeout);
+    if (m_pool)
+        m_pool->limitaPari(this);
+    if (m_chiudi)
+        chiudi(false);
     else
         leggi();
 }
@@ -113,6 +221,7 @@ void HttpConnectionHandler::avvia(qintptr socketDescriptor)
 void HttpConnectionHandler::nuovaRichiesta()
 {
     m_lettore = std::make_unique<HttpLettoreRichieste>(m_config);
+    m_intestazioneVista = false;
     m_keepAlive = true;
     m_soloIntestazione = false;
     m_versione = 11;
@@ -123,15 +232,23 @@ void HttpConnectionHandler::leggi()
 {
     if (!m_socket || m_inServizio)
         return;
+    if (m_fase == Chiusura) {
+        // Closing: what still comes is read and dropped.
+        m_socket->readAll();
+        return;
+    }
+    // A reply still going out keeps the next request in the socket.
+    if (m_fase != Attesa)
+        return;
     const QByteArray arrivati = m_socket->readAll();
     if (!arrivati.isEmpty()) {
         m_lettore->Aggiungi(arrivati);
         m_readTimer->start(m_config.readTimeout);
-        // The whole header must come within the deadline, however slowly it trickles.
+        // The whole header must come within its deadline, however slowly it trickles.
         if (!m_intestazioneVista && !m_headerTimer->isActive())
-            m_headerTimer->start(m_config.readTimeout);
+            m_headerTimer->start(m_config.headerTimeout);
     }
-    while (m_socket) {
+    while (m_socket && m_fase == Attesa) {
         switch (m_lettore->Avanza()) {
         case HttpLettoreRichieste::Esito::Serve:
             return;
@@ -142,16 +259,16 @@ void HttpConnectionHandler::leggi()
             m_intestazioneVista = true;
             m_headerTimer->stop();
             m_versione = m_lettore->Versione();
-            if (m_vietato) {
-                rispondiErrore(403, "forbidden");
-                return;
-            }
             if (m_lettore->AspettaContinue())
                 Invia(QByteArrayLiteral("HTTP/1.1 100 Continue\r\n\r\n"));
             break;
-        case HttpLettoreRichieste::Esito::Completa:
+        case HttpLettoreRichieste::Esito::Completa: {
+            int atteso = Attesa;
+            if (!m_fase.compare_exchange_strong(atteso, Servizio))
+                return;
             servi();
             break;
+        }
         }
     }
 }
@@ -160,6 +277,9 @@ void HttpConnectionHandler::servi()
 {
     HttpRequest richiesta = m_lettore->Prendi();
     m_intestazioneVista = false;
+    m_serviteAltre = true;
+    m_readTimer->stop();
+    m_headerTimer->stop();
     m_versione = m_lettore->Versione();
     richiesta.setPeerAddress(m_socket->peerAddress());
     m_keepAlive = m_lettore->KeepAlive() && !m_chiudi;
@@ -169,20 +289,25 @@ void HttpConnectionHandler::servi()
     qDebug().noquote() << "HttpConnectionHandler:" << richiesta.getMethod()
                        << QString::fromUtf8(richiesta.getPath().left(200));
 
-    const QByteArray host = richiesta.getHeader("host");
-    if (!richiesta.isValid()) {
+    const QList<QByteArray> host = richiesta.getHeaders("host");
+    if (!richiesta.isValid() || host.size() > 1) {
         rispondiErrore(400, "bad request");
         return;
     }
-    if ((host.isEmpty() && m_versione >= 11) || (!host.isEmpty() && !HttpAccesso::HostAmmesso(host))
-        || (HttpAccesso::RichiestaSensibile(richiesta)
-            && HttpAccesso::DaAltroSito(richiesta, m_config.port))) {
+    const QByteArray nomeHost = host.value(0);
+    // A page of another site may only be opened by navigating to it, and never
+    // to run code or change data.
+    if ((nomeHost.isEmpty() && m_versione >= 11)
+        || (!nomeHost.isEmpty() && !HttpAccesso::HostAmmesso(nomeHost))
+        || (HttpAccesso::DaAltroSito(richiesta, m_config.port)
+            && (HttpAccesso::RichiestaSensibile(richiesta)
+                || !HttpAccesso::Navigazione(richiesta)))) {
         rispondiErrore(403, "forbidden");
         return;
     }
 
     m_inServizio = true;
-    m_readTimer->stop();
+    bool fallita = false;
     {
         HttpResponse risposta(this);
         try {
@@ -190,91 +315,189 @@ void HttpConnectionHandler::servi()
                 m_requestHandler->service(richiesta, risposta);
         } catch (...) {
             qWarning() << "HttpConnectionHandler: the request handler failed";
-            if (!risposta.hasSentLastPart() && risposta.getStatusCode() < 400)
-                risposta.setStatus(500, "internal server error");
             m_keepAlive = false;
+            // After its header a reply cannot say so: the connection ends short.
+            fallita = risposta.hasSentHeader();
+            if (!fallita && risposta.getStatusCode() < 400)
+                risposta.setStatus(500, "internal server error");
         }
         // A handler that wrote nothing: 200 with an empty body.
-        if (!risposta.hasSentLastPart())
+        if (!fallita && !risposta.hasSentLastPart())
             risposta.write(QByteArray(), true);
     }
     m_inServizio = false;
-    if (!m_socket)
-        return;
-    if (!m_keepAlive || m_chiudi) {
+    if (m_perso || !connesso()) {
         fine();
         return;
     }
-    m_soloIntestazione = false;
-    m_keepAlive = true;
-    m_readTimer->start(m_config.readTimeout);
+    if (fallita || !m_keepAlive || m_chiudi) {
+        chiudi(false);
+        return;
+    }
+    prosegui();
 }
 
 void HttpConnectionHandler::rispondiErrore(int codice, const char *motivo)
 {
-    if (!m_socket)
+    if (!m_socket || !passaA(Chiusura))
         return;
     m_keepAlive = false;
     m_soloIntestazione = false;
-    HttpResponse risposta(this);
-    risposta.setStatus(codice, motivo);
-    risposta.setHeader("Content-Type", "text/plain; charset=utf-8");
-    risposta.write(QByteArray::number(codice) + ' ' + motivo, true);
-    // Close gently: a client still sending would otherwise get a reset in place
-    // of the reply.
-    if (m_socket->state() == QAbstractSocket::ConnectedState) {
-        m_socket->waitForBytesWritten(1000);
-        ::shutdown(int(m_socket->socketDescriptor()), SHUT_WR);
-        QElapsedTimer tempo;
-        tempo.start();
-        while (m_socket->state() == QAbstractSocket::ConnectedState && tempo.elapsed() < 1000
-               && m_socket->waitForReadyRead(int(qMax<qint64>(1, 1000 - tempo.elapsed()))))
-            m_socket->readAll();
+    const bool giaInServizio = m_inServizio;
+    m_inServizio = true;
+    {
+        HttpResponse risposta(this);
+        risposta.setStatus(codice, motivo);
+        risposta.setHeader("Content-Type", "text/plain; charset=utf-8");
+        risposta.write(QByteArray::number(codice) + ' ' + motivo, true);
     }
-    fine();
+    m_inServizio = giaInServizio;
+    if (m_perso || !connesso()) {
+        fine();
+        return;
+    }
+    chiudi(true);
 }
 
 void HttpConnectionHandler::timeoutLettura()
 {
+    if (!m_socket || m_inServizio || m_fase != Attesa)
+        return;
+    // A connection kept open after its replies just ends: a 408 there could be
+    // taken for the reply to a request on its way.
+    if (m_serviteAltre && !m_lettore->InCorso() && !m_intestazioneVista) {
+        chiudi(false);
+        return;
+    }
+    rispondiErrore(408, "request timeout");
+}
+
+void HttpConnectionHandler::persa(quint64 generazione)
+{
+    if (generazione != m_generazione || !m_socket)
+        return;
+    if (m_inServizio) {
+        m_perso = true;
+        return;
+    }
+    fine();
+}
+
+void HttpConnectionHandler::chiudi(bool gentile)
+{
+    if (!m_socket || !passaA(Chiusura))
+        return;
+    m_gentile = gentile;
+    m_readTimer->stop();
+    m_headerTimer->stop();
+    prosegui();
+}
+
+void HttpConnectionHandler::prosegui()
+{
     if (!m_socket || m_inServizio)
         return;
-    rispondiErrore(408, "request timeout");
+    if (!connesso()) {
+        fine();
+        return;
+    }
+    if (m_socket->bytesToWrite() > 0) {
+        // Written out by the event loop as the reader takes it.
+        if (!m_writeTimer->isActive())
+            m_writeTimer->start(m_config.writeTimeout);
+        return;
+    }
+    m_writeTimer->stop();
+    if (m_fase == Servizio) {
+        if (m_chiudi) {
+            chiudi(false);
+            return;
+        }
+        m_soloIntestazione = false;
+        m_keepAlive = true;
+        m_attesaDa = Adesso();
+        if (!passaA(Attesa))
+            return;
+        m_readTimer->start(m_config.readTimeout);
+        // A request that came while the reply went out.
+        QMetaObject::invokeMethod(this, &HttpConnectionHandler::leggi, Qt::QueuedConnection);
+        return;
+    }
+    if (m_fase != Chiusura || m_chiusuraAvviata)
+        return;
+    m_chiusuraAvviata = true;
+    if (m_gentile) {
+        // Close gently: a client still sending would otherwise get a reset in place
+        // of the reply. The peer's close, or the time-out, ends it.
+        ::shutdown(int(m_socket->socketDescriptor()), SHUT_WR);
+        m_lingerTimer->start(kAttesaChiusuraMs);
+        return;
+    }
+    m_socket->disconnectFromHost();
+    if (!connesso() && m_socket->state() == QAbstractSocket::UnconnectedState)
+        fine();
+    else
+        m_lingerTimer->start(m_config.writeTimeout);
 }
 
 void HttpConnectionHandler::fine()
 {
     m_readTimer->stop();
     m_headerTimer->stop();
+    m_writeTimer->stop();
+    m_lingerTimer->stop();
     if (m_socket) {
         QTcpSocket *socket = m_socket;
         m_socket = nullptr;
+        ++m_generazione;
         socket->disconnect(this);
-        if (socket->state() == QAbstractSocket::ConnectedState) {
-            socket->disconnectFromHost();
-            // Let the last bytes go before the socket is deleted.
-            if (socket->state() != QAbstractSocket::UnconnectedState)
-                socket->waitForDisconnected(1000);
-        }
+        socket->abort();
         socket->deleteLater();
     }
     m_lettore.reset();
     m_intestazioneVista = false;
-    m_busy = false;
+    m_perso = false;
+    m_chiusuraAvviata = false;
+    m_utente = -1;
+    int attuale = m_fase.load();
+    for (;;) {
+        const int nuova = attuale == Ceduto && m_riassegna ? Assegnato : Libero;
+        if (m_fase.compare_exchange_weak(attuale, nuova))
+            break;
+    }
 }
 
 void HttpConnectionHandler::Invia(const QByteArray &bytes)
 {
-    if (m_socket && m_socket->state() == QAbstractSocket::ConnectedState) {
-        m_socket->write(bytes);
-        // Large replies: keep the socket's buffer from growing without limit.
-        if (m_socket->bytesToWrite() > 1024 * 1024)
-            m_socket->waitForBytesWritten(m_config.readTimeout);
+    if (!connesso())
+        return;
+    m_socket->write(bytes);
+    // A reader that does not read holds the writer back instead of the reply
+    // piling up here; one that stopped for the whole write time-out is dropped.
+    QElapsedTimer senzaProgressi;
+    senzaProgressi.start();
+    while (connesso() && m_socket->bytesToWrite() > kLimiteNonInviati) {
+        if (m_fermare) {
+            m_socket->abort();
+            return;
+        }
+        const qint64 prima = m_socket->bytesToWrite();
+        m_socket->waitForBytesWritten(100);
+        if (!m_socket)
+            return;
+        if (m_socket->bytesToWrite() < prima) {
+            senzaProgressi.restart();
+        } else if (senzaProgressi.elapsed() >= m_config.writeTimeout) {
+            qWarning() << "HttpConnectionHandler: the reader stopped reading its reply";
+            m_socket->abort();
+            return;
+        }
     }
 }
 
 bool HttpConnectionHandler::IsConnesso() const
 {
-    return m_socket && m_socket->state() == QAbstractSocket::ConnectedState;
+    return connesso() && !m_fermare;
 }
 
 void HttpConnectionHandler::RispostaFinita(int statusCode, bool chiudi)
@@ -282,6 +505,6 @@ void HttpConnectionHandler::RispostaFinita(int statusCode, bool chiudi)
     Q_UNUSED(statusCode)
     if (chiudi)
         m_keepAlive = false;
-    if (m_socket)
+    if (connesso())
         m_socket->flush();
 }

@@ -79,6 +79,9 @@ void HttpListener::leggiImpostazioni()
         c.maxMultiPartSize =
             qMax(0, Intero(m_settings, "maxMultiPartSize", int(c.maxMultiPartSize)));
     }
+    c.headerTimeout = qMin(c.headerTimeout, c.readTimeout);
+    c.writeTimeout = c.readTimeout;
+    c.maxPerPeer = qMax(1, c.maxThreads / 2);
     c.verificaUtente = s_verificaUtente;
     m_config = c;
 }

@@ -14,13 +14,18 @@ struct HttpListenerConfig
     int minThreads = 1;
     int maxThreads = 20;
     int cleanupInterval = 1000; // ms between ends of idle worker threads
-    int readTimeout = 60000;    // ms a connection may wait for data; also the header deadline
+    int readTimeout = 60000;    // ms a connection may wait for data
+    int headerTimeout = 10000;  // ms for a request's whole header (at most readTimeout)
+    int writeTimeout = 60000;   // ms a reply may wait for its reader to take more (readTimeout)
     qint64 maxRequestSize = 1000000;
     qint64 maxMultiPartSize = 1000000;
     int maxHeaderSize = 16 * 1024; // bytes of request line and headers, else 431
     int maxHeaderFields = 100;     // else 431
-    quint16 port = 0;              // the port listened on, for the Origin check
-    bool verificaUtente = true;    // peers of other users get 403
+    // Connections of one local user that may wait for a request at once; beyond it
+    // the one waiting longest is closed.
+    int maxPerPeer = 10;
+    quint16 port = 0;           // the port listened on, for the Origin check
+    bool verificaUtente = true; // peers of other users get 403
 };
 
 // Accepts connections in the GUI thread and serves each on a worker thread of its

@@ -124,11 +124,26 @@ void HttpResponse::sendHead(bool chunked, qint64 contentLength)
             boost::beast::string_view(it.key().constData(), std::size_t(it.key().size())),
             boost::beast::string_view(it.value().constData(), std::size_t(it.value().size())));
     }
+    const auto manca = [&risposta](boost::beast::string_view nome) {
+        return risposta.find(nome) == risposta.end();
+    };
+    // No page of another site may frame this one.
+    if (manca("X-Frame-Options"))
+        risposta.set("X-Frame-Options", "DENY");
+    if (manca("Content-Security-Policy"))
+        risposta.set("Content-Security-Policy", "frame-ancestors 'self'");
+    // Error bodies may echo the request: plain text, taken as it is labelled.
+    if (codice >= 400) {
+        if (manca("Content-Type"))
+            risposta.set(http::field::content_type, "text/plain; charset=utf-8");
+        risposta.set("X-Content-Type-Options", "nosniff");
+    }
     if (chunked)
         risposta.chunked(true);
-    else
+    else if (contentLength >= 0)
         risposta.content_length(std::uint64_t(contentLength));
-    risposta.keep_alive(m_sink->KeepAlive());
+    m_finoAllaChiusura = !chunked && contentLength < 0;
+    risposta.keep_alive(m_sink->KeepAlive() && !m_finoAllaChiusura);
     m_sink->Invia(SerializzaIntestazione(risposta));
 }
 
@@ -142,12 +157,58 @@ void HttpResponse::sendChunk(const QByteArray &data)
     m_sink->Invia(out);
 }
 
+void HttpResponse::setContentLength(qint64 length)
+{
+    if (!m_headSent && !m_holding && length >= 0)
+        m_lunghezzaDichiarata = length;
+}
+
+void HttpResponse::sendBody(const QByteArray &data)
+{
+    if (m_sink && !m_sink->SoloIntestazione() && !data.isEmpty())
+        m_sink->Invia(data);
+}
+
+void HttpResponse::finish(bool chiudi)
+{
+    m_lastPartSent = true;
+    if (!m_sink)
+        return;
+    if (m_chunked && !m_sink->SoloIntestazione()) {
+        QByteArray out;
+        Accoda(out, http::make_chunk_last());
+        m_sink->Invia(out);
+    }
+    m_sink->RispostaFinita(m_statusCode, chiudi || m_finoAllaChiusura || !m_sink->KeepAlive());
+}
+
 void HttpResponse::write(const QByteArray &data, bool lastPart)
 {
     if (m_lastPartSent)
         return;
     if (!m_sink)
         m_body += data;
+
+    if (m_lunghezzaDichiarata >= 0) {
+        // Streamed after its length; a body that turns out longer or shorter than
+        // said cannot be mended once the header is out: the connection closes.
+        if (!m_headSent)
+            sendHead(false, m_lunghezzaDichiarata);
+        const qint64 resto = m_lunghezzaDichiarata - m_inviati;
+        const bool oltre = data.size() > resto;
+        const QByteArray parte = oltre ? data.left(int(resto)) : data;
+        sendBody(parte);
+        m_inviati += parte.size();
+        if (oltre)
+            qWarning("HttpResponse: the body is longer than its Content-Length");
+        if (lastPart || oltre) {
+            const bool corta = m_inviati != m_lunghezzaDichiarata;
+            if (corta)
+                qWarning("HttpResponse: the body ends short of its Content-Length");
+            finish(oltre || corta);
+        }
+        return;
+    }
 
     const bool chunkAmmessi = m_sink && m_sink->Versione() >= 11;
     if (!m_headSent) {
@@ -157,10 +218,19 @@ void HttpResponse::write(const QByteArray &data, bool lastPart)
             sendChunk(m_held);
             m_held.clear();
             m_holding = false;
-        } else if (!lastPart) {
+        } else if (!lastPart
+                   && (chunkAmmessi || !m_sink
+                       || m_held.size() + qint64(data.size()) <= kMassimoTrattenuto)) {
             m_held += data;
             m_holding = true;
             return;
+        } else if (!lastPart) {
+            // HTTP/1.0 and more than is held: the body goes out as written and
+            // the connection's end ends it.
+            sendHead(false, -1);
+            sendBody(m_held);
+            m_held.clear();
+            m_holding = false;
         }
     }
     if (!m_headSent) {
@@ -168,22 +238,14 @@ void HttpResponse::write(const QByteArray &data, bool lastPart)
         m_held.clear();
         m_holding = false;
         sendHead(false, corpo.size());
-        if (m_sink && !m_sink->SoloIntestazione() && !corpo.isEmpty())
-            m_sink->Invia(corpo);
-    } else {
+        sendBody(corpo);
+    } else if (m_chunked) {
         sendChunk(data);
+    } else {
+        sendBody(data);
     }
-    if (lastPart) {
-        m_lastPartSent = true;
-        if (m_sink) {
-            if (m_chunked && !m_sink->SoloIntestazione()) {
-                QByteArray out;
-                Accoda(out, http::make_chunk_last());
-                m_sink->Invia(out);
-            }
-            m_sink->RispostaFinita(m_statusCode, !m_sink->KeepAlive());
-        }
-    }
+    if (lastPart)
+        finish(false);
 }
 
 void HttpResponse::redirect(const QByteArray &url)

@@ -7,8 +7,12 @@ class HttpResponseSink;
 
 // The reply to one request. Status and headers go out with the first bytes of
 // the body: a reply written in one part gets "Content-Length", one written in
-// several parts goes chunked. Without a sink (tests, internal use) the reply is
-// kept in memory and read back with writtenBody.
+// several parts goes chunked (HTTP/1.0: held up to kMassimoTrattenuto, beyond
+// it streamed and ended by closing the connection); a reply whose length was
+// declared streams its parts after that "Content-Length" in either version.
+// Every reply forbids framing by other sites; an error reply is plain text
+// unless its handler says otherwise, never sniffed. Without a sink (tests,
+// internal use) the reply is kept in memory and read back with writtenBody.
 class HttpResponse
 {
 public:
@@ -28,6 +32,10 @@ public:
     QByteArray getHeader(const QByteArray &name) const;
     QMap<QByteArray, QByteArray> getHeaders() const { return m_headers; }
 
+    // The whole body's size, known ahead (a file); only before the first bytes went out.
+    // A reply that ends short of it, or writes past it, closes its connection.
+    void setContentLength(qint64 length);
+
     // Writes a part of the body; lastPart ends the reply. Writes after the last part
     // are ignored.
     void write(const QByteArray &data, bool lastPart = false);
@@ -38,15 +46,22 @@ public:
     void flush();
 
     bool hasSentLastPart() const { return m_lastPartSent; }
+    bool hasSentHeader() const { return m_headSent; }
     // False once the client went away.
     bool isConnected() const;
 
     // Without a sink: the body written so far.
     QByteArray writtenBody() const { return m_body; }
 
+    // Bytes of an HTTP/1.0 reply of unknown length held for its "Content-Length".
+    static constexpr int kMassimoTrattenuto = 1024 * 1024;
+
 private:
+    // contentLength < 0 without chunks: the body ends with the connection.
     void sendHead(bool chunked, qint64 contentLength);
     void sendChunk(const QByteArray &data);
+    void sendBody(const QByteArray &data);
+    void finish(bool chiudi);
 
     HttpResponseSink *m_sink;
     int m_statusCode = 200;
@@ -57,5 +72,8 @@ private:
     bool m_headSent = false;
     bool m_chunked = false;
     bool m_lastPartSent = false;
+    bool m_finoAllaChiusura = false; // body delimited by closing the connection
+    qint64 m_lunghezzaDichiarata = -1;
+    qint64 m_inviati = 0;
     QByteArray m_body;
 };

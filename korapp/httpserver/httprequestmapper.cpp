@@ -108,9 +108,11 @@ void HttpRequestMapper::Scrivi(const HttpRispostaV1 &risposta, HttpResponse &res
         response.write(risposta.body, true);
         return;
     }
+    // Its length ahead, then piece by piece as read; never the whole file in memory.
+    // A file that ends short of its size cuts the connection, not the body.
+    response.setContentLength(risposta.body.size() + file.size());
     if (!risposta.body.isEmpty())
         response.write(risposta.body, false);
-    // Piece by piece, as read; never the whole file in memory.
     QByteArray pezzo(HttpRispostaV1::kPezzoFile, Qt::Uninitialized);
     for (;;) {
         const qint64 letti = file.read(pezzo.data(), pezzo.size());

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QProcess>
 #include <QStringList>
 
 #include <poll.h>
@@ -27,10 +28,13 @@ auto InAltroThread(F fn) -> decltype(fn())
     return futuro.get();
 }
 
-// A plain TCP connection to 127.0.0.1:port; -1 when it fails.
-inline int Connetti(quint16 port)
+// A plain TCP connection to 127.0.0.1:port; -1 when it fails. A receive buffer
+// (bytes) keeps unread replies with the server.
+inline int Connetti(quint16 port, int bufferRicezione = 0)
 {
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (bufferRicezione > 0)
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &bufferRicezione, sizeof bufferRicezione);
     sockaddr_in indirizzo{};
     indirizzo.sin_family = AF_INET;
     indirizzo.sin_port = htons(port);
@@ -98,6 +102,21 @@ inline QByteArray Scambia(quint16 port, const QByteArray &richiesta, int attesaM
         ::close(fd);
         return risposta;
     });
+}
+
+// Runs a program to its end while the event loop runs (the listener accepts in
+// this thread); its standard output, "\n--stderr--\n" and its standard error.
+inline QByteArray
+EseguiProcesso(const QString &programma, const QStringList &argomenti, int *codice = nullptr)
+{
+    QProcess processo;
+    processo.start(programma, argomenti);
+    processo.waitForStarted();
+    while (processo.state() != QProcess::NotRunning)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    if (codice)
+        *codice = processo.exitCode();
+    return processo.readAllStandardOutput() + "\n--stderr--\n" + processo.readAllStandardError();
 }
 
 // The status line's code, 0 when there is none.

@@ -21,16 +21,30 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <stdexcept>
 #include <vector>
 
 using namespace ClientiProva;
 
 namespace {
 
+// n parts of dim bytes, each of its own letter from the one of part primo.
+QByteArray Grande(int n, int dim, int primo = 0)
+{
+    QByteArray testo;
+    testo.reserve(n * dim);
+    for (int i = primo; i < primo + n; ++i)
+        testo += QByteArray(dim, char('a' + i % 26));
+    return testo;
+}
+
 class GestoreProva : public HttpRequestHandler
 {
 public:
     std::atomic<int> eseguitiNelGui{0};
+    std::atomic<int> pezziScritti{0};
+    std::atomic<int> bloccati{0};
+    std::atomic<bool> sblocca{false};
     const int *statoGui = nullptr; // owned by the GUI thread
 
     void service(HttpRequest &request, HttpResponse &response) override
@@ -47,6 +61,30 @@ public:
             response.write("uno,");
             response.write("due,");
             response.write("tre", true);
+        } else if (path == "/grande") {
+            // "pezzi" parts of "dim" bytes, or all of them in one write with "uno".
+            const int pezzi = request.getParameter("pezzi").toInt();
+            const int dim = request.getParameter("dim").toInt();
+            if (request.getParameterMap().contains("uno")) {
+                response.write(Grande(pezzi, dim), true);
+                pezziScritti = pezzi;
+                return;
+            }
+            for (int i = 0; i < pezzi && response.isConnected(); ++i) {
+                response.write(Grande(1, dim, i), false);
+                pezziScritti = i + 1;
+            }
+            response.write(QByteArray(), true);
+        } else if (path == "/blocca") {
+            // Serves until the test lets it go.
+            ++bloccati;
+            while (!sblocca)
+                QThread::msleep(2);
+            response.write("ok", true);
+        } else if (path == "/fallisce") {
+            response.write("inizio,");
+            response.write("ancora,");
+            throw std::runtime_error("failed after its head");
         } else if (path == "/muto") {
         } else if (path == "/attesa") {
             QThread::msleep(400);
@@ -108,19 +146,10 @@ protected:
         return listener->serverPort();
     }
 
-    // Runs a program to its end while the event loop runs; its standard output and error.
     static QByteArray
     Esegui(const QString &programma, const QStringList &argomenti, int *codice = nullptr)
     {
-        QProcess processo;
-        processo.start(programma, argomenti);
-        processo.waitForStarted();
-        while (processo.state() != QProcess::NotRunning)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        if (codice)
-            *codice = processo.exitCode();
-        return processo.readAllStandardOutput() + "\n--stderr--\n"
-               + processo.readAllStandardError();
+        return EseguiProcesso(programma, argomenti, codice);
     }
 
     QTemporaryDir dir;
@@ -302,9 +331,49 @@ TEST_F(Listener, malformed_oversized_and_foreign_requests_are_refused)
         {"DELETE from another site",
          "DELETE /echo HTTP/1.1\r\n" + h + "Sec-Fetch-Site: cross-site\r\n\r\n",
          403},
-        {"cross-site plain GET",
-         "GET /echo HTTP/1.1\r\n" + h + "Sec-Fetch-Site: cross-site\r\n\r\n",
+        {"two Hosts, the last one loopback",
+         "GET /echo HTTP/1.1\r\nHost: evil.example\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n",
+         400},
+        {"cross-site navigation to a page",
+         "GET /echo HTTP/1.1\r\n" + h
+             + "Sec-Fetch-Site: cross-site\r\nSec-Fetch-Dest: document\r\n\r\n",
          200},
+        {"same-site navigation to a page",
+         "GET /echo HTTP/1.1\r\n" + h
+             + "Sec-Fetch-Site: same-site\r\nSec-Fetch-Dest: document\r\n\r\n",
+         200},
+        {"cross-site fetch of a page",
+         "GET /echo HTTP/1.1\r\n" + h
+             + "Sec-Fetch-Site: cross-site\r\nSec-Fetch-Dest: empty\r\n\r\n",
+         403},
+        {"cross-site script",
+         "GET /echo HTTP/1.1\r\n" + h
+             + "Sec-Fetch-Site: cross-site\r\nSec-Fetch-Dest: script\r\n\r\n",
+         403},
+        {"cross-site frame",
+         "GET /echo HTTP/1.1\r\n" + h
+             + "Sec-Fetch-Site: cross-site\r\nSec-Fetch-Dest: iframe\r\n\r\n",
+         403},
+        {"GET from a foreign Origin without fetch metadata",
+         "GET /echo HTTP/1.1\r\n" + h + "Origin: http://evil.example\r\n\r\n",
+         403},
+        {"cross-site navigation that saves",
+         "GET /echo?save=1&appid=k1 HTTP/1.1\r\n" + h
+             + "Sec-Fetch-Site: cross-site\r\nSec-Fetch-Dest: document\r\n\r\n",
+         403},
+        {"cross-site image that deletes",
+         "GET /echo?delete&appid=k2 HTTP/1.1\r\n" + h
+             + "Sec-Fetch-Site: cross-site\r\nSec-Fetch-Dest: image\r\n\r\n",
+         403},
+        {"same-site navigation that deletes",
+         "GET /echo?delete&appid=k2 HTTP/1.1\r\n" + h
+             + "Sec-Fetch-Site: same-site\r\nSec-Fetch-Dest: document\r\n\r\n",
+         403},
+        {"same-origin fetch that deletes",
+         "GET /echo?delete&appid=k2 HTTP/1.1\r\n" + h
+             + "Sec-Fetch-Site: same-origin\r\nSec-Fetch-Dest: empty\r\n\r\n",
+         200},
+        {"a program without fetch metadata", "GET /echo?save=1 HTTP/1.1\r\n" + h + "\r\n", 200},
         {"POST of the same origin",
          "POST /echo HTTP/1.1\r\n" + h + "Origin: http://127.0.0.1:" + QByteArray::number(porta)
              + "\r\nSec-Fetch-Site: same-origin\r\nContent-Length: 0\r\n\r\n",
@@ -362,29 +431,60 @@ TEST_F(Listener, a_stalled_request_and_an_idle_connection_get_408)
     EXPECT_EQ(Stato(inattivo), 408) << inattivo.constData();
 }
 
-TEST_F(Listener, connections_beyond_max_threads_get_503_and_idle_threads_end)
+TEST_F(Listener, an_idle_connection_gives_its_thread_up_and_only_serving_threads_give_503)
 {
     settings->setValue(QStringLiteral("minThreads"), 1);
     settings->setValue(QStringLiteral("maxThreads"), 2);
     settings->setValue(QStringLiteral("cleanupInterval"), 50);
     const quint16 porta = Avvia();
     EXPECT_EQ(listener->threadCount(), 1);
-    const QByteArray terza = InAltroThread([&] {
-        // Two idle keep-alive connections hold both threads.
+    struct Esiti
+    {
+        QByteArray terza;
+        QByteArray primaDopo;
+        QByteArray oltre;
+    };
+    const Esiti esiti = InAltroThread([&] {
+        Esiti e;
+        // Two idle keep-alive connections hold both threads...
         const int a = Connetti(porta);
         const int b = Connetti(porta);
         Invia(a, "GET /echo HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
-        Invia(b, "GET /echo HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
         Ricevi(a, 2000, "GET\n");
+        Invia(b, "GET /echo HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
         Ricevi(b, 2000, "GET\n");
+        QThread::msleep(100);
+        // ... until a new connection needs one: the longest idle is closed for it.
         const int c = Connetti(porta);
-        const QByteArray r = Ricevi(c, 2000);
-        ::close(c);
+        Invia(c, "GET /echo?n=3 HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+        e.terza = Ricevi(c, 2000);
+        e.primaDopo = Ricevi(a, 1000);
         ::close(a);
         ::close(b);
-        return r;
+        ::close(c);
+        // Threads that serve are not taken: a third connection gets 503 (once
+        // the threads above have let their connections go).
+        QThread::msleep(300);
+        const int d = Connetti(porta);
+        const int f = Connetti(porta);
+        Invia(d, "GET /blocca HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+        Invia(f, "GET /blocca HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+        for (int i = 0; i < 2500 && gestore.bloccati < 2; ++i)
+            QThread::msleep(2);
+        const int g = Connetti(porta);
+        e.oltre = Ricevi(g, 2000);
+        gestore.sblocca = true;
+        Ricevi(d, 2000);
+        Ricevi(f, 2000);
+        ::close(d);
+        ::close(f);
+        ::close(g);
+        return e;
     });
-    EXPECT_EQ(Stato(terza), 503) << terza.constData();
+    EXPECT_EQ(Stato(esiti.terza), 200) << esiti.terza.constData();
+    EXPECT_TRUE(esiti.terza.endsWith("n=3\n")) << esiti.terza.constData();
+    EXPECT_TRUE(esiti.primaDopo.isEmpty()) << esiti.primaDopo.constData();
+    EXPECT_EQ(Stato(esiti.oltre), 503) << esiti.oltre.constData();
     EXPECT_EQ(listener->threadCount(), 2);
     for (int i = 0; i < 200 && listener->threadCount() > 1; ++i) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -591,6 +691,275 @@ TEST_F(Listener, closing_the_bridge_answers_a_waiting_task_503_at_once)
     EXPECT_LT(tempo.elapsed(), 10000);
     attesa.Fine();
     ToolMgr::SetWaitTool(primaAttesa);
+}
+
+// A connection whose receive window is small, so that unread bytes stay with the server.
+int ConnettiStretto(quint16 porta)
+{
+    return Connetti(porta, 32 * 1024);
+}
+
+// The body of a reply, its chunks joined; empty when the reply is not complete
+// by its own framing (length, last chunk, or the close of an HTTP/1.0 reply).
+QByteArray CorpoCompleto(const QByteArray &risposta, bool chiusa)
+{
+    const int fine = risposta.indexOf("\r\n\r\n");
+    if (fine < 0)
+        return QByteArray();
+    const QByteArray testa = risposta.left(fine + 2).toLower();
+    const QByteArray corpo = risposta.mid(fine + 4);
+    const int lunghezza = testa.indexOf("content-length: ");
+    if (lunghezza >= 0) {
+        const int valore = testa.mid(lunghezza + 16).split('\r').value(0).toInt();
+        return corpo.size() == valore ? corpo : QByteArray();
+    }
+    if (testa.contains("transfer-encoding: chunked")) {
+        QByteArray unito;
+        int i = 0;
+        for (;;) {
+            const int a = corpo.indexOf("\r\n", i);
+            if (a < 0)
+                return QByteArray();
+            const int n = corpo.mid(i, a - i).toInt(nullptr, 16);
+            if (n == 0)
+                return corpo.mid(a + 2) == "\r\n" ? unito : QByteArray();
+            if (corpo.size() < a + 2 + n + 2)
+                return QByteArray();
+            unito += corpo.mid(a + 2, n);
+            i = a + 2 + n + 2;
+        }
+    }
+    return chiusa ? corpo : QByteArray();
+}
+
+struct Lettura
+{
+    QByteArray risposta;
+    bool chiusa = false;
+    int pezziDuranteLaPausa = 0;
+};
+
+// Sends the request, reads nothing for pausaMs, then reads a step at a time, every
+// passoMs, until the reply is whole, the server closes, or nothing came for 3 s.
+Lettura LeggiAdagio(quint16 porta,
+                    const QByteArray &richiesta,
+                    int pausaMs,
+                    int passoMs,
+                    const std::atomic<int> &pezziScritti)
+{
+    Lettura l;
+    const int fd = ConnettiStretto(porta);
+    Invia(fd, richiesta);
+    QThread::msleep(pausaMs);
+    l.pezziDuranteLaPausa = pezziScritti;
+    for (;;) {
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, 3000) <= 0)
+            break;
+        char buffer[32 * 1024];
+        const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+        if (n <= 0) {
+            l.chiusa = true;
+            break;
+        }
+        l.risposta.append(buffer, int(n));
+        if (l.risposta.endsWith("\r\n0\r\n\r\n") && !CorpoCompleto(l.risposta, false).isEmpty())
+            break;
+        const int lunghezza = l.risposta.indexOf("Content-Length: ");
+        if (lunghezza >= 0 && !CorpoCompleto(l.risposta, false).isEmpty())
+            break;
+        QThread::msleep(passoMs);
+    }
+    ::close(fd);
+    return l;
+}
+
+TEST_F(Listener, a_slow_reader_gets_its_whole_reply_past_the_read_timeout)
+{
+    settings->setValue(QStringLiteral("readTimeout"), 500);
+    const quint16 porta = Avvia();
+    constexpr int kPezzi = 128;
+    constexpr int kDim = 64 * 1024;
+    const QByteArray atteso = Grande(kPezzi, kDim);
+    const QByteArray percorso =
+        "/grande?pezzi=" + QByteArray::number(kPezzi) + "&dim=" + QByteArray::number(kDim);
+    struct Caso
+    {
+        const char *nome;
+        QByteArray richiesta;
+        bool chiude;
+    };
+    const Caso casi[] = {
+        {"keep-alive", "GET " + percorso + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", false},
+        {"Connection: close",
+         "GET " + percorso + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n",
+         true},
+        {"HTTP/1.0", "GET " + percorso + " HTTP/1.0\r\n\r\n", true},
+    };
+    for (const Caso &c : casi) {
+        gestore.pezziScritti = 0;
+        // 8 MiB at about 6 MiB/s: several read time-outs long, after a pause
+        // shorter than the write time-out.
+        const Lettura l = InAltroThread(
+            [&] { return LeggiAdagio(porta, c.richiesta, 200, 5, gestore.pezziScritti); });
+        EXPECT_EQ(Stato(l.risposta), 200) << c.nome;
+        const QByteArray corpo = CorpoCompleto(l.risposta, l.chiusa);
+        EXPECT_EQ(corpo.size(), atteso.size()) << c.nome;
+        EXPECT_TRUE(corpo == atteso) << c.nome;
+        // The unread reply held its writer back.
+        EXPECT_LT(l.pezziDuranteLaPausa, kPezzi * 3 / 4) << c.nome;
+    }
+}
+
+TEST_F(Listener, readers_that_stop_or_go_away_are_dropped_and_the_server_goes_on)
+{
+    settings->setValue(QStringLiteral("readTimeout"), 300);
+    const quint16 porta = Avvia();
+    constexpr int kPezzi = 256;
+    constexpr int kDim = 64 * 1024;
+    const QByteArray percorso =
+        "/grande?pezzi=" + QByteArray::number(kPezzi) + "&dim=" + QByteArray::number(kDim);
+    // Stops reading: past the write time-out the server ends the reply short.
+    gestore.pezziScritti = 0;
+    const Lettura ferma = InAltroThread([&] {
+        return LeggiAdagio(porta,
+                           "GET " + percorso + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n",
+                           1500,
+                           0,
+                           gestore.pezziScritti);
+    });
+    EXPECT_EQ(Stato(ferma.risposta), 200);
+    EXPECT_TRUE(ferma.chiusa);
+    EXPECT_TRUE(CorpoCompleto(ferma.risposta, false).isEmpty());
+    EXPECT_LT(gestore.pezziScritti.load(), kPezzi);
+
+    // Reads nothing of a reply written at once and closes (a reset) after the
+    // read time-out, again and again.
+    const QByteArray dopo = InAltroThread([&] {
+        for (int i = 0; i < 4; ++i) {
+            const int fd = ConnettiStretto(porta);
+            Invia(fd, "GET " + percorso + "&uno HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+            QThread::msleep(700);
+            ::close(fd);
+        }
+        const int fd = Connetti(porta);
+        Invia(fd, "GET /echo?n=1 HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+        const QByteArray r = Ricevi(fd, 5000);
+        ::close(fd);
+        return r;
+    });
+    EXPECT_EQ(Stato(dopo), 200) << dopo.constData();
+    EXPECT_EQ(Corpo(dopo), QByteArray("GET\nn=1\n"));
+}
+
+TEST_F(Listener, garbage_then_a_reset_500_times_leaves_the_server_answering)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("python3")).isEmpty())
+        GTEST_SKIP() << "python3 missing";
+    const QString script = QStringLiteral(
+        "import http.client, socket, struct, time\n"
+        "for i in range(500):\n"
+        "    s = socket.create_connection(('127.0.0.1', %1))\n"
+        "    s.sendall(b'GARBAGE\\r\\n\\r\\n')\n"
+        "    s.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack('ii', 1, 0))\n"
+        "    s.close()\n"
+        "for tentativo in range(50):\n"
+        "    c = http.client.HTTPConnection('127.0.0.1', %1, timeout=10)\n"
+        "    c.request('GET', '/echo?n=1')\n"
+        "    r = c.getresponse()\n"
+        "    if r.status != 503: break\n"
+        "    time.sleep(0.1)\n"
+        "print(r.status, r.read().decode().replace('\\n', '|'))\n");
+    const QByteArray uscita =
+        Esegui(QStringLiteral("python3"), {QStringLiteral("-c"), script.arg(Avvia())});
+    EXPECT_TRUE(uscita.startsWith("200 GET|n=1|\n")) << uscita.constData();
+}
+
+TEST_F(Listener, slow_header_readers_leave_threads_for_complete_requests)
+{
+    settings->setValue(QStringLiteral("readTimeout"), 30000);
+    const quint16 porta = Avvia();
+    struct Esito
+    {
+        QByteArray risposta;
+        qint64 ms = 0;
+        int aperte = 0;
+    };
+    const Esito esito = InAltroThread([&] {
+        std::vector<int> lente;
+        for (int i = 0; i < 200; ++i) {
+            const int fd = Connetti(porta);
+            if (fd >= 0) {
+                Invia(fd, "GET /echo HTTP/1.1\r\nHo");
+                lente.push_back(fd);
+            }
+        }
+        QThread::msleep(300);
+        Esito e;
+        QElapsedTimer tempo;
+        tempo.start();
+        // Retried while the last slow ones are still being taken in.
+        for (int tentativo = 0; tentativo < 20 && Stato(e.risposta) != 200; ++tentativo) {
+            if (tentativo > 0)
+                QThread::msleep(100);
+            const int fd = Connetti(porta);
+            Invia(fd,
+                  "GET /echo?n=1 HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+            e.risposta = Ricevi(fd, 10000);
+            ::close(fd);
+        }
+        e.ms = tempo.elapsed();
+        // The connections the server kept for them still wait for their header.
+        for (int l : lente) {
+            pollfd p{l, POLLIN, 0};
+            if (::poll(&p, 1, 0) == 0)
+                ++e.aperte;
+            ::close(l);
+        }
+        return e;
+    });
+    EXPECT_EQ(Stato(esito.risposta), 200) << esito.risposta.constData();
+    EXPECT_EQ(Corpo(esito.risposta), QByteArray("GET\nn=1\n"));
+    // Answered while they are open; generous for a loaded machine.
+    EXPECT_LT(esito.ms, 5000);
+    EXPECT_GE(esito.aperte, 1);
+    EXPECT_LE(esito.aperte, listener->config().maxPerPeer);
+}
+
+TEST_F(Listener, every_reply_forbids_framing_and_errors_are_plain_text)
+{
+    const quint16 porta = Avvia();
+    const QByteArray pagina =
+        Scambia(porta, "GET /echo HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+    const QByteArray eco = Scambia(porta,
+                                   "GET /%3Cscript%3Ealert(1)%3C/script%3E HTTP/1.1\r\nHost: "
+                                   "127.0.0.1\r\nConnection: close\r\n\r\n");
+    const QByteArray rifiuto = Scambia(porta, "HELLO\r\n\r\n");
+    for (const QByteArray &r : {pagina, eco, rifiuto}) {
+        EXPECT_TRUE(r.contains("\r\nX-Frame-Options: DENY\r\n")) << r.constData();
+        EXPECT_TRUE(r.contains("\r\nContent-Security-Policy: frame-ancestors 'self'\r\n"))
+            << r.constData();
+    }
+    EXPECT_EQ(Stato(eco), 404);
+    EXPECT_EQ(Corpo(eco), QByteArray("404 /<script>alert(1)</script>"));
+    for (const QByteArray &r : {eco, rifiuto}) {
+        EXPECT_TRUE(r.contains("\r\nContent-Type: text/plain; charset=utf-8\r\n")) << r.constData();
+        EXPECT_TRUE(r.contains("\r\nX-Content-Type-Options: nosniff\r\n")) << r.constData();
+    }
+}
+
+TEST_F(Listener, a_reply_failing_after_its_head_is_cut_not_ended)
+{
+    const quint16 porta = Avvia();
+    const QByteArray r = Scambia(porta, "GET /fallisce HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    EXPECT_EQ(Stato(r), 200) << r.constData();
+    EXPECT_TRUE(r.contains("inizio,")) << r.constData();
+    EXPECT_FALSE(r.endsWith("0\r\n\r\n")) << r.constData();
+    EXPECT_TRUE(CorpoCompleto(r, true).isEmpty());
+    // The server goes on.
+    EXPECT_EQ(
+        Stato(Scambia(porta, "GET /echo HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n")),
+        200);
 }
 
 } // namespace

@@ -129,7 +129,13 @@ public:
     int Versione() const override { return 11; }
     bool SoloIntestazione() const override { return false; }
     bool KeepAlive() const override { return true; }
-    void RispostaFinita(int, bool) override {}
+    void RispostaFinita(int, bool c) override
+    {
+        finita = true;
+        chiudi = c;
+    }
+    bool finita = false;
+    bool chiudi = false;
 };
 
 TEST(HttpResponse, headers_that_would_split_the_reply_are_left_out)
@@ -150,6 +156,37 @@ TEST(HttpResponse, headers_that_would_split_the_reply_are_left_out)
     EXPECT_FALSE(sink.dati.contains("Access-Control")) << sink.dati.constData();
     EXPECT_TRUE(sink.dati.contains("Content-Type: text/plain\r\n")) << sink.dati.constData();
     EXPECT_TRUE(sink.dati.endsWith("\r\n\r\nx")) << sink.dati.constData();
+}
+
+// A body of a declared length that turns out shorter or longer cannot be mended
+// after the header: the connection must close.
+TEST(HttpResponse, a_declared_length_is_sent_first_and_a_body_off_it_closes)
+{
+    struct Caso
+    {
+        const char *nome;
+        QList<QByteArray> parti;
+        QByteArray corpo;
+        bool chiude;
+    };
+    const Caso casi[] = {
+        {"exact", {"abc", "de"}, "abcde", false},
+        {"short", {"abc"}, "abc", true},
+        {"long", {"abc", "defg"}, "abcde", true},
+    };
+    for (const Caso &c : casi) {
+        SinkMemoria sink;
+        HttpResponse risposta(&sink);
+        risposta.setContentLength(5);
+        for (const QByteArray &parte : c.parti)
+            risposta.write(parte);
+        risposta.write(QByteArray(), true);
+        EXPECT_TRUE(sink.dati.contains("\r\nContent-Length: 5\r\n")) << c.nome;
+        EXPECT_FALSE(sink.dati.contains("chunked")) << c.nome;
+        EXPECT_TRUE(sink.dati.endsWith("\r\n\r\n" + c.corpo)) << c.nome << sink.dati.constData();
+        EXPECT_TRUE(sink.finita) << c.nome;
+        EXPECT_EQ(sink.chiudi, c.chiude) << c.nome;
+    }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 // The web API's application, JavaScript API file, file server, script,
 // web-app data, help and settings routes.
+#include "base/httpserver/httpguibridge.h"
+#include "base/httpserver/httplistener.h"
 #include "base/httpserver/httpresponse.h"
 #include "base/httpserver/httpresponsesink.h"
 #include "base/services/httpserver.h"
@@ -8,16 +10,19 @@
 #include "korapp/httpserver/httprequestmapperv1.h"
 #include "system/cprogrversion.h"
 #include "system/cprogrversionnum.h"
+#include "tests/base/httpserver/clientiprova.h"
 #include "tests/korapp/doppiaba/journal/journaltestsupport.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/support/strumentiesterni.h"
 #include "tests/support/testenvironment.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -147,7 +152,7 @@ TEST_F(HttpFile, files_are_checked_by_name_then_by_their_real_place)
     QDir(www + QStringLiteral("2")).removeRecursively();
 }
 
-TEST_F(HttpFile, a_file_goes_out_in_pieces_of_1024_bytes_then_an_empty_last)
+TEST_F(HttpFile, a_file_goes_out_after_its_length_in_pieces_of_1024_bytes)
 {
     struct Pezzi
     {
@@ -167,19 +172,15 @@ TEST_F(HttpFile, a_file_goes_out_in_pieces_of_1024_bytes_then_an_empty_last)
         }
         ASSERT_TRUE(sink.finita);
         ASSERT_FALSE(sink.pezzi.isEmpty());
-        // Head, one chunk per piece read, the closing chunk.
+        // The head with the file's size, then each piece as read, unframed.
+        const QByteArray testa = sink.pezzi.first();
+        EXPECT_TRUE(testa.contains("Content-Length: " + QByteArray::number(c.dimensione) + "\r\n"))
+            << testa.constData();
+        EXPECT_FALSE(testa.contains("chunked")) << testa.constData();
         QList<int> pezzi;
-        for (int i = 1; i + 1 < sink.pezzi.size(); ++i) {
-            const QByteArray &p = sink.pezzi.at(i);
-            const int fine = p.indexOf("\r\n");
-            pezzi.append(p.left(fine).toInt(nullptr, 16));
-            EXPECT_EQ(p.size(), fine + 2 + pezzi.last() + 2);
-        }
+        for (int i = 1; i < sink.pezzi.size(); ++i)
+            pezzi.append(sink.pezzi.at(i).size());
         EXPECT_EQ(pezzi, c.attesi) << c.dimensione;
-        if (c.dimensione > 0) {
-            EXPECT_TRUE(sink.pezzi.first().contains("Transfer-Encoding: chunked"));
-            EXPECT_EQ(sink.pezzi.last(), "0\r\n\r\n");
-        }
     }
 }
 
@@ -382,6 +383,186 @@ TEST_F(HttpFile, settings_page_names_the_port_of_the_server)
     EXPECT_TRUE(pagina.contains(QStringLiteral("port=18237")));
     delete HttpServer::Esistente();
     QFile::remove(HttpServer::PercorsoFileImpostazioni());
+}
+
+// The web server on a free loopback port with the program's request handler.
+class HttpFileInRete : public HttpFile
+{
+protected:
+    void SetUp() override
+    {
+        HttpFile::SetUp();
+        impostazioni = std::make_unique<QSettings>(casa.filePath(QStringLiteral("httpconfig.ini")),
+                                                   QSettings::IniFormat);
+        impostazioni->setValue(QStringLiteral("host"), QStringLiteral("127.0.0.1"));
+        impostazioni->setValue(QStringLiteral("port"), 0);
+        gestore = new HttpRequestMapper;
+        listener = std::make_unique<HttpListener>(impostazioni.get(), gestore);
+        gestore->setParent(listener.get());
+        HttpGuiBridge::Apri();
+        ASSERT_TRUE(listener->isListening());
+        porta = listener->serverPort();
+    }
+    void TearDown() override
+    {
+        listener.reset();
+        HttpGuiBridge::Apri();
+        HttpFile::TearDown();
+    }
+
+    QByteArray Scambia(const QByteArray &metodo,
+                       const QByteArray &obiettivo,
+                       const QByteArray &intestazioni = QByteArray(),
+                       const QByteArray &corpo = QByteArray())
+    {
+        return ClientiProva::Scambia(porta,
+                                     metodo + ' ' + obiettivo
+                                         + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
+                                         + intestazioni + "Content-Length: "
+                                         + QByteArray::number(corpo.size()) + "\r\n\r\n" + corpo);
+    }
+
+    std::unique_ptr<QSettings> impostazioni;
+    HttpRequestMapper *gestore = nullptr;
+    std::unique_ptr<HttpListener> listener;
+    quint16 porta = 0;
+};
+
+TEST_F(HttpFileInRete, other_sites_change_no_web_app_data_and_read_no_api_while_own_pages_work)
+{
+    using ClientiProva::Corpo;
+    using ClientiProva::Stato;
+    ASSERT_EQ(Stato(Scambia("PUT", "/v1/appdata/k2", QByteArray(), "tenuto")), 200);
+    const QByteArray altroSito = "Sec-Fetch-Site: cross-site\r\nOrigin: http://evil.com\r\n";
+    struct Caso
+    {
+        const char *nome;
+        QByteArray obiettivo;
+        QByteArray intestazioni;
+        int stato;
+    };
+    const Caso casi[] = {
+        {"an image that saves",
+         "/v1/appdataform?save=1&appid=k1&appdata=X",
+         altroSito + "Sec-Fetch-Dest: image\r\n",
+         403},
+        {"a link that deletes",
+         "/v1/appdataform?delete&appid=k2",
+         "Sec-Fetch-Site: cross-site\r\nSec-Fetch-Dest: document\r\n",
+         403},
+        {"a page of another port that deletes",
+         "/v1/appdataform?delete&appid=k2",
+         "Sec-Fetch-Site: same-site\r\nSec-Fetch-Dest: document\r\n",
+         403},
+        {"a script tag reading the API file",
+         "/v1/korvelapiv1.js",
+         "Sec-Fetch-Site: cross-site\r\nSec-Fetch-Dest: script\r\n",
+         403},
+        {"a fetch of the documents", "/v1/docs", altroSito + "Sec-Fetch-Dest: empty\r\n", 403},
+        {"a link to the form",
+         "/v1/appdataform?appid=k2",
+         "Sec-Fetch-Site: cross-site\r\nSec-Fetch-Dest: document\r\n",
+         200},
+        {"the own API file",
+         "/v1/korvelapiv1.js",
+         "Sec-Fetch-Site: same-origin\r\nSec-Fetch-Dest: script\r\n",
+         200},
+    };
+    for (const Caso &c : casi) {
+        const QByteArray r = Scambia("GET", c.obiettivo, c.intestazioni);
+        EXPECT_EQ(Stato(r), c.stato) << c.nome << "\n" << r.left(400).constData();
+        EXPECT_TRUE(r.contains("\r\nX-Frame-Options: DENY\r\n")) << c.nome;
+        EXPECT_TRUE(r.contains("\r\nContent-Security-Policy: frame-ancestors 'self'\r\n"))
+            << c.nome;
+    }
+    EXPECT_EQ(Corpo(Scambia("GET", "/v1/appdata/k1")), QByteArray());
+    EXPECT_EQ(Corpo(Scambia("GET", "/v1/appdata/k2")), QByteArray("tenuto"));
+
+    // The data overview's Delete link, followed on the own page.
+    const QByteArray elimina = Scambia("GET",
+                                       "/v1/appdataform?delete&appid=k2",
+                                       "Sec-Fetch-Site: same-origin\r\nSec-Fetch-Dest: document\r\n"
+                                       "Origin: http://127.0.0.1:"
+                                           + QByteArray::number(porta) + "\r\n");
+    EXPECT_EQ(Stato(elimina), 303) << elimina.constData();
+    EXPECT_EQ(Corpo(Scambia("GET", "/v1/appdata/k2")), QByteArray());
+
+    // An error that echoes the request is plain text, never sniffed.
+    const QByteArray eco = Scambia("GET", "/v1/appdataform?appid=%3Cscript%3Ex%2Fy&save");
+    EXPECT_EQ(Stato(eco), 400) << eco.constData();
+    EXPECT_TRUE(Corpo(eco).startsWith("400 Application id is not valid: '<script>x/y'"))
+        << eco.constData();
+    EXPECT_TRUE(eco.contains("\r\nContent-Type: text/plain; charset=utf-8\r\n")) << eco.constData();
+    EXPECT_TRUE(eco.contains("\r\nX-Content-Type-Options: nosniff\r\n")) << eco.constData();
+}
+
+// Peak resident memory of this process, in KiB, since the last reset.
+qint64 PiccoMemoria()
+{
+    QFile stato(QStringLiteral("/proc/self/status"));
+    if (!stato.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &riga : stato.readAll().split('\n')) {
+        if (riga.startsWith("VmHWM:"))
+            return riga.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+TEST_F(HttpFileInRete, a_large_file_goes_out_after_its_length_in_both_versions_memory_flat)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("curl")).isEmpty())
+        GTEST_SKIP() << "curl missing";
+    constexpr int kMiB = 1024 * 1024;
+    QByteArray dati(48 * kMiB, Qt::Uninitialized);
+    for (int i = 0; i < dati.size(); ++i)
+        dati[i] = char((i * 7 + i / 4093) & 0xff);
+    const QByteArray impronta = QCryptographicHash::hash(dati, QCryptographicHash::Sha256);
+    ASSERT_TRUE(Scrivi(www + QStringLiteral("/t/grande.bin"), dati));
+    dati.clear();
+    dati.squeeze();
+    const QString url = QStringLiteral("http://127.0.0.1:%1/v1/files/t/grande.bin").arg(porta);
+    for (const char *versione : {"--http1.0", "--http1.1"}) {
+        const QString testa = casa.filePath(QStringLiteral("testa.txt"));
+        const QString uscita = casa.filePath(QStringLiteral("uscita.bin"));
+        QFile::remove(uscita);
+        // Peak memory counted from here (Linux: "5" resets it).
+        QFile azzera(QStringLiteral("/proc/self/clear_refs"));
+        const bool azzerato = azzera.open(QIODevice::WriteOnly) && azzera.write("5") == 1;
+        azzera.close();
+        const qint64 prima = PiccoMemoria();
+        int codice = -1;
+        const QByteArray esito = ClientiProva::EseguiProcesso(QStringLiteral("curl"),
+                                                              {QStringLiteral("-sS"),
+                                                               QLatin1String(versione),
+                                                               QStringLiteral("--max-time"),
+                                                               QStringLiteral("60"),
+                                                               QStringLiteral("-D"),
+                                                               testa,
+                                                               QStringLiteral("-o"),
+                                                               uscita,
+                                                               url},
+                                                              &codice);
+        const qint64 dopo = PiccoMemoria();
+        ASSERT_EQ(codice, 0) << versione << esito.constData();
+        QFile t(testa);
+        ASSERT_TRUE(t.open(QIODevice::ReadOnly));
+        const QByteArray intestazione = t.readAll();
+        EXPECT_TRUE(
+            intestazione.contains("Content-Length: " + QByteArray::number(48 * kMiB) + "\r\n"))
+            << versione << intestazione.constData();
+        EXPECT_FALSE(intestazione.contains("chunked")) << versione;
+        QFile u(uscita);
+        ASSERT_TRUE(u.open(QIODevice::ReadOnly));
+        QCryptographicHash h(QCryptographicHash::Sha256);
+        ASSERT_TRUE(h.addData(&u));
+        EXPECT_EQ(u.size(), qint64(48 * kMiB)) << versione;
+        EXPECT_EQ(h.result(), impronta) << versione;
+        if (azzerato && prima > 0) {
+            EXPECT_LT(dopo - prima, 16 * 1024)
+                << versione << ": peak grew by " << (dopo - prima) << " KiB";
+        }
+    }
 }
 
 TEST(HttpTestoJs, document_names_stay_inside_their_literal)

@@ -510,6 +510,8 @@ bool ScriptFilter::Esegui(FilterContext &context)
     if (limite == 0)
         limite = kIntervalloEventiMs;
     auto interruttore = std::make_unique<InterrompiScriptEngine>(engine.get(), limite);
+    if (limite >= 0)
+        interruttore->ControllaOgniPasso();
     engine->setProcessEventsInterval(kIntervalloEventiMs);
 
     std::unique_ptr<QObject> debugger;

@@ -2,6 +2,7 @@
 // previous years, the web-app data store, files, scripts, help and settings.
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
+#include "base/httpserver/httpguibridge.h"
 #include "base/portal/korvelportal.h"
 #include "base/services/httpserver.h"
 #include "base/services/msgmgr.h"
@@ -23,6 +24,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMutex>
+#include <QPointer>
 #include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
@@ -31,6 +33,78 @@
 namespace {
 
 using M = HttpRequestMapperV1;
+
+// The journal's rows per piece of its page: a piece takes the GUI thread for
+// a few milliseconds.
+constexpr int kRighePerPezzo = 400;
+
+// The rows of the table element of the journal page, piece by piece: the
+// held journal is the one of the request's time, whatever the document
+// becomes meanwhile, so the pieces make one consistent table. Each piece is
+// written on the GUI thread, which owns the document, and sent by the
+// worker, which asks for the next piece once the client took the last one.
+struct PezziGiornale
+{
+    QPointer<KorCartella> cartella;
+    QSharedPointer<JournalTransactions> giornale;
+    QStringList colonne;
+    int prossima = 0;
+    bool finito = false;
+    QByteArray coda; // what follows the last row
+
+    // The table element of the rows [da, da + quante), in its three parts.
+    static void Tabella(KorCartella *cartella,
+                        const JournalTransactions &giornale,
+                        const QStringList &colonne,
+                        int da,
+                        int quante,
+                        QString *testa,
+                        QString &righe,
+                        QString *piede)
+    {
+        const RigaList &tutte = giornale.GetRighe();
+        RigaList parte;
+        for (int r = da; r < da + quante && r < tutte.Count(); ++r)
+            parte.AppendRiga(tutte.At(r), false);
+        const QString tabella = M::htmlTableElement(M::tableViewToHtml(
+            cartella, QStringLiteral("Journal"), giornale.GetColonne(), parte, colonne));
+        static const QString kCorpo = QStringLiteral("<tbody>");
+        static const QString kFineCorpo = QStringLiteral("</tbody>");
+        const int inizio = tabella.indexOf(kCorpo) + kCorpo.size();
+        const int fine = tabella.lastIndexOf(kFineCorpo);
+        righe = tabella.mid(inizio, fine - inizio);
+        if (testa)
+            *testa = tabella.left(inizio);
+        if (piede)
+            *piede = tabella.mid(fine);
+    }
+
+    bool Prossimo(QByteArray &pezzo, bool &fallito)
+    {
+        if (finito)
+            return false;
+        bool senzaDocumento = false;
+        QString righe;
+        const bool eseguito = HttpGuiBridge::Esegui([&] {
+            if (!cartella) {
+                senzaDocumento = true;
+                return;
+            }
+            Tabella(cartella, *giornale, colonne, prossima, kRighePerPezzo, nullptr, righe, nullptr);
+        });
+        if (!eseguito || senzaDocumento) {
+            fallito = true;
+            return false;
+        }
+        prossima += kRighePerPezzo;
+        pezzo = righe.toUtf8();
+        if (prossima >= giornale->GetRighe().Count()) {
+            pezzo += coda;
+            finito = true;
+        }
+        return true;
+    }
+};
 
 const char kRisorsaApi[] = ":/korvel/korapp/httpserver/korvelapiv1.js";
 
@@ -264,22 +338,22 @@ HttpRispostaV1 HttpRequestMapperV1::journalPage(const HttpRichiestaV1 &request)
         return risposta;
     KorCartella *cartella = documento.cartella();
     Vista vista;
-    RigaList righe;
+    QSharedPointer<JournalTransactions> giornale;
     if (ContBase *conta = contabilita(cartella)) {
-        if (const QSharedPointer<JournalTransactions> giornale = journal(conta)) {
+        giornale = journal(conta);
+        if (giornale)
             vista = giornale->GetColonne();
-            righe = giornale->GetRighe();
-        }
     }
     const QStringList colonne = columnsParam(request, nullptr);
     const QString nomeXml = QStringLiteral("Journal");
     if (formatParam(request) == QLatin1String("json")) {
-        risposta.setTesto(200,
-                          "ok",
-                          HttpContentType::Json,
-                          vista.GetColonne().isEmpty()
-                              ? QStringLiteral("[]")
-                              : tableViewToJson(cartella, nomeXml, vista, righe, colonne, false));
+        risposta.setTesto(
+            200,
+            "ok",
+            HttpContentType::Json,
+            vista.GetColonne().isEmpty()
+                ? QStringLiteral("[]")
+                : tableViewToJson(cartella, nomeXml, vista, giornale->GetRighe(), colonne, false));
         return risposta;
     }
     const bool navigazione = navigationParam(request);
@@ -289,14 +363,34 @@ HttpRispostaV1 HttpRequestMapperV1::journalPage(const HttpRichiestaV1 &request)
         corpo += contentNavigation(cartella, QStringLiteral("journal"), urlKeepPath3(url, false))
                  + journalColumnsNavigation(cartella, Parametro(request, "columns"), url)
                  + formatNavigation(url);
-    if (!vista.GetColonne().isEmpty())
-        corpo += htmlTableElement(tableViewToHtml(cartella, nomeXml, vista, righe, colonne));
-    risposta.setTesto(200,
-                      "ok",
-                      HttpContentType::Html,
-                      htmlPage(QStringLiteral("Document: %1 - Journal").arg(documento.fileName()),
-                               corpo,
-                               navigazione));
+    const QString titolo = QStringLiteral("Document: %1 - Journal").arg(documento.fileName());
+    if (vista.GetColonne().isEmpty()) {
+        risposta.setTesto(200, "ok", HttpContentType::Html, htmlPage(titolo, corpo, navigazione));
+        return risposta;
+    }
+    // The page around its table, then the table's rows in pieces.
+    static const QString kSegno = QStringLiteral("\x01journal rows\x01");
+    const QString pagina = htmlPage(titolo, corpo + kSegno, navigazione);
+    const int segno = pagina.indexOf(kSegno);
+    auto pezzi = std::make_shared<PezziGiornale>();
+    pezzi->cartella = cartella;
+    pezzi->giornale = giornale;
+    pezzi->colonne = colonne;
+    QString testa;
+    QString prime;
+    QString piede;
+    PezziGiornale::Tabella(
+        cartella, *pezzi->giornale, colonne, 0, kRighePerPezzo, &testa, prime, &piede);
+    pezzi->prossima = kRighePerPezzo;
+    pezzi->coda = (piede + pagina.mid(segno + kSegno.size())).toUtf8();
+    risposta.setTesto(200, "ok", HttpContentType::Html, pagina.left(segno) + testa + prime);
+    if (pezzi->prossima >= giornale->GetRighe().Count()) {
+        risposta.body += pezzi->coda;
+        return risposta;
+    }
+    risposta.pezzi = [pezzi](QByteArray &pezzo, bool &fallito) {
+        return pezzi->Prossimo(pezzo, fallito);
+    };
     return risposta;
 }
 

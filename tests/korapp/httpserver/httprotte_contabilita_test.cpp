@@ -1174,6 +1174,56 @@ TEST_F(HttpLibroMastro, a_recheck_that_raises_a_message_opens_no_box_and_holds_n
     amb.msgMgr.ClearList();
 }
 
+// The journal page of a long journal goes out in pieces, the GUI thread
+// free between them, and holds the same page as one made whole.
+TEST_F(HttpLibroMastro, a_long_journal_page_is_made_in_pieces_equal_to_the_whole)
+{
+    for (int i = 0; i < 1500; ++i)
+        libromastroweb::Aggiungi(ledger,
+                                 ContBase::ID_TAB_MOVIMENTI,
+                                 {{1010, "20140601"},
+                                  {1011, QString::number(100 + i)},
+                                  {1012, QStringLiteral("Row <%1> & more").arg(i)},
+                                  {1350, "4000"},
+                                  {1351, "1000"},
+                                  {1352, QString::number(i + 1) + QStringLiteral(".25")}});
+    AmbienteFile::App(ledger)->Ricalcola();
+    const QSharedPointer<JournalTransactions> giornale = M::journal(conta);
+    ASSERT_GT(giornale->GetRighe().Count(), 3000);
+    const QString intera = M::htmlPage(
+        QStringLiteral("Document: ledger.ac2 - Journal"),
+        M::htmlTableElement(M::tableViewToHtml(
+            ledger, QStringLiteral("Journal"), giornale->GetColonne(), giornale->GetRighe(), {})),
+        false);
+
+    ServerProva server;
+    ASSERT_TRUE(server.InAscolto());
+    // Turns of the GUI thread's event loop while the reply is made.
+    int giri = 0;
+    QTimer orologio;
+    QObject::connect(&orologio, &QTimer::timeout, [&giri] { ++giri; });
+    orologio.start(0);
+    const QByteArray risposta = server.Get("/v1/doc/ledger.ac2/journal");
+    orologio.stop();
+    ASSERT_EQ(ClientiProva::Stato(risposta), 200) << risposta.left(300).toStdString();
+    const QByteArray corpo = ServerProva::CorpoACapitoli(risposta);
+    ASSERT_FALSE(corpo.isEmpty()) << risposta.left(300).toStdString();
+    EXPECT_TRUE(corpo == intera.toUtf8()) << corpo.size() << " against " << intera.toUtf8().size();
+    EXPECT_TRUE(corpo.contains("Row &lt;1499&gt; &amp; more"));
+    EXPECT_GE(giri, giornale->GetRighe().Count() / 400 / 2);
+
+    // The same through the mapper: the first piece, then the rest.
+    HttpRispostaV1 pezzi = Get(QStringLiteral("/journal"));
+    ASSERT_TRUE(bool(pezzi.pezzi));
+    QByteArray tutto = pezzi.body;
+    QByteArray pezzo;
+    bool fallito = false;
+    while (pezzi.pezzi(pezzo, fallito))
+        tutto += std::exchange(pezzo, QByteArray());
+    EXPECT_FALSE(fallito);
+    EXPECT_TRUE(tutto == intera.toUtf8());
+}
+
 // Requests through the listener while the GUI thread edits and recalculates
 // the ledger: every reply is the value before or after an edit.
 TEST_F(HttpLibroMastro, requests_during_edits_answer_the_value_before_or_after)

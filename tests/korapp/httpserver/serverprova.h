@@ -65,6 +65,30 @@ public:
             [porta, percorso, attesaMs] { return Richiesta(porta, percorso, attesaMs); });
     }
 
+    // The body of a chunked reply put together; empty when it is not chunked
+    // or is cut before its last chunk.
+    static QByteArray CorpoACapitoli(const QByteArray &risposta)
+    {
+        const int testa = risposta.indexOf("\r\n\r\n");
+        if (testa < 0 || !risposta.left(testa).toLower().contains("transfer-encoding: chunked"))
+            return QByteArray();
+        QByteArray corpo;
+        int pos = testa + 4;
+        for (;;) {
+            const int riga = risposta.indexOf("\r\n", pos);
+            if (riga < 0)
+                return QByteArray();
+            bool ok = false;
+            const int lunghezza = risposta.mid(pos, riga - pos).toInt(&ok, 16);
+            if (!ok || riga + 2 + lunghezza + 2 > risposta.size())
+                return QByteArray();
+            if (lunghezza == 0)
+                return corpo;
+            corpo += risposta.mid(riga + 2, lunghezza);
+            pos = riga + 2 + lunghezza + 2;
+        }
+    }
+
     struct Scambio
     {
         QByteArray percorso;

@@ -90,7 +90,8 @@ struct PezziGiornale
                 senzaDocumento = true;
                 return;
             }
-            Tabella(cartella, *giornale, colonne, prossima, kRighePerPezzo, nullptr, righe, nullptr);
+            Tabella(
+                cartella, *giornale, colonne, prossima, kRighePerPezzo, nullptr, righe, nullptr);
         });
         if (!eseguito || senzaDocumento) {
             fallito = true;

@@ -421,9 +421,9 @@ TEST_F(HttpLibroMastro, the_amount_of_a_balance_follows_the_class_of_the_selecti
     {
         const char *conto;
         const char *classe;
-        const char *base;     // the value the amount is taken from
+        const char *base; // the value the amount is taken from
         bool segnoInverso;
-        const char *importo;  // when known here
+        const char *importo; // when known here
     };
     const CasoClasse casi[] = {
         {"1000", "1", "balance", false, nullptr},
@@ -453,8 +453,9 @@ TEST_F(HttpLibroMastro, the_amount_of_a_balance_follows_the_class_of_the_selecti
         EXPECT_EQ(valori.value("amountcurrency").toString(),
                   baseDivisa.isEmpty() || !c.segnoInverso ? baseDivisa : inverso(baseDivisa))
             << c.conto;
-        EXPECT_EQ(Saldo(1, QString::fromLatin1(c.conto), QString()).GetValore(AccountingCalc::BalAmount),
-                  importo)
+        EXPECT_EQ(
+            Saldo(1, QString::fromLatin1(c.conto), QString()).GetValore(AccountingCalc::BalAmount),
+            importo)
             << c.conto;
 
         EXPECT_EQ(ClientiProva::Corpo(server.Get(percorso + "/amount")), importo.toUtf8())
@@ -462,8 +463,7 @@ TEST_F(HttpLibroMastro, the_amount_of_a_balance_follows_the_class_of_the_selecti
         EXPECT_EQ(ClientiProva::Corpo(server.Get(percorso + "/bclass")), QByteArray(c.classe))
             << c.conto;
         const QByteArray pagina = ClientiProva::Corpo(server.Get(percorso));
-        EXPECT_TRUE(pagina.contains("Amount</a></td><td>" + importo.toUtf8() + "</td>"))
-            << c.conto;
+        EXPECT_TRUE(pagina.contains("Amount</a></td><td>" + importo.toUtf8() + "</td>")) << c.conto;
         EXPECT_TRUE(pagina.contains("BClass</a></td><td>" + QByteArray(c.classe) + "</td>"))
             << c.conto;
     }
@@ -1155,8 +1155,8 @@ TEST_F(HttpLibroMastro, a_recheck_that_raises_a_message_opens_no_box_and_holds_n
     ServerProva server;
     ASSERT_TRUE(server.InAscolto());
 
-    std::vector<ServerProva::Scambio> scambi = {
-        {"/v1/doc/ledger.ac2/messages/count?recheck=true"}, {"/v1/docs", 300}};
+    std::vector<ServerProva::Scambio> scambi = {{"/v1/doc/ledger.ac2/messages/count?recheck=true"},
+                                                {"/v1/docs", 300}};
     server.Insieme(scambi);
     const QByteArray &conteggio = scambi[0].risposta;
     const QByteArray &documenti = scambi[1].risposta;

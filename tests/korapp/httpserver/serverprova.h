@@ -50,9 +50,8 @@ public:
         const int fd = ClientiProva::Connetti(porta);
         if (fd < 0)
             return QByteArray("no connection");
-        ClientiProva::Invia(fd,
-                            "GET " + percorso
-                                + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+        ClientiProva::Invia(
+            fd, "GET " + percorso + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
         const QByteArray risposta = ClientiProva::Ricevi(fd, attesaMs);
         ::close(fd);
         return risposta;

@@ -38,8 +38,8 @@ using M = HttpRequestMapperV1;
 // a few milliseconds.
 constexpr int kRighePerPezzo = 400;
 
-// The rows of the table element of the journal page, piece by piece: the
-// held journal is the one of the request's time, whatever the document
+// The rows of the journal's table element or JSON array, piece by piece:
+// the held journal is the one of the request's time, whatever the document
 // becomes meanwhile, so the pieces make one consistent table. Each piece is
 // written on the GUI thread, which owns the document, and sent by the
 // worker, which asks for the next piece once the client took the last one.
@@ -48,14 +48,18 @@ struct PezziGiornale
     QPointer<KorCartella> cartella;
     QSharedPointer<JournalTransactions> giornale;
     QStringList colonne;
+    bool json = false;
     int prossima = 0;
     bool finito = false;
-    QByteArray coda; // what follows the last row
+    bool conRighe = false; // a JSON row went out: the next is joined with ","
+    QByteArray coda;       // what follows the last row
 
-    // The table element of the rows [da, da + quante), in its three parts.
+    // The table element or array of the rows [da, da + quante), in its
+    // three parts. A JSON part's rows lack the line break after the last.
     static void Tabella(KorCartella *cartella,
                         const JournalTransactions &giornale,
                         const QStringList &colonne,
+                        bool json,
                         int da,
                         int quante,
                         QString *testa,
@@ -66,8 +70,20 @@ struct PezziGiornale
         RigaList parte;
         for (int r = da; r < da + quante && r < tutte.Count(); ++r)
             parte.AppendRiga(tutte.At(r), false);
-        const QString tabella = M::htmlTableElement(M::tableViewToHtml(
-            cartella, QStringLiteral("Journal"), giornale.GetColonne(), parte, colonne));
+        const QString nome = QStringLiteral("Journal");
+        if (json) {
+            // "[\n", the rows each ended by "},\n" but the last by "}\n", "]\n".
+            const QString testo = M::tableViewToJson(
+                cartella, nome, giornale.GetColonne(), parte, colonne, false);
+            righe = parte.Count() > 0 ? testo.mid(2, testo.size() - 5) : QString();
+            if (testa)
+                *testa = testo.left(2);
+            if (piede)
+                *piede = testo.right(2);
+            return;
+        }
+        const QString tabella = M::htmlTableElement(
+            M::tableViewToHtml(cartella, nome, giornale.GetColonne(), parte, colonne));
         static const QString kCorpo = QStringLiteral("<tbody>");
         static const QString kFineCorpo = QStringLiteral("</tbody>");
         const int inizio = tabella.indexOf(kCorpo) + kCorpo.size();
@@ -90,21 +106,39 @@ struct PezziGiornale
                 senzaDocumento = true;
                 return;
             }
-            Tabella(
-                cartella, *giornale, colonne, prossima, kRighePerPezzo, nullptr, righe, nullptr);
+            Tabella(cartella,
+                    *giornale,
+                    colonne,
+                    json,
+                    prossima,
+                    kRighePerPezzo,
+                    nullptr,
+                    righe,
+                    nullptr);
         });
         if (!eseguito || senzaDocumento) {
             fallito = true;
             return false;
         }
         prossima += kRighePerPezzo;
-        pezzo = righe.toUtf8();
+        pezzo = Righe(righe);
         if (prossima >= giornale->GetRighe().Count()) {
-            pezzo += coda;
+            pezzo += Coda();
             finito = true;
         }
         return true;
     }
+
+    // A piece's rows as they go out.
+    QByteArray Righe(const QString &righe)
+    {
+        if (!json || righe.isEmpty())
+            return righe.toUtf8();
+        const QByteArray testo = (conRighe ? QStringLiteral(",\n") + righe : righe).toUtf8();
+        conRighe = true;
+        return testo;
+    }
+    QByteArray Coda() const { return json && conRighe ? "\n" + coda : coda; }
 };
 
 const char kRisorsaApi[] = ":/korvel/korapp/httpserver/korvelapiv1.js";
@@ -346,15 +380,35 @@ HttpRispostaV1 HttpRequestMapperV1::journalPage(const HttpRichiestaV1 &request)
             vista = giornale->GetColonne();
     }
     const QStringList colonne = columnsParam(request, nullptr);
-    const QString nomeXml = QStringLiteral("Journal");
-    if (formatParam(request) == QLatin1String("json")) {
-        risposta.setTesto(
-            200,
-            "ok",
-            HttpContentType::Json,
-            vista.GetColonne().isEmpty()
-                ? QStringLiteral("[]")
-                : tableViewToJson(cartella, nomeXml, vista, giornale->GetRighe(), colonne, false));
+    auto pezzi = std::make_shared<PezziGiornale>();
+    pezzi->cartella = cartella;
+    pezzi->giornale = giornale;
+    pezzi->colonne = colonne;
+    pezzi->json = formatParam(request) == QLatin1String("json");
+    // What comes before the first row and after the last, then the rows in pieces.
+    const auto inPezzi = [&](const QByteArray &tipo, const QString &prima, const QString &dopo) {
+        QString testa;
+        QString righe;
+        QString piede;
+        PezziGiornale::Tabella(
+            cartella, *giornale, colonne, pezzi->json, 0, kRighePerPezzo, &testa, righe, &piede);
+        pezzi->prossima = kRighePerPezzo;
+        pezzi->coda = (piede + dopo).toUtf8();
+        risposta.setTesto(200, "ok", tipo, prima + testa);
+        risposta.body += pezzi->Righe(righe);
+        if (pezzi->prossima >= giornale->GetRighe().Count()) {
+            risposta.body += pezzi->Coda();
+            return;
+        }
+        risposta.pezzi = [pezzi](QByteArray &pezzo, bool &fallito) {
+            return pezzi->Prossimo(pezzo, fallito);
+        };
+    };
+    if (pezzi->json) {
+        if (vista.GetColonne().isEmpty())
+            risposta.setTesto(200, "ok", HttpContentType::Json, QStringLiteral("[]"));
+        else
+            inPezzi(HttpContentType::Json, QString(), QString());
         return risposta;
     }
     const bool navigazione = navigationParam(request);
@@ -369,29 +423,11 @@ HttpRispostaV1 HttpRequestMapperV1::journalPage(const HttpRichiestaV1 &request)
         risposta.setTesto(200, "ok", HttpContentType::Html, htmlPage(titolo, corpo, navigazione));
         return risposta;
     }
-    // The page around its table, then the table's rows in pieces.
+    // The page around its table.
     static const QString kSegno = QStringLiteral("\x01journal rows\x01");
     const QString pagina = htmlPage(titolo, corpo + kSegno, navigazione);
     const int segno = pagina.indexOf(kSegno);
-    auto pezzi = std::make_shared<PezziGiornale>();
-    pezzi->cartella = cartella;
-    pezzi->giornale = giornale;
-    pezzi->colonne = colonne;
-    QString testa;
-    QString prime;
-    QString piede;
-    PezziGiornale::Tabella(
-        cartella, *pezzi->giornale, colonne, 0, kRighePerPezzo, &testa, prime, &piede);
-    pezzi->prossima = kRighePerPezzo;
-    pezzi->coda = (piede + pagina.mid(segno + kSegno.size())).toUtf8();
-    risposta.setTesto(200, "ok", HttpContentType::Html, pagina.left(segno) + testa + prime);
-    if (pezzi->prossima >= giornale->GetRighe().Count()) {
-        risposta.body += pezzi->coda;
-        return risposta;
-    }
-    risposta.pezzi = [pezzi](QByteArray &pezzo, bool &fallito) {
-        return pezzi->Prossimo(pezzo, fallito);
-    };
+    inPezzi(HttpContentType::Html, pagina.left(segno), pagina.mid(segno + kSegno.size()));
     return risposta;
 }
 

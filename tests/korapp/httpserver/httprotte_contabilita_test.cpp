@@ -1212,16 +1212,28 @@ TEST_F(HttpLibroMastro, a_long_journal_page_is_made_in_pieces_equal_to_the_whole
     EXPECT_TRUE(corpo.contains("Row &lt;1499&gt; &amp; more"));
     EXPECT_GE(giri, giornale->GetRighe().Count() / 400 / 2);
 
-    // The same through the mapper: the first piece, then the rest.
-    HttpRispostaV1 pezzi = Get(QStringLiteral("/journal"));
-    ASSERT_TRUE(bool(pezzi.pezzi));
-    QByteArray tutto = pezzi.body;
-    QByteArray pezzo;
-    bool fallito = false;
-    while (pezzi.pezzi(pezzo, fallito))
-        tutto += std::exchange(pezzo, QByteArray());
-    EXPECT_FALSE(fallito);
-    EXPECT_TRUE(tutto == intera.toUtf8());
+    // JSON the same way, through the mapper: the first piece, then the rest;
+    // each column choice, the empty one included.
+    for (const QString &scelte : {QString(), QStringLiteral("Date,Description")}) {
+        const QStringList colonne = scelte.split(QLatin1Char(','), Qt::SkipEmptyParts);
+        HttpRispostaV1 pezzi = Get(QStringLiteral("/journal"),
+                                   {{"format", "json"}, {"columns", scelte}});
+        ASSERT_TRUE(bool(pezzi.pezzi));
+        QByteArray tutto = pezzi.body;
+        QByteArray pezzo;
+        bool fallito = false;
+        while (pezzi.pezzi(pezzo, fallito))
+            tutto += std::exchange(pezzo, QByteArray());
+        EXPECT_FALSE(fallito);
+        const QString atteso = M::tableViewToJson(ledger,
+                                                  QStringLiteral("Journal"),
+                                                  giornale->GetColonne(),
+                                                  giornale->GetRighe(),
+                                                  colonne,
+                                                  false);
+        EXPECT_TRUE(tutto == atteso.toUtf8()) << tutto.size() << " against " << atteso.size();
+        EXPECT_EQ(QJsonDocument::fromJson(tutto).array().size(), giornale->GetRighe().Count());
+    }
 }
 
 // Requests through the listener while the GUI thread edits and recalculates

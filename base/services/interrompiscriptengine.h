@@ -27,7 +27,8 @@ public:
 
     // The timer fires only when the engine processes events, which a script
     // that allocates at every step does seldom: from here on every statement
-    // and call of the engine checks the time-out as well. Not on an engine
+    // and call of the engine checks the time-out as well, at the price of
+    // the engine's compiled code (1.3 to 5 times slower). Not on an engine
     // that has an agent already (a debugger).
     void ControllaOgniPasso();
 

@@ -1,5 +1,7 @@
 #include "base/document/idialoghitabelle.h"
 
+#include "base/services/senzautente.h"
+
 namespace {
 IDialoghiTabelle *s_dialoghiTabelle = nullptr;
 }
@@ -9,7 +11,7 @@ IDialoghiTabelle::~IDialoghiTabelle() = default;
 IDialoghiTabelle *IDialoghiTabelle::Get()
 {
     static DialoghiTabelleNulli nulli;
-    return s_dialoghiTabelle ? s_dialoghiTabelle : &nulli;
+    return s_dialoghiTabelle && !SenzaUtente::Attivo() ? s_dialoghiTabelle : &nulli;
 }
 
 void IDialoghiTabelle::Set(IDialoghiTabelle *dialoghi)

@@ -1,6 +1,7 @@
 #include "base/httpserver/httpguibridge.h"
 
 #include "base/httpserver/httpresponse.h"
+#include "base/services/senzautente.h"
 #include "base/services/toolmgr.h"
 #include "base/services/waittool.h"
 
@@ -48,6 +49,14 @@ bool OperazioneInCorso()
     return attesa && attesa->IsActive();
 }
 
+// A task is no user's work: nothing in it opens a box or processes events,
+// so the user's input is never delivered inside it.
+void EseguiSenzaUtente(const std::function<void()> &fn)
+{
+    const SenzaUtente senzaUtente;
+    fn();
+}
+
 void Togli(const std::shared_ptr<Compito> &compito)
 {
     P().inCoda.remove(compito);
@@ -60,7 +69,8 @@ void EseguiNelGui(const std::shared_ptr<Compito> &compito)
         if (compito->stato != Stato::InCoda)
             return;
     }
-    if (OperazioneInCorso()) {
+    // Nor inside another task, whose script engine may process events.
+    if (OperazioneInCorso() || SenzaUtente::Attivo()) {
         QTimer::singleShot(
             kRitentaMs, QCoreApplication::instance(), [compito] { EseguiNelGui(compito); });
         return;
@@ -72,7 +82,7 @@ void EseguiNelGui(const std::shared_ptr<Compito> &compito)
         compito->stato = Stato::InCorso;
         Togli(compito);
     }
-    compito->fn();
+    EseguiSenzaUtente(compito->fn);
     {
         std::lock_guard<std::mutex> lock(P().mutex);
         compito->stato = Stato::Fatto;
@@ -87,7 +97,7 @@ bool HttpGuiBridge::Esegui(const std::function<void()> &fn, int timeoutMs)
     if (!app)
         return false;
     if (QThread::currentThread() == app->thread()) {
-        fn();
+        EseguiSenzaUtente(fn);
         return true;
     }
     if (timeoutMs <= 0)

@@ -6,7 +6,9 @@ class HttpResponse;
 
 // Runs the document work of the web server's handlers on the GUI thread, which
 // owns the documents. A task waits while a progress level (WaitTool) is open,
-// so it never runs inside a nested event loop of a running operation.
+// so it never runs inside a nested event loop of a running operation, and
+// runs without the user (SenzaUtente): it opens no box, shows no progress and
+// processes no events, so the user's input waits for the task's end.
 class HttpGuiBridge
 {
 public:

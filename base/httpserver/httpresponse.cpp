@@ -265,3 +265,20 @@ void HttpResponse::flush()
     m_held.clear();
     m_holding = false;
 }
+
+void HttpResponse::abort()
+{
+    if (m_lastPartSent)
+        return;
+    if (!m_headSent) {
+        m_held.clear();
+        m_holding = false;
+        m_body.clear();
+        setStatus(500, "internal server error");
+        write(QByteArrayLiteral("500 Internal server error"), true);
+        return;
+    }
+    m_lastPartSent = true;
+    if (m_sink)
+        m_sink->RispostaFinita(m_statusCode, true);
+}

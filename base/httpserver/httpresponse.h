@@ -44,6 +44,10 @@ public:
     void redirect(const QByteArray &url);
     // Sends what is held back.
     void flush();
+    // Ends a reply that failed after its first bytes went out: no end of the
+    // body is sent and the connection closes, so the client sees a cut reply
+    // rather than a whole one. Before the first bytes: a 500 reply.
+    void abort();
 
     bool hasSentLastPart() const { return m_lastPartSent; }
     bool hasSentHeader() const { return m_headSent; }

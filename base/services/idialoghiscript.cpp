@@ -1,5 +1,7 @@
 #include "base/services/idialoghiscript.h"
 
+#include "base/services/senzautente.h"
+
 namespace {
 
 IDialoghiScript *s_dialoghiScript = nullptr;
@@ -65,7 +67,7 @@ QObject *IDialoghiScript::CreaVistaQml(const QString &, const QString &, bool, Q
 IDialoghiScript *IDialoghiScript::Get()
 {
     static IDialoghiScript nullo;
-    return s_dialoghiScript ? s_dialoghiScript : &nullo;
+    return s_dialoghiScript && !SenzaUtente::Attivo() ? s_dialoghiScript : &nullo;
 }
 
 void IDialoghiScript::Set(IDialoghiScript *dialoghi)

@@ -1,5 +1,6 @@
 #include "base/services/msgmgr.h"
 
+#include "base/services/senzautente.h"
 #include "system/apptext.h"
 #include "system/textdef.h"
 
@@ -128,7 +129,8 @@ void MsgMgr::AggiungiMsg(const MsgItem &msg)
     for (qulonglong t : tolti)
         emit MessageDeleted(t);
     emit MessageAdded(id);
-    if (InThreadGui())
+    // Work for a web client shows the message in the pane only.
+    if (InThreadGui() && !SenzaUtente::Attivo())
         Avvisa(msg);
 }
 

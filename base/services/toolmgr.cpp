@@ -2,6 +2,7 @@
 
 #include "base/services/idialoghi.h"
 #include "base/services/impostazionibase.h"
+#include "base/services/senzautente.h"
 #include "base/services/statisticheuso.h"
 
 #include <QMetaObject>
@@ -22,6 +23,8 @@ QString ToolMgr::s_stampante;
 
 IDialoghi *ToolMgr::GetDialoghi()
 {
+    if (SenzaUtente::Attivo())
+        return IDialoghi::Nullo();
     return s_dialoghi ? s_dialoghi : IDialoghi::Nullo();
 }
 

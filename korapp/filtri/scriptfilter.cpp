@@ -4,6 +4,7 @@
 #include "base/file/rccfile.h"
 #include "base/services/interrompiscriptengine.h"
 #include "base/services/languagedll.h"
+#include "base/services/senzautente.h"
 #include "base/services/waittool.h"
 #include "base/services/waittoolguard.h"
 #include "korapp/filtri/debuggerscript.h"
@@ -510,6 +511,11 @@ bool ScriptFilter::Esegui(FilterContext &context)
     if (limite == 0)
         limite = kIntervalloEventiMs;
     auto interruttore = std::make_unique<InterrompiScriptEngine>(engine.get(), limite);
+    // Without the user (a web request) the limit is kept at every statement:
+    // an allocating script gets to process events too seldom for the timer.
+    // Not for the user's own runs, which the check slows 1.3 to 5 times.
+    if (limite >= 0 && SenzaUtente::Attivo())
+        interruttore->ControllaOgniPasso();
     engine->setProcessEventsInterval(kIntervalloEventiMs);
 
     std::unique_ptr<QObject> debugger;

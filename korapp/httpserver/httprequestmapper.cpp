@@ -104,6 +104,20 @@ void HttpRequestMapper::Scrivi(const HttpRispostaV1 &risposta, HttpResponse &res
     response.setStatus(risposta.status, risposta.reason);
     for (const auto &intestazione : risposta.headers)
         response.setHeader(intestazione.first, intestazione.second);
+    if (risposta.pezzi) {
+        response.write(risposta.body, false);
+        QByteArray pezzo;
+        bool fallito = false;
+        while (response.isConnected() && risposta.pezzi(pezzo, fallito)) {
+            response.write(pezzo, false);
+            pezzo.clear();
+        }
+        if (fallito)
+            response.abort();
+        else
+            response.write(QByteArray(), true);
+        return;
+    }
     if (risposta.file.isEmpty()) {
         response.write(risposta.body, true);
         return;

@@ -161,6 +161,7 @@ bool HttpRequestMapperV1::selectJournalRows(ContBase *conta,
     QScriptEngine engine;
     const int limite = filterTimeout();
     InterrompiScriptEngine guardia(&engine, limite);
+    guardia.ControllaOgniPasso();
     engine.setProcessEventsInterval(50);
     auto *korvel = new ScriptObjects::Korvel(&engine);
     korvel->setSolaLettura();
@@ -224,6 +225,8 @@ bool HttpRequestMapperV1::calcBalance(ContCampo &valori,
     valori = ContCampo();
     const AccountingCalc calcolo(journal(conta));
     AccountingCalcParam param = Richiesta(modo, conto, inizio, fine, inizioProiezione);
+    // The selection gives the balance class, which the amount follows.
+    param.bClass = 0;
     QVector<int> righe;
     if (!selectJournalRows(conta, calcolo, param, Righe::Conti, righe, filtro, errore))
         return false;

@@ -2,6 +2,7 @@
 // previous years, the web-app data store, files, scripts, help and settings.
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
+#include "base/httpserver/httpguibridge.h"
 #include "base/portal/korvelportal.h"
 #include "base/services/httpserver.h"
 #include "base/services/msgmgr.h"
@@ -23,6 +24,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMutex>
+#include <QPointer>
 #include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
@@ -31,6 +33,113 @@
 namespace {
 
 using M = HttpRequestMapperV1;
+
+// The journal's rows per piece of its page: a piece takes the GUI thread for
+// a few milliseconds.
+constexpr int kRighePerPezzo = 400;
+
+// The rows of the journal's table element or JSON array, piece by piece:
+// the held journal is the one of the request's time, whatever the document
+// becomes meanwhile, so the pieces make one consistent table. Each piece is
+// written on the GUI thread, which owns the document, and sent by the
+// worker, which asks for the next piece once the client took the last one.
+struct PezziGiornale
+{
+    QPointer<KorCartella> cartella;
+    QSharedPointer<JournalTransactions> giornale;
+    QStringList colonne;
+    bool json = false;
+    int prossima = 0;
+    bool finito = false;
+    bool conRighe = false; // a JSON row went out: the next is joined with ","
+    QByteArray coda;       // what follows the last row
+
+    // The table element or array of the rows [da, da + quante), in its
+    // three parts. A JSON part's rows lack the line break after the last.
+    static void Tabella(KorCartella *cartella,
+                        const JournalTransactions &giornale,
+                        const QStringList &colonne,
+                        bool json,
+                        int da,
+                        int quante,
+                        QString *testa,
+                        QString &righe,
+                        QString *piede)
+    {
+        const RigaList &tutte = giornale.GetRighe();
+        RigaList parte;
+        for (int r = da; r < da + quante && r < tutte.Count(); ++r)
+            parte.AppendRiga(tutte.At(r), false);
+        const QString nome = QStringLiteral("Journal");
+        if (json) {
+            // "[\n", the rows each ended by "},\n" but the last by "}\n", "]\n".
+            const QString testo = M::tableViewToJson(
+                cartella, nome, giornale.GetColonne(), parte, colonne, false);
+            righe = parte.Count() > 0 ? testo.mid(2, testo.size() - 5) : QString();
+            if (testa)
+                *testa = testo.left(2);
+            if (piede)
+                *piede = testo.right(2);
+            return;
+        }
+        const QString tabella = M::htmlTableElement(
+            M::tableViewToHtml(cartella, nome, giornale.GetColonne(), parte, colonne));
+        static const QString kCorpo = QStringLiteral("<tbody>");
+        static const QString kFineCorpo = QStringLiteral("</tbody>");
+        const int inizio = tabella.indexOf(kCorpo) + kCorpo.size();
+        const int fine = tabella.lastIndexOf(kFineCorpo);
+        righe = tabella.mid(inizio, fine - inizio);
+        if (testa)
+            *testa = tabella.left(inizio);
+        if (piede)
+            *piede = tabella.mid(fine);
+    }
+
+    bool Prossimo(QByteArray &pezzo, bool &fallito)
+    {
+        if (finito)
+            return false;
+        bool senzaDocumento = false;
+        QString righe;
+        const bool eseguito = HttpGuiBridge::Esegui([&] {
+            if (!cartella) {
+                senzaDocumento = true;
+                return;
+            }
+            Tabella(cartella,
+                    *giornale,
+                    colonne,
+                    json,
+                    prossima,
+                    kRighePerPezzo,
+                    nullptr,
+                    righe,
+                    nullptr);
+        });
+        if (!eseguito || senzaDocumento) {
+            fallito = true;
+            return false;
+        }
+        prossima += kRighePerPezzo;
+        pezzo = Righe(righe);
+        if (prossima >= giornale->GetRighe().Count()) {
+            pezzo += Coda();
+            finito = true;
+        }
+        return true;
+    }
+
+    // A piece's rows as they go out.
+    QByteArray Righe(const QString &righe)
+    {
+        if (!json || righe.isEmpty())
+            return righe.toUtf8();
+        const QByteArray testo = (conRighe ? QStringLiteral(",\n") + righe : righe).toUtf8();
+        conRighe = true;
+        return testo;
+    }
+    QByteArray Coda() const { return json && conRighe ? "\n" + coda : coda; }
+};
 
 const char kRisorsaApi[] = ":/korvel/korapp/httpserver/korvelapiv1.js";
 
@@ -264,22 +373,42 @@ HttpRispostaV1 HttpRequestMapperV1::journalPage(const HttpRichiestaV1 &request)
         return risposta;
     KorCartella *cartella = documento.cartella();
     Vista vista;
-    RigaList righe;
+    QSharedPointer<JournalTransactions> giornale;
     if (ContBase *conta = contabilita(cartella)) {
-        if (const QSharedPointer<JournalTransactions> giornale = journal(conta)) {
+        giornale = journal(conta);
+        if (giornale)
             vista = giornale->GetColonne();
-            righe = giornale->GetRighe();
-        }
     }
     const QStringList colonne = columnsParam(request, nullptr);
-    const QString nomeXml = QStringLiteral("Journal");
-    if (formatParam(request) == QLatin1String("json")) {
-        risposta.setTesto(200,
-                          "ok",
-                          HttpContentType::Json,
-                          vista.GetColonne().isEmpty()
-                              ? QStringLiteral("[]")
-                              : tableViewToJson(cartella, nomeXml, vista, righe, colonne, false));
+    auto pezzi = std::make_shared<PezziGiornale>();
+    pezzi->cartella = cartella;
+    pezzi->giornale = giornale;
+    pezzi->colonne = colonne;
+    pezzi->json = formatParam(request) == QLatin1String("json");
+    // What comes before the first row and after the last, then the rows in pieces.
+    const auto inPezzi = [&](const QByteArray &tipo, const QString &prima, const QString &dopo) {
+        QString testa;
+        QString righe;
+        QString piede;
+        PezziGiornale::Tabella(
+            cartella, *giornale, colonne, pezzi->json, 0, kRighePerPezzo, &testa, righe, &piede);
+        pezzi->prossima = kRighePerPezzo;
+        pezzi->coda = (piede + dopo).toUtf8();
+        risposta.setTesto(200, "ok", tipo, prima + testa);
+        risposta.body += pezzi->Righe(righe);
+        if (pezzi->prossima >= giornale->GetRighe().Count()) {
+            risposta.body += pezzi->Coda();
+            return;
+        }
+        risposta.pezzi = [pezzi](QByteArray &pezzo, bool &fallito) {
+            return pezzi->Prossimo(pezzo, fallito);
+        };
+    };
+    if (pezzi->json) {
+        if (vista.GetColonne().isEmpty())
+            risposta.setTesto(200, "ok", HttpContentType::Json, QStringLiteral("[]"));
+        else
+            inPezzi(HttpContentType::Json, QString(), QString());
         return risposta;
     }
     const bool navigazione = navigationParam(request);
@@ -289,14 +418,16 @@ HttpRispostaV1 HttpRequestMapperV1::journalPage(const HttpRichiestaV1 &request)
         corpo += contentNavigation(cartella, QStringLiteral("journal"), urlKeepPath3(url, false))
                  + journalColumnsNavigation(cartella, Parametro(request, "columns"), url)
                  + formatNavigation(url);
-    if (!vista.GetColonne().isEmpty())
-        corpo += htmlTableElement(tableViewToHtml(cartella, nomeXml, vista, righe, colonne));
-    risposta.setTesto(200,
-                      "ok",
-                      HttpContentType::Html,
-                      htmlPage(QStringLiteral("Document: %1 - Journal").arg(documento.fileName()),
-                               corpo,
-                               navigazione));
+    const QString titolo = QStringLiteral("Document: %1 - Journal").arg(documento.fileName());
+    if (vista.GetColonne().isEmpty()) {
+        risposta.setTesto(200, "ok", HttpContentType::Html, htmlPage(titolo, corpo, navigazione));
+        return risposta;
+    }
+    // The page around its table.
+    static const QString kSegno = QStringLiteral("\x01journal rows\x01");
+    const QString pagina = htmlPage(titolo, corpo + kSegno, navigazione);
+    const int segno = pagina.indexOf(kSegno);
+    inPezzi(HttpContentType::Html, pagina.left(segno), pagina.mid(segno + kSegno.size()));
     return risposta;
 }
 

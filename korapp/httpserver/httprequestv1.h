@@ -6,6 +6,8 @@
 #include <QPair>
 #include <QString>
 
+#include <functional>
+
 // One request of the web API as its handlers read it: taken from the
 // listener's request on the worker thread, so that the handler itself can run
 // wherever the document work must run.
@@ -37,6 +39,11 @@ struct HttpRispostaV1
     // first part and an empty last part ends the reply.
     QString file;
     static constexpr int kPezzoFile = 1024;
+    // A body made in pieces where the reply is written (the worker): called
+    // until it gives false, each piece sent as it comes, so that a large reply
+    // is never held whole; the body above goes out first. A piece that could
+    // not be made sets the flag: the reply is then cut, not ended.
+    std::function<bool(QByteArray &pezzo, bool &fallito)> pezzi;
 
     void setStatus(int codice, const QByteArray &motivo)
     {

@@ -1,5 +1,7 @@
 #include "korapp/contbase/import/idialoghiconta.h"
 
+#include "base/services/senzautente.h"
+
 namespace {
 IDialoghiConta *s_dialoghi = nullptr;
 }
@@ -9,7 +11,7 @@ IDialoghiConta::~IDialoghiConta() = default;
 IDialoghiConta *IDialoghiConta::Get()
 {
     static DialoghiContaNulli nulli;
-    return s_dialoghi ? s_dialoghi : &nulli;
+    return s_dialoghi && !SenzaUtente::Attivo() ? s_dialoghi : &nulli;
 }
 
 void IDialoghiConta::Set(IDialoghiConta *dialoghi)

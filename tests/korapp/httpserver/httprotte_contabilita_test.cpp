@@ -21,12 +21,14 @@
 #include "tests/base/httpserver/clientiprova.h"
 #include "tests/korapp/doppiaba/journal/journaltestsupport.h"
 #include "tests/korapp/httpserver/libromastroweb.h"
+#include "tests/korapp/httpserver/serverprova.h"
 #include "tests/korapp/rubrica/flextestsupport.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/support/testenvironment.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -35,6 +37,7 @@
 #include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -120,6 +123,7 @@ protected:
         AccountingCalcParam param;
         param.originType = modo;
         param.filter = conto;
+        param.bClass = 0;
         param.setPeriod(periodo.isEmpty() ? QString() : conta->GetInizioPeriodo(periodo),
                         periodo.isEmpty() ? QString() : conta->GetFinePeriodo(periodo));
         QVector<int> righe;
@@ -390,6 +394,78 @@ TEST_F(HttpLibroMastro, balances_equal_accounting_calc_for_every_account_and_qua
                         << periodo.toStdString() << " " << chiavi.at(k).toStdString();
             }
         }
+    }
+}
+
+// The amount of a balance follows the balance class of the selection: the
+// balance for classes 1 and 2, the total for 3 and 4, the sign inverted for 2
+// and 4; a selection over two classes takes the class of its first account.
+// Asked through the listener in the JSON, text and HTML forms.
+TEST_F(HttpLibroMastro, the_amount_of_a_balance_follows_the_class_of_the_selection)
+{
+    // A liability with a balance: 30.00 owed to the suppliers.
+    const int riga = libromastroweb::Aggiungi(ledger,
+                                              ContBase::ID_TAB_MOVIMENTI,
+                                              {{1010, "20140801"},
+                                               {1011, "7"},
+                                               {1012, "Supplies on credit"},
+                                               {1350, "4000"},
+                                               {1351, "2000"},
+                                               {1352, "30.00"}});
+    AmbienteFile::App(ledger)->RicalcolaMovimento(
+        true, PosizioneCella(ContBase::ID_TAB_MOVIMENTI, RigaList::IdListaBase, riga, -1, 0));
+    ServerProva server;
+    ASSERT_TRUE(server.InAscolto());
+
+    struct CasoClasse
+    {
+        const char *conto;
+        const char *classe;
+        const char *base; // the value the amount is taken from
+        bool segnoInverso;
+        const char *importo; // when known here
+    };
+    const CasoClasse casi[] = {
+        {"1000", "1", "balance", false, nullptr},
+        {"2000", "2", "balance", true, "30.00"},
+        {"4000", "3", "total", false, "1305.50"},
+        {"3400", "4", "total", true, "102100.25"},
+        {"1000|2000", "1", "balance", false, nullptr},
+        {"BClass=3|4", "3", "total", false, nullptr},
+    };
+    const auto inverso = [](const QString &testo) {
+        return testo.startsWith(QLatin1Char('-')) ? testo.mid(1) : QLatin1Char('-') + testo;
+    };
+    for (const CasoClasse &c : casi) {
+        const QByteArray percorso = "/v1/doc/ledger.ac2/balance/" + QByteArray(c.conto);
+        const QByteArray risposta = server.Get(percorso + "?format=json");
+        ASSERT_EQ(ClientiProva::Stato(risposta), 200) << c.conto << risposta.toStdString();
+        const QJsonObject valori = QJsonDocument::fromJson(ClientiProva::Corpo(risposta)).object();
+        EXPECT_EQ(valori.value("bclass").toString(), QLatin1String(c.classe)) << c.conto;
+        const QString base = valori.value(QLatin1String(c.base)).toString();
+        const QString importo = valori.value("amount").toString();
+        ASSERT_FALSE(base.isEmpty()) << c.conto;
+        EXPECT_EQ(importo, c.segnoInverso ? inverso(base) : base) << c.conto;
+        if (c.importo)
+            EXPECT_EQ(importo, QLatin1String(c.importo)) << c.conto;
+        const QString baseDivisa =
+            valori.value(QLatin1String(c.base) + QLatin1String("currency")).toString();
+        EXPECT_EQ(valori.value("amountcurrency").toString(),
+                  baseDivisa.isEmpty() || !c.segnoInverso ? baseDivisa : inverso(baseDivisa))
+            << c.conto;
+        EXPECT_EQ(
+            Saldo(1, QString::fromLatin1(c.conto), QString()).GetValore(AccountingCalc::BalAmount),
+            importo)
+            << c.conto;
+
+        EXPECT_EQ(ClientiProva::Corpo(server.Get(percorso + "/amount")), importo.toUtf8())
+            << c.conto;
+        EXPECT_EQ(ClientiProva::Corpo(server.Get(percorso + "/bclass")), QByteArray(c.classe))
+            << c.conto;
+        const QByteArray pagina = ClientiProva::Corpo(server.Get(percorso));
+        EXPECT_TRUE(pagina.contains("Amount</a></td><td>" + importo.toUtf8() + "</td>")) << c.conto;
+        EXPECT_TRUE(pagina.contains("BClass</a></td><td>" + QByteArray(c.classe) + "</td>"))
+            << c.conto;
     }
 }
 
@@ -1053,23 +1129,120 @@ TEST_F(HttpLibroMastro, journal_messages_and_previous_years)
               "404 File not found: 'none.ac2'");
 }
 
+// A recheck asked through the listener raises a message: it goes to the
+// message list, which the reply counts, and no message box is opened for it;
+// another request is answered meanwhile.
+TEST_F(HttpLibroMastro, a_recheck_that_raises_a_message_opens_no_box_and_holds_no_request)
+{
+    libromastroweb::Aggiungi(ledger,
+                             ContBase::ID_TAB_MOVIMENTI,
+                             {{1010, "20140301"},
+                              {1011, "8"},
+                              {1012, "To an account that does not exist"},
+                              {1350, "7777"},
+                              {1351, "1000"},
+                              {1352, "1.00"}});
+    // The message box: it waits for a user who does not come.
+    int scatole = 0;
+    amb.msgMgr.SetFunzioneDialogo([&scatole](const MsgItem &) {
+        ++scatole;
+        QEventLoop utente;
+        QTimer::singleShot(8000, &utente, &QEventLoop::quit);
+        utente.exec();
+        return false;
+    });
+    amb.msgMgr.ClearList();
+    ServerProva server;
+    ASSERT_TRUE(server.InAscolto());
+
+    std::vector<ServerProva::Scambio> scambi = {{"/v1/doc/ledger.ac2/messages/count?recheck=true"},
+                                                {"/v1/docs", 300}};
+    server.Insieme(scambi);
+    const QByteArray &conteggio = scambi[0].risposta;
+    const QByteArray &documenti = scambi[1].risposta;
+
+    EXPECT_EQ(scatole, 0);
+    ASSERT_EQ(ClientiProva::Stato(conteggio), 200) << conteggio.toStdString();
+    const QList<qulonglong> messaggi = amb.msgMgr.GetListaMessaggi(ledger);
+    EXPECT_FALSE(messaggi.isEmpty());
+    EXPECT_EQ(ClientiProva::Corpo(conteggio), QByteArray::number(messaggi.size()));
+    EXPECT_LT(scambi[0].durataMs, 6000);
+    EXPECT_EQ(ClientiProva::Stato(documenti), 200) << documenti.toStdString();
+    EXPECT_TRUE(ClientiProva::Corpo(documenti).contains("ledger.ac2"));
+    EXPECT_LT(scambi[1].durataMs, 5000);
+    amb.msgMgr.SetFunzioneDialogo(nullptr);
+    amb.msgMgr.ClearList();
+}
+
+// The journal page of a long journal goes out in pieces, the GUI thread
+// free between them, and holds the same page as one made whole.
+TEST_F(HttpLibroMastro, a_long_journal_page_is_made_in_pieces_equal_to_the_whole)
+{
+    for (int i = 0; i < 1500; ++i)
+        libromastroweb::Aggiungi(ledger,
+                                 ContBase::ID_TAB_MOVIMENTI,
+                                 {{1010, "20140601"},
+                                  {1011, QString::number(100 + i)},
+                                  {1012, QStringLiteral("Row <%1> & more").arg(i)},
+                                  {1350, "4000"},
+                                  {1351, "1000"},
+                                  {1352, QString::number(i + 1) + QStringLiteral(".25")}});
+    AmbienteFile::App(ledger)->Ricalcola();
+    const QSharedPointer<JournalTransactions> giornale = M::journal(conta);
+    ASSERT_GT(giornale->GetRighe().Count(), 3000);
+    const QString intera = M::htmlPage(
+        QStringLiteral("Document: ledger.ac2 - Journal"),
+        M::htmlTableElement(M::tableViewToHtml(
+            ledger, QStringLiteral("Journal"), giornale->GetColonne(), giornale->GetRighe(), {})),
+        false);
+
+    ServerProva server;
+    ASSERT_TRUE(server.InAscolto());
+    // Turns of the GUI thread's event loop while the reply is made.
+    int giri = 0;
+    QTimer orologio;
+    QObject::connect(&orologio, &QTimer::timeout, [&giri] { ++giri; });
+    orologio.start(0);
+    const QByteArray risposta = server.Get("/v1/doc/ledger.ac2/journal");
+    orologio.stop();
+    ASSERT_EQ(ClientiProva::Stato(risposta), 200) << risposta.left(300).toStdString();
+    const QByteArray corpo = ServerProva::CorpoACapitoli(risposta);
+    ASSERT_FALSE(corpo.isEmpty()) << risposta.left(300).toStdString();
+    EXPECT_TRUE(corpo == intera.toUtf8()) << corpo.size() << " against " << intera.toUtf8().size();
+    EXPECT_TRUE(corpo.contains("Row &lt;1499&gt; &amp; more"));
+    EXPECT_GE(giri, giornale->GetRighe().Count() / 400 / 2);
+
+    // JSON the same way, through the mapper: the first piece, then the rest;
+    // each column choice, the empty one included.
+    for (const QString &scelte : {QString(), QStringLiteral("Date,Description")}) {
+        const QStringList colonne = scelte.split(QLatin1Char(','), Qt::SkipEmptyParts);
+        HttpRispostaV1 pezzi = Get(QStringLiteral("/journal"),
+                                   {{"format", "json"}, {"columns", scelte}});
+        ASSERT_TRUE(bool(pezzi.pezzi));
+        QByteArray tutto = pezzi.body;
+        QByteArray pezzo;
+        bool fallito = false;
+        while (pezzi.pezzi(pezzo, fallito))
+            tutto += std::exchange(pezzo, QByteArray());
+        EXPECT_FALSE(fallito);
+        const QString atteso = M::tableViewToJson(ledger,
+                                                  QStringLiteral("Journal"),
+                                                  giornale->GetColonne(),
+                                                  giornale->GetRighe(),
+                                                  colonne,
+                                                  false);
+        EXPECT_TRUE(tutto == atteso.toUtf8()) << tutto.size() << " against " << atteso.size();
+        EXPECT_EQ(QJsonDocument::fromJson(tutto).array().size(), giornale->GetRighe().Count());
+    }
+}
+
 // Requests through the listener while the GUI thread edits and recalculates
 // the ledger: every reply is the value before or after an edit.
 TEST_F(HttpLibroMastro, requests_during_edits_answer_the_value_before_or_after)
 {
-    QTemporaryDir cartella;
-    QSettings impostazioni(cartella.filePath(QStringLiteral("httpconfig.ini")),
-                           QSettings::IniFormat);
-    impostazioni.setValue(QStringLiteral("host"), QStringLiteral("127.0.0.1"));
-    impostazioni.setValue(QStringLiteral("port"), 0);
-    impostazioni.setValue(QStringLiteral("minThreads"), 1);
-    impostazioni.setValue(QStringLiteral("maxThreads"), 8);
-    auto *gestore = new HttpRequestMapper;
-    HttpListener listener(&impostazioni, gestore);
-    gestore->setParent(&listener);
-    ASSERT_TRUE(listener.isListening() || listener.listen());
-    HttpGuiBridge::Apri();
-    const quint16 porta = listener.serverPort();
+    ServerProva server;
+    ASSERT_TRUE(server.InAscolto());
+    const quint16 porta = server.Porta();
 
     KDTabDati *movimenti = ledger->GetDataUnit(ContBase::ID_TAB_MOVIMENTI);
     auto *app = AmbienteFile::App(ledger);
@@ -1099,13 +1272,7 @@ TEST_F(HttpLibroMastro, requests_during_edits_answer_the_value_before_or_after)
         clienti.emplace_back([&, c] {
             for (int i = 0; i < kRichieste; ++i) {
                 const int p = (i + c) % 3;
-                const int fd = ClientiProva::Connetti(porta);
-                ClientiProva::Invia(
-                    fd,
-                    "GET " + percorsi[p]
-                        + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
-                const QByteArray risposta = ClientiProva::Ricevi(fd, 20000);
-                ::close(fd);
+                const QByteArray risposta = ServerProva::Richiesta(porta, percorsi[p]);
                 risposte[size_t(c)].push_back({p, risposta.mid(risposta.indexOf("\r\n\r\n") + 4)});
             }
             ++finiti;
@@ -1118,7 +1285,6 @@ TEST_F(HttpLibroMastro, requests_during_edits_answer_the_value_before_or_after)
     }
     for (std::thread &t : clienti)
         t.join();
-    listener.close();
     EXPECT_GT(modifiche, 1);
     for (const auto &elenco : risposte) {
         ASSERT_EQ(elenco.size(), size_t(kRichieste));

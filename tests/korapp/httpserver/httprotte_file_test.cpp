@@ -5,6 +5,8 @@
 #include "base/httpserver/httpresponse.h"
 #include "base/httpserver/httpresponsesink.h"
 #include "base/services/httpserver.h"
+#include "base/services/idialoghiscript.h"
+#include "base/services/msgmgr.h"
 #include "base/services/pr2app.h"
 #include "korapp/httpserver/httprequestmapper.h"
 #include "korapp/httpserver/httprequestmapperv1.h"
@@ -12,18 +14,21 @@
 #include "system/cprogrversionnum.h"
 #include "tests/base/httpserver/clientiprova.h"
 #include "tests/korapp/doppiaba/journal/journaltestsupport.h"
+#include "tests/korapp/httpserver/serverprova.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/support/strumentiesterni.h"
 #include "tests/support/testenvironment.h"
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -252,6 +257,100 @@ TEST_F(HttpFile, scripts_run_from_the_home_folder_only)
     EXPECT_EQ(modulo.status, 200);
     EXPECT_TRUE(modulo.body.contains("<form action=\"/v1/script\" id=\"scriptfileform\""))
         << modulo.body.toStdString();
+}
+
+// A script run through the listener adds a message and asks a question:
+// the message goes to the list without its box, the question takes the
+// answer of a user who cancels, and another request is answered meanwhile.
+TEST_F(HttpFile, a_script_run_by_a_request_opens_no_box_and_holds_no_request)
+{
+    ASSERT_TRUE(Scrivi(home + QStringLiteral("/chiede.js"),
+                       "// @id = web.asks\n"
+                       "// @api = 1.0\n"
+                       "// @task = export.file\n"
+                       "function exec(inData) {\n"
+                       "  Korvel.application.addMessage('from the script');\n"
+                       "  return 'answered ' + Korvel.Ui.showQuestion('Question', 'Go on?');\n"
+                       "}\n"));
+    // The boxes wait for a user who does not come; one would say yes.
+    int scatole = 0;
+    const auto utente = [&scatole] {
+        ++scatole;
+        QEventLoop attesa;
+        QTimer::singleShot(8000, &attesa, &QEventLoop::quit);
+        attesa.exec();
+    };
+    amb.msgMgr.SetMsgDisplay(true);
+    amb.msgMgr.SetFunzioneDialogo([&utente](const MsgItem &) {
+        utente();
+        return false;
+    });
+    struct Domande : IDialoghiScript
+    {
+        bool ShowQuestion(const QString &, const QString &) override
+        {
+            utente();
+            return true;
+        }
+        std::function<void()> utente;
+    } domande;
+    domande.utente = utente;
+    IDialoghiScript::Set(&domande);
+    amb.msgMgr.ClearList();
+
+    ServerProva server;
+    ASSERT_TRUE(server.InAscolto());
+    std::vector<ServerProva::Scambio> scambi = {{"/v1/script?scriptfile=chiede.js"},
+                                                {"/v1/docs", 300}};
+    server.Insieme(scambi);
+    IDialoghiScript::Set(nullptr);
+    amb.msgMgr.SetFunzioneDialogo(nullptr);
+
+    EXPECT_EQ(scatole, 0);
+    EXPECT_EQ(ClientiProva::Stato(scambi[0].risposta), 200) << scambi[0].risposta.toStdString();
+    EXPECT_EQ(ClientiProva::Corpo(scambi[0].risposta), "answered false");
+    EXPECT_LT(scambi[0].durataMs, 6000);
+    EXPECT_EQ(ClientiProva::Stato(scambi[1].risposta), 200) << scambi[1].risposta.toStdString();
+    EXPECT_LT(scambi[1].durataMs, 5000);
+    QStringList testi;
+    for (qulonglong id : amb.msgMgr.GetListaMessaggi())
+        testi.append(amb.msgMgr.GetMessaggio(id).testo);
+    EXPECT_TRUE(testi.contains(QStringLiteral("from the script"))) << testi.join('|').toStdString();
+    amb.msgMgr.ClearList();
+}
+
+// A script that allocates at every step is stopped at its time limit like
+// an endless loop; the window and the server are free again afterwards.
+TEST_F(HttpFile, a_script_that_keeps_allocating_is_stopped_at_its_time_limit)
+{
+    ASSERT_TRUE(Scrivi(home + QStringLiteral("/cresce.js"),
+                       "// @id = web.grows\n"
+                       "// @api = 1.0\n"
+                       "// @task = export.file\n"
+                       "// @timeout = 1000\n"
+                       "function exec(inData) {\n"
+                       "  var a = [];\n"
+                       "  while (true) a.push(new Array(100000).join('x'));\n"
+                       "}\n"));
+    ASSERT_TRUE(Scrivi(home + QStringLiteral("/gira.js"),
+                       "// @id = web.spins\n"
+                       "// @api = 1.0\n"
+                       "// @task = export.file\n"
+                       "// @timeout = 1000\n"
+                       "function exec(inData) { while (true) {} }\n"));
+    ServerProva server;
+    ASSERT_TRUE(server.InAscolto());
+    for (const char *script : {"cresce.js", "gira.js"}) {
+        std::vector<ServerProva::Scambio> scambi = {
+            {"/v1/script?scriptfile=" + QByteArray(script)}};
+        server.Insieme(scambi);
+        EXPECT_EQ(ClientiProva::Stato(scambi[0].risposta), 400) << script;
+        EXPECT_TRUE(ClientiProva::Corpo(scambi[0].risposta).startsWith("400 Script error: '"))
+            << scambi[0].risposta.toStdString();
+        // 1 s of limit; without the check it ran 5 to 10 s.
+        EXPECT_LT(scambi[0].durataMs, 4000) << script;
+    }
+    EXPECT_EQ(ClientiProva::Stato(server.Get("/v1/docs")), 200);
 }
 
 TEST_F(HttpFile, web_app_data_round_trips_and_is_shown_escaped)

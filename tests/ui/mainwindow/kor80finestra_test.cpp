@@ -2,36 +2,36 @@
 // with the file writer: menus, actions and their enabled states, opening
 // documents, following the active window, zoom, the status bar, progress,
 // the network checks against a loopback portal and the resource compiler.
-#include "ui/mainwindow/kor80.h"
-
-#include "base/services/idialoghi.h"
 #include "base/document/idialoghitabelle.h"
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
 #include "base/document/storiaundo.h"
 #include "base/model/kortablemodel.h"
-#include "base/table/kdtabdati.h"
-#include "base/table/rigalist.h"
 #include "base/portal/korvelportal.h"
+#include "base/services/idialoghi.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/msgmgr.h"
 #include "base/services/pr2app.h"
 #include "base/services/toolmgr.h"
 #include "base/services/waittool.h"
+#include "base/table/kdtabdati.h"
+#include "base/table/rigalist.h"
 #include "cloud/filedownloader.h"
 #include "korapp/contbase/contbase.h"
 #include "system/cdate.h"
 #include "tests/base/portal/loopbackserver.h"
 #include "tests/korapp/doppiaba/journal/journaltestsupport.h"
+#include "tests/korapp/httpserver/serverprova.h"
 #include "tests/support/guidamodale.h"
 #include "tests/support/qstringprinter.h"
-#include "ui/mainwindow/dialoghiprincipale.h"
 #include "ui/docwindow/kdwindowmangager.h"
 #include "ui/docwindow/kordatawindow.h"
-#include "ui/tablepage/tabdatiview.h"
 #include "ui/korapp/accounting/finestreapplicazioni.h"
 #include "ui/korvelplugins/korlineedit.h"
 #include "ui/korvelplugins/kortableview.h"
+#include "ui/mainwindow/dialoghiprincipale.h"
+#include "ui/mainwindow/kor80.h"
+#include "ui/tablepage/tabdatiview.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -54,15 +54,19 @@
 #include <QSslConfiguration>
 #include <QStatusBar>
 #include <QTemporaryDir>
-#include <QTextDocument>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <ctime>
+#include <deque>
 #include <functional>
 #include <memory>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -803,6 +807,146 @@ TEST_F(Kor80Finestra, the_menu_bar_typing_and_shortcuts_reach_the_accounting_com
     KDTabDati *righeLette = riletto->GetDataUnit(ContBase::ID_TAB_MOVIMENTI);
     EXPECT_EQ(righeLette->GetRighe().At(riga).CampoDatiGetRef(1352), QStringLiteral("300.00"));
     amb.mgr.RilasciaCartella(riletto, false);
+}
+
+// The user types into the window while clients keep the web server busy
+// with requests whose work opens progress levels: every round of a
+// double-click on a cell, Ctrl+A, a word, Return and Ctrl+S stores the word
+// and saves it to the file. Each action comes from the event loop, as the
+// user's input does, so that it meets whatever the loop is running.
+TEST_F(Kor80Finestra, typing_and_saving_while_the_web_server_answers_lose_nothing)
+{
+    RegistraFinestreApplicazioni();
+    const auto registro = qScopeGuard([] { KDWindowMangager::AzzeraRegistro(); });
+    WaitTool::SetInstance(&attesa);
+    const auto istanza = qScopeGuard([] { WaitTool::SetInstance(nullptr); });
+    // The scripts of the requests lie in the home folder.
+    const QByteArray vecchiaCasa = qgetenv("HOME");
+    const auto casa = qScopeGuard([vecchiaCasa] { qputenv("HOME", vecchiaCasa); });
+    qputenv("HOME", documenti.path().toUtf8());
+    {
+        QFile script(documenti.filePath(QStringLiteral("conta.js")));
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("// @id = web.count\n// @api = 1.0\n// @task = export.file\n"
+                     "function exec(inData) { return 'rows ' + "
+                     "Korvel.document.table('Accounts').rowCount; }\n");
+    }
+
+    const QString percorso = Scrivi(QStringLiteral("Typing.ac2"));
+    copione.apri = percorso;
+    ClicMenu(finestra.get(), QStringLiteral("&File"), QStringLiteral("&Open..."));
+    KorDataWindow *kdw = Finestre().value(0);
+    ASSERT_NE(kdw, nullptr);
+    KorCartella *doc = kdw->GetCartella();
+    KDTabDati *movimenti = doc->GetDataUnit(ContBase::ID_TAB_MOVIMENTI);
+    TabDatiView *pagina = kdw->ShowKorDataUnit(ContBase::ID_TAB_MOVIMENTI);
+    ASSERT_NE(pagina, nullptr);
+    KorTableView *vista = pagina->GetTableView();
+    int riga = -1;
+    for (int i = 0; i < movimenti->GetRighe().Count() && riga < 0; ++i)
+        riga = movimenti->GetRighe().At(i).CampoDatiGetRef(1012) == QLatin1String("Sale") ? i : -1;
+    ASSERT_GE(riga, 0);
+    const QModelIndex cella =
+        vista->model()->index(riga, pagina->GetModello()->GetVista().GetPosByNcd(1012));
+
+    ServerProva server;
+    ASSERT_TRUE(server.InAscolto());
+    const quint16 porta = server.Porta();
+    const QByteArray percorsi[] = {"/v1/docs",
+                                   "/v1/doc/Typing.ac2/balance/1000",
+                                   "/v1/doc/Typing.ac2/table/Accounts",
+                                   "/v1/doc/Typing.ac2/table/Transactions/rowcount",
+                                   "/v1/doc/Typing.ac2/infos",
+                                   "/v1/doc/Typing.ac2/table/Transactions/row/1/column/Amount",
+                                   "/v1/script?scriptfile=conta.js&ac2file=Typing.ac2"};
+    std::atomic<bool> basta{false};
+    std::atomic<int> risposte{0};
+    std::atomic<int> sbagliate{0};
+    std::atomic<int> finiti{0};
+    std::vector<std::thread> clienti;
+    for (int c = 0; c < 4; ++c) {
+        clienti.emplace_back([&, c] {
+            for (int i = c; !basta; ++i) {
+                const QByteArray r = ServerProva::Richiesta(porta, percorsi[i % 7], 10000);
+                ++(ClientiProva::Stato(r) == 200 ? risposte : sbagliate);
+            }
+            ++finiti;
+        });
+    }
+    // The requests under way are answered from this thread's event loop.
+    const auto ferma = [&] {
+        basta = true;
+        while (finiti < int(clienti.size()))
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        for (std::thread &t : clienti) {
+            if (t.joinable())
+                t.join();
+        }
+    };
+    const auto fermaClienti = qScopeGuard(ferma);
+
+    // The user's actions, one per turn of the event loop, a few ms apart.
+    std::deque<std::function<void()>> azioni;
+    // Keys go to the focus widget, or to the window when none has it.
+    const auto aFuoco = [this] {
+        QWidget *fuoco = QApplication::focusWidget();
+        return fuoco ? fuoco : static_cast<QWidget *>(finestra.get());
+    };
+    const auto tasto = [&](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        azioni.push_back([&aFuoco, k, m] { QTest::keyClick(aFuoco(), k, m); });
+    };
+    QStringList scritti;
+    constexpr int kGiri = 8;
+    for (int giro = 0; giro < kGiri; ++giro) {
+        const QString parola = QStringLiteral("load%1").arg(giro);
+        scritti << parola;
+        azioni.push_back([&, cella] {
+            QApplication::setActiveWindow(finestra.get());
+            vista->setFocus();
+            vista->setCurrentIndex(cella);
+            QTest::mouseDClick(vista->viewport(),
+                               Qt::LeftButton,
+                               Qt::NoModifier,
+                               vista->visualRect(cella).center());
+        });
+        tasto(Qt::Key_A, Qt::ControlModifier);
+        for (const QChar &c : parola)
+            azioni.push_back([&aFuoco, c] { QTest::keyClicks(aFuoco(), QString(c)); });
+        tasto(Qt::Key_Return);
+        tasto(Qt::Key_S, Qt::ControlModifier);
+        // What the window and the file hold once the round's input is in.
+        azioni.push_back([&, parola] {
+            EXPECT_EQ(movimenti->GetRighe().At(riga).CampoDatiGetRef(1012), parola);
+            KorCartella *riletto =
+                amb.mgr.LeggiDaFile(percorso, QString(), false, true, false, false, false);
+            ASSERT_NE(riletto, nullptr);
+            EXPECT_EQ(riletto->GetDataUnit(ContBase::ID_TAB_MOVIMENTI)
+                          ->GetRighe()
+                          .At(riga)
+                          .CampoDatiGetRef(1012),
+                      parola)
+                << "on disk";
+            amb.mgr.RilasciaCartella(riletto, false);
+        });
+    }
+    const int primeRisposte = risposte;
+    bool finite = false;
+    std::function<void()> prossima = [&] {
+        if (azioni.empty()) {
+            finite = true;
+            return;
+        }
+        const std::function<void()> azione = azioni.front();
+        azioni.pop_front();
+        azione();
+        QTimer::singleShot(8, finestra.get(), prossima);
+    };
+    QTimer::singleShot(0, finestra.get(), prossima);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finite; }, 60000));
+    ferma();
+    EXPECT_GT(risposte - primeRisposte, 50);
+    EXPECT_EQ(sbagliate, 0);
+    EXPECT_TRUE(copione.salvaChiesti.isEmpty());
 }
 
 // Ctrl+End on a long table: the last row is painted inside the document

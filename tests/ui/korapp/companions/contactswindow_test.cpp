@@ -23,8 +23,8 @@
 #include "tests/cloud/cloudtestsupport.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/support/strumentiprogramma.h"
+#include "ui/cloud/dialoghicloudsistema.h"
 #include "ui/cloud/dlggooglecommit.h"
-#include "ui/cloud/dlgoauth2login.h"
 #include "ui/docwindow/kdwindowmangager.h"
 #include "ui/korapp/accounting/finestreapplicazioni.h"
 #include "ui/korapp/companions/flexbasewindow.h"
@@ -35,16 +35,24 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QHostAddress>
 #include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSslConfiguration>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -71,7 +79,7 @@ QString U(const char *testo)
 
 // The program's cloud dialogs, with a sign-in page that records where it
 // was sent; the commit dialog is the real one.
-using DialoghiCloudProva = cloudtest::ConPaginaProva<DialoghiCloudFinestra>;
+using DialoghiCloudProva = cloudtest::ConPaginaProva<DialoghiCloudSistema>;
 
 QString Entry(const QString &id, const QString &etag, const QString &cognome)
 {
@@ -91,6 +99,36 @@ QString Feed(const QStringList &entries)
                           "<openSearch:totalResults>%2</openSearch:totalResults>%3</feed>")
         .arg(kAccount, QString::number(entries.size()), entries.join(QString()));
 }
+
+// The user's web browser: the sign-in address it is given is where the user
+// consents; it then goes, as a browser does, to the redirect address with the
+// code and the state, and keeps the page it gets there.
+class Browser : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    void apri(const QUrl &url)
+    {
+        aperti << url;
+        const QUrlQuery richiesta(url);
+        QUrl ritorno(richiesta.queryItemValue(QStringLiteral("redirect_uri"), QUrl::FullyDecoded));
+        ritorno.setQuery(QStringLiteral("code=4/B&state=")
+                         + richiesta.queryItemValue(QStringLiteral("state")));
+        QNetworkReply *risposta = rete.get(QNetworkRequest(ritorno));
+        connect(risposta, &QNetworkReply::finished, this, [this, risposta] {
+            stato = risposta->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            pagina = QString::fromUtf8(risposta->readAll());
+            risposta->deleteLater();
+        });
+    }
+
+public:
+    QList<QUrl> aperti;
+    QNetworkAccessManager rete;
+    int stato = 0;
+    QString pagina;
+};
 
 class FinestraRubrica : public ::testing::Test
 {
@@ -419,4 +457,83 @@ TEST_F(FinestraRubrica, a_refused_entry_and_a_closed_connection_are_reported)
               U("e1"));
 }
 
+// The program's own sign-in, as its answerer installs it: Download opens the
+// provider's page in the browser; the browser's return to the redirect
+// address on this computer brings the code, the token follows and the
+// contacts come in. The browser's page says the sign-in is done.
+TEST_F(FinestraRubrica, download_signs_in_through_the_browser_and_the_loopback_redirect)
+{
+    QTcpServer libera;
+    ASSERT_TRUE(libera.listen(QHostAddress::LocalHost));
+    const quint16 porta = libera.serverPort();
+    libera.close();
+    ImpostazioniGoogle valori = ImpostazioniGoogle::Correnti();
+    valori.redirectUri = QStringLiteral("http://127.0.0.1:%1/callback").arg(porta);
+    ImpostazioniGoogle::Imposta(valori);
+    DialoghiCloudSistema programma;
+    IDialoghiCloud::Set(&programma);
+    Browser browser;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "apri");
+    const auto ripristina =
+        qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); });
+
+    KorCartella *nuovo =
+        strumenti.mgr.CreaNuovaCartellaDialogo(ParametriNuovaCartella(kTipoRubrica), false);
+    ASSERT_NE(nuovo, nullptr);
+    nuovo->GetDataUnit(Flex::ID_TAB_CONTATTI)->GetRigaList(RigaList::IdListaBase).ClearRighe();
+    KorCartella *documento = Riapri(nuovo, U("browser.ac2"));
+    ASSERT_NE(documento, nullptr);
+    finestra = qobject_cast<KorDataWindow *>(finestre.showKorWindow(documento));
+    ASSERT_NE(finestra, nullptr);
+    contatti = documento->GetDataUnit(Flex::ID_TAB_CONTATTI);
+
+    Esegui(U("Download"), [&] { return contatti->GetNumeroRighe() == 3; });
+    ASSERT_EQ(browser.aperti.size(), 1);
+    EXPECT_EQ(browser.aperti.at(0).path(), QStringLiteral("/o/oauth2/auth"));
+    EXPECT_EQ(Cognomi(), QStringList({"Bianchi", "Neri", "Verdi"}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return browser.stato != 0; }, 10000));
+    EXPECT_EQ(browser.stato, 200);
+    EXPECT_TRUE(browser.pagina.contains(QLatin1String("You are signed in")))
+        << browser.pagina.toStdString();
+    // The code went to the token endpoint once.
+    int scambi = 0;
+    for (const auto &richiesta : tls.server.requests())
+        scambi += richiesta.url.path() == QLatin1String("/o/oauth2/token")
+                  && richiesta.body.contains("grant_type=authorization_code");
+    EXPECT_EQ(scambi, 1);
+    EXPECT_TRUE(messaggiBox.critici.isEmpty()) << messaggiBox.critici.join('|').toStdString();
+    // The page on this computer waits no more.
+    QTcpSocket dopo;
+    dopo.connectToHost(QHostAddress::LocalHost, porta);
+    EXPECT_FALSE(dopo.waitForConnected(500));
+}
+
+// A redirect that is not on this computer cannot bring the browser back: the
+// box names the setting, no browser opens.
+TEST_F(FinestraRubrica, a_redirect_off_this_computer_names_the_setting)
+{
+    ImpostazioniGoogle valori = ImpostazioniGoogle::Correnti();
+    valori.redirectUri = QStringLiteral("urn:ietf:wg:oauth:2.0:oob");
+    ImpostazioniGoogle::Imposta(valori);
+    DialoghiCloudSistema programma;
+    IDialoghiCloud::Set(&programma);
+    Browser browser;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "apri");
+    const auto ripristina =
+        qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); });
+    KorCartella *nuovo =
+        strumenti.mgr.CreaNuovaCartellaDialogo(ParametriNuovaCartella(kTipoRubrica), false);
+    ASSERT_NE(nuovo, nullptr);
+    KorCartella *documento = Riapri(nuovo, U("fuori.ac2"));
+    ASSERT_NE(documento, nullptr);
+    finestra = qobject_cast<KorDataWindow *>(finestre.showKorWindow(documento));
+    ASSERT_NE(finestra, nullptr);
+    Esegui(U("Download"), [&] { return !messaggiBox.critici.isEmpty(); });
+    EXPECT_TRUE(messaggiBox.critici.join('|').contains(QLatin1String("\"RedirectUri\"")))
+        << messaggiBox.critici.join('|').toStdString();
+    EXPECT_TRUE(browser.aperti.isEmpty());
+}
+
 } // namespace
+
+#include "contactswindow_test.moc"

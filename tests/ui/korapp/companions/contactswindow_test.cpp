@@ -48,7 +48,6 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSslConfiguration>
 #include <QTcpServer>
@@ -457,35 +456,54 @@ TEST_F(FinestraRubrica, a_refused_entry_and_a_closed_connection_are_reported)
               U("e1"));
 }
 
-// The program's own sign-in, as its answerer installs it: Download opens the
-// provider's page in the browser; the browser's return to the redirect
-// address on this computer brings the code, the token follows and the
-// contacts come in. The browser's page says the sign-in is done.
-TEST_F(FinestraRubrica, download_signs_in_through_the_browser_and_the_loopback_redirect)
+// The address book answered by the program's own cloud dialogs, with a
+// browser for the https addresses, on an empty new book opened in its window.
+class FinestraRubricaBrowser : public FinestraRubrica
+{
+protected:
+    FinestraRubricaBrowser()
+    {
+        IDialoghiCloud::Set(&programma);
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "apri");
+    }
+    ~FinestraRubricaBrowser() override
+    {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        IDialoghiCloud::Set(nullptr);
+    }
+    // The book with the redirect address set, in its window; false on failure.
+    bool Apri(const QString &redirect)
+    {
+        ImpostazioniGoogle valori = ImpostazioniGoogle::Correnti();
+        valori.redirectUri = redirect;
+        ImpostazioniGoogle::Imposta(valori);
+        KorCartella *nuovo =
+            strumenti.mgr.CreaNuovaCartellaDialogo(ParametriNuovaCartella(kTipoRubrica), false);
+        if (!nuovo)
+            return false;
+        nuovo->GetDataUnit(Flex::ID_TAB_CONTATTI)->GetRigaList(RigaList::IdListaBase).ClearRighe();
+        KorCartella *documento = Riapri(nuovo, U("browser.ac2"));
+        finestra =
+            documento ? qobject_cast<KorDataWindow *>(finestre.showKorWindow(documento)) : nullptr;
+        contatti = documento ? documento->GetDataUnit(Flex::ID_TAB_CONTATTI) : nullptr;
+        return finestra && contatti;
+    }
+
+    DialoghiCloudSistema programma;
+    Browser browser;
+};
+
+// The program's own sign-in: Download opens the provider's page in the
+// browser; the browser's return to the redirect address on this computer
+// brings the code, the token follows and the contacts come in. The
+// browser's page says the sign-in is done.
+TEST_F(FinestraRubricaBrowser, download_signs_in_through_the_browser_and_the_loopback_redirect)
 {
     QTcpServer libera;
     ASSERT_TRUE(libera.listen(QHostAddress::LocalHost));
     const quint16 porta = libera.serverPort();
     libera.close();
-    ImpostazioniGoogle valori = ImpostazioniGoogle::Correnti();
-    valori.redirectUri = QStringLiteral("http://127.0.0.1:%1/callback").arg(porta);
-    ImpostazioniGoogle::Imposta(valori);
-    DialoghiCloudSistema programma;
-    IDialoghiCloud::Set(&programma);
-    Browser browser;
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "apri");
-    const auto ripristina =
-        qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); });
-
-    KorCartella *nuovo =
-        strumenti.mgr.CreaNuovaCartellaDialogo(ParametriNuovaCartella(kTipoRubrica), false);
-    ASSERT_NE(nuovo, nullptr);
-    nuovo->GetDataUnit(Flex::ID_TAB_CONTATTI)->GetRigaList(RigaList::IdListaBase).ClearRighe();
-    KorCartella *documento = Riapri(nuovo, U("browser.ac2"));
-    ASSERT_NE(documento, nullptr);
-    finestra = qobject_cast<KorDataWindow *>(finestre.showKorWindow(documento));
-    ASSERT_NE(finestra, nullptr);
-    contatti = documento->GetDataUnit(Flex::ID_TAB_CONTATTI);
+    ASSERT_TRUE(Apri(QStringLiteral("http://127.0.0.1:%1/callback").arg(porta)));
 
     Esegui(U("Download"), [&] { return contatti->GetNumeroRighe() == 3; });
     ASSERT_EQ(browser.aperti.size(), 1);
@@ -510,24 +528,9 @@ TEST_F(FinestraRubrica, download_signs_in_through_the_browser_and_the_loopback_r
 
 // A redirect that is not on this computer cannot bring the browser back: the
 // box names the setting, no browser opens.
-TEST_F(FinestraRubrica, a_redirect_off_this_computer_names_the_setting)
+TEST_F(FinestraRubricaBrowser, a_redirect_off_this_computer_names_the_setting)
 {
-    ImpostazioniGoogle valori = ImpostazioniGoogle::Correnti();
-    valori.redirectUri = QStringLiteral("urn:ietf:wg:oauth:2.0:oob");
-    ImpostazioniGoogle::Imposta(valori);
-    DialoghiCloudSistema programma;
-    IDialoghiCloud::Set(&programma);
-    Browser browser;
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "apri");
-    const auto ripristina =
-        qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); });
-    KorCartella *nuovo =
-        strumenti.mgr.CreaNuovaCartellaDialogo(ParametriNuovaCartella(kTipoRubrica), false);
-    ASSERT_NE(nuovo, nullptr);
-    KorCartella *documento = Riapri(nuovo, U("fuori.ac2"));
-    ASSERT_NE(documento, nullptr);
-    finestra = qobject_cast<KorDataWindow *>(finestre.showKorWindow(documento));
-    ASSERT_NE(finestra, nullptr);
+    ASSERT_TRUE(Apri(QStringLiteral("urn:ietf:wg:oauth:2.0:oob")));
     Esegui(U("Download"), [&] { return !messaggiBox.critici.isEmpty(); });
     EXPECT_TRUE(messaggiBox.critici.join('|').contains(QLatin1String("\"RedirectUri\"")))
         << messaggiBox.critici.join('|').toStdString();

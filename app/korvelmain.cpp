@@ -30,6 +30,7 @@
 #include "testunit/selftestcommandline.h"
 #include "testunit/system/registratestsistema.h"
 #include "testunit/ui/registratestfinestre.h"
+#include "ui/cloud/dialoghicloudsistema.h"
 #include "ui/korapp/accounting/catalogofiltriimporta.h"
 #include "ui/korapp/accounting/finestreapplicazioni.h"
 #include "ui/korapp/apps/dlggestiscifiltri.h"
@@ -80,6 +81,10 @@ void RegistraProgramma()
     DlgGestisciFiltri::Installa();
     CatalogoFiltriImporta::Installa();
     InstallaDialoghiConta();
+    // The sign-in of online services (in the user's browser) and the contacts
+    // commit dialog.
+    static DialoghiCloudSistema dialoghiCloud;
+    IDialoghiCloud::Set(&dialoghiCloud);
     RegistraConvertitoriProgramma();
     RegistraConvertitorePdf();
     // The self-tests the program runs on itself.

@@ -30,6 +30,7 @@ public:
     QString accessToken() const { return m_accessToken; }
     QString code() const { return m_code; }
     QString state() const { return m_state; }
+    QUrl GetRedirect() const { return m_redirect; }
 
 signals:
     void accessTokenObtained();

@@ -15,6 +15,9 @@ class KorCartella;
 class CCmdExecute
 {
 public:
+    // The result code of a command that succeeded (CmdExecute_param::codiceErrore).
+    enum : int { ERR_NONE = 0 };
+
     CCmdExecute() = default;
 
     void Esegui(CmdExecute_param &parametri);

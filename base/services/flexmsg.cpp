@@ -16,6 +16,7 @@ constexpr TextTableRow kRows[] = {
     {7, "ERR_DUPLICATEVALUE", {QT_TRANSLATE_NOOP("FlexMsg", "Same value:'%1'already used in another row")}, true},
     {8, "ERR_VALUENONINLIST", {QT_TRANSLATE_NOOP("FlexMsg", "Value not in the list")}, true},
     {9, "ERR_VALUEREQUIRED", {QT_TRANSLATE_NOOP("FlexMsg", "Need to insert a value")}, true},
+    {10, "ERR_BOOKS_NOT_CONFIGURED", {QT_TRANSLATE_NOOP("FlexMsg", "The book lookup is not configured: give the address of the books service as \"BooksUrl\" in the group \"Google\" of the program settings")}, true},
 };
 // clang-format on
 } // namespace

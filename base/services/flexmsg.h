@@ -18,6 +18,7 @@ public:
         ERR_DUPLICATEVALUE = 7,
         ERR_VALUENONINLIST = 8,
         ERR_VALUEREQUIRED = 9,
+        ERR_BOOKS_NOT_CONFIGURED = 10,
     };
 
     explicit FlexMsg(int id, int number = -1);

@@ -5,6 +5,7 @@
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
 #include "base/table/kdtabdati.h"
+#include "cloud/google/impostazionigoogle.h"
 #include "cloud/idialoghicloud.h"
 #include "system/apptext.h"
 
@@ -50,6 +51,16 @@ GContacts_TabManager::GContacts_TabManager(QWidget *genitore,
         if (cartella && !cartella->LeggiImpostazione(&valore, kSezione, kSottosezione, chiave))
             cartella->ScriviImpostazione(QString(), kSezione, kSottosezione, chiave);
     }
+}
+
+GContacts_TabManager::GContacts_TabManager(KDTabDati *contatti,
+                                           KDTabDati *gruppi,
+                                           const QString &email)
+    : GContacts_TabManager(nullptr, contatti, gruppi, email)
+{
+    const QString prova = ImpostazioniGoogle::Correnti().testAccount;
+    if (!prova.isEmpty() && email == prova)
+        connections.loginWithDefaultToken();
 }
 
 QString GContacts_TabManager::Impostazione(const QString &chiave) const

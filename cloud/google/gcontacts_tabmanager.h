@@ -25,6 +25,9 @@ public:
                          KDTabDati *contatti,
                          KDTabDati *gruppi,
                          const QString &email);
+    // For the self-test: no parent widget; the configured test account
+    // ("TestAccount") signs in at once with the default refresh token.
+    GContacts_TabManager(KDTabDati *contatti, KDTabDati *gruppi, const QString &email);
 
     QString AccountEmail() const { return parser.Account(); }
     // Forgets the synchronisation state, then downloads everything.

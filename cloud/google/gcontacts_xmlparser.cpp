@@ -4,6 +4,7 @@
 #include "base/services/waittool.h"
 #include "base/services/waittoolguard.h"
 #include "base/table/kdtabdati.h"
+#include "cloud/google/gcontactstext.h"
 #include "cloud/google/rigaconverter.h"
 #include "system/apptext.h"
 
@@ -19,9 +20,25 @@ namespace {
 
 const QString kRegisteredIds = QStringLiteral("RegisteredIds");
 
-QString Tradotto(const char *testo)
+// The name of a Google system group in the language of the groups' document.
+QString NomeGruppoSistema(const QString &id, const KDTabDati *gruppi)
 {
-    return QCoreApplication::translate("GContactsText", testo);
+    const struct
+    {
+        const char *id;
+        int testo;
+    } sistema[] = {
+        {"Contacts", GContactsText::GROUP_MYCONTACTS},
+        {"Friends", GContactsText::GROUP_FRIENDS},
+        {"Family", GContactsText::GROUP_FAMILY},
+        {"Coworkers", GContactsText::GROUP_COWORKERS},
+    };
+    const KorCartella *cartella = gruppi ? gruppi->GetDocumento() : nullptr;
+    for (const auto &s : sistema) {
+        if (id == QLatin1String(s.id))
+            return GContactsText(s.testo).GetText(cartella ? cartella->GetLangModule() : nullptr);
+    }
+    return id;
 }
 
 bool Annullato()
@@ -130,15 +147,7 @@ void GContacts_XmlParser::ReadGroupsFeed(const QString &testo)
         if (sistema.isNull()) {
             nome = e.firstChildElement(QStringLiteral("title")).text();
         } else {
-            nome = sistema.attribute(QStringLiteral("id"));
-            if (nome == QLatin1String("Contacts"))
-                nome = Tradotto("My contacts");
-            else if (nome == QLatin1String("Friends"))
-                nome = Tradotto("Friends");
-            else if (nome == QLatin1String("Family"))
-                nome = Tradotto("Family");
-            else if (nome == QLatin1String("Coworkers"))
-                nome = Tradotto("Coworkers");
+            nome = NomeGruppoSistema(sistema.attribute(QStringLiteral("id")), m_gruppi);
         }
         const QString sorgente = Serializza(e);
         const bool cancellato = !e.firstChildElement(QStringLiteral("gd:deleted")).isNull();

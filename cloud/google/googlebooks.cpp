@@ -17,10 +17,12 @@ const QByteArray kPrefisso = QByteArrayLiteral("korvelRequest_");
 GoogleBooks::GoogleBooks(QObject *parent)
     : CloudBase(parent)
 {
-    QString base = ImpostazioniGoogle::Correnti().booksUrl;
+    QString base = ImpostazioniGoogle::Correnti().booksUrl.trimmed();
     while (base.endsWith(QLatin1Char('/')))
         base.chop(1);
-    volumesUrl = base + QStringLiteral("/books/v1/volumes");
+    // No address: the lookup is not configured and sends nothing.
+    if (!base.isEmpty())
+        volumesUrl = base + QStringLiteral("/books/v1/volumes");
 }
 
 void GoogleBooks::setSslConfiguration(const QSslConfiguration &configuration)
@@ -64,7 +66,7 @@ void GoogleBooks::addSearchTerm(int kind, const QString &text)
 
 void GoogleBooks::sendQuery()
 {
-    if (query.isEmpty())
+    if (query.isEmpty() || volumesUrl.isEmpty())
         return;
     QUrl url(volumesUrl);
     QUrlQuery parametri;

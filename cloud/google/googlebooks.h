@@ -31,7 +31,9 @@ public:
     void clearQuery() { query.clear(); }
     void addSearchTerm(int kind, const QString &text);
     QString getQuery() const { return query; }
+    // Nothing is sent without a query or without the service's address.
     void sendQuery();
+    bool IsConfigurato() const { return !volumesUrl.isEmpty(); }
 
     QString getVolumesUrl() const { return volumesUrl; }
     void setVolumesUrl(const QString &url) { volumesUrl = url; }

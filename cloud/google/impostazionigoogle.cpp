@@ -35,6 +35,11 @@ QString ImpostazioniGoogle::TokenUrl() const
                                  : Base(accountsUrl) + QStringLiteral("/o/oauth2/token");
 }
 
+QString ImpostazioniGoogle::BooksUrlPredefinito()
+{
+    return QStringLiteral("https://www.googleapis.com");
+}
+
 ImpostazioniGoogle ImpostazioniGoogle::Leggi(QSettings &store)
 {
     ImpostazioniGoogle valori;
@@ -47,7 +52,8 @@ ImpostazioniGoogle ImpostazioniGoogle::Leggi(QSettings &store)
     valori.contactsUrl = store.value(QStringLiteral("ContactsUrl")).toString();
     valori.contactsScope = store.value(QStringLiteral("ContactsScope")).toString();
     valori.calendarUrl = store.value(QStringLiteral("CalendarUrl")).toString();
-    valori.booksUrl = store.value(QStringLiteral("BooksUrl")).toString();
+    valori.booksUrl = store.value(QStringLiteral("BooksUrl"), BooksUrlPredefinito()).toString();
+    valori.testAccount = store.value(QStringLiteral("TestAccount")).toString();
     store.endGroup();
     return valori;
 }
@@ -64,6 +70,7 @@ void ImpostazioniGoogle::Scrivi(QSettings &store) const
     store.setValue(QStringLiteral("ContactsScope"), contactsScope);
     store.setValue(QStringLiteral("CalendarUrl"), calendarUrl);
     store.setValue(QStringLiteral("BooksUrl"), booksUrl);
+    store.setValue(QStringLiteral("TestAccount"), testAccount);
     store.endGroup();
 }
 

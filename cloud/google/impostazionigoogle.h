@@ -5,9 +5,10 @@
 class QSettings;
 
 // The addresses, scope and client credentials of the Google services: values
-// of the program settings (group "Google"), all empty unless configured. The
-// service addresses are scheme and host (and port); the paths of each
-// service are added by its connector.
+// of the program settings (group "Google"), all empty unless configured but
+// the book lookup's, which has the public service as its default (a value
+// set, even empty, overrides it). The service addresses are scheme and host
+// (and port); the paths of each service are added by its connector.
 struct ImpostazioniGoogle
 {
     QString accountsUrl;         // "AccountsUrl": sign-in and token endpoints
@@ -19,6 +20,10 @@ struct ImpostazioniGoogle
     QString contactsScope;       // "ContactsScope"
     QString calendarUrl;         // "CalendarUrl"
     QString booksUrl;            // "BooksUrl"
+    QString testAccount;         // "TestAccount": the account of the self-test
+
+    // The book lookup's address where the store has none.
+    static QString BooksUrlPredefinito();
 
     QString AuthUrl() const;
     QString TokenUrl() const;

@@ -121,7 +121,7 @@ void ContBase::GetListaAvvisi(ListaContCampo &avvisi)
 {
     const DatiBaseConta &d = datiBaseConta;
     const KorCartella *cartella = GetCartella();
-    if (!d.conIndirizziInTabConti)
+    if (!d.conIndirizziInTabConti || (tabConti && !HaColonneIndirizzi()))
         AggiungiAvviso(
             avvisi, "indirizziInTabContiAdd", ContaText::TXT_ADD_INDIRIZZIINTABCONTI, 100);
     if (!cartella || !cartella->GetDataUnit(ID_TAB_BUDGET))

@@ -398,7 +398,10 @@ public:
     // removal); the table commands ask first, as they cannot be undone.
     // True for a known command name (compared exactly).
     bool EseguiModificaStruttura(const QString &comando) override;
+    // Adds the address columns and the address view that are missing,
+    // whatever the file's flag says.
     void AggiungiColonneIndirizzi();
+    bool HaColonneIndirizzi() const;
     void AggiungiTabellaBudget();
     void RimuoviTabellaBudget();
     void AggiungiTabellaItems();
@@ -407,7 +410,10 @@ public:
     // Nothing while transactions are locked. With registraUndo one step keeps
     // the rows of every table when values are upper-cased, else the columns.
     void ImpostaContiMaiuscolo(bool registraUndo, bool maiuscolo);
+    // Adds the item, quantity, unit and unit price columns that are missing,
+    // whatever the file's flag says.
     void AggiungiColonneQuantita();
+    bool HaColonneQuantita() const;
     // The budgets of the account rows become budget transactions dated the
     // opening date, appended to the Budget table without undo.
     void ConvertiBudgetConti(const RigaList &righe, bool categorie);
@@ -729,6 +735,12 @@ public:
     // the table has it, else where a new column goes; nothing when the table
     // is null or already has the column's field.
     static void InserisciColonnaDopo(KDTabDati *tabella, const TipoColonna &colonna, int dopo);
+    // The quantity columns missing in Transactions and the account card,
+    // without undo (a new file with the option, and the command).
+    void InserisciColonneQuantita();
+    // The address columns missing in Accounts and the address view, without
+    // undo.
+    void InserisciColonneIndirizzi();
     bool ConvertiVersione590();
     bool ConvertiVersione690();
     bool ConvertiVersione805();

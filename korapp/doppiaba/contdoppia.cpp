@@ -1,8 +1,8 @@
 #include "korapp/doppiaba/contdoppia.h"
 
 #include "base/document/fabbricaapplicazioni.h"
-#include "base/document/modificheinblocco.h"
 #include "base/document/korcartella.h"
+#include "base/document/modificheinblocco.h"
 #include "base/document/parametrinuovacartella.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/rigalist.h"
@@ -54,6 +54,11 @@ bool ContDoppia::CreaTabelle(const ParametriNuovaCartella &parametri)
     if (datiBaseConta.conMultiDivisa)
         tabCambi = aggiungi(CreaTabCambi());
     tabSchedaConto = aggiungi(CreaTabSchedaConto());
+    // The options' columns, as their commands add them.
+    if (datiBaseConta.conColonneQuantita)
+        InserisciColonneQuantita();
+    if (datiBaseConta.conIndirizziInTabConti)
+        InserisciColonneIndirizzi();
     if (datiBaseConta.conIva)
         tabRiassuntoIva = aggiungi(CreaTabRiassuntoIva(CreaVistaRiassuntoIva()));
     if (parametri.colonneDatev)

@@ -514,7 +514,12 @@ bool FBiblio::CercaIsbn(StruEseguiMacro &macro)
     m_libri->setProperty("isbn", isbn);
     m_libri->setProperty("ncd", macro.campo);
     m_libri->setProperty(kRowId, rowId);
-    m_libri->sendQuery();
+    if (m_libri->IsConfigurato()) {
+        m_libri->sendQuery();
+    } else if (MsgMgr *messaggi = ToolMgr::GetMsgMgr()) {
+        messaggi->AggiungiMsgRecord(
+            FlexMsg(FlexMsg::ERR_BOOKS_NOT_CONFIGURED), articoli, macro.riga, macro.campo);
+    }
     QString salvato;
     articoli->CampoDatiGet(macro.riga, macro.campo, salvato);
     TipoRiga riga;

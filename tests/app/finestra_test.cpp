@@ -4,7 +4,6 @@
 // in, checked, undone, redone, saved and read back, and the window's picture
 // shows the current cell, the current tab and the wrong row.
 #include "app/korvelmain.h"
-
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
 #include "base/model/kortablemodel.h"
@@ -13,31 +12,33 @@
 #include "base/services/pr2app.h"
 #include "base/services/toolmgr.h"
 #include "base/table/kdtabdati.h"
+#include "cloud/idialoghicloud.h"
 #include "korapp/contbase/contbase.h"
 #include "tests/korapp/doppiaba/journal/journaltestsupport.h"
 #include "tests/support/guidamodale.h"
 #include "tests/support/qstringprinter.h"
+#include "ui/cloud/dialoghicloudsistema.h"
 #include "ui/docwindow/kdwindowmangager.h"
-#include "ui/mainwindow/kor80.h"
 #include "ui/docwindow/kordatawindow.h"
-#include "ui/korvelplugins/kortabwidget.h"
 #include "ui/korvelplugins/kortableview.h"
+#include "ui/korvelplugins/kortabwidget.h"
+#include "ui/mainwindow/kor80.h"
 #include "ui/tablepage/tabdatiview.h"
 
 #include <QAction>
-#include <QFile>
-#include <QScopeGuard>
 #include <QApplication>
 #include <QDir>
-#include <QThread>
-#include <QMessageBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QHeaderView>
 #include <QListWidget>
 #include <QMdiArea>
+#include <QMessageBox>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -169,6 +170,15 @@ int Riga(KorCartella *cartella, const QString &data)
     return -1;
 }
 
+// The program's registrations install its cloud dialogs, as its other
+// answerers: the sign-in in the browser and the contacts commit dialog.
+TEST(FinestraPrincipale, the_program_installs_its_cloud_dialogs)
+{
+    IDialoghiCloud::Set(nullptr);
+    RegistraProgramma();
+    EXPECT_NE(dynamic_cast<DialoghiCloudSistema *>(IDialoghiCloud::Get()), nullptr);
+}
+
 TEST(FinestraPrincipale, a_transaction_typed_checked_undone_redone_saved_and_read_back)
 {
     // Registered first, so the test's own registrations leave them in place.
@@ -221,8 +231,8 @@ TEST(FinestraPrincipale, a_transaction_typed_checked_undone_redone_saved_and_rea
     bool percorsoFatto = false;
 
     QApplication::setQuitOnLastWindowClosed(false);
-    const QMetaObject::Connection esci = QObject::connect(
-        qApp, &QGuiApplication::lastWindowClosed, qApp, &QCoreApplication::quit);
+    const QMetaObject::Connection esci =
+        QObject::connect(qApp, &QGuiApplication::lastWindowClosed, qApp, &QCoreApplication::quit);
     // The journey starts once the document's window is up: opening processes
     // events on its way, so the first timer may come too early.
     std::function<void()> viaggio;
@@ -293,7 +303,8 @@ TEST(FinestraPrincipale, a_transaction_typed_checked_undone_redone_saved_and_rea
         QCoreApplication::processEvents();
         const QImage quadro = vista->viewport()->grab().toImage();
         const QRect corrente = vista->visualRect(vista->currentIndex());
-        const QRect altra = vista->visualRect(modello->index(errata, Colonna(modello, kDescrizione)));
+        const QRect altra =
+            vista->visualRect(modello->index(errata, Colonna(modello, kDescrizione)));
         const QColor sfondo = quadro.pixelColor(altra.center().x(), altra.bottom() - 2);
         const auto Bordo = [&](const QRect &r) {
             return Diversi(quadro, QRect(r.left(), r.top(), r.width(), 2), sfondo)
@@ -304,8 +315,7 @@ TEST(FinestraPrincipale, a_transaction_typed_checked_undone_redone_saved_and_rea
         // The same tab's text, current (bold) and not: bold has more dark pixels.
         QTabBar *barra = kdw->GetTabWidget()->tabBar();
         const int indiceMov = kdw->GetTabWidget()->currentIndex();
-        const int inchiostroCorrente =
-            Scuri(barra->grab().toImage(), barra->tabRect(indiceMov));
+        const int inchiostroCorrente = Scuri(barra->grab().toImage(), barra->tabRect(indiceMov));
         kdw->GetTabWidget()->setCurrentIndex(indiceMov == 0 ? 1 : 0);
         QCoreApplication::processEvents();
         const int inchiostroAltro = Scuri(barra->grab().toImage(), barra->tabRect(indiceMov));
@@ -316,10 +326,13 @@ TEST(FinestraPrincipale, a_transaction_typed_checked_undone_redone_saved_and_rea
         QHeaderView *righe = vista->verticalHeader();
         const QImage testata = righe->viewport()->grab().toImage();
         const auto Sezione = [righe](int r) {
-            return QRect(0, righe->sectionViewportPosition(r), righe->width(), righe->sectionSize(r));
+            return QRect(
+                0, righe->sectionViewportPosition(r), righe->width(), righe->sectionSize(r));
         };
-        const QRect cellaErrata = vista->visualRect(modello->index(errata, Colonna(modello, kImporto)));
-        const QRect cellaBuona = vista->visualRect(modello->index(nuova, Colonna(modello, kImporto)));
+        const QRect cellaErrata =
+            vista->visualRect(modello->index(errata, Colonna(modello, kImporto)));
+        const QRect cellaBuona =
+            vista->visualRect(modello->index(nuova, Colonna(modello, kImporto)));
         marcatore = Rossi(testata, Sezione(errata)) + Rossi(quadro, cellaErrata);
         marcatoreBuono = Rossi(testata, Sezione(nuova)) + Rossi(quadro, cellaBuona);
 

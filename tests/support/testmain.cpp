@@ -124,6 +124,9 @@ int main(int argc, char **argv)
     QCoreApplication::setOrganizationName(QStringLiteral("KorvelTests"));
     QCoreApplication::setApplicationName(QStringLiteral("KorvelTests"));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    // The book lookup has a public service as its default address: in the
+    // tests' store it is off, so that no test reaches a host off loopback.
+    QSettings().setValue(QStringLiteral("Google/BooksUrl"), QString());
 
     if (korvel::SetCartellaModuli)
         korvel::SetCartellaModuli(QStringLiteral(KORVEL_CARTELLA_MODULI));

@@ -1,15 +1,17 @@
 #include "base/table/rigalist.h"
 #include "system/impostazioniinternazionali.h"
+#include "tests/support/qstringprinter.h"
+#include "tests/testunit/flussotesto.h"
 #include "testunit/abstracttest.h"
 #include "testunit/rigalistfiller.h"
 #include "testunit/testmemlogger.h"
+#include "testunit/testsenzafunzioni.h"
 #include "testunit/testsuite.h"
 #include "testunit/testsuiteaddresultlogger.h"
 #include "testunit/testtostring.h"
-#include "tests/support/qstringprinter.h"
-#include "tests/testunit/flussotesto.h"
 
 #include <QSignalSpy>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -50,8 +52,50 @@ struct Campi
 Campi Attuali()
 {
     const ImpostazioniInternazionali *i = ImpostazioniInternazionali::Shared();
-    return {i->ListSeparator(), i->GroupSeparator(), i->DecimalPoint(), i->Filler(), i->DateFormat(),
+    return {i->ListSeparator(),
+            i->GroupSeparator(),
+            i->DecimalPoint(),
+            i->Filler(),
+            i->DateFormat(),
             i->CurrencyDigits()};
+}
+
+// The self-test classes without test functions: each is an AbstractTest of
+// its own name that adds no method to its base, so a run finds nothing.
+TEST(TestBase, classes_without_test_functions_add_nothing_to_the_base)
+{
+    const std::unique_ptr<AbstractTest> classi[] = {
+        std::make_unique<UnitTests>(),
+        std::make_unique<UserInterfaceTest>(),
+        std::make_unique<TestAssets>(),
+        std::make_unique<TestBudget>(),
+        std::make_unique<TestCreaDifferenzeCambio>(),
+        std::make_unique<TestClientiFornitori>(),
+        std::make_unique<TestClientiFornitoriFatture>(),
+        std::make_unique<TestConta>(),
+        std::make_unique<TestDatev>(),
+        std::make_unique<TestFiltriImporta>(),
+        std::make_unique<TestImporta>(),
+        std::make_unique<TestJournalConfronto>(),
+        std::make_unique<TestJournal>(),
+        std::make_unique<TestPlugins>(),
+        std::make_unique<TestPluginResocontoIvaCh2011>(),
+        std::make_unique<TestPluginResocontoIvaChASaldo2011>(),
+        std::make_unique<TestReportIvaItalia>(),
+        std::make_unique<TestEsporta>(),
+        std::make_unique<TestSalvaNomiXml>(),
+    };
+    QStringList nomi;
+    for (const auto &classe : classi) {
+        const QMetaObject *meta = classe->metaObject();
+        nomi << QString::fromLatin1(meta->className());
+        EXPECT_EQ(meta->superClass(), &AbstractTest::staticMetaObject) << meta->className();
+        EXPECT_EQ(meta->methodCount(), AbstractTest::staticMetaObject.methodCount())
+            << meta->className();
+        EXPECT_TRUE(classe->GetKinds().isEmpty()) << meta->className();
+    }
+    EXPECT_EQ(nomi.removeDuplicates(), 0);
+    EXPECT_EQ(nomi.size(), 19);
 }
 
 TEST(TestBase, suites_live_until_deleted)
@@ -82,8 +126,12 @@ TEST(TestBase, locale_settings_are_restored_even_after_a_second_set)
     Driver driver;
     EXPECT_EQ(driver.GetKinds(), QList<int>({3}));
     driver.SetTestLocaleSettings();
-    const Campi prova{QLatin1Char(';'), QLatin1Char('\''), QLatin1Char('.'), QLatin1Char('_'),
-                      QStringLiteral("dd.MM.yyyy"), 2};
+    const Campi prova{QLatin1Char(';'),
+                      QLatin1Char('\''),
+                      QLatin1Char('.'),
+                      QLatin1Char('_'),
+                      QStringLiteral("dd.MM.yyyy"),
+                      2};
     EXPECT_TRUE(Attuali() == prova);
     driver.RestoreLocaleSettings();
     EXPECT_TRUE(Attuali() == prima);
@@ -104,12 +152,14 @@ TEST(TestBase, relay_carries_results_and_function_ends)
     QSignalSpy terminati(&logger, &ITestLogger::TestTerminated);
 
     emit oggetto->addResult(QStringLiteral("valore"), QStringLiteral("k1"), QStringLiteral("k2"));
-    EXPECT_EQ(logger.GetValue(QStringLiteral("k1"), QStringLiteral("k2")).compareValue, QStringLiteral("valore"));
+    EXPECT_EQ(logger.GetValue(QStringLiteral("k1"), QStringLiteral("k2")).compareValue,
+              QStringLiteral("valore"));
 
     emit oggetto->testFunctionTerminated(false, QStringLiteral("testTimeToOpenFile"), 7000);
     ASSERT_EQ(terminati.size(), 1);
     EXPECT_EQ(terminati.at(0).at(0).toBool(), false);
-    EXPECT_EQ(terminati.at(0).at(1).toString(), QStringLiteral("UNITTEST/TestBigData/testTimeToOpenFile"));
+    EXPECT_EQ(terminati.at(0).at(1).toString(),
+              QStringLiteral("UNITTEST/TestBigData/testTimeToOpenFile"));
     EXPECT_EQ(terminati.at(0).at(2).toLongLong(), 7000);
 
     // A relay without a logger drops the results.
@@ -126,7 +176,8 @@ TEST(TestBase, relay_carries_results_and_function_ends)
 
 TEST(TestBase, decimal_text_in_failed_comparisons)
 {
-    const std::pair<const char *, const char *> casi[] = {{"0", ""}, {"12.50", "12.50"}, {"-3", "-3"}};
+    const std::pair<const char *, const char *> casi[] = {
+        {"0", ""}, {"12.50", "12.50"}, {"-3", "-3"}};
     for (const auto &[valore, testo] : casi) {
         std::unique_ptr<char[]> stampato(QTest::toString(CDecimal(QString::fromLatin1(valore))));
         EXPECT_STREQ(stampato.get(), testo) << valore;

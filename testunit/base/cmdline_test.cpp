@@ -1,5 +1,6 @@
 #include "testunit/base/cmdline_test.h"
 
+#include "base/program/ccmdexecute.h"
 #include "testunit/testsuite.h"
 
 #include <QCoreApplication>
@@ -11,9 +12,6 @@ namespace {
 
 // The longest a child may take before it is killed and the function fails.
 constexpr int kAttesaMassimaMs = 30000;
-
-// The command interface's success code.
-constexpr int kNessunErrore = 0;
 
 } // namespace
 
@@ -37,13 +35,13 @@ void TestCmdLine::testCmdLineApriFile()
     if (!figlio.waitForFinished(kAttesaMassimaMs)) {
         figlio.kill();
         figlio.waitForFinished(5000);
-        QFAIL(qUtf8Printable(QStringLiteral("The program did not end within %1 s")
-                                 .arg(kAttesaMassimaMs / 1000)));
+        QFAIL(qUtf8Printable(
+            QStringLiteral("The program did not end within %1 s").arg(kAttesaMassimaMs / 1000)));
     }
     QVERIFY2(figlio.exitStatus() == QProcess::NormalExit,
              qUtf8Printable(QString::fromUtf8(figlio.readAllStandardError())));
     const int codice = figlio.exitCode();
-    if (codice != kNessunErrore)
+    if (codice != CCmdExecute::ERR_NONE)
         qWarning("%s", figlio.readAllStandardError().constData());
-    QCOMPARE(codice, kNessunErrore);
+    QCOMPARE(codice, int(CCmdExecute::ERR_NONE));
 }

@@ -60,7 +60,7 @@ QVariant viewModel::data(const QModelIndex &index, int role) const
         if (index.column() != 0)
             return QVariant();
         return riga.CampiSecondari().GetValore(ATTR_SELEZIONATA).isEmpty() ? Qt::Unchecked
-                                                                         : Qt::Checked;
+                                                                           : Qt::Checked;
     case Qt::ForegroundRole:
         if (index.column() != 0)
             return QVariant();
@@ -119,7 +119,7 @@ void viewModel::setAllChecked(bool checked)
     beginResetModel();
     for (int i = 0; i < m_righe.Count(); ++i)
         m_righe.At(i).CampiSecondari().SetValore(ATTR_SELEZIONATA,
-                                               checked ? QStringLiteral("1") : QString());
+                                                 checked ? QStringLiteral("1") : QString());
     endResetModel();
 }
 

@@ -1,7 +1,6 @@
 #include "ui/cloud/dlgoauth2login.h"
 
 #include "cloud/loginoauth2.h"
-#include "ui/cloud/dlggooglecommit.h"
 
 #include <QApplication>
 #include <QThread>
@@ -99,18 +98,4 @@ IPaginaLogin *DialoghiCloudFinestra::CreaPaginaLogin(LoginOAuth2 *controllo, QWi
     if (QThread::currentThread() != qApp->thread())
         return nullptr;
     return new DlgOauth2Login(genitore, controllo);
-}
-
-bool DialoghiCloudFinestra::ChiediCommitGoogle(RigaList &righe,
-                                               const RigaList &gruppi,
-                                               const Vista &vista,
-                                               QWidget *genitore)
-{
-    if (QThread::currentThread() != qApp->thread())
-        return false;
-    DlgGoogleCommit dialogo(righe, gruppi, vista, genitore);
-    if (dialogo.exec() != QDialog::Accepted)
-        return false;
-    righe = dialogo.result();
-    return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cloud/idialoghicloud.h"
+#include "ui/cloud/dialoghicloudsistema.h"
 #include "ui/dialog/dlgbase.h"
 
 #include <QPointer>
@@ -48,14 +49,10 @@ private:
     bool m_cursore = false;
 };
 
-// The sign-in pages of the window layer.
-class DialoghiCloudFinestra : public IDialoghiCloud
+// The sign-in pages in the web engine's view, for a build that links it; the
+// commit dialog as the program's.
+class DialoghiCloudFinestra : public DialoghiCloudSistema
 {
 public:
     IPaginaLogin *CreaPaginaLogin(LoginOAuth2 *controllo, QWidget *genitore) override;
-    // The commit dialog, run modally.
-    bool ChiediCommitGoogle(RigaList &righe,
-                            const RigaList &gruppi,
-                            const Vista &vista,
-                            QWidget *genitore) override;
 };

@@ -1,8 +1,8 @@
-#include "base/services/idialoghi.h"
 #include "base/document/korcartella.h"
 #include "base/document/listaoperazioniundo.h"
 #include "base/document/operazioneundo.h"
 #include "base/document/storiaundo.h"
+#include "base/services/idialoghi.h"
 #include "base/services/toolmgr.h"
 #include "base/table/columntexts.h"
 #include "base/table/kdtabdati.h"
@@ -268,11 +268,35 @@ void ContBase::MostraTabellaFinestra(KDTabDati *tabella)
 
 void ContBase::AggiungiColonneIndirizzi()
 {
-    if (datiBaseConta.conIndirizziInTabConti || !tabConti)
+    // The columns decide, not the flag: a file may have the flag without them.
+    if (!tabConti || HaColonneIndirizzi())
         return;
     std::unique_ptr<ListaOperazioniUndo> passo = CreaUndoStruttura({tabConti}, true);
     datiBaseConta.conIndirizziInTabConti = true;
     tabConti->NotifyViewBeginResetTable();
+    InserisciColonneIndirizzi();
+    tabConti->SetModificato(true);
+    tabConti->NotifyViewEndResetTable();
+    AggiungiUndo(std::move(passo));
+    AggiornaApplicazione(false);
+}
+
+bool ContBase::HaColonneIndirizzi() const
+{
+    if (!tabConti || !tabConti->GetListaViste().EsisteVista(kVistaIndirizzi))
+        return false;
+    Vista colonne;
+    CreaColonneIndirizzi(colonne);
+    for (const TipoColonna &colonna : colonne.GetColonne())
+        if (!tabConti->NcdExist(colonna.GetNrCampoDati()))
+            return false;
+    return true;
+}
+
+void ContBase::InserisciColonneIndirizzi()
+{
+    if (!tabConti)
+        return;
     Vista colonne;
     CreaColonneIndirizzi(colonne);
     ListaViste viste = tabConti->GetListaViste();
@@ -288,10 +312,6 @@ void ContBase::AggiungiColonneIndirizzi()
     ImpostaVistaIndirizzi(indirizzi);
     viste.SetVista(indirizzi);
     tabConti->SetListaViste(viste);
-    tabConti->SetModificato(true);
-    tabConti->NotifyViewEndResetTable();
-    AggiungiUndo(std::move(passo));
-    AggiornaApplicazione(false);
 }
 
 void ContBase::AggiungiTabellaBudget()
@@ -477,11 +497,29 @@ void ContBase::ImpostaContiMaiuscolo(bool registraUndo, bool maiuscolo)
 
 void ContBase::AggiungiColonneQuantita()
 {
-    if (datiBaseConta.conColonneQuantita || !tabMovimenti || tabMovimenti->NcdExist(kQuantita))
+    // The columns decide, not the flag: a file may have the flag without them.
+    if (!tabMovimenti || HaColonneQuantita())
         return;
     std::unique_ptr<ListaOperazioniUndo> passo =
         CreaUndoStruttura({tabMovimenti, tabSchedaConto}, true);
     datiBaseConta.conColonneQuantita = true;
+    InserisciColonneQuantita();
+    ResetViste({tabMovimenti, tabSchedaConto});
+    AggiungiUndo(std::move(passo));
+}
+
+bool ContBase::HaColonneQuantita() const
+{
+    for (KDTabDati *tabella : {tabMovimenti, tabSchedaConto}) {
+        for (int ncd : {1038, kQuantita, 1036, 1037})
+            if (tabella && !tabella->NcdExist(ncd))
+                return false;
+    }
+    return tabMovimenti != nullptr;
+}
+
+void ContBase::InserisciColonneQuantita()
+{
     const ParametriColonne parametri = GetParametriColonne();
     const int dopoQuantita = IsContDoppia() ? 1357 : 1026;
     const struct
@@ -491,8 +529,8 @@ void ContBase::AggiungiColonneQuantita()
         int dopo;
     } colonne[] = {
         {1038, ContColumns::CD_GENERAL_ITEM_ID, 1032},
-        {1035, ContColumns::CD_GENERAL_ITEM_QUANTITY, dopoQuantita},
-        {1036, ContColumns::CD_GENERAL_ITEM_UNITREF, 1035},
+        {kQuantita, ContColumns::CD_GENERAL_ITEM_QUANTITY, dopoQuantita},
+        {1036, ContColumns::CD_GENERAL_ITEM_UNITREF, kQuantita},
         {1037, ContColumns::CD_GENERAL_ITEM_UNITPRICE, 1036},
     };
     for (KDTabDati *tabella : {tabMovimenti, tabSchedaConto}) {
@@ -500,8 +538,6 @@ void ContBase::AggiungiColonneQuantita()
             InserisciColonnaDopo(
                 tabella, ContColumns::GetTipoColonna(c.ncd, c.voce, parametri), c.dopo);
     }
-    ResetViste({tabMovimenti, tabSchedaConto});
-    AggiungiUndo(std::move(passo));
 }
 
 void ContBase::ConvertiBudgetConti(const RigaList &righe, bool categorie)

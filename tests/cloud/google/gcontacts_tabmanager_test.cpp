@@ -12,7 +12,9 @@
 #include "tests/cloud/cloudtestsupport.h"
 #include "tests/cloud/google/contactstestsupport.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QSslConfiguration>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -301,6 +303,39 @@ TEST_F(Sincronizzazione, delete_all_removes_the_local_rows_in_one_undo_step)
     ASSERT_TRUE(r.documento.GetStoriaUndo()->Annulla());
     ASSERT_TRUE(r.documento.GetStoriaUndo()->Annulla());
     EXPECT_EQ(r.Righe().Count(), 5);
+}
+
+// The self-test's manager, without a parent widget: the configured test
+// account signs in at once with the default refresh token and no page; any
+// other account waits for an operation to sign in.
+TEST_F(Sincronizzazione, the_test_account_signs_in_at_construction_with_the_default_token)
+{
+    const QSslConfiguration prima = QSslConfiguration::defaultConfiguration();
+    QSslConfiguration::setDefaultConfiguration(tls.fidato);
+    const auto ripristina = qScopeGuard([&] { QSslConfiguration::setDefaultConfiguration(prima); });
+    ImpostazioniGoogle valori = ImpostazioniGoogle::Correnti();
+    valori.testAccount = kAccount;
+    ImpostazioniGoogle::Imposta(valori);
+    const auto token = [this] {
+        int n = 0;
+        for (const auto &richiesta : tls.server.requests())
+            if (richiesta.url.path() == QLatin1String("/o/oauth2/token"))
+                ++n;
+        return n;
+    };
+    {
+        GContacts_TabManager altro(r.contatti, r.gruppi, QStringLiteral("other@example.com"));
+        QTest::qWait(300);
+        EXPECT_EQ(token(), 0);
+        EXPECT_FALSE(altro.GetConnections().hasAccessToken());
+    }
+    GContacts_TabManager prova(r.contatti, r.gruppi, kAccount);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return prova.GetConnections().hasAccessToken(); }, 10000));
+    ASSERT_EQ(token(), 1);
+    const QUrlQuery corpo(QString::fromUtf8(tls.server.requests().last().body));
+    EXPECT_EQ(corpo.queryItemValue(QStringLiteral("grant_type")), QStringLiteral("refresh_token"));
+    EXPECT_EQ(corpo.queryItemValue(QStringLiteral("refresh_token")), QStringLiteral("refR"));
+    EXPECT_TRUE(commit.caricati.isEmpty());
 }
 
 } // namespace

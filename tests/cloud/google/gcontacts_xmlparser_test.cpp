@@ -1,9 +1,13 @@
 #include "cloud/google/gcontacts_xmlparser.h"
 
+#include "cloud/google/gcontactstext.h"
 #include "cloud/google/rigaconverter.h"
+#include "system/langmodule.h"
+#include "tests/base/services/modulolinguaprova.h"
 #include "tests/cloud/google/contactstestsupport.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -155,6 +159,36 @@ TEST(GContactsXmlParser, groups_feed_rebuilds_the_groups_and_a_broken_one_keeps_
     parser.ReadGroupsFeed("<feed><entry>");
     EXPECT_EQ(errori.count(), 1);
     EXPECT_EQ(Colonna(r.Gruppi(), CD_BASE_ROW_ID), QStringList({"My contacts", "Clienti"}));
+}
+
+// The system groups take their names in the document's language, not the
+// program's; a name without a translation stays English.
+TEST(GContactsXmlParser, system_groups_are_named_in_the_document_language)
+{
+    QTemporaryDir cartella;
+    const LangModule *italiano = linguaprova::CaricaModuloLingua(
+        cartella.path(),
+        QStringLiteral("it_IT"),
+        QStringLiteral("<context><name>GContactsText</name>"
+                       "<message><source>My contacts</source>"
+                       "<translation>I miei contatti</translation></message>"
+                       "<message><source>Coworkers</source>"
+                       "<translation>Colleghi</translation></message></context>\n"));
+    ASSERT_NE(italiano, nullptr);
+    Rubrica r;
+    r.documento.GetParametri().SetLocale(QLocale(QStringLiteral("it_IT")));
+    ASSERT_EQ(r.documento.GetLangModule(), italiano);
+    GContacts_XmlParser parser(r.contatti, r.gruppi, kAccount);
+    parser.ReadGroupsFeed("<feed><id>x</id>"
+                          "<entry><id>s1</id><gContact:systemGroup id=\"Contacts\"/></entry>"
+                          "<entry><id>s2</id><gContact:systemGroup id=\"Coworkers\"/></entry>"
+                          "<entry><id>s3</id><gContact:systemGroup id=\"Family\"/></entry>"
+                          "<entry><id>s4</id><gContact:systemGroup id=\"Other\"/></entry>"
+                          "</feed>");
+    EXPECT_EQ(Colonna(r.Gruppi(), CD_BASE_ROW_ID),
+              QStringList({"I miei contatti", "Colleghi", "Family", "Other"}));
+    EXPECT_STREQ(GContactsText(GContactsText::GROUP_FRIENDS).GetKey(), "GROUP_FRIENDS");
+    EXPECT_TRUE(GContactsMsg(0).IsEmpty());
 }
 
 TEST(GContactsXmlParser, collected_changes_carry_their_operations)

@@ -1,10 +1,13 @@
 // The book lookup against a loopback server.
 #include "cloud/google/googlebooks.h"
 
+#include "base/services/impostazionibase.h"
 #include "cloud/google/impostazionigoogle.h"
 #include "tests/cloud/cloudtestsupport.h"
 
+#include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -93,6 +96,47 @@ TEST(GoogleBooks, each_reply_brings_back_its_own_request_and_error)
     const auto &ultima = tls.server.requests().last();
     EXPECT_EQ(QUrlQuery(ultima.url).queryItemValue(QStringLiteral("q"), QUrl::FullyDecoded),
               QStringLiteral("isbn:222"));
+}
+
+// The service's address from the settings store: the public service when the
+// store has none, the value given otherwise; given empty, the lookup is off
+// and a query sends nothing.
+TEST(GoogleBooks, the_settings_give_the_address_or_leave_the_lookup_off)
+{
+    const struct
+    {
+        const char *nome;
+        bool imposta;
+        const char *valore;
+        const char *atteso;
+    } casi[] = {
+        {"absent", false, "", "https://www.googleapis.com/books/v1/volumes"},
+        {"given", true, "http://127.0.0.1:9/", "http://127.0.0.1:9/books/v1/volumes"},
+        {"empty", true, "", ""},
+        {"blank", true, "  ", ""},
+    };
+    QTemporaryDir cartella;
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.nome);
+        QSettings store(cartella.filePath(QString::fromLatin1(c.nome) + QStringLiteral(".ini")),
+                        QSettings::IniFormat);
+        if (c.imposta)
+            store.setValue(ImpostazioniBase::GetChiaveGruppo(ImpostazioniBase::GRUPPO_GOOGLE)
+                               + QStringLiteral("/BooksUrl"),
+                           QString::fromLatin1(c.valore));
+        ImpostazioniGoogle::Imposta(ImpostazioniGoogle::Leggi(store));
+        GoogleBooks libri;
+        ImpostazioniGoogle::Ripristina();
+        EXPECT_EQ(libri.getVolumesUrl().toStdString(), c.atteso);
+        EXPECT_EQ(libri.IsConfigurato(), *c.atteso != 0);
+        if (libri.IsConfigurato())
+            continue;
+        QSignalSpy risposte(&libri, &GoogleBooks::sigResponse);
+        libri.addSearchTerm(GoogleBooks::ISBN, QStringLiteral("9783161484100"));
+        libri.sendQuery();
+        EXPECT_FALSE(risposte.wait(100));
+        EXPECT_FALSE(libri.property("url").isValid());
+    }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/base/services/modulolinguaprova.h"
+
 #include "base/document/korcartella.h"
 #include "base/document/tipofileapp.h"
 #include "base/table/tiporiga.h"
@@ -79,9 +81,6 @@ void Aggiungi(KorCartella *documento, int idTabella, const TipoRiga &riga);
 // The field of every row of the table, in row order.
 QStringList Valori(const KorCartella *documento, int idTabella, int ncd);
 
-// A language module of the locale ("de_CH") compiled for the test with
-// lrelease in the folder and loaded; the .ts contexts, if any, are added to
-// the one that names the locale. Null when lrelease is missing or fails.
-LangModule *CaricaModuloLingua(const QString &cartella, const QString &locale, const QString &contesti = QString());
+using linguaprova::CaricaModuloLingua;
 
 } // namespace contbasetest

@@ -5,7 +5,7 @@
 #include "base/table/tipocolonna.h"
 #include "base/table/tipodefcampo.h"
 #include "cloud/google/rigaconverter.h"
-#include "ui/cloud/dlgoauth2login.h"
+#include "ui/cloud/dialoghicloudsistema.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -62,7 +62,7 @@ struct Prova
             ASSERT_NE(dialogo, nullptr);
             azione(*dialogo);
         });
-        DialoghiCloudFinestra dialoghi;
+        DialoghiCloudSistema dialoghi;
         return dialoghi.ChiediCommitGoogle(righe, gruppi, vista, nullptr);
     }
 

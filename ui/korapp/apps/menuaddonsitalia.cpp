@@ -11,6 +11,9 @@
 #include "ui/dialog/iparametrieditor.h"
 #include "ui/tablepage/tabdatiview.h"
 
+#include <QAction>
+#include <QMenu>
+
 #include <memory>
 
 MenuAddonsItalia::MenuAddonsItalia(KorDataWindow *finestra, QWidget *parent)
@@ -37,16 +40,49 @@ bool MenuAddonsItalia::IsDisponibile() const
 
 void MenuAddonsItalia::AggiornaMenu()
 {
-    for (QAction *azione : actions())
+    for (QAction *azione : actions()) {
         removeAction(azione);
+        if (azione->isSeparator())
+            delete azione;
+    }
     KorDataWindow *finestra = GetFinestra();
-    if (!finestra || !qobject_cast<ContBase *>(finestra->GetApplicazione()))
+    auto *conta = finestra ? qobject_cast<ContBase *>(finestra->GetApplicazione()) : nullptr;
+    if (!conta)
         return;
     if (!m_azioneGiornale)
         m_azioneGiornale =
             new ActionPreferiti(finestra, SingleEntryJournal_Param::IdPreferiti(), this);
     m_azioneGiornale->setText(QStringLiteral("&Libro giornale..."));
+    if (!m_azioneRegistri) {
+        // A menu drops every connection of an action to itself when the action
+        // leaves it: the actions are their own receivers.
+        const auto azione = [this](const char *testo, bool (MenuAddonsItalia::*comando)()) {
+            auto *a = new QAction(QString::fromLatin1(testo), this);
+            connect(a, &QAction::triggered, a, [this, comando] { (this->*comando)(); });
+            return a;
+        };
+        m_azioneRegistri =
+            azione("&Registri iva...", &MenuAddonsItalia::ReportIvaItaliaRegistriIva);
+        m_azioneTotali = azione("&Totali...", &MenuAddonsItalia::ReportIvaItaliaCFTotali);
+        m_azioneAliquote =
+            azione("Riepilo&go aliquote IVA...", &MenuAddonsItalia::ReportIvaItaliaCFDettaglio);
+        m_azioneContribuente =
+            azione("&Dati contribuente...", &MenuAddonsItalia::ReportIvaItaliaDatiContribuente);
+        m_menuClientiFornitori = new QMenu(QStringLiteral("&Clienti/fornitori"), this);
+        m_menuClientiFornitori->addAction(m_azioneTotali);
+        m_menuClientiFornitori->addAction(m_azioneAliquote);
+    }
+    const bool conIva = conta->IsContDoppia() && conta->GetDatiBaseConta().conIva;
+    if (conIva) {
+        addAction(m_azioneRegistri);
+        addMenu(m_menuClientiFornitori);
+    }
     addAction(m_azioneGiornale);
+    if (conIva) {
+        addSeparator();
+        addAction(m_azioneContribuente);
+        addSeparator();
+    }
 }
 
 bool MenuAddonsItalia::ApriReport(const QString &idPreferito)

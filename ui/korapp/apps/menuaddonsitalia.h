@@ -7,6 +7,8 @@
 
 class ActionPreferiti;
 class ContBase;
+class QAction;
+class QMenu;
 
 // "Italy" of a double-entry accounting window: the Italian fiscal reports.
 // Its texts are Italian and not translated.
@@ -42,4 +44,9 @@ private:
     bool ApriReport(const QString &idPreferito);
 
     QPointer<ActionPreferiti> m_azioneGiornale;
+    QAction *m_azioneRegistri = nullptr;
+    QAction *m_azioneTotali = nullptr;
+    QAction *m_azioneAliquote = nullptr;
+    QAction *m_azioneContribuente = nullptr;
+    QMenu *m_menuClientiFornitori = nullptr;
 };

@@ -125,6 +125,41 @@ bool StampaScriptCreator::ScriptAmmesso(const QString &scriptFile, int task, QSt
     return false;
 }
 
+QString StampaScriptCreator::LayoutMancante()
+{
+    const QString scriptFile = Parametri().scriptFile;
+    QString documenti;
+    switch (m_task) {
+    case IFilter::TASK_REPORT_CUSTOMER_INVOICE:
+        documenti = tr("invoices");
+        break;
+    case IFilter::TASK_REPORT_CUSTOMER_REMINDER:
+        documenti = tr("payment reminders");
+        break;
+    default:
+        documenti = tr("statements");
+        break;
+    }
+    const QString installa =
+        tr("Install a layout app for the task '%1' with \"Manage apps...\" in the dialog, "
+           "then choose it there.")
+            .arg(IFilter::GetTaskName(m_task));
+    if (scriptFile.isEmpty())
+        return tr("No layout app is chosen for the %1, and the program has no layout of its own "
+                  "for them.")
+                   .arg(documenti)
+               + QLatin1Char('\n') + installa;
+    const ScriptFilter app(scriptFile);
+    if (app.GetScriptText().isEmpty() && !QFileInfo::exists(scriptFile))
+        return tr("The layout app '%1' chosen for the %2 is not installed.")
+                   .arg(scriptFile, documenti)
+               + QLatin1Char('\n') + installa;
+    QString errore;
+    if (!ScriptAmmesso(scriptFile, m_task, &errore))
+        return errore + QLatin1Char('\n') + installa;
+    return QString();
+}
+
 bool StampaScriptCreator::CreaReport(Report::DocumentNode *documento,
                                      Report::CssStyleSheet *stili,
                                      const QSizeF &,

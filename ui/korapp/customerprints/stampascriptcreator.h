@@ -65,6 +65,9 @@ public:
     // and its "// @task" header names exactly that task; else false with the
     // message for the user in errore.
     static bool ScriptAmmesso(const QString &scriptFile, int task, QString *errore = nullptr);
+    // Why the chosen layout app cannot print (none chosen, not installed, not
+    // of the job's task) and how to install one; empty when it can.
+    QString LayoutMancante();
 
 protected:
     virtual StampeClienti_Parametri &Parametri() = 0;

@@ -1,7 +1,7 @@
-#include "base/services/idialoghi.h"
 #include "base/document/korcartella.h"
 #include "base/document/storiaundo.h"
 #include "base/document/tabellecartella.h"
+#include "base/services/idialoghi.h"
 #include "base/services/toolmgr.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/listaviste.h"
@@ -620,6 +620,19 @@ TEST(ModificaStruttura, quantity_columns_follow_their_columns_in_both_kinds)
     contcassatest::DocCassa cassa(kEntrateUscite);
     ASSERT_TRUE(cassa.app->EseguiModificaStruttura(QStringLiteral("colonnaQuantitaAggiungi")));
     EXPECT_TRUE(dopo(cassa.Tab(ContBase::ID_TAB_MOVIMENTI), 1035, 1026));
+}
+
+// A file whose quantity flag is on without the columns (made before new files
+// got them) gets them from the command all the same.
+TEST(ModificaStruttura, the_quantity_command_adds_the_missing_columns_whatever_the_flag)
+{
+    Documento d(kDoppia);
+    d.app->datiBaseConta.conColonneQuantita = true;
+    ASSERT_FALSE(d.Tabella(ContBase::ID_TAB_MOVIMENTI)->NcdExist(1035));
+    ASSERT_TRUE(d.app->EseguiModificaStruttura(QStringLiteral("colonnaQuantitaAggiungi")));
+    for (int id : {ContBase::ID_TAB_MOVIMENTI, ContBase::ID_TAB_SCHEDACONTO})
+        for (int ncd : {1038, 1035, 1036, 1037})
+            EXPECT_TRUE(d.Tabella(id)->NcdExist(ncd)) << id << " " << ncd;
 }
 
 TEST(ModificaStruttura, upper_case_converts_every_row_list_and_undo_gives_them_back)

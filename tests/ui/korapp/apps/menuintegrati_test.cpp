@@ -13,6 +13,11 @@
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/import/idialoghiconta.h"
 #include "korapp/contbase/selection/singleentryjournalbuilder.h"
+#include "korapp/reportivaitalia/daticontribuente.h"
+#include "base/document/storiaundo.h"
+#include "base/reportstyle/inode.h"
+#include "report/documentnode.h"
+#include "tests/korapp/invoices/reminders/nodiprova.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/ui/dialoghitestsupport.h"
 #include "tests/ui/korapp/apps/appstestsupport.h"
@@ -43,12 +48,14 @@
 #include <QPushButton>
 #include <QResource>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
 
 namespace {
 
@@ -169,7 +176,13 @@ TEST_F(MenuIntegrati, each_kind_of_accounting_gets_its_built_in_menus)
                   Voci().indexOf(QStringLiteral("&Manage Apps...")));
         EXPECT_EQ(Testi(Sottomenu(QStringLiteral("Labels"))), (QStringList{"Print...", "Formats"}));
         if (caso.menu.contains(QStringLiteral("Italy"))) {
-            EXPECT_EQ(Testi(Sottomenu(QStringLiteral("Italy"))), QStringList{"&Libro giornale..."});
+            // The VAT reports and the taxpayer data only with VAT.
+            const QStringList attese =
+                caso.tipo.numero == 110
+                    ? QStringList{"&Registri iva...", "&Clienti/fornitori", "&Libro giornale...",
+                                  "&Dati contribuente..."}
+                    : QStringList{"&Libro giornale..."};
+            EXPECT_EQ(Testi(Sottomenu(QStringLiteral("Italy"))), attese);
             // A new file has no DATEV columns: the command is offered.
             EXPECT_TRUE(Testi(Sottomenu(QStringLiteral("Datev"))).contains(kDatevColonne));
         }
@@ -252,6 +265,82 @@ TEST_F(MenuIntegrati, the_italy_reports_open_their_dialogs_through_the_window)
     EXPECT_EQ(dialoghi.chiesti, (QStringList{"totals", "detail", "registers", "taxpayer"}));
     for (QWidget *w : QApplication::topLevelWidgets())
         EXPECT_EQ(qobject_cast<DlgPrintPreview2 *>(w), nullptr);
+}
+
+// The user opens Apps > Italy and picks each entry by its key: the register,
+// totals and VAT rates entries show their dialog, then the report in the
+// preview; the taxpayer data are stored in the file with undo.
+TEST_F(MenuIntegrati, each_italy_entry_opens_its_dialog_and_report_from_the_keyboard)
+{
+    KorDataWindow *kdw = Apri(contbasetest::T(100, 110), QStringLiteral("italia_menu.ac2"));
+    ASSERT_NE(kdw, nullptr);
+    // The built-in menus are made again each time the Apps menu is.
+    QMenu *italia = nullptr;
+    const auto apri = [&] {
+        italia = Sottomenu(QStringLiteral("Italy"));
+        if (!italia)
+            return false;
+        italia->popup(kdw->mapToGlobal(QPoint(20, 20)));
+        return QTest::qWaitForWindowExposed(italia);
+    };
+    const struct
+    {
+        const char *nome;
+        QList<Qt::Key> tasti; // the entry's keys, a submenu's first
+        const char *titolo;
+        const char *report;
+    } casi[] = {
+        {"registers", {Qt::Key_R}, "Stampa registri iva", "LIQUIDAZIONE PERIODICA IVA"},
+        {"totals", {Qt::Key_C, Qt::Key_T}, "Stampa totali clienti/fornitori", "ELENCO CLIENTI"},
+        {"vat_rates",
+         {Qt::Key_C, Qt::Key_G},
+         "Stampa riepilogo aliquote IVA clienti/fornitori",
+         "Riepilogo Aliquote Iva Clienti"},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.nome);
+        QString titolo;
+        dlgtest::GuidaDifferita guida({[&](QWidget *d) {
+            titolo = d->windowTitle();
+            korvel::PulsanteConTesto(d, QStringLiteral("OK"))->click();
+        }});
+        ASSERT_TRUE(apri());
+        QWidget *menu = italia;
+        for (Qt::Key tasto : c.tasti) {
+            QTest::keyClick(menu, tasto);
+            QCoreApplication::processEvents();
+            if (QMenu *aperto = qobject_cast<QMenu *>(QApplication::activePopupWidget()))
+                menu = aperto;
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return guida.Eseguiti() == 1; }, 10000));
+        EXPECT_EQ(titolo, QString::fromLatin1(c.titolo));
+        DlgPrintPreview2 *anteprima = anteprimatest::AnteprimaPronta();
+        ASSERT_NE(anteprima, nullptr);
+        std::vector<Report::INode *> nodi;
+        nodiprova::Nodi(anteprima->GetShownDocument(), nodi);
+        QString testo;
+        for (Report::INode *n : nodi)
+            testo += n->GetText() + QLatin1Char('\n');
+        EXPECT_TRUE(testo.contains(QLatin1String(c.report))) << testo.toStdString();
+        DlgPrintPreview2::closePreview();
+    }
+
+    // The taxpayer data: typed into their dialog, stored as one undo step.
+    KorCartella *cartella = kdw->GetCartella();
+    const int passi = cartella->GetStoriaUndo()->GetNumeroUndo();
+    QString titolo;
+    dlgtest::GuidaDifferita guida({[&](QWidget *d) {
+        titolo = d->windowTitle();
+        korvel::PulsanteConTesto(d, QStringLiteral("OK"))->click();
+    }});
+    ASSERT_TRUE(apri());
+    QTest::keyClick(italia, Qt::Key_D);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return guida.Eseguiti() == 1; }, 10000));
+    EXPECT_FALSE(titolo.isEmpty());
+    EXPECT_EQ(DlgPrintPreview2::previewWindow(), nullptr);
+    IPreferiti dati(cartella, DatiContribuente::IdPreferiti(), QString());
+    EXPECT_TRUE(dati.EsistePreferitoNome(QStringLiteral("__default__")));
+    EXPECT_EQ(cartella->GetStoriaUndo()->GetNumeroUndo(), passi + 1);
 }
 
 // A file saved without label formats gets the five predefined ones when its

@@ -240,6 +240,39 @@ TEST_F(Biblioteca, f6_on_two_isbn_cells_fills_each_row_with_its_own_book)
     EXPECT_EQ(Cella(0, C::CD_OPERA_TITLE), QStringLiteral("First Book"));
 }
 
+// With the books service's address set empty, F6 sends nothing and says
+// which setting to give; the ISBN typed stays.
+TEST_F(Biblioteca, f6_without_the_service_address_says_the_lookup_is_not_configured)
+{
+    ImpostazioniGoogle vuote;
+    ImpostazioniGoogle::Imposta(vuote);
+    KorCartella *documento = Documento([](KorCartella &c) {
+        Riga(c.GetDataUnit(110), 0, {{B::CD_BASE_ROW_ID, "B1"}, {C::CD_OPERA_ISBN, "978-3-16-148410-0"}});
+    });
+    ASSERT_NE(documento, nullptr);
+    auto *finestra = qobject_cast<KorDataWindow *>(finestre.showKorWindow(documento));
+    ASSERT_NE(finestra, nullptr);
+    TabDatiView *pagina = ClicTab(finestra, 110);
+    ASSERT_NE(pagina, nullptr);
+    KorTableView *vista = pagina->GetTableView();
+    KorTableModel *modello = pagina->GetModello();
+    QApplication::setActiveWindow(vista->window());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(vista->window()));
+    vista->setFocus();
+    vista->setCurrentIndex(modello->index(0, modello->GetVista().GetPosByNcd(C::CD_OPERA_ISBN)));
+    QTest::keyClick(vista, Qt::Key_F6);
+    QTest::qWait(200);
+    EXPECT_TRUE(server.requests().isEmpty());
+    const QString messaggi = Messaggi().join('\n');
+    EXPECT_TRUE(messaggi.contains(QLatin1String("The book lookup is not configured")))
+        << messaggi.toStdString();
+    EXPECT_TRUE(messaggi.contains(QLatin1String("\"BooksUrl\""))) << messaggi.toStdString();
+    EXPECT_FALSE(messaggi.contains(QLatin1String("Connection error"))) << messaggi.toStdString();
+    QString isbn;
+    documento->GetDataUnit(110)->CampoDatiGet(0, C::CD_OPERA_ISBN, isbn);
+    EXPECT_EQ(isbn, QStringLiteral("978-3-16-148410-0"));
+}
+
 TEST_F(Biblioteca, loans_track_the_items_return_date_and_overdue_loans_are_listed)
 {
     CClock::SetFixed(QDate(2024, 6, 10));

@@ -23,8 +23,8 @@
 #include "tests/cloud/cloudtestsupport.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/support/strumentiprogramma.h"
+#include "ui/cloud/dialoghicloudsistema.h"
 #include "ui/cloud/dlggooglecommit.h"
-#include "ui/cloud/dlgoauth2login.h"
 #include "ui/docwindow/kdwindowmangager.h"
 #include "ui/korapp/accounting/finestreapplicazioni.h"
 #include "ui/korapp/companions/flexbasewindow.h"
@@ -35,16 +35,23 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QHostAddress>
 #include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSslConfiguration>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -71,7 +78,7 @@ QString U(const char *testo)
 
 // The program's cloud dialogs, with a sign-in page that records where it
 // was sent; the commit dialog is the real one.
-using DialoghiCloudProva = cloudtest::ConPaginaProva<DialoghiCloudFinestra>;
+using DialoghiCloudProva = cloudtest::ConPaginaProva<DialoghiCloudSistema>;
 
 QString Entry(const QString &id, const QString &etag, const QString &cognome)
 {
@@ -91,6 +98,36 @@ QString Feed(const QStringList &entries)
                           "<openSearch:totalResults>%2</openSearch:totalResults>%3</feed>")
         .arg(kAccount, QString::number(entries.size()), entries.join(QString()));
 }
+
+// The user's web browser: the sign-in address it is given is where the user
+// consents; it then goes, as a browser does, to the redirect address with the
+// code and the state, and keeps the page it gets there.
+class Browser : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    void apri(const QUrl &url)
+    {
+        aperti << url;
+        const QUrlQuery richiesta(url);
+        QUrl ritorno(richiesta.queryItemValue(QStringLiteral("redirect_uri"), QUrl::FullyDecoded));
+        ritorno.setQuery(QStringLiteral("code=4/B&state=")
+                         + richiesta.queryItemValue(QStringLiteral("state")));
+        QNetworkReply *risposta = rete.get(QNetworkRequest(ritorno));
+        connect(risposta, &QNetworkReply::finished, this, [this, risposta] {
+            stato = risposta->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            pagina = QString::fromUtf8(risposta->readAll());
+            risposta->deleteLater();
+        });
+    }
+
+public:
+    QList<QUrl> aperti;
+    QNetworkAccessManager rete;
+    int stato = 0;
+    QString pagina;
+};
 
 class FinestraRubrica : public ::testing::Test
 {
@@ -419,4 +456,87 @@ TEST_F(FinestraRubrica, a_refused_entry_and_a_closed_connection_are_reported)
               U("e1"));
 }
 
+// The address book answered by the program's own cloud dialogs, with a
+// browser for the https addresses, on an empty new book opened in its window.
+class FinestraRubricaBrowser : public FinestraRubrica
+{
+protected:
+    FinestraRubricaBrowser()
+    {
+        IDialoghiCloud::Set(&programma);
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "apri");
+    }
+    ~FinestraRubricaBrowser() override
+    {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        IDialoghiCloud::Set(nullptr);
+    }
+    // The book with the redirect address set, in its window; false on failure.
+    bool Apri(const QString &redirect)
+    {
+        ImpostazioniGoogle valori = ImpostazioniGoogle::Correnti();
+        valori.redirectUri = redirect;
+        ImpostazioniGoogle::Imposta(valori);
+        KorCartella *nuovo =
+            strumenti.mgr.CreaNuovaCartellaDialogo(ParametriNuovaCartella(kTipoRubrica), false);
+        if (!nuovo)
+            return false;
+        nuovo->GetDataUnit(Flex::ID_TAB_CONTATTI)->GetRigaList(RigaList::IdListaBase).ClearRighe();
+        KorCartella *documento = Riapri(nuovo, U("browser.ac2"));
+        finestra =
+            documento ? qobject_cast<KorDataWindow *>(finestre.showKorWindow(documento)) : nullptr;
+        contatti = documento ? documento->GetDataUnit(Flex::ID_TAB_CONTATTI) : nullptr;
+        return finestra && contatti;
+    }
+
+    DialoghiCloudSistema programma;
+    Browser browser;
+};
+
+// The program's own sign-in: Download opens the provider's page in the
+// browser; the browser's return to the redirect address on this computer
+// brings the code, the token follows and the contacts come in. The
+// browser's page says the sign-in is done.
+TEST_F(FinestraRubricaBrowser, download_signs_in_through_the_browser_and_the_loopback_redirect)
+{
+    QTcpServer libera;
+    ASSERT_TRUE(libera.listen(QHostAddress::LocalHost));
+    const quint16 porta = libera.serverPort();
+    libera.close();
+    ASSERT_TRUE(Apri(QStringLiteral("http://127.0.0.1:%1/callback").arg(porta)));
+
+    Esegui(U("Download"), [&] { return contatti->GetNumeroRighe() == 3; });
+    ASSERT_EQ(browser.aperti.size(), 1);
+    EXPECT_EQ(browser.aperti.at(0).path(), QStringLiteral("/o/oauth2/auth"));
+    EXPECT_EQ(Cognomi(), QStringList({"Bianchi", "Neri", "Verdi"}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return browser.stato != 0; }, 10000));
+    EXPECT_EQ(browser.stato, 200);
+    EXPECT_TRUE(browser.pagina.contains(QLatin1String("You are signed in")))
+        << browser.pagina.toStdString();
+    // The code went to the token endpoint once.
+    int scambi = 0;
+    for (const auto &richiesta : tls.server.requests())
+        scambi += richiesta.url.path() == QLatin1String("/o/oauth2/token")
+                  && richiesta.body.contains("grant_type=authorization_code");
+    EXPECT_EQ(scambi, 1);
+    EXPECT_TRUE(messaggiBox.critici.isEmpty()) << messaggiBox.critici.join('|').toStdString();
+    // The page on this computer waits no more.
+    QTcpSocket dopo;
+    dopo.connectToHost(QHostAddress::LocalHost, porta);
+    EXPECT_FALSE(dopo.waitForConnected(500));
+}
+
+// A redirect that is not on this computer cannot bring the browser back: the
+// box names the setting, no browser opens.
+TEST_F(FinestraRubricaBrowser, a_redirect_off_this_computer_names_the_setting)
+{
+    ASSERT_TRUE(Apri(QStringLiteral("urn:ietf:wg:oauth:2.0:oob")));
+    Esegui(U("Download"), [&] { return !messaggiBox.critici.isEmpty(); });
+    EXPECT_TRUE(messaggiBox.critici.join('|').contains(QLatin1String("\"RedirectUri\"")))
+        << messaggiBox.critici.join('|').toStdString();
+    EXPECT_TRUE(browser.aperti.isEmpty());
+}
+
 } // namespace
+
+#include "contactswindow_test.moc"

@@ -49,6 +49,7 @@
 #include <QScopeGuard>
 #include <QSizeF>
 #include <QUrl>
+#include <QWizard>
 
 #include <gtest/gtest.h>
 
@@ -585,6 +586,52 @@ TEST_F(StampeClientiMenu, a_looping_app_is_reported_and_marks_nothing)
     EXPECT_EQ(risposte.messaggi.first(), QStringLiteral("Script aborted by timeout"));
     EsportaPdf(anteprima, QStringLiteral("ciclo.pdf"));
     EXPECT_EQ(Stampate(), QStringList());
+}
+
+// No layout app installed: each job's dialog is accepted as it comes; the
+// box says which layout is missing and where to install one, and no preview
+// opens (an empty one would say nothing).
+TEST_F(StampeClientiMenu, without_a_layout_app_the_jobs_say_how_to_install_one)
+{
+    const struct
+    {
+        const char *voce;
+        const char *documenti;
+        const char *task;
+    } casi[] = {
+        {"Print &statements...", "statements", "report.customer.statement"},
+        {"&Print invoices...", "invoices", "report.customer.invoice"},
+        {"Print re&minders...", "payment reminders", "report.customer.reminder"},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.voce);
+        risposte.messaggi.clear();
+        // The dialog accepted as it comes; the reminders' wizard page by page.
+        EXPECT_EQ(DalMenu(c.voce,
+                          [&](QWidget *d) {
+                              auto *wizard = qobject_cast<QWizard *>(d);
+                              if (!wizard) {
+                                  Ok(d);
+                                  return;
+                              }
+                              for (int i = 0;
+                                   i < 10 && !wizard->button(QWizard::FinishButton)->isVisible();
+                                   ++i)
+                                  wizard->button(QWizard::NextButton)->click();
+                              wizard->button(QWizard::FinishButton)->click();
+                          }),
+                  nullptr);
+        EXPECT_EQ(DlgPrintPreview2::previewWindow(), nullptr);
+        ASSERT_EQ(risposte.messaggi.size(), 1);
+        const QString &testo = risposte.messaggi.first();
+        EXPECT_TRUE(testo.contains(
+            QStringLiteral("No layout app is chosen for the %1").arg(QLatin1String(c.documenti))))
+            << testo.toStdString();
+        EXPECT_TRUE(testo.contains(QLatin1String(c.task))) << testo.toStdString();
+        EXPECT_TRUE(testo.contains(QLatin1String("\"Manage apps...\" in the dialog")))
+            << testo.toStdString();
+        EXPECT_FALSE(testo.contains(QLatin1String("File not found"))) << testo.toStdString();
+    }
 }
 
 } // namespace

@@ -44,6 +44,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -520,6 +521,72 @@ TEST_F(GestisciApps, cancel_keeps_the_catalogue_and_ok_writes_it)
     for (QAction *a : MenuAppsBarra()->actions())
         voci << a->text();
     EXPECT_FALSE(voci.contains(QStringLiteral("The app"))) << voci.join('|').toStdString();
+}
+
+// With the apps folder unwritable, OK in the apps manager and in an app's
+// details says why the catalogue was not saved and keeps the dialog open;
+// the catalogue and the menu stay as they were.
+TEST_F(GestisciApps, ok_with_an_unwritable_apps_folder_says_why_and_keeps_the_dialog_open)
+{
+    const QString percorso = App(
+        QStringLiteral("app.js"),
+        Intestazione("test.app", "The app", "// @task = import.rows\n// @doctype = nodocument\n")
+            + kCorpoImporta);
+    QFile cfg(Catalogo());
+    ASSERT_TRUE(cfg.open(QIODevice::ReadOnly));
+    const QByteArray prima = cfg.readAll();
+    cfg.close();
+    const QString cartella = CartellaUtente();
+    QFile::setPermissions(cartella, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    // Root writes into any folder: an immutable one refuses root too.
+    if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), cartella}) == 0)
+        immutabili << cartella;
+    const auto ripristina = qScopeGuard([&] {
+        QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), cartella});
+        immutabili.removeAll(cartella);
+        QFile::setPermissions(cartella, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                            | QFileDevice::ExeOwner);
+    });
+
+    bool apertoDopoOk = false;
+    ASSERT_TRUE(Gestisci([&](DlgGestisciAddons *dlg) {
+        Seleziona(dlg, QStringLiteral("The app"));
+        auto *lista = Figlio<QListWidget>(dlg, "filtersListWidget");
+        QTest::keyClick(lista, Qt::Key_Space);
+        ASSERT_EQ(Riga(dlg, QStringLiteral("The app"))->checkState(), Qt::Unchecked);
+        Ok(dlg);
+        apertoDopoOk = dlg->isVisible();
+        Annulla(dlg);
+    }));
+    EXPECT_TRUE(apertoDopoOk);
+    ASSERT_EQ(risposte.critiche.size(), 1);
+    EXPECT_TRUE(risposte.critiche.at(0).startsWith(
+        QStringLiteral("The list of apps could not be saved: ") + Catalogo()))
+        << risposte.critiche.at(0).toStdString();
+
+    risposte.critiche.clear();
+    apertoDopoOk = false;
+    SystemAddonsLibrary catalogo;
+    ASSERT_TRUE(Modale<DlgDetailsAddon>(
+        [&] {
+            IDialoghiAddons::Get()->DettagliAddon(
+                &catalogo, catalogo.TrovaFiltro(percorso), finestra.get());
+        },
+        [&](DlgDetailsAddon *dlg) {
+            auto *box = Figlio<QCheckBox>(dlg, "disableCheckBox");
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_Space);
+            Ok(dlg);
+            apertoDopoOk = dlg->isVisible();
+            Annulla(dlg);
+        }));
+    EXPECT_TRUE(apertoDopoOk);
+    EXPECT_EQ(risposte.critiche.size(), 1);
+
+    ASSERT_TRUE(cfg.open(QIODevice::ReadOnly));
+    EXPECT_EQ(cfg.readAll(), prima);
+    cfg.close();
+    EXPECT_NE(Voce(QStringLiteral("The app")), nullptr);
 }
 
 // The Datev group switched off in the system modules: the Apps menu of a

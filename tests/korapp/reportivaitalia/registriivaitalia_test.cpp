@@ -963,6 +963,35 @@ TEST_F(RegistriIvaItaliaTest, ProgressOfAMonthlyYear)
         << stati.join('\n').toStdString();
 }
 
+// Cancelled early in a monthly year: no further month, no annual
+// settlement, and the build answers false.
+TEST_F(RegistriIvaItaliaTest, CancellingTheAnnualBuildStopsIt)
+{
+    ContDoppia *conta = Apri(kAnno);
+    ASSERT_NE(conta, nullptr);
+    parametri.registroRichiesto = QStringLiteral("Registro IVA unico");
+    Periodo("20240101", "20241231");
+    WaitTool attesa;
+    // Every step refreshes the state.
+    qint64 ora = 0;
+    attesa.SetOrologio([&ora] { return ora += 1000; });
+    WaitTool::SetInstance(&attesa);
+    ToolMgr::SetWaitTool(&attesa);
+    int passi = 0;
+    QObject::connect(&attesa, &WaitTool::stateChanged, [&](const QString &stato, int) {
+        if (stato.contains(QStringLiteral("Stampa registro annuale")) && ++passi == 3)
+            attesa.Cancel();
+    });
+    const bool creato = Crea(conta);
+    ToolMgr::SetWaitTool(nullptr);
+    WaitTool::SetInstance(nullptr);
+    EXPECT_FALSE(creato);
+    const QStringList blocchi = Blocchi(*documento);
+    EXPECT_TRUE(blocchi.filter(QLatin1String(LA)).isEmpty()) << blocchi.join('\n').toStdString();
+    EXPECT_LT(blocchi.filter(QLatin1String(LP)).size(), 12) << blocchi.join('\n').toStdString();
+    EXPECT_EQ(parametri.periodo.csPeriodo_DataFine, QStringLiteral("20241231"));
+}
+
 TEST_F(RegistriIvaItaliaTest, PrinterMarginsRaiseTheMarginsWhenAsked)
 {
     ContDoppia *conta = Apri(kAnno);

@@ -36,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -931,16 +932,32 @@ TEST_F(RegistriIvaItaliaTest, YearFromJulyWalksItsOwnMonths)
               (QStringList{"05/07/2016", "10/01/2017", "20/06/2017"}));
 }
 
+// The program's progress tool while it lives, on a clock that runs a second
+// a reading, so that every step refreshes the state.
+struct AttesaOgniPasso
+{
+    AttesaOgniPasso()
+    {
+        attesa.SetOrologio([this] { return ora += 1000; });
+        WaitTool::SetInstance(&attesa);
+        ToolMgr::SetWaitTool(&attesa);
+    }
+    ~AttesaOgniPasso()
+    {
+        ToolMgr::SetWaitTool(nullptr);
+        WaitTool::SetInstance(nullptr);
+    }
+    WaitTool attesa;
+    qint64 ora = 0;
+};
+
 TEST_F(RegistriIvaItaliaTest, ProgressOfAMonthlyYear)
 {
     ContDoppia *conta = Apri(kAnno);
     ASSERT_NE(conta, nullptr);
     Periodo("20240101", "20241231");
-    WaitTool attesa;
-    qint64 ora = 0;
-    attesa.SetOrologio([&ora] { return ora += 1000; });
-    WaitTool::SetInstance(&attesa);
-    ToolMgr::SetWaitTool(&attesa);
+    std::optional<AttesaOgniPasso> strumento(std::in_place);
+    WaitTool &attesa = strumento->attesa;
     QStringList stati;
     QObject::connect(&attesa, &WaitTool::stateChanged, [&](const QString &stato, int) {
         if (stati.isEmpty() || stati.last() != stato)
@@ -954,8 +971,7 @@ TEST_F(RegistriIvaItaliaTest, ProgressOfAMonthlyYear)
             mesi.insert((progresso + 1) * 12 / 1000);
     });
     const bool creato = Crea(conta);
-    ToolMgr::SetWaitTool(nullptr);
-    WaitTool::SetInstance(nullptr);
+    strumento.reset();
     ASSERT_TRUE(creato);
     for (int mese = 1; mese <= 12; ++mese)
         EXPECT_TRUE(mesi.contains(mese)) << mese << "\n" << stati.join('\n').toStdString();
@@ -971,20 +987,15 @@ TEST_F(RegistriIvaItaliaTest, CancellingTheAnnualBuildStopsIt)
     ASSERT_NE(conta, nullptr);
     parametri.registroRichiesto = QStringLiteral("Registro IVA unico");
     Periodo("20240101", "20241231");
-    WaitTool attesa;
-    // Every step refreshes the state.
-    qint64 ora = 0;
-    attesa.SetOrologio([&ora] { return ora += 1000; });
-    WaitTool::SetInstance(&attesa);
-    ToolMgr::SetWaitTool(&attesa);
+    std::optional<AttesaOgniPasso> strumento(std::in_place);
+    WaitTool &attesa = strumento->attesa;
     int passi = 0;
     QObject::connect(&attesa, &WaitTool::stateChanged, [&](const QString &stato, int) {
         if (stato.contains(QStringLiteral("Stampa registro annuale")) && ++passi == 3)
             attesa.Cancel();
     });
     const bool creato = Crea(conta);
-    ToolMgr::SetWaitTool(nullptr);
-    WaitTool::SetInstance(nullptr);
+    strumento.reset();
     EXPECT_FALSE(creato);
     const QStringList blocchi = Blocchi(*documento);
     EXPECT_TRUE(blocchi.filter(QLatin1String(LA)).isEmpty()) << blocchi.join('\n').toStdString();

@@ -114,6 +114,8 @@ T *Figlio(QWidget *dialogo, const char *nome)
     return w;
 }
 
+QByteArray TestoAppImporta();
+
 class GestisciApps : public appstest::FinestraApps
 {
 protected:
@@ -240,6 +242,14 @@ protected:
                + AppMsg(id).GetHelpId() + QStringLiteral("'>Help</a>)");
     }
 
+    // The app "The app" (import.rows, no document type) installed; its path.
+    QString AppImporta() { return App(QStringLiteral("app.js"), TestoAppImporta()); }
+    QByteArray LeggiCatalogo() const
+    {
+        QFile cfg(Catalogo());
+        return cfg.open(QIODevice::ReadOnly) ? cfg.readAll() : QByteArray("<none>");
+    }
+
     QStringList Descrizioni(const KorDataWindow *kdw) const
     {
         const KDTabDati *tabella = kdw->GetCartella()->GetDataUnit(ContBase::ID_TAB_MOVIMENTI);
@@ -263,6 +273,13 @@ QByteArray Intestazione(const char *id, const char *descrizione, const char *alt
 }
 
 const QByteArray kCorpoImporta = "function exec() { return 'Description\\nImported by app\\n'; }\n";
+
+QByteArray TestoAppImporta()
+{
+    return Intestazione(
+               "test.app", "The app", "// @task = import.rows\n// @doctype = nodocument\n")
+           + kCorpoImporta;
+}
 
 TEST_F(GestisciApps, an_empty_list_shows_nothing_and_disables_the_runs)
 {
@@ -485,13 +502,9 @@ TEST_F(GestisciApps, apply_adds_the_missing_properties_to_the_document)
 
 TEST_F(GestisciApps, cancel_keeps_the_catalogue_and_ok_writes_it)
 {
-    App(QStringLiteral("app.js"),
-        Intestazione("test.app", "The app", "// @task = import.rows\n// @doctype = nodocument\n")
-            + kCorpoImporta);
-    QFile cfg(Catalogo());
-    ASSERT_TRUE(cfg.open(QIODevice::ReadOnly));
-    const QByteArray prima = cfg.readAll();
-    cfg.close();
+    AppImporta();
+    const QByteArray prima = LeggiCatalogo();
+    ASSERT_NE(prima, QByteArray("<none>"));
     ASSERT_NE(Voce(QStringLiteral("The app")), nullptr);
 
     const auto togli = [&](DlgGestisciAddons *dlg) {
@@ -506,9 +519,7 @@ TEST_F(GestisciApps, cancel_keeps_the_catalogue_and_ok_writes_it)
         togli(dlg);
         Annulla(dlg);
     }));
-    ASSERT_TRUE(cfg.open(QIODevice::ReadOnly));
-    EXPECT_EQ(cfg.readAll(), prima);
-    cfg.close();
+    EXPECT_EQ(LeggiCatalogo(), prima);
     EXPECT_NE(Voce(QStringLiteral("The app")), nullptr);
 
     ASSERT_TRUE(Gestisci([&](DlgGestisciAddons *dlg) {
@@ -528,14 +539,9 @@ TEST_F(GestisciApps, cancel_keeps_the_catalogue_and_ok_writes_it)
 // the catalogue and the menu stay as they were.
 TEST_F(GestisciApps, ok_with_an_unwritable_apps_folder_says_why_and_keeps_the_dialog_open)
 {
-    const QString percorso = App(
-        QStringLiteral("app.js"),
-        Intestazione("test.app", "The app", "// @task = import.rows\n// @doctype = nodocument\n")
-            + kCorpoImporta);
-    QFile cfg(Catalogo());
-    ASSERT_TRUE(cfg.open(QIODevice::ReadOnly));
-    const QByteArray prima = cfg.readAll();
-    cfg.close();
+    const QString percorso = AppImporta();
+    const QByteArray prima = LeggiCatalogo();
+    ASSERT_NE(prima, QByteArray("<none>"));
     const QString cartella = CartellaUtente();
     QFile::setPermissions(cartella, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     // Root writes into any folder: an immutable one refuses root too.
@@ -583,9 +589,7 @@ TEST_F(GestisciApps, ok_with_an_unwritable_apps_folder_says_why_and_keeps_the_di
     EXPECT_TRUE(apertoDopoOk);
     EXPECT_EQ(risposte.critiche.size(), 1);
 
-    ASSERT_TRUE(cfg.open(QIODevice::ReadOnly));
-    EXPECT_EQ(cfg.readAll(), prima);
-    cfg.close();
+    EXPECT_EQ(LeggiCatalogo(), prima);
     EXPECT_NE(Voce(QStringLiteral("The app")), nullptr);
 }
 

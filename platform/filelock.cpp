@@ -175,6 +175,53 @@ bool FileLock::MoveInPlace(const QString &from, const QString &to, bool replace,
     return false;
 }
 
+int FileLock::OpenUnnamed(const QString &folder, bool *unsupported, QString *error)
+{
+    if (unsupported)
+        *unsupported = false;
+#ifdef O_TMPFILE
+    int fd;
+    do {
+        fd = ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    } while (fd < 0 && errno == EINTR);
+    if (fd >= 0)
+        return fd;
+    const int codice = errno;
+    // Kernels or file systems without unnamed files answer one of these.
+    if (codice == EOPNOTSUPP || codice == EISDIR || codice == EINVAL || codice == ENOENT) {
+        if (unsupported)
+            *unsupported = true;
+        return -1;
+    }
+    if (error)
+        *error = ErroreDi(codice);
+    return -1;
+#else
+    Q_UNUSED(folder)
+    Q_UNUSED(error)
+    if (unsupported)
+        *unsupported = true;
+    return -1;
+#endif
+}
+
+bool FileLock::LinkUnnamed(int fd, const QString &path, bool *exists, QString *error)
+{
+    if (exists)
+        *exists = false;
+    const QByteArray sorgente = "/proc/self/fd/" + QByteArray::number(fd);
+    if (::linkat(AT_FDCWD, sorgente.constData(), AT_FDCWD, QFile::encodeName(path).constData(),
+                 AT_SYMLINK_FOLLOW)
+        == 0)
+        return true;
+    const int codice = errno;
+    if (codice == EEXIST && exists)
+        *exists = true;
+    if (error)
+        *error = ErroreDi(codice);
+    return false;
+}
+
 bool FileLock::SyncToDisk(int fd)
 {
     int r;

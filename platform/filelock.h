@@ -39,6 +39,14 @@ public:
     // appears there in the meantime is never replaced). Both lie in one
     // folder. False with the reason in error.
     static bool MoveInPlace(const QString &from, const QString &to, bool replace, QString *error);
+    // A file without a name, open for writing in the folder (O_TMPFILE):
+    // nothing is left behind when the process ends before LinkUnnamed names
+    // it. -1 with *unsupported set when the file system cannot make one, -1
+    // with the reason in error when it refuses (no permission, disk full).
+    static int OpenUnnamed(const QString &folder, bool *unsupported, QString *error);
+    // Gives the unnamed file open on fd the path, which must not exist yet
+    // (false with *exists set when it does). False with the reason in error.
+    static bool LinkUnnamed(int fd, const QString &path, bool *exists, QString *error);
     // Flushes the descriptor's data to the disk.
     static bool SyncToDisk(int fd);
     // Gives the open file the permissions of the existing file, or those a

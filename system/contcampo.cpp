@@ -865,7 +865,9 @@ private:
             return *trovato;
         const size_t byte =
             (sizeof(QStringData) + (size_t(n) + 1) * sizeof(ushort) + 7) & ~size_t(7);
-        if (m_libero + byte > m_fineBlocco) {
+        // Compared as the room left: before the first block both are null,
+        // and null plus an offset is undefined.
+        if (size_t(m_fineBlocco - m_libero) < byte) {
             if (m_totale + kByteBlocco > kByteMassimi)
                 return QString();
             // Never freed: the kept texts live as long as the program.

@@ -11,7 +11,7 @@ packages=(
     poppler-utils qpdf fonts-liberation2 groff-base locales
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     libxml2-utils python3 w3c-sgml-lib libzip-dev texlive-latex-base
-    xvfb xauth xdotool clang
+    xvfb xauth xdotool clang libclang-rt-14-dev
     qtdeclarative5-dev qttools5-dev qml-module-qtquick2 qml-module-qtquick-window2 libboost-dev
     e2fsprogs
     libqt5xmlpatterns5-dev nodejs

@@ -14,3 +14,9 @@ cmake --build build-tests -j "$jobs"
 python3 tools/clangsyntax.py build-tests -j "$jobs"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build-tests --output-on-failure -j "$jobs" --timeout 300
+# The fuzz targets, built by clang with the sanitizers, each run once over its
+# seeds: a target that stops on one of its own seeds fails the suite.
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja \
+    -DKORVEL_BUILD_FUZZ=ON -DKORVEL_BUILD_TESTS=OFF
+cmake --build build-fuzz -j "$jobs" --target korvel_fuzz
+ctest --test-dir build-fuzz --output-on-failure -j "$jobs"

@@ -69,6 +69,12 @@ bool KorCartella::SalvaFile(const QString &nomeFile, bool mostraMessaggi, bool b
     const QString nuovoNome = TipoFile::GetFilePath(nomeFile);
     ImpostazioniBase *impostazioni = ToolMgr::GetImpostazioniBase();
 
+    // What a killed save of this file left goes, unless another holder has
+    // the file and may be saving it now.
+    if ((m_tipoFile.IsBloccato() && TipoFile::GetFilePath(vecchioNome) == nuovoNome)
+        || !TipoFile::IsFileBloccato(nuovoNome))
+        TipoFile::RimuoviTemporaneiAbbandonati(nuovoNome);
+
     QString copia;
     const bool creaBackup = impostazioni ? impostazioni->CreateBackup : true;
     // The document's own lock does not keep it from copying its file.
@@ -111,10 +117,11 @@ bool KorCartella::SalvaFile(const QString &nomeFile, bool mostraMessaggi, bool b
 
     CartellaParsec scrittore(file, this);
     if (!scrittore.Scrivi()) {
-        if (mostraMessaggi)
-            Messaggio(AppMsg::ERR_FILENONSCRIVE,
-                      TestoErrore("Error %1 writing file: %2)", file.GetTestoErrore(), nuovoNome),
-                      this);
+        // Said also when messages are not asked for: the reason (disk full,
+        // no permission) is all a caller can report.
+        Messaggio(AppMsg::ERR_FILENONSCRIVE,
+                  TestoErrore("Error %1 writing file: %2)", file.GetTestoErrore(), nuovoNome),
+                  this);
         // Only the save file goes: the file on disk is the previous version.
         file.AnnullaScrittura();
         ScartaCopia(copia);

@@ -210,9 +210,17 @@ bool TipoFileParsec::ScriviDati(const char *dati, qint64 n)
         return FallisciDevice();
     if (n <= 0)
         return true;
-    if (m_device->write(dati, n) != n)
-        return FallisciDevice();
-    return true;
+    const qint64 scritti = m_device->write(dati, n);
+    if (scritti == n)
+        return true;
+    // A write cut short by a full disk or a size limit can leave the device
+    // without the system's reason; the rest once more brings it.
+    if (auto *file = qobject_cast<QFileDevice *>(m_device)) {
+        file->unsetError();
+        if (file->write(dati + qMax<qint64>(scritti, 0), n - qMax<qint64>(scritti, 0)) >= 0)
+            file->flush();
+    }
+    return FallisciDevice();
 }
 
 QVector<quint16> TipoFileParsec::CodificaCampi(const ContCampo &campi)

@@ -9,9 +9,13 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 #include <QTextCodec>
 #include <QtEndian>
+
+#include <unistd.h>
 
 namespace {
 
@@ -50,6 +54,20 @@ std::function<void(const QString &)> &AttesaPrimaDelCommit()
     return attesa;
 }
 
+bool g_soloFileConNome = false;
+
+// The name of a save file beside the target: the target's name, a point and
+// six letters or digits, as QTemporaryFile makes them.
+QString NomeTemporaneo(const QString &destinazione)
+{
+    static const char kCaratteri[] =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QString nome = destinazione + QLatin1Char('.');
+    for (int i = 0; i < 6; ++i)
+        nome += QLatin1Char(kCaratteri[QRandomGenerator::global()->bounded(62)]);
+    return nome;
+}
+
 } // namespace
 
 TipoFile::TipoFile(const QString &nomeFile)
@@ -82,10 +100,29 @@ bool TipoFile::Sostituisci()
                                                                  : int(QFileDevice::WriteError);
         m_testoErrore = device->errorString();
     }
+    // An unnamed save file gets its name only now, complete on the disk.
+    for (int prova = 0; ok && m_temporaneo.isEmpty() && prova < 100; ++prova) {
+        const QString nome = NomeTemporaneo(m_nomeFile);
+        bool esiste = false;
+        QString motivo;
+        if (FileLock::LinkUnnamed(device->handle(), nome, &esiste, &motivo)) {
+            m_temporaneo = nome;
+        } else if (!esiste) {
+            ok = false;
+            m_codiceErrore = int(QFileDevice::WriteError);
+            m_testoErrore = motivo;
+        }
+    }
+    if (ok && m_temporaneo.isEmpty()) {
+        ok = false;
+        m_codiceErrore = int(QFileDevice::WriteError);
+        m_testoErrore = QStringLiteral("No free name for the save file");
+    }
     // Locked before it takes the target's place, so that no other writer
-    // finds the new file unlocked.
-    auto nuovo = std::make_unique<BloccoFile>(m_temporaneo);
-    if (ok && !nuovo->Apri()) {
+    // finds the new file unlocked; a named save file is locked from the start.
+    auto nuovo = m_bloccoTemporaneo ? std::move(m_bloccoTemporaneo)
+                                    : std::make_unique<BloccoFile>(m_temporaneo);
+    if (ok && !nuovo->IsAperto() && !nuovo->Apri()) {
         ok = false;
         m_codiceErrore = int(QFileDevice::WriteError);
         m_testoErrore = nuovo->GetTestoErrore();
@@ -124,6 +161,7 @@ void TipoFile::ScartaScrittura()
         m_scrittura->close();
         m_scrittura.reset();
     }
+    m_bloccoTemporaneo.reset();
     if (!m_temporaneo.isEmpty())
         QFile::remove(m_temporaneo);
     m_temporaneo.clear();
@@ -241,20 +279,72 @@ bool TipoFile::ApriScrittura(std::unique_ptr<BloccoFile> proprio)
             m_bloccoProprio = false;
         }
     }
-    auto temporaneo = std::make_unique<QTemporaryFile>(m_nomeFile + QStringLiteral(".XXXXXX"));
-    temporaneo->setAutoRemove(false);
-    if (!temporaneo->open()) {
-        const int codice = int(temporaneo->error());
-        const QString testo = temporaneo->errorString();
-        return rifiuta(codice != 0 ? codice : int(QFileDevice::OpenError), testo);
+    // A file without a name leaves nothing behind when this save is killed.
+    bool senzaNome = !g_soloFileConNome;
+    if (senzaNome) {
+        QString motivo;
+        bool nonSupportato = false;
+        const int fd =
+            FileLock::OpenUnnamed(QFileInfo(m_nomeFile).absolutePath(), &nonSupportato, &motivo);
+        if (fd < 0 && !nonSupportato)
+            return rifiuta(int(QFileDevice::OpenError), motivo);
+        senzaNome = fd >= 0;
+        if (senzaNome) {
+            auto file = std::make_unique<QFile>();
+            file->open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle);
+            FileLock::SetPermissionsLike(fd, m_destinazioneEsisteva ? m_nomeFile : QString());
+            m_temporaneo.clear();
+            m_scrittura = std::move(file);
+        }
     }
-    FileLock::SetPermissionsLike(temporaneo->handle(),
-                                 m_destinazioneEsisteva ? m_nomeFile : QString());
-    m_temporaneo = temporaneo->fileName();
-    m_scrittura = std::move(temporaneo);
+    if (!senzaNome) {
+        auto temporaneo =
+            std::make_unique<QTemporaryFile>(m_nomeFile + QStringLiteral(".XXXXXX"));
+        temporaneo->setAutoRemove(false);
+        if (!temporaneo->open()) {
+            const int codice = int(temporaneo->error());
+            const QString testo = temporaneo->errorString();
+            return rifiuta(codice != 0 ? codice : int(QFileDevice::OpenError), testo);
+        }
+        FileLock::SetPermissionsLike(temporaneo->handle(),
+                                     m_destinazioneEsisteva ? m_nomeFile : QString());
+        m_temporaneo = temporaneo->fileName();
+        m_scrittura = std::move(temporaneo);
+        // Held while the file is written, so that no other save takes it for abandoned.
+        auto blocco = std::make_unique<BloccoFile>(m_temporaneo);
+        if (blocco->Apri())
+            m_bloccoTemporaneo = std::move(blocco);
+    }
     if (proprio)
         m_blocco = std::move(proprio);
     return true;
+}
+
+void TipoFile::SetSoloFileConNome(bool soloConNome)
+{
+    g_soloFileConNome = soloConNome;
+}
+
+void TipoFile::RimuoviTemporaneiAbbandonati(const QString &file)
+{
+    const QFileInfo destinazione(file);
+    const QString nome = destinazione.fileName();
+    if (nome.isEmpty())
+        return;
+    const QRegularExpression modello(QStringLiteral("^%1\\.[A-Za-z0-9]{6}$")
+                                         .arg(QRegularExpression::escape(nome)));
+    const QDir cartella = destinazione.absoluteDir();
+    const QFileInfoList candidati = cartella.entryInfoList(
+        {nome + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo &candidato : candidati) {
+        if (!modello.match(candidato.fileName()).hasMatch() || candidato.isSymLink()
+            || candidato.ownerId() != uint(::geteuid()))
+            continue;
+        FileLock blocco;
+        if (!blocco.Acquire(candidato.filePath()) || !blocco.IsOn(candidato.filePath()))
+            continue;
+        QFile::remove(candidato.filePath());
+    }
 }
 
 bool TipoFile::ResetErrore()

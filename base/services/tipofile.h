@@ -61,6 +61,15 @@ public:
     // Whether a write may replace or create the file: a missing file, or an
     // existing regular file that is not a symbolic link; else false with the reason.
     static bool IsDestinazioneValida(const QString &file, QString *motivo = nullptr);
+    // Tests only: writes go through a named file beside the target even
+    // where the file system offers unnamed ones.
+    static void SetSoloFileConNome(bool soloConNome);
+    // Removes what killed saves of this program left beside the file (save
+    // files and backup copies): files named after it plus a point and six
+    // letters or digits, owned by this user, that no descriptor holds a lock
+    // on (a running save holds one). Called before a save of the file makes
+    // its own backup copy.
+    static void RimuoviTemporaneiAbbandonati(const QString &file);
     // Called with the target's name when a write is complete and holds the
     // target's lock, just before the commit puts it in place (test pauses).
     static void SetAttesaPrimaDelCommit(const std::function<void(const QString &)> &attesa);
@@ -184,9 +193,11 @@ private:
     std::unique_ptr<BloccoFile> m_blocco;
     std::unique_ptr<QFile> m_lettura;
     std::unique_ptr<QFileDevice> m_scrittura;
-    // During a write: the file being written beside the target, the lock
-    // on the existing target, whether that was the handler's own lock.
+    // During a write: the file being written beside the target (empty while
+    // it has no name), its lock, the lock on the existing target, whether
+    // that was the handler's own lock.
     QString m_temporaneo;
+    std::unique_ptr<BloccoFile> m_bloccoTemporaneo;
     std::unique_ptr<BloccoFile> m_bloccoDestinazione;
     bool m_bloccoProprio = false;
     bool m_destinazioneEsisteva = false;

@@ -31,7 +31,11 @@ struct Col
     int idTesto;
     int tipo;
     int larghezza;
+    int flags = 0; // ColumnDef flags
 };
+
+// Rates keep the 12 decimals of computed rates, not the amounts' decimals.
+constexpr int TASSO = ColumnDef::FLAG_DECIMALI_12;
 
 TextDef Testo(Tabella tabella, int id)
 {
@@ -54,6 +58,8 @@ void Aggiungi(Vista &vista,
                             def,
                             c.larghezza);
         colonna.SetDiSistema(true);
+        if (c.flags != 0)
+            ColumnDef::ApplicaFlags(colonna, c.flags);
         if (maiuscolo && c.tipo == T)
             ColumnDef::ApplicaFlags(colonna, ColumnDef::FLAG_MAIUSCOLO);
         vista.AggiungiColonna(colonna);
@@ -158,8 +164,8 @@ void ContDoppia::CreaColonneMovimentiDoppia(Vista &vista) const
         {1067, CONTA, ContaText::CD_MOV_BUDGET_FORMULA_CURRENCY, T, 300},
         {1371, DOPPIA, DoppiaText::CD_MOV_IMP_DIVISA, I, 220},
         {1370, DOPPIA, DoppiaText::CD_MOV_SIGLA_DIVISA, T, 100},
-        {1372, DOPPIA, DoppiaText::CD_MOV_CAMBIO, N, 220},
-        {1373, DOPPIA, DoppiaText::CD_MOV_CAMBIO_MOLT, N, 200},
+        {1372, DOPPIA, DoppiaText::CD_MOV_CAMBIO, N, 220, TASSO},
+        {1373, DOPPIA, DoppiaText::CD_MOV_CAMBIO_MOLT, N, 200, TASSO},
         {1066, CONTA, ContaText::CD_MOV_BUDGET_FORMULA, T, 300},
         {1352, DOPPIA, DoppiaText::CD_MOV_IMPORTO, I, 220},
         {1065, CONTA, ContaText::CD_MOV_BUDGET_AMOUNT_TOTAL_CURRENCY, I, 0},

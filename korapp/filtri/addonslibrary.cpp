@@ -48,13 +48,25 @@ constexpr GruppoPredefinito kGruppi[] = {
 
 const QString kMontaggio = QStringLiteral(":/temprcc");
 
-bool ScriviJson(const QString &path, const QJsonObject &json)
+bool ScriviJson(const QString &path, const QJsonObject &json, QString &errore)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    file.write(QJsonDocument(json).toJson(QJsonDocument::Indented));
-    return file.commit();
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        file.write(QJsonDocument(json).toJson(QJsonDocument::Indented));
+        if (file.commit())
+            return true;
+    }
+    errore = path + QStringLiteral(": ") + file.errorString();
+    return false;
+}
+
+// The folder of the catalogue made; false with the reason when it cannot be.
+bool CreaCartella(const QString &cartella, QString &errore)
+{
+    if (QDir().mkpath(cartella))
+        return true;
+    errore = cartella + QStringLiteral(": the folder cannot be created");
+    return false;
 }
 
 QStringList Parti(const QString &testo)
@@ -209,9 +221,10 @@ void AddonsLibrary::ReadJson(const QJsonObject &json)
 
 bool AddonsLibrary::SaveFile(const QString &path) const
 {
+    m_erroreSalvataggio.clear();
     QJsonObject json;
     WriteJson(json);
-    return ScriviJson(path, json);
+    return ScriviJson(path, json, m_erroreSalvataggio);
 }
 
 void AddonsLibrary::WriteJson(QJsonObject &json) const
@@ -403,7 +416,7 @@ void SystemAddonsLibrary::Load()
 bool SystemAddonsLibrary::Save()
 {
     const QString cartella = Cartella(Pr2App::PATH_APPS_UTENTE);
-    if (!QDir().mkpath(cartella))
+    if (!CreaCartella(cartella, m_erroreSalvataggio))
         return false;
     return SaveFile(cartella + QStringLiteral("apps.cfg"));
 }
@@ -450,7 +463,7 @@ void FilterAddonsLibrary::Load()
 bool FilterAddonsLibrary::Save()
 {
     const QString cartella = Cartella(Pr2App::PATH_FILTRI_UTENTE);
-    if (!QDir().mkpath(cartella))
+    if (!CreaCartella(cartella, m_erroreSalvataggio))
         return false;
     return SaveFile(cartella + QStringLiteral("filters.cfg"));
 }

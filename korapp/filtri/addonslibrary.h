@@ -27,7 +27,10 @@ public:
     virtual void Load() {}
     virtual bool Save() { return false; }
     virtual void ReadJson(const QJsonObject &json);
+    // False with the reason in GetErroreSalvataggio.
     bool SaveFile(const QString &path) const;
+    // Why the last Save failed: the file and the system's reason.
+    QString GetErroreSalvataggio() const { return m_erroreSalvataggio; }
     virtual void WriteJson(QJsonObject &json) const;
 
     IFilter *TrovaFiltro(const QString &path) const;
@@ -64,6 +67,7 @@ public:
 
 protected:
     QList<IFilter *> m_apps;
+    mutable QString m_erroreSalvataggio;
     QMap<QString, bool> m_enabled;
 };
 

@@ -59,6 +59,8 @@ const std::pair<int, Flag> kFlagCampo[] = {
     {P::OffsetFiltraSingoloDocumento, kFiltraSingoloDocumento},
     {P::OffsetAutoCompleteDisabled, kAutoComplete},
     {P::OffsetRemoveGroupbyCustomer, kRemoveGroupby},
+    {P::OffsetSoloFattureScadute, kSoloScadute},
+    {P::OffsetStampaEstratto, kStampaEstratto},
 };
 const std::pair<int, Intero> kInteriCampo[] = {
     {P::OffsetScadenzaFatture, kScadenza},

@@ -44,6 +44,8 @@ public:
     static constexpr int OffsetTestoRegistrazioniPagamento = 33;
     static constexpr int OffsetRemoveGroupbyCustomer = 34;
     static constexpr int OffsetArrotondamentoFattura = 35;
+    static constexpr int OffsetSoloFattureScadute = 36;
+    static constexpr int OffsetStampaEstratto = 37;
 
     // Every field back to its default, journalParam included.
     void Inizializza() override;

@@ -327,21 +327,30 @@ bool Invoices::RefreshInvoiceRow(TipoRiga &riga, QString *motivo) const
     return modificata;
 }
 
-bool Invoices::ControllaModificaRiga(const PosizioneCella &posizione)
+bool Invoices::IsModificaFatturaConsentita(const PosizioneCella &posizione)
 {
     if (posizione.idTabella != ID_TAB_FATTURE || !IsDocumentInfo(posizione.campo))
-        return Flex::ControllaModificaRiga(posizione);
+        return true;
     KorCartella *cartella = GetCartella();
     KDTabDati *tabella = cartella ? cartella->GetDataUnit(ID_TAB_FATTURE) : nullptr;
     TipoRiga riga;
     if (!tabella || !tabella->GetRiga(posizione, riga))
-        return Flex::ControllaModificaRiga(posizione);
+        return true;
     const QString motivo = MotivoNonValida(riga.CampoDatiGetString(C::CD_INVOICE_JSON));
-    if (!motivo.isEmpty()) {
-        AvvisoNonValida(tabella, posizione.riga, motivo);
-        return false;
-    }
-    return Flex::ControllaModificaRiga(posizione);
+    if (motivo.isEmpty())
+        return true;
+    AvvisoNonValida(tabella, posizione.riga, motivo);
+    return false;
+}
+
+bool Invoices::ControllaModificaRiga(const PosizioneCella &posizione)
+{
+    return IsModificaFatturaConsentita(posizione) && Flex::ControllaModificaRiga(posizione);
+}
+
+bool Invoices::ConsentiRinominaCampo(const PosizioneCella &posizione, const QString &testo)
+{
+    return IsModificaFatturaConsentita(posizione) && Flex::ConsentiRinominaCampo(posizione, testo);
 }
 
 bool Invoices::RicalcolaRiga(const PosizioneCella &posizione)

@@ -39,6 +39,9 @@ public:
     // Refuses an edit of number, description or date of an invoice whose
     // stored text does not read, with the reason at the row.
     bool ControllaModificaRiga(const PosizioneCella &posizione) override;
+    // The same refusal for every stored value, also on the roads that skip
+    // the row hooks (a paste of many rows).
+    bool ConsentiRinominaCampo(const PosizioneCella &posizione, const QString &testo) override;
     // The rules of the contacts and products tables only.
     void AggiornaRegole() override;
 
@@ -75,6 +78,9 @@ private:
     // A number, description or date edit written into the row's JSON; a
     // text that does not read stays, its reason in motivo.
     bool ScriviDocumentInfo(TipoRiga &riga, int ncd, QString &motivo) const;
+    // False, with the reason at the row, for an edit of number, description
+    // or date of an invoice whose stored text does not read.
+    bool IsModificaFatturaConsentita(const PosizioneCella &posizione);
 
     KDTabDati *m_fatture = nullptr;
     KDTabDati *m_contatti = nullptr;

@@ -29,10 +29,11 @@ using namespace registriiva;
 
 namespace {
 
-void Avanza(const WaitToolGuard &attesa)
+// False once the user cancelled the build.
+bool Avanza(const WaitToolGuard &attesa)
 {
-    if (WaitTool *tool = attesa.GetWaitTool())
-        tool->Step();
+    WaitTool *tool = attesa.GetWaitTool();
+    return !tool || tool->Step();
 }
 
 // Month m (1 to 12 after adding) of year y, carried into the next years.
@@ -181,7 +182,12 @@ bool RegistriIvaItalia::Crea(Report::DocumentNode *documento,
                 ImpostaMesi(parametri->periodo, anno, primoMese + p * mesi, mesi);
                 if (StampaRegistri(documento))
                     documento->AddPageBreak();
-                Avanza(attesa);
+                // Cancelled: no further period and no annual settlement.
+                if (!Avanza(attesa)) {
+                    parametri->periodo = periodoOriginale;
+                    inizioContabile.clear();
+                    return false;
+                }
             }
         }
         WaitToolGuard attesa(

@@ -705,7 +705,8 @@ void ClientiFornitoriGiornale::ImpostaRichiami(const ClientiFornitori_Parametri 
         auto richiamo = richiami.find(chiave);
         if (richiamo == richiami.end())
             richiami.insert(chiave, qMakePair(livello, DataRiga(riga)));
-        else if (CStringNumero::ConvToi(livello) > CStringNumero::ConvToi(richiamo->first))
+        // On equal levels the later reminder counts: the next interval runs from it.
+        else if (CStringNumero::ConvToi(livello) >= CStringNumero::ConvToi(richiamo->first))
             richiamo.value() = qMakePair(livello, DataRiga(riga));
     }
     if (richiami.isEmpty())

@@ -24,6 +24,9 @@ namespace {
 
 using C = ContXbrlProsp;
 
+// Accounts one mapping row may list; a chart holds far fewer numbers in a range.
+constexpr qint64 kMassimoContiPerRiga = 100000;
+
 QString Line(int n, const QString &text)
 {
     return XbrlToJavascript::Indent(n) + text + QLatin1Char('\n');
@@ -157,6 +160,12 @@ QString XbrlToJavascript::LoadExternalFile(const QString &name)
     QString path = cartella->GetPercorsoAssoluto(name);
     if (path.isEmpty())
         path = TipoFile::AggiungiPath(name, cartella->GetCartellaFile());
+    // Read into the script only from the document's folder, as the form files are.
+    if (QFileInfo::exists(path) && !IsDentro(path, cartella->GetCartellaFile())) {
+        AddMessage(QStringLiteral("Error loading external file: ") + path
+                   + QStringLiteral(" is outside the folder of the document"));
+        return QString();
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         AddMessage(QStringLiteral("Error loading external file: ") + path
@@ -498,10 +507,24 @@ QString XbrlToJavascript::WriteAccounts()
         const QString &ultimoTesto = r.CampoDatiGetRef(C::CD_MAPPING_ACCOUNT_ID_LAST);
         const int ultimo =
             ultimoTesto.isEmpty() ? -1 : r.CampoDatiGetInt(C::CD_MAPPING_ACCOUNT_ID_LAST);
-        const int fine = std::max(primo, ultimo);
+        const qint64 fine = std::max(primo, ultimo);
         if (primo < 0)
             continue;
-        for (int k = primo; k <= fine; ++k) {
+        // A mistyped last number would write a line for every integer up to it.
+        if (fine - primo >= kMassimoContiPerRiga) {
+            messages.append(InfoMessaggio(
+                QStringLiteral("Account range too wide: %1 to %2 (%3 accounts, at most %4 in one row)")
+                    .arg(a, ultimoTesto)
+                    .arg(fine - primo + 1)
+                    .arg(kMassimoContiPerRiga),
+                QString(),
+                cartella,
+                mappa,
+                i,
+                C::CD_MAPPING_ACCOUNT_ID_LAST));
+            continue;
+        }
+        for (qint64 k = primo; k <= fine; ++k) {
             QString riga = Indent(2) + QStringLiteral("{accountid: ") + Quote(QString::number(k))
                            + QStringLiteral(", ") + Indent(2) + QStringLiteral("description: ")
                            + Quote(d) + QStringLiteral(", ") + Indent(2)

@@ -27,6 +27,8 @@
 namespace {
 
 constexpr int kTipoEditorDisabilitato = 100;
+// The editor's text as the cell filled it, before any key.
+constexpr const char *kTestoIniziale = "korTestoIniziale";
 constexpr int kLunghezzaMassima = 32767;
 
 bool IsEventoMouse(int tipo)
@@ -257,7 +259,10 @@ void KorDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
         campo->setProperty("DelegateToIme", true);
         ime = true;
     }
+    const bool svuotato = testo.isEmpty() && !index.data(Qt::EditRole).toString().isEmpty();
     campo->setTextKeepingStart(testo);
+    // A cell emptied by its first key is a change even when confirmed at once.
+    campo->setProperty(kTestoIniziale, svuotato ? QVariant() : QVariant(campo->text()));
     campo->emitEditDataSetted(testo, ime);
 }
 
@@ -272,6 +277,15 @@ void KorDelegate::setModelData(QWidget *editor,
     auto *campo = qobject_cast<KorLineEdit *>(editor);
     const int tipo = colonna.GetTipoCampo();
     if (campo && tipo >= TipoDefCampo::TESTO && tipo <= TipoDefCampo::VEROFALSO) {
+        // The cell's own text confirmed stores nothing: read back through the
+        // column it could round or reformat the value (the editor may show it
+        // in the system's number format).
+        const QVariant iniziale = campo->property(kTestoIniziale);
+        if ((iniziale.isValid() && campo->text() == iniziale.toString())
+            || campo->text() == model->data(index, Qt::EditRole).toString()) {
+            m_testoRifiutato = false;
+            return;
+        }
         // Refused is not stored: a value kept although its row's check failed
         // reads back as typed.
         m_testoRifiutato = !model->setData(index, campo->text(), Qt::EditRole)

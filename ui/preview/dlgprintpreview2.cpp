@@ -593,8 +593,21 @@ void DlgPrintPreview2::_q_editRefresh()
 
 void DlgPrintPreview2::_q_selezionaPreferito(QString, QString nome)
 {
-    if (compositions && creator)
-        applyParameters(nome, false);
+    if (!compositions || !creator)
+        return;
+    // The chosen composition is loaded and becomes the current one; it is
+    // never written over with the settings shown before: only Save stores.
+    const QString n = nome.isEmpty() ? QString(kDefault) : nome;
+    if (!creator->CaricaParametri(*compositions, n)) {
+        if (n != kDefault)
+            return;
+        creator->InizializzaParametri();
+        creator->SalvaParametri(*compositions, n);
+    }
+    compositions->SetUltimoSelezionato(n);
+    updateCompositionButton();
+    if (!layoutRunning)
+        newLayout(true);
 }
 
 void DlgPrintPreview2::_q_editChangesApplied()

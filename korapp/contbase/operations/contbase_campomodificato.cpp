@@ -273,6 +273,9 @@ bool ContBase::AggiornaRigaCodIva(bool dopo, const PosizioneCella &posizione)
     // The full recalculation visits every code; only an edit changes one.
     if (posizione.operazione == OP_RICALCOLO_COMPLETO)
         return true;
+    // The journal carries the codes' data: any edited code, its id included,
+    // makes the cached one stale.
+    SvuotaCacheRigaModificata();
     // Rows inserted or deleted arrive as the whole row (-1): they change the
     // codes as much as a replaced row does.
     if (posizione.campo == PosizioneCella::CAMPO_RIGA_SOSTITUITA

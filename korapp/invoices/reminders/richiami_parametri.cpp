@@ -17,11 +17,19 @@ const char kVerificate[] =
 const char kIncrociato[] =
     "Se il vostro versamento si è incrociato con questo scritto, vogliate considerarlo nullo.";
 
-void LeggiContCampo(const QDomNode &elemento, const QString &nome, ContCampo &campi)
+// A stored element replaces the fields when sostituisci: a text the user
+// emptied is stored as missing and must not come back from the defaults.
+void LeggiContCampo(const QDomNode &elemento,
+                    const QString &nome,
+                    ContCampo &campi,
+                    bool sostituisci = false)
 {
     const QDomElement figlio = elemento.firstChildElement(nome);
-    if (!figlio.isNull())
-        campi.FromXml(figlio);
+    if (figlio.isNull())
+        return;
+    if (sostituisci)
+        campi.Svuota();
+    campi.FromXml(figlio);
 }
 
 void ScriviContCampo(QDomDocument &doc,
@@ -79,8 +87,8 @@ void Richiami_Parametri::LeggiXml(const QDomNode &node)
     XmlSerialiser::XmlToBool(e, kIntestazione, stampaIntestazionePagina);
     XmlSerialiser::XmlToBool(e, kRiepilogo, stampaTabellaRiepilogo);
     LeggiContCampo(e, kMargini, ccMargini);
-    LeggiContCampo(e, kTesti, ccTesti);
-    LeggiContCampo(e, kTestiOri, ccTestiOri);
+    LeggiContCampo(e, kTesti, ccTesti, true);
+    LeggiContCampo(e, kTestiOri, ccTestiOri, true);
 }
 
 QDomElement Richiami_Parametri::ScriviXml() const

@@ -5,6 +5,7 @@
 #include "base/services/msgmgr.h"
 #include "base/file/tipofileparsec.h"
 #include "base/services/toolmgr.h"
+#include "platform/filelock.h"
 #include "tests/support/testenvironment.h"
 
 #include <QCoreApplication>
@@ -144,6 +145,33 @@ QString LeggiVersione(const QString &path, int righeAttese, QString *errore = nu
     return versione;
 }
 
+// Every message of the list, complete, one a line.
+QString TestiMessaggi(const MsgMgr &msg)
+{
+    QStringList testi;
+    for (const qulonglong id : msg.GetListaMessaggi())
+        testi << msg.GetMessaggio(id).GetTestoCompleto(false, false);
+    return testi.join(QLatin1Char('\n'));
+}
+
+// Runs the save under a file size limit of 64 KB, as a full disk stops a write.
+template <typename F>
+bool SottoLimiteDimensione(F salva)
+{
+    rlimit vecchio{};
+    if (::getrlimit(RLIMIT_FSIZE, &vecchio) != 0)
+        return false;
+    const auto segnale = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limite = vecchio;
+    limite.rlim_cur = 64 * 1024;
+    if (::setrlimit(RLIMIT_FSIZE, &limite) != 0)
+        return false;
+    const bool esito = salva();
+    ::setrlimit(RLIMIT_FSIZE, &vecchio);
+    std::signal(SIGXFSZ, segnale);
+    return esito;
+}
+
 class KorCartellaSalva : public ::testing::Test
 {
 protected:
@@ -261,6 +289,8 @@ TEST_F(KorCartellaSalva, FailedSaveInReadOnlyFolderKeepsPreviousFile)
     EXPECT_FALSE(c->Salva());
     EXPECT_EQ(Contenuto(a), prima);
     EXPECT_GT(m_msg.Count(), messaggi);
+    EXPECT_TRUE(TestiMessaggi(m_msg).contains(QLatin1String("Permission denied")))
+        << TestiMessaggi(m_msg).toStdString();
     EXPECT_TRUE(c->IsModificata());
     EXPECT_EQ(c->GetNomeFile(), a);
     EXPECT_TRUE(c->GetTipoFile().IsBloccato());
@@ -278,23 +308,56 @@ TEST_F(KorCartellaSalva, FailedWriteKeepsPreviousFileByteIdentical)
     ASSERT_GT(prima.size(), 100000);
 
     ImpostaVersione(*c, QStringLiteral("v2"));
-    rlimit vecchio{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &vecchio), 0);
-    const auto segnale = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limite = vecchio;
-    limite.rlim_cur = 64 * 1024;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limite), 0);
-    const bool salvato = c->SalvaFile(a, true, true);
-    ::setrlimit(RLIMIT_FSIZE, &vecchio);
-    std::signal(SIGXFSZ, segnale);
-
-    EXPECT_FALSE(salvato);
-    EXPECT_EQ(Contenuto(a), prima);
-    EXPECT_GT(m_msg.Count(), 0);
-    EXPECT_TRUE(c->IsModificata());
-    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("a.ac2")});
+    // Without messages asked for too: the reason is all a caller can report.
+    for (const bool mostraMessaggi : {true, false}) {
+        m_msg.ClearList(true);
+        EXPECT_FALSE(SottoLimiteDimensione([&] { return c->SalvaFile(a, mostraMessaggi, true); }));
+        EXPECT_EQ(Contenuto(a), prima);
+        EXPECT_TRUE(TestiMessaggi(m_msg).contains(QLatin1String("File too large")))
+            << mostraMessaggi << ": " << TestiMessaggi(m_msg).toStdString();
+        EXPECT_TRUE(c->IsModificata());
+        EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("a.ac2")});
+    }
     ASSERT_TRUE(c->Salva());
     EXPECT_EQ(LeggiVersione(a, 10000), QStringLiteral("v2"));
+}
+
+// Save files a killed save left beside the document go on its next save,
+// whichever way the file system lets the writer go; the files of another
+// document, other names and a save file another writer holds stay.
+TEST_F(KorCartellaSalva, the_next_save_removes_what_a_killed_save_left)
+{
+    const auto ripristina = qScopeGuard([] { TipoFile::SetSoloFileConNome(false); });
+    for (const bool soloConNome : {false, true}) {
+        TipoFile::SetSoloFileConNome(soloConNome);
+        QTemporaryDir cartella(m_dir.filePath(QStringLiteral("avanzi-XXXXXX")));
+        const QString a = cartella.filePath(QStringLiteral("a.ac2"));
+        auto c = CreaDocumento(20, QStringLiteral("v1"));
+        ASSERT_TRUE(c->SalvaFile(a, false, false));
+        const QStringList avanzi = {QStringLiteral("a.ac2.Ab12Cd"), QStringLiteral("a.ac2.x9Y8z7")};
+        const QStringList restano = {QStringLiteral("a.ac2"),
+                                     QStringLiteral("a.ac2.Held01"),
+                                     QStringLiteral("a.ac2.Ab12C"),
+                                     QStringLiteral("a.ac2.Ab12Cd7"),
+                                     QStringLiteral("a.ac2.ab-12c"),
+                                     QStringLiteral("b.ac2.Ab12Cd"),
+                                     QStringLiteral("xa.ac2.Ab12Cd")};
+        for (const QString &nome : avanzi + restano.mid(1)) {
+            QFile file(cartella.filePath(nome));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("partial");
+        }
+        FileLock tenuto;
+        ASSERT_TRUE(tenuto.Acquire(cartella.filePath(QStringLiteral("a.ac2.Held01"))));
+
+        ImpostaVersione(*c, QStringLiteral("v2"));
+        ASSERT_TRUE(c->SalvaFile(a, false, false)) << TestiMessaggi(m_msg).toStdString();
+        QStringList attesi = restano;
+        attesi.sort();
+        EXPECT_EQ(QDir(cartella.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), attesi)
+            << soloConNome;
+        EXPECT_EQ(LeggiVersione(a, 20), QStringLiteral("v2"));
+    }
 }
 
 TEST_F(KorCartellaSalva, AutosaveWritesACopyAndLeavesTheDocumentModified)
@@ -500,13 +563,17 @@ TEST(KorCartellaSalvaCrash, KillDuringSaveLeavesOldOrNewVersion)
         else
             ++vecchie;
         ultima = v;
-        // Save files and backup copies cut short by the kill.
+        // Files cut short by the kill (a backup copy, a save file named just
+        // before its rename): the next save removes those an earlier kill
+        // left, so at most the two of one kill can be there.
+        int qui = 0;
         for (const QString &nome : QDir(dir.path()).entryList(QDir::Files)) {
-            if (nome != QStringLiteral("doc.ac2") && nome != QStringLiteral("doc.ac2.bak")) {
-                ++avanzi;
-                QFile::remove(dir.filePath(nome));
-            }
+            if (nome != QStringLiteral("doc.ac2") && nome != QStringLiteral("doc.ac2.bak"))
+                ++qui;
         }
+        avanzi += qui;
+        ASSERT_LE(qui, 2) << "kill " << k << ": "
+                          << QDir(dir.path()).entryList(QDir::Files).join(' ').toStdString();
     }
     std::printf(
         "[ figures ] %d kills (seed %d), %d rows, one save %lld us of CPU, last version %d, "

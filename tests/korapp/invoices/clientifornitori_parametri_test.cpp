@@ -213,6 +213,9 @@ const CasoCampo kCasiCampo[] = {
     {33, "Payment"},
     {34, "1"},
     {35, "0.05"},
+    // The letters' invoices choice, kept with the file's settings.
+    {36, "1"},
+    {37, "1"},
 };
 
 class ClientiFornitoriCampo : public ::testing::TestWithParam<CasoCampo>
@@ -242,12 +245,10 @@ TEST(ClientiFornitori_Parametri, numbered_store_round_trip)
     Modifica(p);
     ContCampo campi;
     p.ScriviInContCampo(campi, kBase);
-    EXPECT_EQ(campi.Count(), 15);
+    EXPECT_EQ(campi.Count(), 17);
 
     // Fields without a number keep their values.
     ClientiFornitori_Parametri letto;
-    letto.soloFattureScadute = true;
-    letto.stampaEstratto = true;
     letto.journalParam.addTransactions = true;
     letto.csDescrizioneParametri = p.csDescrizioneParametri;
     letto.aggiungiAiPreferiti = p.aggiungiAiPreferiti;
@@ -266,8 +267,8 @@ TEST(ClientiFornitori_Parametri, empty_store_reads_zero_not_the_defaults)
     EXPECT_TRUE(p.csCommandLineOpenDocInvoice.isEmpty());
     EXPECT_FALSE(p.journalParam.includiAnnoPrecedente);
     EXPECT_EQ(p.journalParam.maxNrAnniPrecedenti, 0);
-    EXPECT_TRUE(p.soloFattureScadute);
-    EXPECT_TRUE(p.stampaEstratto);
+    EXPECT_FALSE(p.soloFattureScadute);
+    EXPECT_FALSE(p.stampaEstratto);
 }
 
 TEST(ClientiFornitori_Parametri, copy_and_assignment_take_every_field)

@@ -4,6 +4,8 @@
 #include "base/document/parametrinuovacartella.h"
 #include "base/document/storiaundo.h"
 #include "base/document/tipofileapp.h"
+#include "base/model/kortablemodel.h"
+#include "base/table/selezionetabella.h"
 #include "base/services/msgmgr.h"
 #include "base/table/basecolumns.h"
 #include "base/table/kdtabdati.h"
@@ -17,6 +19,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMimeData>
 
 #include <gtest/gtest.h>
 
@@ -240,6 +243,40 @@ TEST_F(InvoicesTest, a_broken_stored_invoice_keeps_its_bytes_and_refuses_info_ed
     EXPECT_TRUE(fatture->CampoDatiSet(n, B::CD_BASE_NOTES, QStringLiteral("check")));
     EXPECT_EQ(Oggetto(app->CalculateInvoiceJson(rotta)).value(QStringLiteral("error")),
               QStringLiteral("json_parse_error"));
+}
+
+// A paste keeps the refusal whatever its size: from 5,000 rows a paste
+// stores its cells without the row hooks and recalculates once.
+TEST_F(InvoicesTest, a_paste_of_any_size_keeps_a_broken_invoice_as_it_was)
+{
+    const QString rotta = QStringLiteral("{\"document_info\":{\"number\":\"6\"},");
+    TipoRiga riga;
+    riga.CampoDatiSetString(B::CD_BASE_ROW_ID, QStringLiteral("6"));
+    riga.CampoDatiSetString(B::CD_BASE_DESCRIPTION, QStringLiteral("Old"));
+    riga.CampoDatiSetString(C::CD_INVOICE_JSON, rotta);
+    fatture->GetRigaList(RigaList::IdListaBase).AppendRiga(riga, true);
+    const int n = fatture->GetNumeroRighe() - 1;
+    KorTableModel modello(fatture);
+    int colonna = -1;
+    for (int c = 0; c < modello.columnCount(); ++c) {
+        if (modello.GetColonna(c).GetNrCampoDati() == B::CD_BASE_DESCRIPTION)
+            colonna = c;
+    }
+    ASSERT_GE(colonna, 0);
+    for (const int righe : {1, 5000}) {
+        SCOPED_TRACE(righe);
+        QStringList testo;
+        for (int i = 0; i < righe; ++i)
+            testo << QStringLiteral("Pasted %1").arg(i);
+        QMimeData dati;
+        dati.setText(testo.join(QLatin1Char('\n')));
+        QModelIndex fine;
+        modello.IncollaMimeData(&dati, modello.index(n, colonna), SelezioneTabella(), false, fine);
+        EXPECT_EQ(Campo(n, B::CD_BASE_DESCRIPTION), QStringLiteral("Old"));
+        EXPECT_EQ(app->GetInvoiceJson(n), rotta);
+    }
+    // The rows after it took the pasted texts.
+    EXPECT_EQ(Campo(n + 1, B::CD_BASE_DESCRIPTION), QStringLiteral("Pasted 1"));
 }
 
 // Writing a text that does not read, or editing another column of such a

@@ -36,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -931,16 +932,32 @@ TEST_F(RegistriIvaItaliaTest, YearFromJulyWalksItsOwnMonths)
               (QStringList{"05/07/2016", "10/01/2017", "20/06/2017"}));
 }
 
+// The program's progress tool while it lives, on a clock that runs a second
+// a reading, so that every step refreshes the state.
+struct AttesaOgniPasso
+{
+    AttesaOgniPasso()
+    {
+        attesa.SetOrologio([this] { return ora += 1000; });
+        WaitTool::SetInstance(&attesa);
+        ToolMgr::SetWaitTool(&attesa);
+    }
+    ~AttesaOgniPasso()
+    {
+        ToolMgr::SetWaitTool(nullptr);
+        WaitTool::SetInstance(nullptr);
+    }
+    WaitTool attesa;
+    qint64 ora = 0;
+};
+
 TEST_F(RegistriIvaItaliaTest, ProgressOfAMonthlyYear)
 {
     ContDoppia *conta = Apri(kAnno);
     ASSERT_NE(conta, nullptr);
     Periodo("20240101", "20241231");
-    WaitTool attesa;
-    qint64 ora = 0;
-    attesa.SetOrologio([&ora] { return ora += 1000; });
-    WaitTool::SetInstance(&attesa);
-    ToolMgr::SetWaitTool(&attesa);
+    std::optional<AttesaOgniPasso> strumento(std::in_place);
+    WaitTool &attesa = strumento->attesa;
     QStringList stati;
     QObject::connect(&attesa, &WaitTool::stateChanged, [&](const QString &stato, int) {
         if (stati.isEmpty() || stati.last() != stato)
@@ -954,13 +971,36 @@ TEST_F(RegistriIvaItaliaTest, ProgressOfAMonthlyYear)
             mesi.insert((progresso + 1) * 12 / 1000);
     });
     const bool creato = Crea(conta);
-    ToolMgr::SetWaitTool(nullptr);
-    WaitTool::SetInstance(nullptr);
+    strumento.reset();
     ASSERT_TRUE(creato);
     for (int mese = 1; mese <= 12; ++mese)
         EXPECT_TRUE(mesi.contains(mese)) << mese << "\n" << stati.join('\n').toStdString();
     EXPECT_FALSE(stati.filter(QStringLiteral("Stampa registro liquidazione")).isEmpty())
         << stati.join('\n').toStdString();
+}
+
+// Cancelled early in a monthly year: no further month, no annual
+// settlement, and the build answers false.
+TEST_F(RegistriIvaItaliaTest, CancellingTheAnnualBuildStopsIt)
+{
+    ContDoppia *conta = Apri(kAnno);
+    ASSERT_NE(conta, nullptr);
+    parametri.registroRichiesto = QStringLiteral("Registro IVA unico");
+    Periodo("20240101", "20241231");
+    std::optional<AttesaOgniPasso> strumento(std::in_place);
+    WaitTool &attesa = strumento->attesa;
+    int passi = 0;
+    QObject::connect(&attesa, &WaitTool::stateChanged, [&](const QString &stato, int) {
+        if (stato.contains(QStringLiteral("Stampa registro annuale")) && ++passi == 3)
+            attesa.Cancel();
+    });
+    const bool creato = Crea(conta);
+    strumento.reset();
+    EXPECT_FALSE(creato);
+    const QStringList blocchi = Blocchi(*documento);
+    EXPECT_TRUE(blocchi.filter(QLatin1String(LA)).isEmpty()) << blocchi.join('\n').toStdString();
+    EXPECT_LT(blocchi.filter(QLatin1String(LP)).size(), 12) << blocchi.join('\n').toStdString();
+    EXPECT_EQ(parametri.periodo.csPeriodo_DataFine, QStringLiteral("20241231"));
 }
 
 TEST_F(RegistriIvaItaliaTest, PrinterMarginsRaiseTheMarginsWhenAsked)

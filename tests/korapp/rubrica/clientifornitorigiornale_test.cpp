@@ -451,7 +451,13 @@ const CasoRichiamo kRichiami[] = {
      {{"20240305", "16:1"}, {"20240320", "16:2"}, {"20240401", "16:1"}},
      "2",
      "20240320"},
-    {"equal_levels_keep_the_first", {{"20240305", "16:1"}, {"20240310", "16:1"}}, "1", "20240305"},
+    // The next interval runs from the latest reminder of the level: an
+    // invoice at the last level is not reminded again on every run.
+    {"equal_levels_keep_the_latest", {{"20240305", "16:1"}, {"20240310", "16:1"}}, "1", "20240310"},
+    {"the_last_level_again_keeps_its_latest_date",
+     {{"20240105", "16:3"}, {"20240305", "16:3"}, {"20240320", "16:3"}},
+     "3",
+     "20240320"},
     {"two_digits_give_their_first", {{"20240305", "16:12"}}, "1", "20240305"},
     {"code_alone_gives_none", {{"20240305", "16"}}, "", ""},
     {"code_and_colon_give_none", {{"20240305", "16:"}}, "", ""},

@@ -13,13 +13,16 @@
 #include "tests/korapp/xbrl/xbrlfixture.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/support/strumentiprogramma.h"
+#include "tests/support/testenvironment.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLocale>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -350,6 +353,77 @@ TEST_F(XbrlConvertitori, ThePackageQuotesItsPathsAndCopiesFormsOnlyFromTheDocume
     elenco.sort();
     EXPECT_EQ(elenco, (QStringList{script, destinazione + QStringLiteral("form.ui")}));
     EXPECT_TRUE(QFile::exists(destinazione + QStringLiteral("exp.rcc")));
+}
+
+// A mistyped last account number gives no line per integer up to it: a range
+// wider than a chart can hold is refused with a message on its row, and the
+// other rows are written.
+TEST_F(XbrlConvertitori, an_account_range_wider_than_a_chart_is_refused_on_its_row)
+{
+    xbrltest::AggiungiPassivi(app);
+    KDTabDati *mappa = app->GetMappingTable();
+    mappa->SetRighe(RigaList());
+    struct Caso
+    {
+        const char *primo;
+        const char *ultimo;
+        int righe; // account lines written; -1 refused
+    };
+    const Caso casi[] = {{"1000", "1003", 4},
+                         {"1000", "100000000", -1},
+                         {"1000", "99999999999", -1},
+                         {"2000", "101999", 100000},
+                         {"2000", "102000", -1}};
+    for (const Caso &c : casi)
+        Aggiungi(mappa,
+                 {{C::CD_MAPPING_ACCOUNT_ID, c.primo},
+                  {C::CD_MAPPING_ACCOUNT_ID_LAST, c.ultimo},
+                  {C::CD_MAPPING_ELEMENT_ID, "t_Cash"}});
+    XbrlToJavascript generatore(app);
+    QString script;
+    ASSERT_TRUE(generatore.GenerateScript(script));
+    EXPECT_EQ(script.count(QStringLiteral("{accountid: ")), 100004);
+    QList<int> rifiutate;
+    for (const InfoMessaggio &m : generatore.GetMessages()) {
+        if (!m.messaggio.startsWith(QStringLiteral("Account range too wide")))
+            continue;
+        rifiutate << m.riga;
+        EXPECT_EQ(m.tabella, mappa);
+        EXPECT_EQ(m.colonna, int(C::CD_MAPPING_ACCOUNT_ID_LAST));
+        EXPECT_TRUE(m.messaggio.contains(QLatin1String(casi[m.riga].ultimo)))
+            << m.messaggio.toStdString();
+    }
+    EXPECT_EQ(rifiutate, (QList<int>{1, 2, 4}));
+}
+
+// The script and license files are read only from the document's folder,
+// as the form files are: a path outside, absolute or relative, is refused.
+TEST_F(XbrlConvertitori, script_and_license_files_outside_the_document_folder_are_refused)
+{
+    QTemporaryDir fuori(QDir(TestEnvironment::TempFolder()).filePath(QStringLiteral("fuori-XXXXXX")));
+    ASSERT_TRUE(fuori.isValid());
+    const QString segreto = fuori.filePath(QStringLiteral("secret.js"));
+    korvel::ScriviFile(segreto, "var secret = 'outside';\n");
+    cartella.Scrivi(QStringLiteral("exec.js"), "function exec() { return 1; }\n");
+    cartella.Scrivi(QStringLiteral("license.txt"), "// inside license\n");
+    const QString relativo = QDir(cartella.percorso).relativeFilePath(segreto);
+    ASSERT_TRUE(relativo.startsWith(QLatin1String("../"))) << relativo.toStdString();
+    ImpostaParametri(app,
+                     {{"SCRIPT_LICENSE", "", "license.txt"},
+                      {"SCRIPT_LICENSE", "", qPrintable(segreto)},
+                      {"SCRIPT_FILE", "", "exec.js"},
+                      {"SCRIPT_FILE", "", qPrintable(relativo)}});
+    XbrlToJavascript generatore(app);
+    QString script;
+    ASSERT_TRUE(generatore.GenerateScript(script));
+    EXPECT_TRUE(script.contains(QStringLiteral("// inside license")));
+    EXPECT_TRUE(script.contains(QStringLiteral("function exec()")));
+    EXPECT_FALSE(script.contains(QStringLiteral("outside"))) << script.left(400).toStdString();
+    EXPECT_EQ(Testi(generatore.GetMessages())
+                  .filter(QStringLiteral("is outside the folder of the document"))
+                  .size(),
+              2)
+        << Testi(generatore.GetMessages()).join('\n').toStdString();
 }
 
 } // namespace

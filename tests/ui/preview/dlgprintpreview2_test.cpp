@@ -33,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
 #include <QPrintPreviewWidget>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -471,6 +472,74 @@ TEST_F(Anteprima, the_compositions_button_shows_only_with_a_choice)
     EXPECT_EQ(w->compositionButton()->text(), QStringLiteral("Quarter"));
     // The title: the report's name, then the last composition.
     QTRY_VERIFY_WITH_TIMEOUT(w->windowTitle().endsWith(QStringLiteral("Quarter")), 5000);
+}
+
+// A report whose one paragraph and title are its composition's description.
+class CreatoreDescrizione : public IReportCreator
+{
+public:
+    ParametriDlgXML *GetParametri() override { return &parametri; }
+    bool CreaReport(Report::DocumentNode *documento,
+                    Report::CssStyleSheet *,
+                    const QSizeF &,
+                    const QMarginsF &) override
+    {
+        documento->SetTitle(parametri.csDescrizioneParametri);
+        documento->AddParagraph(parametri.csDescrizioneParametri, QString());
+        return true;
+    }
+    ParametriDlgXML parametri;
+};
+
+// Choosing a composition in the compositions menu shows its report and leaves
+// every stored composition as it was, the one shown before included.
+TEST_F(Anteprima, choosing_a_composition_loads_it_and_stores_nothing)
+{
+    auto store = QSharedPointer<IPreferiti>::create(doc.cartella, QStringLiteral("PreviewChoice"),
+                                                    QStringLiteral("Choice report"));
+    const auto registra = [&store](const char *nome, const char *descrizione) {
+        ParametriDlgXML p;
+        p.csDescrizioneParametri = QLatin1String(descrizione);
+        return store->SalvaPreferito(QLatin1String(nome), p);
+    };
+    ASSERT_TRUE(registra("Year", "Whole year"));
+    ASSERT_TRUE(registra("Quarter", "First quarter"));
+    ASSERT_TRUE(store->SetUltimoSelezionato(QStringLiteral("Year")));
+    auto *creatore = new CreatoreDescrizione;
+    ASSERT_TRUE(store->LeggiPreferito(QStringLiteral("Year"), creatore->parametri));
+    DlgPrintPreview2 *w = DlgPrintPreview2::showPreview(
+        QSharedPointer<IReportCreator>(creatore), store, QString());
+    ASSERT_NE(w, nullptr);
+    const auto mostrato = [w] {
+        return w->IsLayoutComplete() && w->GetShownDocument() ? w->GetShownDocument()->GetTitle()
+                                                              : QString();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(mostrato(), QStringLiteral("Whole year"), 10000);
+
+    QMenu *menu = w->compositionButton()->menu();
+    ASSERT_NE(menu, nullptr);
+    const auto scegli = [menu](const QString &testo) {
+        emit menu->aboutToShow();
+        for (QAction *voce : menu->actions()) {
+            if (voce->text() == testo) {
+                voce->trigger();
+                return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(scegli(QStringLiteral("Quarter")));
+    QTRY_COMPARE_WITH_TIMEOUT(mostrato(), QStringLiteral("First quarter"), 10000);
+    EXPECT_EQ(w->compositionButton()->text(), QStringLiteral("Quarter"));
+    ASSERT_TRUE(scegli(QStringLiteral("Year")));
+    QTRY_COMPARE_WITH_TIMEOUT(mostrato(), QStringLiteral("Whole year"), 10000);
+
+    for (const auto &atteso : {std::make_pair("Year", "Whole year"),
+                               std::make_pair("Quarter", "First quarter")}) {
+        ParametriDlgXML letto;
+        ASSERT_TRUE(store->LeggiPreferito(QLatin1String(atteso.first), letto));
+        EXPECT_EQ(letto.csDescrizioneParametri, QLatin1String(atteso.second)) << atteso.first;
+    }
 }
 
 class AnteprimaLunga : public Anteprima

@@ -1489,6 +1489,9 @@ TEST_F(TabDatiViewProva, every_change_undone_and_redone_saves_as_before_and_afte
     };
     const int descrizione = Indice(0, kDescrizione).column();
     const int dare = Indice(0, kDare).column();
+    // The recalculation the row deleted in SetUp left pending is done first:
+    // an undo runs it, and the saves compare only what the commands change.
+    doc.app->Ricalcola();
     const std::vector<Comando> comandi = {
         {"add row",
          [&] {

@@ -3,6 +3,7 @@
 #include "korapp/filtri/addonslibrary.h"
 #include "korapp/filtri/ifilter.h"
 #include "korapp/filtri/scriptfilter.h"
+#include "ui/korapp/apps/filtertools.h"
 
 DlgDetailsAddon::DlgDetailsAddon(AddonsLibrary *catalogo, IFilter *app, QWidget *parent)
     : DlgBase(parent)
@@ -10,8 +11,11 @@ DlgDetailsAddon::DlgDetailsAddon(AddonsLibrary *catalogo, IFilter *app, QWidget 
     , m_catalogo(catalogo)
 {
     setupUi(this);
-    connect(buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttonBox, &QDialogButtonBox::accepted, this, &DlgDetailsAddon::LeggiDatiDialog);
+    // A catalogue that cannot be saved keeps the dialog open.
+    connect(buttonBox, &QDialogButtonBox::accepted, this, [this] {
+        if (LeggiDatiDialog())
+            accept();
+    });
     connect(buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(buttonBox, &QDialogButtonBox::helpRequested, this, &DlgBase::helpRequested);
     AggiornaDatiDialog();
@@ -77,6 +81,5 @@ bool DlgDetailsAddon::LeggiDatiDialog()
     if (!m_catalogo || !m_app || !disableCheckBox->isEnabled())
         return true;
     m_catalogo->SetEnabled(m_app->GetFileName(), !disableCheckBox->isChecked());
-    m_catalogo->Save();
-    return true;
+    return FilterTools::SalvaCatalogo(*m_catalogo);
 }

@@ -87,8 +87,11 @@ DlgGestisciAddons::DlgGestisciAddons(KorDataWindow *finestra, QWidget *parent)
     ListaFiltriRiempi();
     AggiornaControls();
 
-    connect(buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttonBox, &QDialogButtonBox::accepted, this, &DlgGestisciAddons::LeggiDatiDialog);
+    // A catalogue that cannot be saved keeps the dialog open.
+    connect(buttonBox, &QDialogButtonBox::accepted, this, [this] {
+        if (LeggiDatiDialog())
+            accept();
+    });
     connect(buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(buttonBox, &QDialogButtonBox::helpRequested, this, &DlgBase::helpRequested);
     connect(appTypeComboBox,
@@ -465,9 +468,7 @@ void DlgGestisciAddons::GestisciFiltri()
 
 bool DlgGestisciAddons::LeggiDatiDialog()
 {
-    if (m_catalogo)
-        m_catalogo->Save();
-    return true;
+    return !m_catalogo || FilterTools::SalvaCatalogo(*m_catalogo);
 }
 
 void DlgGestisciAddons::VisualizzaHelp(const QString &msgId)

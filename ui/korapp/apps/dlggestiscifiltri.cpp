@@ -19,6 +19,7 @@
 #include "ui/boxes/kormessagebox.h"
 #include "ui/boxes/korshell.h"
 #include "ui/docwindow/kdwindowmangager.h"
+#include "ui/korapp/apps/filtertools.h"
 #include "ui/korapp/apps/idialoghiaddons.h"
 #include "ui/mainwindow/kor80.h"
 #include "ui_dlggestiscifiltri.h"
@@ -93,8 +94,11 @@ DlgGestisciFiltri::DlgGestisciFiltri(int maskTask, KorCartella *cartella, QWidge
     ui->filtersListWidget->setSortingEnabled(true);
     AggiornaDatiDialog();
 
-    connect(ui->buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(ui->buttonBox, &QDialogButtonBox::accepted, this, &DlgGestisciFiltri::LeggiDatiDialog);
+    // A catalogue that cannot be saved keeps the dialog open.
+    connect(ui->buttonBox, &QDialogButtonBox::accepted, this, [this] {
+        if (LeggiDatiDialog())
+            accept();
+    });
     connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(ui->buttonBox, &QDialogButtonBox::helpRequested, this, &DlgBase::helpRequested);
     connect(ui->deleteFilterButton, &QPushButton::clicked, this, &DlgGestisciFiltri::RimuoviFiltro);
@@ -540,9 +544,7 @@ void DlgGestisciFiltri::HelpFiltro()
 
 bool DlgGestisciFiltri::LeggiDatiDialog()
 {
-    if (m_catalogo)
-        m_catalogo->Save();
-    return true;
+    return !m_catalogo || FilterTools::SalvaCatalogo(*m_catalogo);
 }
 
 void DlgGestisciFiltri::ModificaFiltro()
@@ -586,8 +588,8 @@ void DlgGestisciFiltri::ModificaParametriFiltro()
 
 void DlgGestisciFiltri::AggiornaFiltri()
 {
-    if (m_catalogo)
-        m_catalogo->Save();
+    if (m_catalogo && !m_updater && !FilterTools::SalvaCatalogo(*m_catalogo))
+        return;
     if (m_updater) {
         m_updater->Stop();
         delete m_updater;

@@ -15,6 +15,7 @@
 #include "korapp/contbase/import/cd_importamovimenti.h"
 #include "korapp/contbase/import/importacambicodiva.h"
 #include "korapp/contbase/import/importaconti.h"
+#include "korapp/filtri/addonslibrary.h"
 #include "korapp/filtri/filtercontext.h"
 #include "korapp/filtri/scriptfilter.h"
 #include "system/appmsg.h"
@@ -370,4 +371,15 @@ bool FilterTools::ImportaRisultato(ScriptFilter *filtro, const FilterContext &co
     }
     cartella->AggiornaApplicazione();
     return true;
+}
+
+bool FilterTools::SalvaCatalogo(AddonsLibrary &catalogo)
+{
+    if (catalogo.Save())
+        return true;
+    if (IDialoghi *dialoghi = ToolMgr::GetDialoghi())
+        dialoghi->critical(QCoreApplication::translate("FilterTools",
+                                                       "The list of apps could not be saved: %1")
+                               .arg(catalogo.GetErroreSalvataggio()));
+    return false;
 }

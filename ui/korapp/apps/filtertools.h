@@ -1,5 +1,6 @@
 #pragma once
 
+class AddonsLibrary;
 class FilterContext;
 class IFilter;
 class KorDataWindow;
@@ -22,5 +23,8 @@ bool EseguiImportazione(ScriptFilter *filtro, KorDataWindow *finestra);
 // task, through a temporary file removed on every way out; false for an
 // empty result or a temporary file that cannot be made.
 bool ImportaRisultato(ScriptFilter *filtro, const FilterContext &contesto);
+// Saves the catalogue; when it cannot, says why in a box and answers false,
+// so that the dialog that changed it stays open.
+bool SalvaCatalogo(AddonsLibrary &catalogo);
 
 } // namespace FilterTools

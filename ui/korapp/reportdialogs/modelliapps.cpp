@@ -8,6 +8,7 @@
 #include "korapp/filtri/ifilter.h"
 #include "korapp/invoices/printing/stampeclienti_parametri.h"
 #include "system/contcampo.h"
+#include "ui/korapp/apps/filtertools.h"
 #include "ui/korapp/apps/idialoghiaddons.h"
 
 #include <QComboBox>
@@ -114,7 +115,8 @@ void ModelliApps::InizializzaFiltri()
         if (m_catalogo.IsEnabled(nome))
             break;
         m_catalogo.SetEnabled(nome, true);
-        m_catalogo.Save();
+        if (!FilterTools::SalvaCatalogo(m_catalogo))
+            break;
     }
     Riempi();
 }
@@ -158,7 +160,7 @@ void ModelliApps::DownloadFiltriCompletato()
         }
     }
     if (cambiato)
-        m_catalogo.Save();
+        FilterTools::SalvaCatalogo(m_catalogo);
     Ricarica();
     if (m_updater) {
         const int errore = m_updater->GetError();

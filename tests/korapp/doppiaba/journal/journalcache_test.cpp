@@ -1,4 +1,6 @@
 #include "base/services/waittool.h"
+#include "base/services/posizionecella.h"
+#include "base/table/kdtabdati.h"
 #include "korapp/doppiaba/journal/journaltransactions.h"
 #include "tests/korapp/doppiaba/journal/journaltestsupport.h"
 
@@ -142,6 +144,36 @@ TEST_F(JournalCache, thread_without_a_cached_journal_has_it_built_in_the_documen
     EXPECT_EQ(delThread->GetRighe().Count(), 2);
     EXPECT_EQ(costruttore, doc.app->thread());
     EXPECT_EQ(doc.app->GetJournal(Aperture()), delThread);
+}
+
+} // namespace
+
+namespace {
+
+// A VAT code typed anew in its table (a rename by hand) leaves no cached
+// journal that still carries the old code's rows.
+TEST(JournalCacheIva, an_edited_vat_code_drops_the_cached_journal)
+{
+    DocDoppia doc(contbasetest::T(100, 110));
+    doc.Aggiungi(ContBase::ID_TAB_CODICIIVA, {{1011, "V80"}, {1016, "8"}, {1017, "2200"}});
+    for (const char *conto : {"1000", "2200", "3000"})
+        doc.Aggiungi(ContBase::ID_TAB_CONTI, {{1011, conto}});
+    doc.Aggiungi(ContBase::ID_TAB_MOVIMENTI,
+                 {{1010, "20240110"}, {1350, "1000"}, {1351, "3000"}, {1352, "108.00"}, {1111, "V80"}});
+    doc.app->Ricalcola();
+    JournalTransactionsParam param = Aperture();
+    param.addTransactions = true;
+    const Journal prima = doc.app->GetJournal(param);
+    ASSERT_NE(prima, nullptr);
+    ASSERT_EQ(doc.app->GetJournal(param), prima);
+    KDTabDati *codici = doc.Tabella(ContBase::ID_TAB_CODICIIVA);
+    ASSERT_TRUE(codici->CampoDatiSet(PosizioneCella(ContBase::ID_TAB_CODICIIVA,
+                                                    RigaList::IdListaBase,
+                                                    0,
+                                                    1011,
+                                                    PosizioneCella::OP_MODIFICA_CELLA),
+                                     QStringLiteral("V81")));
+    EXPECT_NE(doc.app->GetJournal(param), prima);
 }
 
 } // namespace

@@ -92,6 +92,23 @@ TEST(Richiami_Parametri, a_missing_flag_keeps_its_value_and_an_empty_one_clears_
     }
 }
 
+// A text the user emptied stays empty when the record is read back: the
+// stored texts replace the defaults, they are not added to them.
+TEST(Richiami_Parametri, an_emptied_text_stays_empty_after_reading)
+{
+    Richiami_Parametri record;
+    record.ccTesti.SetValore(Richiami_Parametri::TestoSaluti, QString());
+    record.ccTesti.SetValore(Richiami_Parametri::TestoTitolo2, QStringLiteral("Secondo"));
+    QDomDocument doc;
+    doc.appendChild(doc.importNode(record.ScriviXml(), true));
+    Richiami_Parametri letto;
+    letto.LeggiXml(doc);
+    EXPECT_TRUE(letto.ccTesti.GetValore(Richiami_Parametri::TestoSaluti).isEmpty());
+    EXPECT_EQ(letto.ccTesti.GetValore(Richiami_Parametri::TestoTitolo2), QStringLiteral("Secondo"));
+    EXPECT_EQ(letto.ccTesti, record.ccTesti);
+    EXPECT_EQ(letto.ccTestiOri, Richiami_Parametri().ccTestiOri);
+}
+
 TEST(StampaRichiami_Parametri, xml_puts_the_base_record_first_and_leaves_the_rows_out)
 {
     StampaRichiami_Parametri record;

@@ -37,6 +37,7 @@
 #include "tests/support/testenvironment.h"
 #include "tests/ui/dialoghitestsupport.h"
 #include "tests/ui/korapp/accounting/finestrecontaprova.h"
+#include "tests/ui/korvelplugins/widgettestsupport.h"
 #include "ui/dialog/actionpreferiti.h"
 #include "ui/dialog/iparametrieditor.h"
 #include "ui/docwindow/kdwindowmangager.h"
@@ -69,6 +70,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -1217,6 +1219,163 @@ TEST_F(ContaDigita, ctrl_z_undoes_a_typed_cell)
               QStringLiteral("Sale A"));
     EXPECT_EQ(pagina->GetModello()->index(0, Colonna(pagina, kDescrizione)).data().toString(),
               QStringLiteral("Sale A"));
+}
+
+// F2 and Return on a cell confirm its own text: every numeric cell a user can
+// edit, in every table of a double-entry file with currencies and VAT, keeps
+// its value, and the file saved afterwards is the file saved before. Runs
+// itself again under de_DE.UTF-8, whose editor shows "1,23456".
+TEST_F(ContaDigita, f2_and_return_on_every_numeric_cell_save_the_file_unchanged)
+{
+    using journaltest::AmbienteFile;
+    ParametriNuovaCartella parametri(contbasetest::T(100, 130));
+    parametri.lingua = QLocale(QLocale::English, QLocale::UnitedStates);
+    parametri.tabBudget = true;
+    KorCartella *doc = amb.mgr.CreaNuovaCartellaDialogo(parametri, false);
+    ASSERT_NE(doc, nullptr);
+    contdoppiatest::FixtureIva(doc);
+    ContBase *conta = qobject_cast<ContBase *>(doc->GetApplicazione());
+    for (int id : {ContBase::ID_TAB_CAMBI, ContBase::ID_TAB_BUDGET, ContBase::ID_TAB_CODICIIVA})
+        ASSERT_NE(doc->GetDataUnit(id), nullptr) << id;
+    AmbienteFile::Aggiungi(doc, ContBase::ID_TAB_CAMBI, Campi{{1010, "EUR"}, {1018, "CHF"}, {1013, "1"}, {1014, "1.23456"}, {1015, "1.2"}});
+    AmbienteFile::Aggiungi(doc, ContBase::ID_TAB_CONTI, Campi{{1011, "1030"}, {1012, "Bank EUR"}, {1013, "1"}, {1050, "EUR"}, {1051, "500.00"}});
+    const Campi inEuro{{1010, "20170301"}, {1012, "Sale in EUR"}, {1350, "1030"}, {1351, "3000"}, {1370, "EUR"}, {1371, "656.10"}, {1372, "1.23456"}, {1373, "1"}, {1111, "V80"}};
+    AmbienteFile::Aggiungi(doc, ContBase::ID_TAB_MOVIMENTI, inEuro);
+    AmbienteFile::Aggiungi(doc, ContBase::ID_TAB_BUDGET, inEuro);
+    conta->Ricalcola();
+    ContaBaseWindow *finestra = ContaWindow::Apri(doc, QStringLiteral("invariato.ac2"), true);
+    ASSERT_NE(finestra, nullptr);
+    Conta()->Ricalcola();
+    ASSERT_TRUE(finestra->SalvaFile());
+    const QString percorso = Percorso(QStringLiteral("invariato.ac2"));
+    const auto leggi = [&percorso] {
+        QFile file(percorso);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray prima = leggi();
+    ASSERT_FALSE(prima.isEmpty());
+    const auto rigaEuro = [this] {
+        const RigaList &righe = Tabella(ContBase::ID_TAB_MOVIMENTI)->GetRighe();
+        for (int i = 0; i < righe.Count(); ++i) {
+            if (righe.At(i).CampoDatiGetRef(kDescrizione) == QLatin1String("Sale in EUR"))
+                return righe.At(i);
+        }
+        return TipoRiga();
+    };
+    ASSERT_EQ(rigaEuro().CampoDatiGetRef(1372), QStringLiteral("1.23456"));
+    const QString importo = rigaEuro().CampoDatiGetRef(kImporto);
+    ASSERT_FALSE(importo.isEmpty());
+
+    const QChar punto = QLocale::system().decimalPoint();
+    int celle = 0;
+    QStringList mostrati;
+    for (KDTabDati *tabella : cartella->GetListaDataUnit(true, false)) {
+        TabDatiView *pagina = finestra->ShowKorDataUnit(tabella->GetId());
+        if (!pagina)
+            continue;
+        KorTableView *vista = pagina->GetTableView();
+        KorTableModel *modello = pagina->GetModello();
+        for (int colonna = 0; colonna < modello->columnCount(); ++colonna) {
+            if (vista->isColumnHidden(colonna)
+                || !modello->GetColonna(colonna).GetDefCampo().IsNumerico())
+                continue;
+            // Return on the empty last row appends one, as it should: that
+            // row holds nothing to keep.
+            const int righe = modello->rowCount();
+            for (int riga = 0; riga < righe; ++riga) {
+                if (riga >= tabella->GetNumeroRighe() || tabella->GetRighe().At(riga).IsVuota())
+                    continue;
+                const QModelIndex indice = modello->index(riga, colonna);
+                if (!(modello->flags(indice) & Qt::ItemIsEditable)
+                    || !indice.data(KorTableModel::RuoloNonEditabile).toString().isEmpty())
+                    continue;
+                const QString dove = tabella->GetNome() + QLatin1Char(' ') + QString::number(riga)
+                                     + QLatin1Char(' ')
+                                     + QString::number(modello->GetColonna(colonna).GetNrCampoDati());
+                const QString valore = indice.data(KorTableModel::RuoloTestoInterno).toString();
+                QApplication::setActiveWindow(vista->window());
+                vista->setFocus();
+                vista->setCurrentIndex(indice);
+                QTest::keyClick(vista, Qt::Key_F2);
+                QCoreApplication::processEvents();
+                auto *editor = qobject_cast<KorLineEdit *>(QApplication::focusWidget());
+                EXPECT_NE(editor, nullptr) << dove.toStdString();
+                if (!editor)
+                    continue;
+                if (indice.data(KorTableModel::RuoloTestoInterno).toString() == QLatin1String("1.23456"))
+                    mostrati << editor->text();
+                QTest::keyClick(editor, Qt::Key_Return);
+                QCoreApplication::processEvents();
+                EXPECT_EQ(qobject_cast<KorLineEdit *>(QApplication::focusWidget()), nullptr)
+                    << dove.toStdString();
+                if (auto *aperto = qobject_cast<KorLineEdit *>(QApplication::focusWidget()))
+                    QTest::keyClick(aperto, Qt::Key_Escape);
+                EXPECT_EQ(modello->index(riga, colonna).data(KorTableModel::RuoloTestoInterno).toString(),
+                          valore)
+                    << dove.toStdString();
+                ++celle;
+            }
+        }
+    }
+    EXPECT_GT(celle, 50);
+    // The exchange rate of the transaction, of the budget row and of the rates table.
+    const QString tasso = QStringLiteral("1") + punto + QStringLiteral("23456");
+    EXPECT_EQ(mostrati, (QStringList{tasso, tasso, tasso}));
+    EXPECT_EQ(rigaEuro().CampoDatiGetRef(1372), QStringLiteral("1.23456"));
+    EXPECT_EQ(rigaEuro().CampoDatiGetRef(kImporto), importo);
+    EXPECT_TRUE(finestra->SalvaFile());
+    // Every table of the file read back, row by row with all its fields;
+    // the pages' cursor places, which the visit moves, left out.
+    const auto contenuto = [this](const QByteArray &byte, const QString &nome) {
+        QStringList testo;
+        QFile copia(Percorso(nome));
+        if (!copia.open(QIODevice::WriteOnly) || copia.write(byte) != byte.size())
+            return QStringList{QStringLiteral("not written")};
+        copia.close();
+        KorCartella *letto =
+            amb.mgr.LeggiDaFile(Percorso(nome), QString(), false, true, false, false, false);
+        if (!letto)
+            return QStringList{QStringLiteral("not read")};
+        for (KDTabDati *t : letto->GetListaDataUnit(true, false)) {
+            QStringList righe = journaltest::TestoRighe(t->GetRighe());
+            righe.erase(std::remove_if(righe.begin(),
+                                       righe.end(),
+                                       [](const QString &r) {
+                                           return r.contains(QLatin1String("PARAMSHOWDATAUNIT"));
+                                       }),
+                        righe.end());
+            testo << t->GetNome() + QLatin1Char(':') + righe.join(QLatin1Char('\n'));
+        }
+        amb.mgr.RilasciaCartella(letto, false);
+        return testo;
+    };
+    const QByteArray dopo = leggi();
+    EXPECT_EQ(contenuto(dopo, QStringLiteral("dopo.ac2")), contenuto(prima, QStringLiteral("prima.ac2")));
+
+    if (qEnvironmentVariableIsSet("KORVEL_TEST_CHILD"))
+        return;
+    widgettest::EseguiSottoDeDe(
+        "ContaDigita.f2_and_return_on_every_numeric_cell_save_the_file_unchanged");
+}
+
+// A rate typed into a transaction keeps its decimals (12, as the rates the
+// program computes) and the amount follows the whole rate.
+TEST_F(ContaDigita, a_typed_exchange_rate_keeps_its_decimals)
+{
+    ContaBaseWindow *finestra = ApriDueDivise();
+    ASSERT_NE(finestra, nullptr);
+    TabDatiView *pagina = finestra->ShowKorDataUnit(ContBase::ID_TAB_MOVIMENTI);
+    ASSERT_NE(pagina, nullptr);
+    // The row of GBP 500.00.
+    const int r = 2;
+    ASSERT_EQ(Tabella(ContBase::ID_TAB_MOVIMENTI)->GetRighe().At(r).CampoDatiGetRef(1371),
+              QStringLiteral("500.00"));
+    VaiA(pagina, r, 1372);
+    const QChar punto = QLocale::system().decimalPoint();
+    Scrivi(pagina, QStringLiteral("1") + punto + QStringLiteral("23456"), Qt::Key_Return);
+    const TipoRiga &riga = Tabella(ContBase::ID_TAB_MOVIMENTI)->GetRighe().At(r);
+    EXPECT_EQ(riga.CampoDatiGetRef(1372), QStringLiteral("1.234560000000"));
+    EXPECT_EQ(riga.CampoDatiGetRef(kImporto), QStringLiteral("617.28"));
 }
 
 } // namespace

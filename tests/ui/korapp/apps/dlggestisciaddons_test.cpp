@@ -44,6 +44,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -112,6 +113,8 @@ T *Figlio(QWidget *dialogo, const char *nome)
     EXPECT_NE(w, nullptr) << nome;
     return w;
 }
+
+QByteArray TestoAppImporta();
 
 class GestisciApps : public appstest::FinestraApps
 {
@@ -239,6 +242,14 @@ protected:
                + AppMsg(id).GetHelpId() + QStringLiteral("'>Help</a>)");
     }
 
+    // The app "The app" (import.rows, no document type) installed; its path.
+    QString AppImporta() { return App(QStringLiteral("app.js"), TestoAppImporta()); }
+    QByteArray LeggiCatalogo() const
+    {
+        QFile cfg(Catalogo());
+        return cfg.open(QIODevice::ReadOnly) ? cfg.readAll() : QByteArray("<none>");
+    }
+
     QStringList Descrizioni(const KorDataWindow *kdw) const
     {
         const KDTabDati *tabella = kdw->GetCartella()->GetDataUnit(ContBase::ID_TAB_MOVIMENTI);
@@ -262,6 +273,13 @@ QByteArray Intestazione(const char *id, const char *descrizione, const char *alt
 }
 
 const QByteArray kCorpoImporta = "function exec() { return 'Description\\nImported by app\\n'; }\n";
+
+QByteArray TestoAppImporta()
+{
+    return Intestazione(
+               "test.app", "The app", "// @task = import.rows\n// @doctype = nodocument\n")
+           + kCorpoImporta;
+}
 
 TEST_F(GestisciApps, an_empty_list_shows_nothing_and_disables_the_runs)
 {
@@ -484,13 +502,9 @@ TEST_F(GestisciApps, apply_adds_the_missing_properties_to_the_document)
 
 TEST_F(GestisciApps, cancel_keeps_the_catalogue_and_ok_writes_it)
 {
-    App(QStringLiteral("app.js"),
-        Intestazione("test.app", "The app", "// @task = import.rows\n// @doctype = nodocument\n")
-            + kCorpoImporta);
-    QFile cfg(Catalogo());
-    ASSERT_TRUE(cfg.open(QIODevice::ReadOnly));
-    const QByteArray prima = cfg.readAll();
-    cfg.close();
+    AppImporta();
+    const QByteArray prima = LeggiCatalogo();
+    ASSERT_NE(prima, QByteArray("<none>"));
     ASSERT_NE(Voce(QStringLiteral("The app")), nullptr);
 
     const auto togli = [&](DlgGestisciAddons *dlg) {
@@ -505,9 +519,7 @@ TEST_F(GestisciApps, cancel_keeps_the_catalogue_and_ok_writes_it)
         togli(dlg);
         Annulla(dlg);
     }));
-    ASSERT_TRUE(cfg.open(QIODevice::ReadOnly));
-    EXPECT_EQ(cfg.readAll(), prima);
-    cfg.close();
+    EXPECT_EQ(LeggiCatalogo(), prima);
     EXPECT_NE(Voce(QStringLiteral("The app")), nullptr);
 
     ASSERT_TRUE(Gestisci([&](DlgGestisciAddons *dlg) {
@@ -520,6 +532,65 @@ TEST_F(GestisciApps, cancel_keeps_the_catalogue_and_ok_writes_it)
     for (QAction *a : MenuAppsBarra()->actions())
         voci << a->text();
     EXPECT_FALSE(voci.contains(QStringLiteral("The app"))) << voci.join('|').toStdString();
+}
+
+// With the apps folder unwritable, OK in the apps manager and in an app's
+// details says why the catalogue was not saved and keeps the dialog open;
+// the catalogue and the menu stay as they were.
+TEST_F(GestisciApps, ok_with_an_unwritable_apps_folder_says_why_and_keeps_the_dialog_open)
+{
+    const QString percorso = AppImporta();
+    const QByteArray prima = LeggiCatalogo();
+    ASSERT_NE(prima, QByteArray("<none>"));
+    const QString cartella = CartellaUtente();
+    QFile::setPermissions(cartella, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    // Root writes into any folder: an immutable one refuses root too.
+    if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), cartella}) == 0)
+        immutabili << cartella;
+    const auto ripristina = qScopeGuard([&] {
+        QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), cartella});
+        immutabili.removeAll(cartella);
+        QFile::setPermissions(cartella, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                            | QFileDevice::ExeOwner);
+    });
+
+    bool apertoDopoOk = false;
+    ASSERT_TRUE(Gestisci([&](DlgGestisciAddons *dlg) {
+        Seleziona(dlg, QStringLiteral("The app"));
+        auto *lista = Figlio<QListWidget>(dlg, "filtersListWidget");
+        QTest::keyClick(lista, Qt::Key_Space);
+        ASSERT_EQ(Riga(dlg, QStringLiteral("The app"))->checkState(), Qt::Unchecked);
+        Ok(dlg);
+        apertoDopoOk = dlg->isVisible();
+        Annulla(dlg);
+    }));
+    EXPECT_TRUE(apertoDopoOk);
+    ASSERT_EQ(risposte.critiche.size(), 1);
+    EXPECT_TRUE(risposte.critiche.at(0).startsWith(
+        QStringLiteral("The list of apps could not be saved: ") + Catalogo()))
+        << risposte.critiche.at(0).toStdString();
+
+    risposte.critiche.clear();
+    apertoDopoOk = false;
+    SystemAddonsLibrary catalogo;
+    ASSERT_TRUE(Modale<DlgDetailsAddon>(
+        [&] {
+            IDialoghiAddons::Get()->DettagliAddon(
+                &catalogo, catalogo.TrovaFiltro(percorso), finestra.get());
+        },
+        [&](DlgDetailsAddon *dlg) {
+            auto *box = Figlio<QCheckBox>(dlg, "disableCheckBox");
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_Space);
+            Ok(dlg);
+            apertoDopoOk = dlg->isVisible();
+            Annulla(dlg);
+        }));
+    EXPECT_TRUE(apertoDopoOk);
+    EXPECT_EQ(risposte.critiche.size(), 1);
+
+    EXPECT_EQ(LeggiCatalogo(), prima);
+    EXPECT_NE(Voce(QStringLiteral("The app")), nullptr);
 }
 
 // The Datev group switched off in the system modules: the Apps menu of a

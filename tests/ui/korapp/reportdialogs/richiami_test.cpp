@@ -357,6 +357,34 @@ TEST_F(RichiamiDialoghi, settings_offer_the_groups_accounts_and_store_one_print_
     EXPECT_TRUE(richiami.stampaTabellaRiepilogo);
 }
 
+// The invoices choice of the letters (balance detail, overdue, open) is kept in the
+// file's customer settings and shown again after the file is saved and read.
+TEST_F(RichiamiDialoghi, the_invoices_choice_survives_saving_and_reopening)
+{
+    for (const char *scelta :
+         {"balanceDetailRadioButton", "overdueInvoicesRadioButton", "openInvoicesRadioButton"}) {
+        Clienti_Parametri clienti = Conta()->datiBaseConta.parametriClienti;
+        Richiami_Parametri richiami;
+        EXPECT_TRUE(ApriRichiami(richiami, clienti, [&](QWidget *d) {
+            Clicca(Figlio<QRadioButton>(d, scelta));
+            Ok(d);
+        }));
+        // As the letters' creator copies the choice back.
+        Conta()->datiBaseConta.parametriClienti.soloFattureScadute = clienti.soloFattureScadute;
+        Conta()->datiBaseConta.parametriClienti.stampaEstratto = clienti.stampaEstratto;
+        cartella->SetModificata(true);
+        finestra = SalvaChiudiERileggi(QStringLiteral("scelta.ac2"));
+        ASSERT_NE(finestra, nullptr);
+        Clienti_Parametri letti = Conta()->datiBaseConta.parametriClienti;
+        bool scelto = false;
+        ApriRichiami(richiami, letti, [&](QWidget *d) {
+            scelto = Figlio<QRadioButton>(d, scelta)->isChecked();
+            GuidaModale::Premi(QStringLiteral("Cancel"))(d);
+        });
+        EXPECT_TRUE(scelto) << scelta;
+    }
+}
+
 TEST_F(RichiamiDialoghi, settings_without_a_group_or_a_known_account_store_no_customer)
 {
     struct Caso

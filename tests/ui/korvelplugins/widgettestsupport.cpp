@@ -4,6 +4,7 @@
 #include "base/services/toolmgr.h"
 #include "base/table/kdtabdati.h"
 #include "korapp/doppiaba/contdoppia.h"
+#include "tests/support/processoproprio.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -103,44 +104,11 @@ void DocumentoWidget::MostraSolo(QTableView &vista, std::initializer_list<int> n
     }
 }
 
-bool LocaleGenerata(const QString &locale)
-{
-    const QString nome = locale.section(QLatin1Char('.'), 0, 0);
-    if (nome == QLatin1String("C") || nome == QLatin1String("POSIX"))
-        return true;
-    QProcess elenco;
-    elenco.start(QStringLiteral("locale"), {QStringLiteral("-a")});
-    elenco.waitForFinished(10000);
-    const QString locali = QString::fromLocal8Bit(elenco.readAllStandardOutput()).toLower();
-    return locali.contains(nome.toLower() + QLatin1String(".utf8"))
-           || locali.contains(nome.toLower() + QLatin1String(".utf-8"));
-}
-
-QString EseguiSottoLocale(const QString &locale, const char *filtro)
-{
-    QProcess figlio;
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert(QStringLiteral("KORVEL_TEST_LOCALE"), locale);
-    ambiente.insert(QStringLiteral("KORVEL_TEST_CHILD"), QStringLiteral("1"));
-    ambiente.remove(QStringLiteral("KORVEL_TEST_LOCALE_PINNED"));
-    figlio.setProcessEnvironment(ambiente);
-    figlio.setProcessChannelMode(QProcess::MergedChannels);
-    figlio.start(QCoreApplication::applicationFilePath(),
-                 {QStringLiteral("--gtest_filter=") + QString::fromLatin1(filtro)});
-    if (!figlio.waitForFinished(120000))
-        return QStringLiteral("did not end under ") + locale;
-    const QString uscita = QString::fromLocal8Bit(figlio.readAll());
-    if (figlio.exitStatus() != QProcess::NormalExit || figlio.exitCode() != 0
-        || !uscita.contains(QLatin1String("[  PASSED  ] 1 test")))
-        return locale + QLatin1Char('\n') + uscita;
-    return QString();
-}
-
 void EseguiSottoDeDe(const char *filtro)
 {
-    if (!LocaleGenerata(QStringLiteral("de_DE.UTF-8")))
+    if (!korvel::LocaleGenerata(QStringLiteral("de_DE.UTF-8")))
         GTEST_SKIP() << "de_DE.UTF-8 is not generated (tools/install-deps.sh makes it)";
-    const QString esito = EseguiSottoLocale(QStringLiteral("de_DE.UTF-8"), filtro);
+    const QString esito = korvel::EseguiSottoLocale(QStringLiteral("de_DE.UTF-8"), filtro);
     EXPECT_TRUE(esito.isEmpty()) << esito.toStdString();
 }
 

@@ -52,14 +52,9 @@ private:
     ImpostazioniBase *m_impostazioniPrima = nullptr;
 };
 
-// Whether the system has the locale (the C locales always).
-bool LocaleGenerata(const QString &locale);
-// Runs the one test named by the filter again in a child process under the
-// locale, with KORVEL_TEST_CHILD set: empty when it passed, else the locale
-// and the child's output.
-QString EseguiSottoLocale(const QString &locale, const char *filtro);
-// The same under de_DE.UTF-8 (whose decimal point is a comma), expected to
-// pass; skips when that locale is not generated.
+// Runs the one test named by the filter again in a child process under
+// de_DE.UTF-8 (whose decimal point is a comma), with KORVEL_TEST_CHILD set,
+// and expects it to pass; skips when that locale is not generated.
 void EseguiSottoDeDe(const char *filtro);
 
 // Rows of a delimited file as Python's csv module reads them, empty lines

@@ -39,7 +39,7 @@
 #include "ui/tablepage/tabdatiview.h"
 #include "system/cstringnumero.h"
 #include "system/impostazioniinternazionali.h"
-#include "tests/ui/korvelplugins/widgettestsupport.h"
+#include "tests/support/processoproprio.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -775,34 +775,9 @@ TEST_F(Importa, a_statement_imported_again_sums_up_its_duplicates_in_one_box)
         << messaggi.join('\n').toStdString();
 }
 
-// The locales the program may start under: C and its names, those of
-// Europe, Japan and Egypt (Arabic-Indic digits).
-const char *const kLocali[] = {"C",           "C.UTF-8",     "POSIX",       "en_US.UTF-8", "de_DE.UTF-8",
-                               "fr_CH.UTF-8", "it_IT.UTF-8", "ja_JP.UTF-8", "ar_EG.UTF-8"};
-
 // Days of one and two digits in months of one and two digits.
 const char *const kDate[] = {"20240302", "20240109", "20240901", "20241031", "20241210",
                              "20311231", "20090228", "20240615"};
-
-// Runs the case again under each locale (the program's own start: the shared
-// international settings from the system locale); a locale the system lacks
-// is named in a skip after the others ran.
-void SottoOgniLocale(const char *caso)
-{
-    QStringList mancanti;
-    for (const char *locale : kLocali) {
-        const QString nome = QString::fromLatin1(locale);
-        if (!widgettest::LocaleGenerata(nome)) {
-            mancanti << nome;
-            continue;
-        }
-        const QString esito = widgettest::EseguiSottoLocale(nome, caso);
-        EXPECT_TRUE(esito.isEmpty()) << esito.toStdString();
-    }
-    if (!mancanti.isEmpty())
-        GTEST_SKIP() << "not generated (tools/install-deps.sh makes them): "
-                     << mancanti.join(' ').toStdString();
-}
 
 // The shared international settings as the program sets them at its start,
 // for the case in its child.
@@ -827,7 +802,7 @@ bool LocaleC()
 TEST_F(Importa, dates_shown_for_editing_read_back_under_every_locale)
 {
     if (!qEnvironmentVariableIsSet("KORVEL_TEST_CHILD")) {
-        SottoOgniLocale("Importa.dates_shown_for_editing_read_back_under_every_locale");
+        korvel::EseguiSottoOgniLocale("Importa.dates_shown_for_editing_read_back_under_every_locale");
         return;
     }
     const ImpostazioniDelSistema sistema;

@@ -4,10 +4,11 @@
 # scratch folder holding nothing but debootstrap's minbase system, and
 # `bash tools/test.sh` runs there as root, without a display, under C.UTF-8.
 #
-#   sudo bash tools/fresh-debian-test.sh [SCRATCH_FOLDER]
+#   sudo bash tools/fresh-debian-test.sh [PARENT_FOLDER]
 #
+# The system goes into a new folder below PARENT_FOLDER (default /var/tmp).
 # JOBS limits the build's and the tests' parallel jobs (default: all
-# processors); KEEP=1 keeps the scratch folder afterwards. Needs root,
+# processors); KEEP=1 keeps the new folder afterwards. Needs root,
 # debootstrap and Debian's package sources.
 set -euo pipefail
 
@@ -45,8 +46,10 @@ security=${security:-http://deb.debian.org/debian-security}
 
 commit=$(git -C "$src" rev-parse HEAD)
 jobs=${JOBS:-$(nproc)}
-scratch=${1:-$(mktemp -d /var/tmp/korvel-fresh.XXXXXX)}
-mkdir -p "$scratch"
+# A folder of its own below the one given: only that one is removed at the end.
+parent=${1:-/var/tmp}
+mkdir -p "$parent"
+scratch=$(mktemp -d "$parent/korvel-fresh.XXXXXX")
 root="$scratch/root"
 
 mounted=()

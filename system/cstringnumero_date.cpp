@@ -381,7 +381,10 @@ QString CStringNumero::ConvSNumToDateEx(const QString &data, const QString &form
 
 QString CStringNumero::ConvSNumToDateXml(const QString &data)
 {
-    return ConvSNumToDate(data, QStringLiteral("yyyy-mm-dd"));
+    // A form machines read: ASCII digits whatever the locale.
+    if (data.isEmpty() || !SoloCifre(data.left(8)))
+        return QString();
+    return QLocale::c().toString(ConvSNumToQDate(data.left(8)), QStringLiteral("yyyy-MM-dd"));
 }
 
 QString
@@ -411,7 +414,13 @@ QString CStringNumero::ConvSNumToTime(const QString &ora, const QString &formato
 
 QString CStringNumero::ConvSNumToTimeXml(const QString &ora)
 {
-    return ConvSNumToTime(ora, QStringLiteral("hh:mm:ss.zzz"));
+    // A form machines read: ASCII digits whatever the locale.
+    if (ora.isEmpty() || !SoloCifre(ora.left(9)))
+        return QString();
+    const QString cifre = ora.left(9);
+    if (cifre == QLatin1String("240000000"))
+        return QStringLiteral("24:00:00.000");
+    return QLocale::c().toString(ConvSNumToQTime(cifre), QStringLiteral("hh:mm:ss.zzz"));
 }
 
 QString CStringNumero::ConvIsoDateTimeToLocal(const QString &isoDateTime,

@@ -1,6 +1,7 @@
 #include "system/impostazioniinternazionali.h"
 
 #include "platform/localeinfo.h"
+#include "system/cstringnumero.h"
 #include "system/cstringtesto.h"
 
 #include <QLocale>
@@ -22,6 +23,28 @@ QString FallbackDateFormat()
     return QStringLiteral("dd.mm.yy");
 }
 
+// The locale's short date form, when every date shown in its edit form reads
+// back as the same date; else (the C locales' "2032024" for 2 March 2024) the
+// ISO form.
+QString FormatoDateLeggibile(const QLocale &locale)
+{
+    const QString iso = QStringLiteral("yyyy-MM-dd");
+    if (locale.language() == QLocale::C)
+        return iso;
+    const QString formato = locale.dateFormat(QLocale::ShortFormat);
+    QString ridotto = formato.toLower();
+    ridotto = CStringTesto::ReplaceText(ridotto, QStringLiteral("mmm"), QStringLiteral("mm"), false, true);
+    ridotto = CStringTesto::ReplaceText(ridotto, QStringLiteral("ddd"), QStringLiteral("dd"), false, true);
+    // Days and months of one and two digits, in both orders.
+    for (const char *data : {"20240302", "20241231", "20091009", "20310115", "19991102"}) {
+        const QString sNum = QLatin1String(data);
+        const QString testo = CStringNumero::ConvSNumToDateEx(sNum, ridotto);
+        if (testo.isEmpty() || CStringNumero::ConvLocalDateToSNum(testo, ridotto) != sNum)
+            return iso;
+    }
+    return formato;
+}
+
 } // namespace
 
 ImpostazioniInternazionali::ImpostazioniInternazionali()
@@ -36,7 +59,7 @@ ImpostazioniInternazionali::ImpostazioniInternazionali(const QLocale &locale)
 
 void ImpostazioniInternazionali::SetFromLocale(const QLocale &locale)
 {
-    m_dateFormat = locale.dateFormat(QLocale::ShortFormat);
+    m_dateFormat = FormatoDateLeggibile(locale);
     m_groupSeparator = locale.groupSeparator();
     m_decimalPoint = locale.decimalPoint();
     m_filler = kFallbackFiller;

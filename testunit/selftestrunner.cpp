@@ -24,6 +24,13 @@
 
 namespace {
 
+// A class's results go below "SUITE/Class".
+QString PrefissoClasse(const SelfTestCatalogue::Voce &voce)
+{
+    const QString suite = voce.suite.isEmpty() ? QStringLiteral("UNITTEST") : voce.suite;
+    return suite + QLatin1Char('/') + voce.name;
+}
+
 // The test options of the run in progress, for the classes it runs.
 QStringList s_opzioniCorsa;
 
@@ -101,6 +108,12 @@ QString SelfTestRunner::GetSummary() const
 bool SelfTestRunner::Run()
 {
     const QList<SelfTestCatalogue::Voce> classi = Select(m_opzioni.filter);
+    m_classiEseguite.clear();
+    if (!m_opzioni.filter.isEmpty()) {
+        // A run of some classes compares only those with the reference.
+        for (const SelfTestCatalogue::Voce &voce : classi)
+            m_classiEseguite << PrefissoClasse(voce);
+    }
     if (classi.isEmpty()) {
         m_errore = m_opzioni.filter.isEmpty()
                        ? QStringLiteral("No self-test class is registered")
@@ -162,8 +175,7 @@ bool SelfTestRunner::Run()
 void SelfTestRunner::EseguiClasse(const SelfTestCatalogue::Voce &voce,
                                   MainTestFileLogger &principale)
 {
-    const QString suite = voce.suite.isEmpty() ? QStringLiteral("UNITTEST") : voce.suite;
-    const QString prefisso = suite + QLatin1Char('/') + voce.name;
+    const QString prefisso = PrefissoClasse(voce);
     ITestLogger *logClasse = principale.CreateFolderLogger(prefisso);
     std::unique_ptr<QObject> oggetto(voce.factory ? voce.factory() : nullptr);
     if (!logClasse || !oggetto) {
@@ -349,6 +361,7 @@ bool SelfTestRunner::Confronta()
         opzioni.referenceFolder = QDir(m_opzioni.referenceFolder).filePath(m_opzioni.subDirectory);
     }
     opzioni.groupOneSided = m_opzioni.groupOneSided;
+    opzioni.classes = m_classiEseguite;
     TestRunComparer confronto(opzioni);
     if (!confronto.Compare()) {
         m_errore = confronto.GetErrorText();

@@ -88,6 +88,8 @@ private:
     Opzioni m_opzioni;
     QString m_cartellaRisultati;
     QString m_errore;
+    // The classes a filtered run runs, as "SUITE/Class"; empty for the whole set.
+    QStringList m_classiEseguite;
     int m_passati = 0;
     int m_falliti = 0;
     int m_saltati = 0;

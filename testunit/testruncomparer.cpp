@@ -10,6 +10,8 @@
 #include <QSet>
 #include <QTextStream>
 
+#include <algorithm>
+
 namespace {
 
 // Every result file below the folder, by its path relative to it; false
@@ -39,6 +41,24 @@ bool Leggi(const QString &percorso, TestMemLogger &log, bool base)
     return base ? log.ReadBase(in) : log.ReadCompare(in);
 }
 
+// The reference's results of the classes only.
+bool LeggiRiferimento(const QString &percorso, TestMemLogger &log, const QStringList &classi)
+{
+    if (classi.isEmpty())
+        return Leggi(percorso, log, true);
+    TestMemLogger tutto;
+    if (!Leggi(percorso, tutto, true))
+        return false;
+    for (auto primo = tutto.GetEntries().cbegin(); primo != tutto.GetEntries().cend(); ++primo) {
+        if (!TestRunComparer::InClasses(classi, primo.key()))
+            continue;
+        for (auto secondo = primo->cbegin(); secondo != primo->cend(); ++secondo)
+            for (auto terzo = secondo->cbegin(); terzo != secondo->cend(); ++terzo)
+                log.SetValue(terzo.value(), primo.key(), secondo.key(), terzo.key());
+    }
+    return true;
+}
+
 class TuttiIComprese : public IFiltroTestResults
 {
 public:
@@ -62,6 +82,17 @@ bool TestRunComparer::IsResultFile(const QString &relativePath)
                                            QStringLiteral("test_names.txt")};
     const QString nome = QFileInfo(relativePath).fileName();
     return !kEsclusi.contains(nome) && !nome.endsWith(QLatin1String(".datalog.txt"));
+}
+
+bool TestRunComparer::InClasses(const QStringList &classes, const QString &keyOrPath)
+{
+    if (classes.isEmpty())
+        return true;
+    for (const QString &classe : classes)
+        if (keyOrPath == classe
+            || (keyOrPath.startsWith(classe) && keyOrPath.at(classe.size()) == QLatin1Char('/')))
+            return true;
+    return false;
 }
 
 bool TestRunComparer::Compare()
@@ -92,6 +123,17 @@ bool TestRunComparer::Compare()
         m_errore = QStringLiteral("Cannot read the results folder: %1").arg(corsa);
         return false;
     }
+    if (!m_opzioni.classes.isEmpty()) {
+        // A file in the folder of a class is that class's.
+        const QStringList &classi = m_opzioni.classes;
+        fileRiferimento.erase(std::remove_if(fileRiferimento.begin(),
+                                             fileRiferimento.end(),
+                                             [&classi](const QString &relativo) {
+                                                 return relativo.count(QLatin1Char('/')) >= 2
+                                                        && !InClasses(classi, relativo);
+                                             }),
+                              fileRiferimento.end());
+    }
     QStringList tutti = fileRiferimento + fileCorsa;
     tutti.removeDuplicates();
     tutti.sort();
@@ -99,8 +141,13 @@ bool TestRunComparer::Compare()
     const QSet<QString> inCorsa(fileCorsa.cbegin(), fileCorsa.cend());
     for (const QString &relativo : tutti) {
         TestMemLogger log;
+        // A class's own files hold its results whole; the run's own files
+        // (the summary) the keys of every class.
+        const bool diClasse = relativo.count(QLatin1Char('/')) >= 2;
         if (inRiferimento.contains(relativo)
-            && !Leggi(QDir(riferimento).filePath(relativo), log, true)) {
+            && !LeggiRiferimento(QDir(riferimento).filePath(relativo),
+                                 log,
+                                 diClasse ? QStringList() : m_opzioni.classes)) {
             m_errore = QStringLiteral("Cannot read the reference file: %1").arg(relativo);
             return false;
         }

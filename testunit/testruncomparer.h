@@ -3,6 +3,7 @@
 #include "testunit/testmemlogger.h"
 
 #include <QString>
+#include <QStringList>
 
 // Compares the result files of a run with those of a reference run: files
 // are paired by their path below the two folders. A reference file missing
@@ -19,6 +20,9 @@ public:
         bool onlySubDirectory = false;
         // Keys found on one side only go into groups of their own.
         bool groupOneSided = false;
+        // When set, the classes of the run ("SUITE/Class"): the reference's
+        // results of other classes are left out of the comparison.
+        QStringList classes;
     };
 
     explicit TestRunComparer(const Opzioni &opzioni);
@@ -40,6 +44,10 @@ public:
     // The files of a run that hold results: none of the run's companions,
     // data logs or comparison outputs.
     static bool IsResultFile(const QString &relativePath);
+
+    // Whether a result key or a file's path belongs to one of the classes;
+    // true for every one without classes.
+    static bool InClasses(const QStringList &classes, const QString &keyOrPath);
 
 private:
     Opzioni m_opzioni;

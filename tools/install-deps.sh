@@ -16,6 +16,7 @@ packages=(
     e2fsprogs
     libqt5xmlpatterns5-dev nodejs
     curl openssl libfontconfig-dev
+    ca-certificates
     chromium
     qtbase5-dev-tools qml-module-qtquick-controls2
 )
@@ -39,15 +40,20 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 # The tests collate text as en_US.UTF-8 does; a fresh machine has only C.UTF-8.
-# de_DE.UTF-8 gives the widget tests a system locale whose decimal point is a comma.
-for loc in en_US de_DE; do
+# de_DE.UTF-8 gives the widget tests a system locale whose decimal point is a
+# comma; the others are the locales dates and numbers are checked under.
+generate=0
+for loc in en_US de_DE fr_CH it_IT ja_JP ar_EG; do
     if ! locale -a 2>/dev/null | grep -qix "${loc}\.utf-\?8"; then
-        echo "Generating the ${loc}.UTF-8 locale"
+        echo "Enabling the ${loc}.UTF-8 locale"
         if grep -q "^# *${loc}.UTF-8 UTF-8" /etc/locale.gen; then
             "${sudo[@]}" sed -i "s/^# *\(${loc}.UTF-8 UTF-8\)/\1/" /etc/locale.gen
         elif ! grep -q "^${loc}.UTF-8 UTF-8" /etc/locale.gen; then
             echo "${loc}.UTF-8 UTF-8" | "${sudo[@]}" tee -a /etc/locale.gen >/dev/null
         fi
-        "${sudo[@]}" locale-gen
+        generate=1
     fi
 done
+if [ "$generate" = 1 ]; then
+    "${sudo[@]}" locale-gen
+fi

@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 # Release: the same -O3 code as the program's build, without debug
 # information, which would take tens of gigabytes over all test binaries.
 cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=Release \

@@ -4,6 +4,7 @@
 #include "base/table/kdtabdati.h"
 #include "base/table/tiporiga.h"
 #include "base/table/vista.h"
+#include "system/cstringnumero.h"
 
 #include <QTextStream>
 
@@ -63,9 +64,12 @@ bool ConverterToTxt::AggiungiTabella(QTextStream &stream, KDTabDati *tabella, in
             if (valore.isEmpty())
                 continue;
             const TipoDefCampo &def = colonna.GetDefCampo();
-            ScriviVoce(riga,
-                       scambio ? def.ValoreInTestoXml(valore) : def.ValoreInTesto(valore),
-                       separatore);
+            QString testo = scambio ? def.ValoreInTestoXml(valore) : def.ValoreInTesto(valore);
+            // Dates and numbers in their display form, but with the digits
+            // every reader takes, whatever the locale's.
+            if (def.IsNonTestuale())
+                testo = CStringNumero::LocalNumberToAnsiNumber(testo);
+            ScriviVoce(riga, testo, separatore);
         }
         stream << riga << fineRecord;
     }

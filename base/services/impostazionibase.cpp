@@ -2,7 +2,6 @@
 
 #include "system/base32.h"
 #include "system/cprogrversion.h"
-#include "system/impostazioniinternazionali.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -51,10 +50,6 @@ struct Voce
 
 constexpr qint64 kSenzaMassimo = std::numeric_limits<int>::max();
 
-// Marks the two amount-decimal defaults: the currency digits of the shared
-// international settings at the time of construction (2 without them).
-const QVariant kCifreValuta = QStringLiteral("currency-digits");
-
 QString CartellaDocumenti()
 {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -76,10 +71,12 @@ const std::vector<Voce> &Tabella()
             {"FontName", &I::FontName, QStringLiteral("Arial"), S::SeDiverso, true},
             {"DateLastRun", &I::DateLastRun, t, S::DataOdierna, false},
             {"CountryExamples", &I::CountryExamples, t, S::SeNonVuoto, false},
-            {"DecimalAmount", &I::DecimalAmount, kCifreValuta, S::SeDiverso, true, 0, 33},
+            // A new document's amounts have two decimals unless the user
+            // chose otherwise, whatever the system locale's currency.
+            {"DecimalAmount", &I::DecimalAmount, 2, S::SeDiverso, true, 0, 33},
             {"DecimalAmountCurrency",
              &I::DecimalAmountCurrency,
-             kCifreValuta,
+             2,
              S::SeDiverso,
              true,
              0,
@@ -181,9 +178,7 @@ void ImpostaPredefinito(ImpostazioniBase &oggetto, const Voce &voce)
             if constexpr (std::is_same_v<T, bool>)
                 oggetto.*membro = voce.predefinito.toBool();
             else if constexpr (std::is_same_v<T, int>)
-                oggetto.*membro = voce.predefinito == kCifreValuta
-                                      ? ImpostazioniInternazionali::GetCurrencyDigits()
-                                      : voce.predefinito.toInt();
+                oggetto.*membro = voce.predefinito.toInt();
             else if constexpr (std::is_same_v<T, qint64>)
                 oggetto.*membro = voce.predefinito.toLongLong();
             else if constexpr (std::is_same_v<T, QString>)

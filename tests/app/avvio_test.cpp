@@ -75,11 +75,16 @@ protected:
         QApplication::setQuitOnLastWindowClosed(false);
         const QMetaObject::Connection esci = QObject::connect(
             qApp, &QGuiApplication::lastWindowClosed, qApp, &QCoreApplication::quit);
+        // The looks and the time limit end with the run: left pending, they
+        // would fire in a later case's loop, over this case's gone window.
+        QObject contesto;
+        // The window of an earlier run is gone; this run's comes from the factory.
+        m_finestra = nullptr;
         // Opening processes events on its way: the look waits for the loop itself.
         std::function<void()> guarda;
         QElapsedTimer attesa;
         attesa.start();
-        guarda = [this, &guarda, &attesa, documentiAttesi] {
+        guarda = [this, &guarda, &attesa, &contesto, documentiAttesi] {
             // Not from a notice's loop, and once the files have opened (or the wait went by).
             int documenti = 0;
             bool finestre = false;
@@ -94,7 +99,7 @@ protected:
             const qint64 limite = documentiAttesi > 0 ? 8000 : 1500;
             if (QThread::currentThread()->loopLevel() < 1 || QApplication::activeModalWidget()
                 || (!pronte && attesa.elapsed() < limite)) {
-                QTimer::singleShot(20, guarda);
+                QTimer::singleShot(20, &contesto, guarda);
                 return;
             }
             if (!m_finestra)
@@ -106,9 +111,9 @@ protected:
             }
             m_finestra->close();
         };
-        QTimer::singleShot(0, guarda);
+        QTimer::singleShot(0, &contesto, guarda);
         // Never hangs the suite when the window did not come up.
-        QTimer::singleShot(20000, qApp, &QCoreApplication::quit);
+        QTimer::singleShot(20000, &contesto, [] { QCoreApplication::quit(); });
         const int risultato = app.Esegui();
         QObject::disconnect(esci);
         QApplication::setQuitOnLastWindowClosed(true);

@@ -2,6 +2,7 @@
 
 #include "platform/paginegrandi.h"
 #include "tests/platform/riempiepagine.h"
+#include "tests/support/processoproprio.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -20,8 +21,8 @@
 #include <utility>
 #include <vector>
 
-// Every case runs in a process of its own: each starts with the room not
-// yet allowed.
+// Every case runs in a process of its own (run whole, the binary starts one
+// for each): each starts with the room not yet allowed.
 namespace {
 
 using korvel::MemoriaFinoAUscita;
@@ -33,6 +34,8 @@ bool Allineato(const void *p)
 
 TEST(MemoriaFinoAUscita, a_process_that_goes_on_gets_nothing_even_while_reading)
 {
+    if (!korvel::NelProcessoProprio())
+        return;
     const MemoriaFinoAUscita::Ambito lettura;
     EXPECT_EQ(MemoriaFinoAUscita::Prendi(64), nullptr);
     const std::unique_ptr<char, decltype(&std::free)> heap(static_cast<char *>(std::malloc(64)),
@@ -43,6 +46,8 @@ TEST(MemoriaFinoAUscita, a_process_that_goes_on_gets_nothing_even_while_reading)
 
 TEST(MemoriaFinoAUscita, pieces_only_while_reading_aligned_and_told_from_the_heap)
 {
+    if (!korvel::NelProcessoProprio())
+        return;
     ASSERT_TRUE(MemoriaFinoAUscita::Consenti());
     EXPECT_EQ(MemoriaFinoAUscita::Prendi(64), nullptr);
     std::vector<std::pair<char *, size_t>> pezzi;
@@ -104,6 +109,8 @@ std::vector<std::vector<char *>> PresiDaQuattroThread()
 
 TEST(MemoriaFinoAUscita, threads_cut_their_own_chunks)
 {
+    if (!korvel::NelProcessoProprio())
+        return;
     ASSERT_TRUE(MemoriaFinoAUscita::Consenti());
     const MemoriaFinoAUscita::Ambito lettura;
     const std::vector<std::vector<char *>> presi = PresiDaQuattroThread();
@@ -214,6 +221,8 @@ TEST(MemoriaFinoAUscitaInPaginePiccole, a_chunk_gets_its_pages_a_step_ahead_of_i
 
 TEST(MemoriaFinoAUscita, past_its_limit_the_room_gives_nothing_more)
 {
+    if (!korvel::NelProcessoProprio())
+        return;
     constexpr size_t kLimite = size_t(2) << 20;
     ASSERT_TRUE(MemoriaFinoAUscita::Consenti(kLimite));
     // A second call changes nothing.

@@ -4,6 +4,7 @@
 #include "tests/platform/riempiepagine.h"
 
 #include "tests/support/qstringprinter.h"
+#include "tests/support/processoproprio.h"
 
 #include <QDir>
 #include <QFile>
@@ -174,6 +175,9 @@ long PageFaultDelThread()
 
 TEST(PagineGrandi, a_heap_prepared_with_its_pages_is_filled_without_page_faults)
 {
+    // The heap as a process has it at its start, not as earlier cases left it.
+    if (!korvel::NelProcessoProprio())
+        return;
     if (!RiempiePagineSuRichiesta())
         GTEST_SKIP() << "this kernel does not fill pages on request";
     constexpr size_t kByte = size_t(8) << 20;

@@ -1170,9 +1170,12 @@ TEST(ContCampo, a_text_read_anew_is_laid_out_as_a_string_of_its_units)
     // Texts this run has not read before.
     static int giro = 0;
     for (const int lunghezza : {1, 2, 3, 4, 5, 8, 9, 17, 31, 32, 33, 60}) {
+        // Units of their own: a one-unit text of the same unit read earlier
+        // in the process (the case of the texts kept to the run's end) would
+        // be shared.
         QString testo(lunghezza, QLatin1Char('n'));
-        testo[0] = QChar(ushort(0x4E00 + giro++ % 0x5000));
-        testo[lunghezza - 1] = QChar(ushort(0x3400 + lunghezza));
+        testo[0] = QChar(ushort(0x7000 + giro++ % 0x1000));
+        testo[lunghezza - 1] = QChar(ushort(0x3500 + lunghezza));
         const QString fatto(testo.constData(), testo.size());
         const std::vector<ushort> units = Record(77, testo);
         ContCampo riga;

@@ -171,6 +171,37 @@ TEST_F(SelfTestProcesso, a_changed_balance_passes_its_checks_but_is_a_difference
               QStringLiteral("UNITTEST/ProvaSaldi/ProvaSaldi.txt\n"));
 }
 
+// A run of some classes against the reference of a larger run: only the
+// classes run are compared, and their differences still count.
+TEST_F(SelfTestProcesso, a_run_of_some_classes_compares_only_those)
+{
+    const QString riferimento = Cartella("tutte");
+    const Esito tutte = Selftest(QStringLiteral("ProvaSuperata,ProvaSaldi"), riferimento);
+    ASSERT_EQ(tutte.codice, 0) << tutte.errori;
+
+    const Esito una = Selftest(QStringLiteral("ProvaSaldi"),
+                               Cartella("una"),
+                               {QStringLiteral("-selftest_ref=") + riferimento});
+    EXPECT_EQ(una.codice, 0) << una.errori;
+    EXPECT_EQ(una.uscita.trimmed(), QStringLiteral("1 passed, 0 failed, 0 skipped, 0 differences"));
+
+    Scrivi(riferimento + QStringLiteral("/UNITTEST/ProvaSaldi/ProvaSaldi.txt"),
+           QStringLiteral("balance\t1000\t155.00\nbalance\t2000\t-150.00\n"));
+    const QString sommario = Leggi(riferimento + QStringLiteral("/test_summary.txt"));
+    Scrivi(riferimento + QStringLiteral("/test_summary.txt"),
+           QString(sommario).replace(QStringLiteral("UNITTEST/ProvaSaldi/saldi\t\tPassed"),
+                                     QStringLiteral("UNITTEST/ProvaSaldi/saldi\t\t!Failed")));
+    const QString differenze = Cartella("diff-una") + QStringLiteral("/una.diff.txt");
+    const Esito diversa = Selftest(QStringLiteral("ProvaSaldi"),
+                                   Cartella("una-diversa"),
+                                   {QStringLiteral("-selftest_ref=") + riferimento,
+                                    QStringLiteral("-selftest_diff=") + differenze});
+    EXPECT_EQ(diversa.codice, 1);
+    EXPECT_EQ(diversa.uscita.trimmed(), QStringLiteral("1 passed, 0 failed, 0 skipped, 2 differences"))
+        << Leggi(differenze);
+    EXPECT_FALSE(Leggi(differenze).contains(QStringLiteral("ProvaSuperata"))) << Leggi(differenze);
+}
+
 TEST_F(SelfTestProcesso, refuses_what_it_cannot_run)
 {
     const Esito nessuna = Selftest(QStringLiteral("NoSuchClass"), Cartella("uscita"));

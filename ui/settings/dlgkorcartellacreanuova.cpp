@@ -16,8 +16,11 @@
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QTextLayout>
+#include <QtMath>
 #include <QVBoxLayout>
 
 namespace {
@@ -54,16 +57,44 @@ public:
         opzione.features |= QStyleOptionViewItem::WrapText;
         opzione.rect.setWidth(qMax(m_vista->viewport()->width(), 40));
         QStyle *stile = m_vista->style();
-        return stile->sizeFromContents(QStyle::CT_ItemViewItem, &opzione, QSize(), m_vista);
+        QSize dimensione =
+            stile->sizeFromContents(QStyle::CT_ItemViewItem, &opzione, QSize(), m_vista);
+        // The text as it is drawn, wrapped inside the margins, with the
+        // leading between its lines that the style's measure leaves out: in
+        // some fonts the last line would be cut.
+        const int margine = stile->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_vista) + 1;
+        const QRect testo = opzione.fontMetrics.boundingRect(
+            QRect(0, 0, opzione.rect.width() - 2 * margine, 1 << 20), Qt::TextWordWrap, opzione.text);
+        dimensione.setHeight(qMax(dimensione.height(), testo.height() + 2));
+        return dimensione;
     }
 
 private:
     QListView *m_vista;
 };
 
+// Laid out again at once when its width changes (a scroll bar that comes or
+// goes): the entries' heights follow their wrapping without a delay that
+// shows them cut.
+class ListaACapo : public QListView
+{
+public:
+    using QListView::QListView;
+
+protected:
+    void resizeEvent(QResizeEvent *evento) override
+    {
+        QListView::resizeEvent(evento);
+        if (evento->oldSize().width() != evento->size().width()) {
+            scheduleDelayedItemsLayout();
+            executeDelayedItemsLayout();
+        }
+    }
+};
+
 QListView *NuovaLista(QWidget *genitore, const char *nome, KorPairModel *modello)
 {
-    auto *vista = new QListView(genitore);
+    auto *vista = new ListaACapo(genitore);
     vista->setObjectName(QString::fromLatin1(nome));
     vista->setWordWrap(true);
     vista->setTextElideMode(Qt::ElideNone);
@@ -78,10 +109,46 @@ QListView *NuovaLista(QWidget *genitore, const char *nome, KorPairModel *modello
     return vista;
 }
 
+// The widest part of the text that cannot wrap, in the font.
+int ParteIndivisibile(const QString &testo, const QFont &font)
+{
+    QTextLayout layout(testo, font);
+    QTextOption opzione;
+    opzione.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(opzione);
+    layout.beginLayout();
+    qreal larghezza = 0;
+    for (QTextLine riga = layout.createLine(); riga.isValid(); riga = layout.createLine()) {
+        riga.setLineWidth(0);
+        larghezza = qMax(larghezza, riga.naturalTextWidth());
+    }
+    layout.endLayout();
+    return qCeil(larghezza);
+}
+
+// Entries wrap at the list's width, but a word does not: the list is at
+// least as wide as the longest word of its entries in its own font, whatever
+// font the system gives.
 void Riempi(KorPairModel *modello, const ListaContCampo &lista)
 {
     modello->korClear();
     modello->korFillListaCc(lista);
+}
+
+void Riempi(QListView *vista, KorPairModel *modello, const ListaContCampo &lista)
+{
+    Riempi(modello, lista);
+    int parola = 0;
+    for (int r = 0; r < modello->rowCount(); ++r)
+        parola = qMax(parola,
+                      ParteIndivisibile(modello->index(r, 1).data().toString(), vista->font()));
+    QStyle *stile = vista->style();
+    const int margineTesto = stile->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, vista) + 1;
+    // Room for the text margins, the frame and a scroll bar that may appear.
+    const int larghezza = parola + 2 * margineTesto + 2 * vista->frameWidth()
+                          + stile->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, vista) + 4;
+    if (larghezza > vista->minimumWidth())
+        vista->setMinimumWidth(larghezza);
 }
 } // namespace
 
@@ -179,7 +246,7 @@ void DlgKorCartellaCreaNuova::Seleziona(QListView *vista, int riga)
 void DlgKorCartellaCreaNuova::AggiornaListBoxGruppi()
 {
     TipoFileApp::ListaGruppi(m_gruppi);
-    Riempi(m_modelloGruppi, m_gruppi);
+    Riempi(groupsListView, m_modelloGruppi, m_gruppi);
     if (m_modelloGruppi->rowCount() > 0) {
         Seleziona(groupsListView, 0);
         CmSelChangeListaGruppi(m_modelloGruppi->index(0, 1));
@@ -198,7 +265,7 @@ void DlgKorCartellaCreaNuova::AggiornaListBoxApp()
     m_applicazioni = ListaContCampo();
     TipoFileApp::AggiungiTipiGruppo(m_gruppo, m_applicazioni);
     const QSignalBlocker blocco(fileListView->selectionModel());
-    Riempi(m_modelloApplicazioni, m_applicazioni);
+    Riempi(fileListView, m_modelloApplicazioni, m_applicazioni);
     const int riga = m_modelloApplicazioni->korFindRowFromKey(m_tipoFile.ToString());
     if (riga >= 0) {
         Seleziona(fileListView, riga);
@@ -266,7 +333,7 @@ void DlgKorCartellaCreaNuova::AggiornaListBoxEsempi()
     CatalogoModelli::FiltraModelli(
         m_tipoFile.gruppo, m_tipoFile.numero, m_chiavePaese, m_catalogo, m_esempi);
     const QSignalBlocker blocco(examplesListView->selectionModel());
-    Riempi(m_modelloEsempi, m_esempi);
+    Riempi(examplesListView, m_modelloEsempi, m_esempi);
     if (m_modelloEsempi->rowCount() > 0)
         Seleziona(examplesListView, 0);
     CmSelChangeListaEsempi(m_modelloEsempi->index(0, 1));

@@ -108,9 +108,11 @@ bool CD_ImportaMovimenti::DialogoOpzioni(bool mostraContoDestinazione)
     parametri = copia;
     if (KorCartella *cartella = m_destinazione->GetCartella()) {
         if (KDTabDati *impostazioni = cartella->TabellaImpostazioni()) {
-            if (!m_impostazioniPrima)
+            if (!m_impostazioniPrima) {
                 m_impostazioniPrima = std::make_unique<RigaList>(
                     impostazioni->GetRigaList(RigaList::IdListaBase));
+                m_modificataPrima = cartella->IsModificata();
+            }
         }
         parametri.ScriviInDocumento(cartella, ImportaMov_Parametri::Chiave(),
                                     QStringLiteral("FILENAME_") + m_nomeSorgente);
@@ -664,6 +666,7 @@ bool CD_ImportaMovimenti::AggiungiMovimenti()
             continue;
         scelte.push_back(i);
     }
+    const bool periodoVuoto = scelte.empty();
     if (parametri.ordinaPerData && !parametri.raggruppaPerFattura) {
         // Each row's date looked up once, not at every comparison.
         std::vector<const QString *> date(size_t(m_righe.Count()), nullptr);
@@ -706,9 +709,27 @@ bool CD_ImportaMovimenti::AggiungiMovimenti()
     for (int i = 0; i < m_righe.Count(); ++i)
         for (int ncd = NCD_ENTRATE; ncd <= NCD_DETTAGLIO; ++ncd)
             m_righe.At(i).CampoDatiRemove(ncd);
-    if (m_righe.IsEmpty())
-        return true;
     KorCartella *cartella = m_destinazione->GetCartella();
+    // Rows all left out as already present have been told: the import ran.
+    if (m_righe.IsEmpty() && !periodoVuoto)
+        return true;
+    if (m_righe.IsEmpty()) {
+        // Nothing in the selection: said, and the document stays as it was
+        // (the options the dialog stored go back).
+        if (cartella && m_impostazioniPrima) {
+            if (KDTabDati *impostazioni = cartella->TabellaImpostazioni()) {
+                impostazioni->GetRigaList(RigaList::IdListaBase) = *m_impostazioniPrima;
+                impostazioni->NotifyViewResetTable();
+            }
+            cartella->SetModificata(m_modificataPrima);
+        }
+        if (MsgMgr *msgMgr = ToolMgr::GetMsgMgr()) {
+            msgMgr->SetMsgDisplay(true);
+            msgMgr->AggiungiMsgTestoCartella(tr("No transactions to import in the selection"),
+                                             tabella);
+        }
+        return false;
+    }
     const int prima = tabella->GetNumeroRighe();
     // One step restores the transactions as they were (row ids too) and the
     // options stored by this import.

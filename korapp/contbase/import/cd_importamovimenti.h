@@ -124,6 +124,8 @@ private:
     // The settings rows before the accepted options were stored, for the
     // import's undo step.
     std::unique_ptr<RigaList> m_impostazioniPrima;
+    // Whether the document was modified before the options were stored.
+    bool m_modificataPrima = false;
     // The statement's movements total as text; while every amount added was
     // plain with at most two decimals it is kept in cents instead
     // (m_totaleInCentesimi) and written by ChiudiTotaleEstratto.

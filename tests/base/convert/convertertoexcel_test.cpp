@@ -1,6 +1,10 @@
 #include "base/convert/convertertoexcel.h"
 
+#include "base/convert/convertertojcsv.h"
 #include "base/convert/convertertoods.h"
+#include "base/convert/convertertotxt.h"
+#include "base/convert/convertertoxml.h"
+#include "base/file/defstrutdatiexport.h"
 #include "base/document/korcartella.h"
 #include "base/services/msgmgr.h"
 #include "base/table/columntexts.h"
@@ -8,7 +12,10 @@
 #include "base/table/tipocolonna.h"
 #include "base/table/tiporiga.h"
 #include "base/table/vista.h"
+#include "system/cstringnumero.h"
+#include "system/impostazioniinternazionali.h"
 #include "tests/support/casename.h"
+#include "tests/support/processoproprio.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/support/strumentiesterni.h"
 #include "tests/support/strumentiprogramma.h"
@@ -18,6 +25,7 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTextStream>
 
 #include <gtest/gtest.h>
@@ -346,6 +354,53 @@ QVector<QVector<CellaOds>> CelleOds(const QString &contenuto)
         righe.append(riga);
     }
     return righe;
+}
+
+// The forms machines read hold ASCII digits, '.' and ISO dates under every
+// locale the program may start under (the shared international settings
+// from the system locale, as at the program's start); the delimited text
+// keeps its display forms, with ASCII digits.
+TEST(ConverterToExcel, machine_forms_are_the_same_under_every_locale)
+{
+    if (!qEnvironmentVariableIsSet("KORVEL_TEST_CHILD")) {
+        korvel::EseguiSottoOgniLocale("ConverterToExcel.machine_forms_are_the_same_under_every_locale");
+        return;
+    }
+    InitSystemGlobals();
+    const auto libera = qScopeGuard([] { FreeSystemGlobals(); });
+    KorCartella documento;
+    KDTabDati *tabella = CreaTabella(documento, 1);
+    RigaList &lista = tabella->GetRigaList(RigaList::IdListaBase);
+    lista.At(0).CampoDatiSetString(kData, QStringLiteral("20240304"));
+    lista.At(0).CampoDatiSetString(kImporto, QStringLiteral("98765.43"));
+    lista.At(0).CampoDatiSetString(kOra, QStringLiteral("083000000"));
+    const auto testo = [&](ConverterToBase &&convertitore) {
+        return QString::fromUtf8(Esporta(convertitore, tabella));
+    };
+    const QString excel = testo(ConverterToExcel(Parametri(P::FORMATO_EXCEL, documento)));
+    EXPECT_TRUE(excel.contains(
+        QStringLiteral("<Data ss:Type=\"DateTime\">2024-03-04T00:00:00.000</Data>")))
+        << excel.toStdString();
+    EXPECT_TRUE(excel.contains(QStringLiteral("<Data ss:Type=\"Number\">98765.43</Data>")))
+        << excel.toStdString();
+    ConverterToOds convertitoreOds(Parametri(P::FORMATO_ODS, documento));
+    const QString ods = ContenutoOds(Esporta(convertitoreOds, tabella), QStringLiteral("l.ods"));
+    EXPECT_TRUE(ods.contains(QStringLiteral("office:date-value=\"2024-03-04\""))) << ods.toStdString();
+    EXPECT_TRUE(ods.contains(QStringLiteral("office:value=\"98765.43\""))) << ods.toStdString();
+    for (const QString &macchina : {testo(ConverterToXml(Parametri(P::FORMATO_XML, documento))),
+                                    testo(ConverterToJCsv(Parametri(P::FORMATO_JCSV, documento)))}) {
+        EXPECT_TRUE(macchina.contains(QStringLiteral("2024-03-04"))) << macchina.toStdString();
+        EXPECT_TRUE(macchina.contains(QStringLiteral("98765.43"))) << macchina.toStdString();
+        EXPECT_TRUE(macchina.contains(QStringLiteral("08:30"))) << macchina.toStdString();
+    }
+    const QString delimitato =
+        testo(ConverterToTxt(Parametri(P::FORMATO_TESTO, documento), DefStrutDatiExport::FORMATO_CSV));
+    EXPECT_EQ(CStringNumero::ConvLocalDateToSNum(CStringNumero::ConvSNumToDateEx(QStringLiteral("20240304"))),
+              QStringLiteral("20240304"));
+    for (const QChar c : delimitato)
+        ASSERT_FALSE(c.isDigit() && c.unicode() > 0x7F) << delimitato.toStdString();
+    EXPECT_TRUE(delimitato.contains(QStringLiteral("98765"))) << delimitato.toStdString();
+    EXPECT_TRUE(delimitato.contains(QStringLiteral("2024"))) << delimitato.toStdString();
 }
 
 TEST(ConverterToOds, package_rows_and_values_with_their_types)

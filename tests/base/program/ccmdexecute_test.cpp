@@ -10,6 +10,7 @@
 #include "base/table/tiporiga.h"
 #include "platform/memoriafinoauscita.h"
 #include "tests/base/services/documentoprova.h"
+#include "tests/support/processoproprio.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/support/strumentiprogramma.h"
 
@@ -133,6 +134,9 @@ class LetturaFinoAUscita : public CCmdExecuteTest, public ::testing::WithParamIn
 
 TEST_P(LetturaFinoAUscita, rows_and_texts_are_kept_to_the_end_of_a_run_that_ends)
 {
+    // Allowed once, the memory stays allowed for the rest of the process.
+    if (!korvel::NelProcessoProprio())
+        return;
     const CasoLettura &c = GetParam();
     using korvel::MemoriaFinoAUscita;
     constexpr int kCampo = 10;

@@ -33,6 +33,7 @@ using C = ContXbrlProsp;
 using xbrltest::Aggiungi;
 using xbrltest::ImpostaParametri;
 using xbrltest::Lancia;
+using xbrltest::LanciaNode;
 
 QStringList Testi(const QList<InfoMessaggio> &messaggi)
 {
@@ -228,9 +229,9 @@ TEST_F(XbrlConvertitori, TheScriptPassesNodeAndKeepsEveryValueAString)
     const QString file = cartella.Percorso(QStringLiteral("out/main.js"));
     cartella.Scrivi(QStringLiteral("out/main.js"), script.toUtf8());
     int uscita = 0;
-    EXPECT_EQ(Lancia(QStringLiteral("node"), {QStringLiteral("--check"), file}, &uscita),
-              QString());
-    EXPECT_EQ(uscita, 0) << script.toStdString();
+    QString errori;
+    EXPECT_EQ(LanciaNode({QStringLiteral("--check"), file}, &uscita, &errori), QString());
+    EXPECT_EQ(uscita, 0) << errori.toStdString() << script.toStdString();
 
     QStringList messaggi = Testi(generatore.GetMessages());
     EXPECT_TRUE(messaggi.contains(QStringLiteral("Error loading external file: ")
@@ -269,9 +270,9 @@ TEST_F(XbrlConvertitori, TheScriptPassesNodeAndKeepsEveryValueAString)
         " sum_BS('c', T); console.log(T.BS.t_Assets.c + ' ' + T.BS.t_Liabilities.c);\n");
     cartella.Scrivi(QStringLiteral("out/prova.js"), prova.toUtf8());
     const QStringList righe =
-        Lancia(QStringLiteral("node"), {cartella.Percorso(QStringLiteral("out/prova.js"))}, &uscita)
+        LanciaNode({cartella.Percorso(QStringLiteral("out/prova.js"))}, &uscita, &errori)
             .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    ASSERT_EQ(uscita, 0) << righe.join('\n').toStdString();
+    ASSERT_EQ(uscita, 0) << errori.toStdString() << righe.join('\n').toStdString();
     ASSERT_EQ(righe.size(), 2) << righe.join('\n').toStdString();
     const QString json = righe.first();
     auto Contiene = [&json](const char *atteso) {
@@ -343,11 +344,13 @@ TEST_F(XbrlConvertitori, ThePackageQuotesItsPathsAndCopiesFormsOnlyFromTheDocume
     if (QStandardPaths::findExecutable(QStringLiteral("rcc")).isEmpty())
         GTEST_SKIP() << "rcc is not installed";
     int uscita = 0;
+    QString errori;
     const QString testo = Lancia(QStringLiteral("/bin/sh"),
                                  {destinazione + QStringLiteral("qrc_compile.sh")},
                                  &uscita,
-                                 destinazione);
-    EXPECT_EQ(uscita, 0) << testo.toStdString();
+                                 destinazione,
+                                 &errori);
+    EXPECT_EQ(uscita, 0) << testo.toStdString() << errori.toStdString();
     const QString lista = Lancia(QStringLiteral("rcc"), {QStringLiteral("--list"), qrc}, &uscita);
     QStringList elenco = lista.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     elenco.sort();

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QPair>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -248,20 +249,37 @@ inline void ImpostaParametri(ContXbrlProsp *app, const QList<QStringList> &righe
     app->GetScriptParamTable()->SetRighe(lista);
 }
 
-// Runs the program (a minute at most); its output and error text, the exit
-// code in uscita (-1 when it crashed or did not end).
+// Runs the program (a minute at most): its standard output, what it wrote to
+// standard error in errori, the exit code in uscita (-1 when it crashed or
+// did not end). Warnings of the machine on standard error (a missing
+// certificate bundle, a locale) do not change what the program gives back.
 inline QString Lancia(const QString &programma,
                       const QStringList &argomenti,
                       int *uscita,
-                      const QString &cartella = QString())
+                      const QString &cartella = QString(),
+                      QString *errori = nullptr,
+                      const QProcessEnvironment &ambiente = QProcessEnvironment::systemEnvironment())
 {
     QProcess p;
     if (!cartella.isEmpty())
         p.setWorkingDirectory(cartella);
+    p.setProcessEnvironment(ambiente);
     p.start(programma, argomenti);
     p.waitForFinished(60000);
     *uscita = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+    if (errori)
+        *errori = QString::fromUtf8(p.readAllStandardError());
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// node as on a machine without the certificate bundle, where it warns on
+// standard error at every start.
+inline QString LanciaNode(const QStringList &argomenti, int *uscita, QString *errori)
+{
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("NODE_EXTRA_CA_CERTS"),
+                    QStringLiteral("/nonexistent/korvel-test/ca-certificates.crt"));
+    return Lancia(QStringLiteral("node"), argomenti, uscita, QString(), errori, ambiente);
 }
 
 // Liabilities with two accounts, the second the net income element.

@@ -4,6 +4,7 @@
 #include "base/services/toolmgr.h"
 #include "base/table/kdtabdati.h"
 #include "korapp/doppiaba/contdoppia.h"
+#include "tests/support/processoproprio.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -105,26 +106,10 @@ void DocumentoWidget::MostraSolo(QTableView &vista, std::initializer_list<int> n
 
 void EseguiSottoDeDe(const char *filtro)
 {
-    QProcess elenco;
-    elenco.start(QStringLiteral("locale"), {QStringLiteral("-a")});
-    elenco.waitForFinished(10000);
-    const QString locali = QString::fromLocal8Bit(elenco.readAllStandardOutput()).toLower();
-    if (!locali.contains(QLatin1String("de_de.utf8"))
-        && !locali.contains(QLatin1String("de_de.utf-8")))
+    if (!korvel::LocaleGenerata(QStringLiteral("de_DE.UTF-8")))
         GTEST_SKIP() << "de_DE.UTF-8 is not generated (tools/install-deps.sh makes it)";
-    QProcess figlio;
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert(QStringLiteral("KORVEL_TEST_LOCALE"), QStringLiteral("de_DE.UTF-8"));
-    ambiente.insert(QStringLiteral("KORVEL_TEST_CHILD"), QStringLiteral("1"));
-    ambiente.remove(QStringLiteral("KORVEL_TEST_LOCALE_PINNED"));
-    figlio.setProcessEnvironment(ambiente);
-    figlio.setProcessChannelMode(QProcess::MergedChannels);
-    figlio.start(QCoreApplication::applicationFilePath(),
-                 {QStringLiteral("--gtest_filter=") + QString::fromLatin1(filtro)});
-    ASSERT_TRUE(figlio.waitForFinished(60000));
-    const QString uscita = QString::fromLocal8Bit(figlio.readAll());
-    EXPECT_EQ(figlio.exitCode(), 0) << uscita.toStdString();
-    EXPECT_TRUE(uscita.contains(QLatin1String("[  PASSED  ] 1 test"))) << uscita.toStdString();
+    const QString esito = korvel::EseguiSottoLocale(QStringLiteral("de_DE.UTF-8"), filtro);
+    EXPECT_TRUE(esito.isEmpty()) << esito.toStdString();
 }
 
 QList<QStringList> LettiDaPython(const QString &percorso, const QString &separatore)

@@ -15,14 +15,17 @@
 #include "tests/support/strumentiprogramma.h"
 #include "ui/settings/dlgkorcartellaimpostazioninuova.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QListView>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -136,34 +139,74 @@ TEST_F(NuovoFile, opens_on_income_and_expense_and_follows_group_and_country)
 }
 
 // Each entry of the lists shows its whole text at the dialog's first size,
-// for every group.
+// for every group, in the font the system gives and in those another machine
+// may give: other families (the installed ones of a list), sizes and widths.
 TEST_F(NuovoFile, the_list_entries_show_their_whole_texts)
 {
-    DlgKorCartellaCreaNuova dialogo(catalogo);
-    dialogo.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialogo));
-    const auto tagliate = [&dialogo] {
-        QStringList testi;
-        for (QListView *vista : {dialogo.GroupsListView(), dialogo.FileListView(), dialogo.ExamplesListView()}) {
-            // An entry may wrap: its rectangle holds its text laid out in the list's width.
-            const int larghezza = vista->viewport()->width();
-            for (int r = 0; r < vista->model()->rowCount(); ++r) {
-                const QModelIndex indice = vista->model()->index(r, 1);
-                const QString testo = indice.data().toString();
-                const QRect cella = vista->visualRect(indice);
-                const QRect serve = vista->fontMetrics().boundingRect(
-                    QRect(0, 0, larghezza - 8, 10000), Qt::TextWordWrap, testo);
-                if (cella.right() > larghezza || serve.width() > cella.width()
-                    || serve.height() > cella.height())
-                    testi << vista->objectName() + QLatin1Char(':') + testo;
-            }
+    const QFont primo = QApplication::font();
+    struct Ripristina
+    {
+        QFont font;
+        ~Ripristina() { QApplication::setFont(font); }
+    } ripristina{primo};
+    QList<QFont> fonts{primo};
+    QFont largo = primo;
+    if (primo.pointSizeF() > 0)
+        largo.setPointSizeF(primo.pointSizeF() * 1.6);
+    else
+        largo.setPixelSize(primo.pixelSize() * 8 / 5);
+    fonts << largo;
+    fonts << primo;
+    fonts.last().setLetterSpacing(QFont::PercentageSpacing, 160);
+    const QStringList installate = QFontDatabase().families();
+    for (const char *nome : {"DejaVu Sans", "DejaVu Serif", "Liberation Sans", "Liberation Serif",
+                             "C059", "Latin Modern Roman", "IPAGothic"}) {
+        const QString famiglia = QString::fromLatin1(nome);
+        if (!installate.contains(famiglia))
+            continue;
+        for (const qreal punti : {8.0, 9.0, 10.0, 11.0, 12.0, 13.0, 15.0}) {
+            fonts << QFont(famiglia);
+            fonts.last().setPointSizeF(punti);
         }
-        return testi;
-    };
-    for (int g = 0; g < dialogo.GroupsListView()->model()->rowCount(); ++g) {
-        Clicca(dialogo.GroupsListView(), g);
-        QCoreApplication::processEvents();
-        EXPECT_EQ(tagliate(), QStringList()) << g;
+    }
+    for (const QFont &font : fonts) {
+        QApplication::setFont(font);
+        DlgKorCartellaCreaNuova dialogo(catalogo);
+        dialogo.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialogo));
+        const auto tagliate = [&dialogo] {
+            QStringList testi;
+            for (QListView *vista :
+                 {dialogo.GroupsListView(), dialogo.FileListView(), dialogo.ExamplesListView()}) {
+                // An entry may wrap: its rectangle holds its text laid out in
+                // the list's width less the margins the style draws it in.
+                const int larghezza = vista->viewport()->width();
+                const int margini =
+                    2 * (vista->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, vista) + 1);
+                for (int r = 0; r < vista->model()->rowCount(); ++r) {
+                    const QModelIndex indice = vista->model()->index(r, 1);
+                    const QString testo = indice.data().toString();
+                    const QRect cella = vista->visualRect(indice);
+                    const QRect serve = vista->fontMetrics().boundingRect(
+                        QRect(0, 0, larghezza - margini, 10000), Qt::TextWordWrap, testo);
+                    if (cella.right() > larghezza || serve.width() > cella.width()
+                        || serve.height() > cella.height())
+                        testi << QStringLiteral("%1:%2 (list %3, entry %4x%5, text %6x%7)")
+                                     .arg(vista->objectName(), testo)
+                                     .arg(larghezza)
+                                     .arg(cella.width())
+                                     .arg(cella.height())
+                                     .arg(serve.width())
+                                     .arg(serve.height());
+                }
+            }
+            return testi;
+        };
+        for (int g = 0; g < dialogo.GroupsListView()->model()->rowCount(); ++g) {
+            Clicca(dialogo.GroupsListView(), g);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(tagliate(), QStringList()) << g << " " << qPrintable(font.toString());
+        }
     }
 }
 

@@ -6,10 +6,15 @@
 #include "korapp/doppiaba/contcassa.h"
 #include "tests/korapp/contbase/import/estrattitestsupport.h"
 #include "tests/korapp/rubrica/fileesternitestsupport.h"
+#include "base/services/impostazionibase.h"
+#include "base/services/toolmgr.h"
+#include "system/impostazioniinternazionali.h"
 #include "tests/support/casename.h"
+#include "tests/support/processoproprio.h"
 #include "tests/support/qstringprinter.h"
 
 #include <QFile>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -157,6 +162,40 @@ TEST(EstrattoInCassa, statements_with_optional_parts_left_out_open_with_their_ba
                 date.append(righe.At(r).CampoDatiGetString(CampiMov::Date));
         EXPECT_EQ(date, QStringList{QLatin1String(c.data)}) << c.nome;
     }
+}
+
+// A statement opened under each locale the program may start under (the
+// shared international settings and the new-document defaults as at the
+// program's start) stores the same amounts: the cash book's decimals come
+// from the new-document defaults, never from the locale's currency (none in
+// Japan, three in Egypt).
+TEST(EstrattoInCassa, a_statement_opened_under_every_locale_stores_the_same_amounts)
+{
+    if (!qEnvironmentVariableIsSet("KORVEL_TEST_CHILD")) {
+        korvel::EseguiSottoOgniLocale(
+            "EstrattoInCassa.a_statement_opened_under_every_locale_stores_the_same_amounts");
+        return;
+    }
+    InitSystemGlobals();
+    const auto libera = qScopeGuard([] { FreeSystemGlobals(); });
+    ImpostazioniBase impostazioni;
+    ImpostazioniBase *prima = ToolMgr::GetImpostazioniBase();
+    ToolMgr::SetImpostazioniBase(&impostazioni);
+    const auto ripristina = qScopeGuard([prima] { ToolMgr::SetImpostazioniBase(prima); });
+    Ambiente amb;
+    KorCartella *documento = amb.Apri(amb.Scrivi(
+        QStringLiteral("chf.sta"),
+        ":20:STMT\r\n:25:ACC1\r\n:28C:1\r\n:60F:C240301CHF100,00\r\n"
+        ":61:240305C1234567,89NTRFNONREF\r\n:86:Payment one\r\n"
+        ":61:240306D20,40NTRFNONREF\r\n:86:Fee\r\n:62F:C240306CHF1234647,49\r\n"));
+    ASSERT_NE(documento, nullptr) << amb.Messaggi().join(QLatin1Char('\n')).toStdString();
+    auto *cassa = qobject_cast<ContCassa *>(documento->GetApplicazione());
+    ASSERT_NE(cassa, nullptr);
+    EXPECT_EQ(cassa->GetCampoContoCassa(CampiConti::Opening), QStringLiteral("100.00"));
+    EXPECT_EQ(cassa->GetCampoContoCassa(CampiConti::Balance), QStringLiteral("1234647.49"));
+    const QString movimenti = Istantanea(documento, {ContBase::ID_TAB_MOVIMENTI}).join('\n');
+    EXPECT_TRUE(movimenti.contains(QStringLiteral("1234567.89"))) << movimenti.toStdString();
+    EXPECT_TRUE(movimenti.contains(QStringLiteral("20.40"))) << movimenti.toStdString();
 }
 
 // A file that starts as a statement and gives no transaction says why.

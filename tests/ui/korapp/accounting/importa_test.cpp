@@ -37,6 +37,9 @@
 #include <QListWidget>
 #include <QTemporaryDir>
 #include "ui/tablepage/tabdatiview.h"
+#include "system/cstringnumero.h"
+#include "system/impostazioniinternazionali.h"
+#include "tests/support/processoproprio.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -770,6 +773,173 @@ TEST_F(Importa, a_statement_imported_again_sums_up_its_duplicates_in_one_box)
         << messaggi.join('\n').toStdString();
     EXPECT_EQ(messaggi.filter(QStringLiteral("3 transactions not imported: already present")).size(), 1)
         << messaggi.join('\n').toStdString();
+}
+
+// Days of one and two digits in months of one and two digits.
+const char *const kDate[] = {"20240302", "20240109", "20240901", "20241031", "20241210",
+                             "20311231", "20090228", "20240615"};
+
+// The shared international settings as the program sets them at its start,
+// for the case in its child.
+struct ImpostazioniDelSistema
+{
+    ImpostazioniDelSistema() { InitSystemGlobals(); }
+    ~ImpostazioniDelSistema() { FreeSystemGlobals(); }
+};
+
+bool LocaleC()
+{
+    const QString locale = qEnvironmentVariable("LC_ALL");
+    return locale == QLatin1String("C") || locale.startsWith(QLatin1String("C."))
+           || locale == QLatin1String("POSIX");
+}
+
+// Every date shown in the transactions' cell editor (F2) reads back as the
+// same date: Enter with nothing changed stores it as it was and says
+// nothing; in the C locales it is the ISO form. The import options propose
+// the dates of a statement's rows in a form that reads back, and OK imports
+// every row of that period.
+TEST_F(Importa, dates_shown_for_editing_read_back_under_every_locale)
+{
+    if (!qEnvironmentVariableIsSet("KORVEL_TEST_CHILD")) {
+        korvel::EseguiSottoOgniLocale("Importa.dates_shown_for_editing_read_back_under_every_locale");
+        return;
+    }
+    const ImpostazioniDelSistema sistema;
+    ContaBaseWindow *finestra = Apri(TipoFileApp(100, 100, 100), QStringLiteral("date.ac2"), [](KorCartella *d) {
+        journaltest::AmbienteFile::Aggiungi(d, ContBase::ID_TAB_CONTI, journaltest::Campi{{1011, "1000"}, {1013, "1"}});
+        journaltest::AmbienteFile::Aggiungi(d, ContBase::ID_TAB_CONTI, journaltest::Campi{{1011, "3000"}, {1013, "4"}});
+        for (const char *data : kDate)
+            journaltest::AmbienteFile::Aggiungi(d, ContBase::ID_TAB_MOVIMENTI,
+                                                journaltest::Campi{{CampiMov::Date, data}});
+    });
+    ASSERT_NE(finestra, nullptr);
+    KDTabDati *movimenti = cartella->GetDataUnit(ContBase::ID_TAB_MOVIMENTI);
+    TabDatiView *pagina = finestra->ShowKorDataUnit(ContBase::ID_TAB_MOVIMENTI, 0, CampiMov::Date);
+    ASSERT_NE(pagina, nullptr);
+    for (int riga = 0; riga < movimenti->GetNumeroRighe(); ++riga) {
+        QString data;
+        movimenti->CampoDatiGet(riga, CampiMov::Date, data);
+        if (data.isEmpty())
+            continue;
+        pagina->VaiAllaCella(riga, CampiMov::Date);
+        pagina->GetTableView()->setFocus();
+        QTest::keyClick(pagina->GetTableView(), Qt::Key_F2);
+        QCoreApplication::processEvents();
+        auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr) << data.toStdString();
+        const QString mostrata = editor->text();
+        EXPECT_EQ(CStringNumero::ConvLocalDateToSNum(mostrata), data) << mostrata.toStdString();
+        if (LocaleC())
+            EXPECT_EQ(mostrata, data.left(4) + QLatin1Char('-') + data.mid(4, 2) + QLatin1Char('-')
+                                    + data.mid(6, 2));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QString dopo;
+        movimenti->CampoDatiGet(riga, CampiMov::Date, dopo);
+        EXPECT_EQ(dopo, data) << mostrata.toStdString();
+    }
+    // (Dates outside the accounting's period are told, not refused.)
+    EXPECT_EQ(amb.Messaggi().filter(QStringLiteral("Invalid date")), QStringList())
+        << amb.Messaggi().join('\n').toStdString();
+
+    // A statement of three rows in March: the proposed period reads back and
+    // OK imports them all.
+    const QString estratto = Percorso(QStringLiteral("estratto.txt"));
+    {
+        QFile file(estratto);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Date\tDescription\tAccountDebit\tAccountCredit\tAmount\n"
+                   "20240302\tSale A\t1000\t3000\t10.00\n"
+                   "20240305\tSale B\t1000\t3000\t20.00\n"
+                   "20240331\tSale C\t1000\t3000\t30.00\n");
+    }
+    IImportatoriConta::Set(nullptr);
+    DialoghiContaFinestra reali;
+    IDialoghiConta::Set(&reali);
+    const auto ripristina = qScopeGuard([] { IDialoghiConta::Set(nullptr); });
+    const int prima = movimenti->GetRighe().Count();
+    QStringList proposte;
+    GuidaModale guida({[&](QWidget *d) {
+                           Scegli(d, QStringLiteral("Transactions"), kTxt);
+                           auto *nome = d->findChild<QLineEdit *>(QStringLiteral("fileNameLineEdit"));
+                           nome->clear();
+                           QTest::keyClicks(nome, estratto);
+                           Ok(d);
+                       },
+                       [&](QWidget *d) {
+                           for (const char *campo : {"startDateEdit", "endDateEdit"})
+                               proposte << d->findChild<QLineEdit *>(QLatin1String(campo))->text();
+                           Ok(d);
+                       }});
+    QMenu *menu = finestra->GetMenuAccount1();
+    emit menu->aboutToShow();
+    menu->actions().last()->trigger();
+    EXPECT_EQ(guida.Eseguiti(), 2);
+    ASSERT_EQ(proposte.size(), 2);
+    EXPECT_EQ(CStringNumero::ConvLocalDateToSNum(proposte.at(0)), QStringLiteral("20240302"))
+        << proposte.join('|').toStdString();
+    EXPECT_EQ(CStringNumero::ConvLocalDateToSNum(proposte.at(1)), QStringLiteral("20240331"))
+        << proposte.join('|').toStdString();
+    EXPECT_EQ(movimenti->GetRighe().Count(), prima + 3) << amb.Messaggi().join('\n').toStdString();
+}
+
+// An import whose period holds none of the statement's rows says so and
+// leaves the transactions and the import's stored options as they were.
+TEST_F(Importa, an_import_whose_selection_is_empty_says_so_and_changes_nothing)
+{
+    ContaBaseWindow *finestra = Apri(TipoFileApp(100, 100, 100), QStringLiteral("vuota.ac2"), [](KorCartella *d) {
+        journaltest::AmbienteFile::Aggiungi(d, ContBase::ID_TAB_CONTI, journaltest::Campi{{1011, "1000"}, {1013, "1"}});
+        journaltest::AmbienteFile::Aggiungi(d, ContBase::ID_TAB_CONTI, journaltest::Campi{{1011, "3000"}, {1013, "4"}});
+    });
+    ASSERT_NE(finestra, nullptr);
+    const QString estratto = Percorso(QStringLiteral("estratto.txt"));
+    {
+        QFile file(estratto);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Date\tDescription\tAccountDebit\tAccountCredit\tAmount\n"
+                   "20240302\tSale A\t1000\t3000\t10.00\n"
+                   "20240305\tSale B\t1000\t3000\t20.00\n");
+    }
+    IImportatoriConta::Set(nullptr);
+    DialoghiContaFinestra reali;
+    IDialoghiConta::Set(&reali);
+    const auto ripristina = qScopeGuard([] { IDialoghiConta::Set(nullptr); });
+    KDTabDati *movimenti = cartella->GetDataUnit(ContBase::ID_TAB_MOVIMENTI);
+    const int prima = movimenti->GetRighe().Count();
+    const auto opzioni = [this] {
+        QStringList righe;
+        const RigaList &impostazioni = cartella->TabellaImpostazioni()->GetRighe();
+        for (int i = 0; i < impostazioni.Count(); ++i)
+            if (impostazioni.At(i).CampoDatiGetRef(RigaList::NcdChiave1) == ImportaMov_Parametri::Chiave())
+                righe << impostazioni.At(i).CampoDatiGetRef(RigaList::NcdChiave2)
+                             + QLatin1Char('=') + impostazioni.At(i).CampoDatiGetRef(RigaList::NcdValoreChiavi);
+        return righe;
+    };
+    const QStringList opzioniPrima = opzioni();
+    GuidaModale guida({[&](QWidget *d) {
+                           Scegli(d, QStringLiteral("Transactions"), kTxt);
+                           auto *nome = d->findChild<QLineEdit *>(QStringLiteral("fileNameLineEdit"));
+                           nome->clear();
+                           QTest::keyClicks(nome, estratto);
+                           Ok(d);
+                       },
+                       [&](QWidget *d) {
+                           // A period after the statement's rows, typed in the form shown.
+                           auto *inizio = d->findChild<QLineEdit *>(QStringLiteral("startDateEdit"));
+                           auto *fine = d->findChild<QLineEdit *>(QStringLiteral("endDateEdit"));
+                           fine->setText(CStringNumero::ConvSNumToDateEx(QStringLiteral("20241231")));
+                           inizio->setText(CStringNumero::ConvSNumToDateEx(QStringLiteral("20241201")));
+                           Ok(d);
+                       }});
+    QMenu *menu = finestra->GetMenuAccount1();
+    emit menu->aboutToShow();
+    menu->actions().last()->trigger();
+    EXPECT_EQ(guida.Eseguiti(), 2);
+    EXPECT_EQ(movimenti->GetRighe().Count(), prima);
+    EXPECT_TRUE(amb.Messaggi().contains(QStringLiteral("No transactions to import in the selection")))
+        << amb.Messaggi().join('\n').toStdString();
+    EXPECT_EQ(opzioni(), opzioniPrima);
 }
 
 TEST_F(Importa, the_transactions_are_shown_at_the_first_new_row)

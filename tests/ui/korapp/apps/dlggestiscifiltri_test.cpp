@@ -4,6 +4,7 @@
 // the run's TLS settings).
 #include "ui/korapp/apps/dlggestiscifiltri.h"
 
+#include "base/portal/korvelportal.h"
 #include "base/services/idialoghi.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/korhelp.h"
@@ -133,15 +134,21 @@ public:
         porta = python.readLine().trimmed().toInt();
         QFile pem(cert);
         pem.open(QIODevice::ReadOnly);
-        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        m_tlsPrima = QSslConfiguration::defaultConfiguration();
+        QSslConfiguration tls = m_tlsPrima;
         tls.setCaCertificates(QSslCertificate::fromData(pem.readAll(), QSsl::Pem));
         QSslConfiguration::setDefaultConfiguration(tls);
+        // The portal took the default configuration when an earlier case of
+        // the process first asked for it: it trusts the server too.
+        KorvelPortal::Instance()->setSslConfiguration(tls);
         return porta > 0;
     }
     ~ServerHttps()
     {
         python.kill();
         python.waitForFinished(5000);
+        QSslConfiguration::setDefaultConfiguration(m_tlsPrima);
+        KorvelPortal::Instance()->setSslConfiguration(m_tlsPrima);
     }
     QString Www() const { return radice.filePath(QStringLiteral("www")); }
     QString Url(const QString &percorso) const
@@ -160,6 +167,9 @@ public:
     QTemporaryDir radice;
     QProcess python;
     int porta = 0;
+
+private:
+    QSslConfiguration m_tlsPrima;
 };
 
 QByteArray App(const char *id, const char *task, const char *corpo = "")

@@ -43,6 +43,7 @@ namespace {
 using C = ContXbrlProsp;
 
 using xbrltest::Lancia;
+using xbrltest::LanciaNode;
 
 // The file and text questions of the window, answered from queues; an
 // empty queue cancels.
@@ -338,9 +339,9 @@ TEST_F(FinestraXbrl, GenerateWritesAScriptAndAPackageThatRccBuilds)
 
     int uscita = 0;
     if (!QStandardPaths::findExecutable(QStringLiteral("node")).isEmpty()) {
-        EXPECT_EQ(Lancia(QStringLiteral("node"), {QStringLiteral("--check"), script}, &uscita),
-                  QString());
-        EXPECT_EQ(uscita, 0);
+        QString errori;
+        EXPECT_EQ(LanciaNode({QStringLiteral("--check"), script}, &uscita, &errori), QString());
+        EXPECT_EQ(uscita, 0) << errori.toStdString();
         QFile::copy(script, Percorso(QStringLiteral("prova.js")));
         QFile prova(Percorso(QStringLiteral("prova.js")));
         ASSERT_TRUE(prova.open(QIODevice::Append));
@@ -348,16 +349,18 @@ TEST_F(FinestraXbrl, GenerateWritesAScriptAndAPackageThatRccBuilds)
                     "a.description; }).join('|'));\n");
         prova.close();
         EXPECT_EQ(
-            Lancia(QStringLiteral("node"), {Percorso(QStringLiteral("prova.js"))}, &uscita),
+            LanciaNode({Percorso(QStringLiteral("prova.js"))}, &uscita, &errori),
             QStringLiteral(
                 "1000=O'Brien'); x(|1001=O'Brien'); x(|1002=O'Brien'); x(|1003=O'Brien'); x(\n"));
     }
     if (!QStandardPaths::findExecutable(QStringLiteral("rcc")).isEmpty()) {
+        QString errori;
         const QString sh = Lancia(QStringLiteral("/bin/sh"),
                                   {Percorso(QStringLiteral("qrc_compile.sh"))},
                                   &uscita,
-                                  Percorso(QString()));
-        EXPECT_EQ(uscita, 0) << sh.toStdString();
+                                  Percorso(QString()),
+                                  &errori);
+        EXPECT_EQ(uscita, 0) << sh.toStdString() << errori.toStdString();
         ASSERT_TRUE(QFile::exists(Percorso(QStringLiteral("ch.test.xbrl.rcc"))));
         const QString lista =
             Lancia(QStringLiteral("rcc"),

@@ -18,6 +18,7 @@ packages=(
     curl openssl libfontconfig-dev
     chromium
     qtbase5-dev-tools qml-module-qtquick-controls2
+    fonts-dejavu-core fonts-ipafont-gothic gnumeric cm-super-minimal
 )
 
 missing=()

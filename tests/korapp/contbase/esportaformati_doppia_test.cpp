@@ -12,9 +12,11 @@
 #include "tests/korapp/doppiaba/journal/journaltestsupport.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/support/strumentiesterni.h"
+#include "tests/system/fixedinternationalsettings.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <gtest/gtest.h>
@@ -270,6 +272,106 @@ TEST_F(EsportaFormatiDoppia, cancelled_pdf_layout_leaves_the_old_file)
     WaitTool::SetInstance(nullptr);
     EXPECT_FALSE(riuscito);
     EXPECT_EQ(Contenuto(file), QByteArray("old content"));
+}
+
+// The file's texts in many scripts: Latin letters beyond Latin-1, Greek, Cyrillic, Japanese,
+// Arabic and the euro sign.
+const char *const kScritture[] = {
+    "Łódź Gdańsk",      // Polish
+    "Příliš žluťoučký", // Czech
+    "İstanbul ğüşç",    // Turkish
+    "Őrült űrhajó",     // Hungarian
+    "Ελληνικά",
+    "Кириллица",
+    "東京の日本語",
+    "العربية",
+    "Toner € 5",
+};
+const char *const kContoScritture = "Kasa Łódź €";
+
+class EsportaScritture : public EsportaFormatiDoppia
+{
+protected:
+    void Riempi(KorCartella *nuovo) override
+    {
+        AmbienteFile::Aggiungi(nuovo,
+                               ContBase::ID_TAB_CONTI,
+                               {{1011, "1000"}, {1012, kContoScritture}, {1013, "1"}});
+        AmbienteFile::Aggiungi(
+            nuovo, ContBase::ID_TAB_CONTI, {{1011, "3000"}, {1012, "Sales"}, {1013, "4"}});
+        for (const char *testo : kScritture)
+            AmbienteFile::Aggiungi(nuovo,
+                                   ContBase::ID_TAB_MOVIMENTI,
+                                   {{1010, "20240115"},
+                                    {1012, testo},
+                                    {1350, "1000"},
+                                    {1351, "3000"},
+                                    {1352, "1420.40"}});
+    }
+};
+
+// The table report of the transactions and the whole file with its account cards, figures
+// grouped as in France (a narrow no-break space, a decimal comma): poppler reads every text
+// back, and says nothing about the files.
+TEST_F(EsportaScritture, pdf_holds_every_character_of_the_texts)
+{
+    const QString mancante = korvel::StrumentoMancante({QStringLiteral("pdftotext")});
+    if (!mancante.isEmpty())
+        GTEST_SKIP() << mancante.toStdString() << " is not installed (tools/install-deps.sh)";
+    InternationalSettingsScope impostazioni;
+    impostazioni.Settings().SetGroupSeparator(QChar(0x202F));
+    impostazioni.Settings().SetDecimalPoint(QLatin1Char(','));
+
+    const QString intero = amb.Percorso(QStringLiteral("books.pdf"));
+    ASSERT_TRUE(Esporta(QStringLiteral("-cmd_p2=pdf -cmd_p1=\"%1\"").arg(intero)));
+    const QString tabella = amb.Percorso(QStringLiteral("transactions.pdf"));
+    ASSERT_TRUE(EsportaTabella(ConvertTo_Parametri::FORMATO_PDF, tabella));
+    const QRegularExpression raggruppato(QStringLiteral("1[ \\x{00A0}\\x{202F}]420,40"));
+    for (const QString &file : {intero, tabella}) {
+        SCOPED_TRACE(file.toStdString());
+        const korvel::EsitoProcesso testo =
+            korvel::Esegui(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+        EXPECT_EQ(testo.codice, 0);
+        EXPECT_EQ(testo.errori, QString());
+        for (const char *atteso : kScritture)
+            EXPECT_TRUE(testo.uscita.contains(QString::fromUtf8(atteso)))
+                << atteso << "\n"
+                << testo.uscita.toStdString();
+        EXPECT_TRUE(testo.uscita.contains(raggruppato)) << testo.uscita.toStdString();
+    }
+    // The account card's title holds the account's description.
+    const QString testoIntero =
+        korvel::Esegui(QStringLiteral("pdftotext"), {intero, QStringLiteral("-")}).uscita;
+    EXPECT_TRUE(testoIntero.contains(QString::fromUtf8(kContoScritture)));
+    EXPECT_EQ(amb.Messaggi(), QStringList());
+}
+
+// A transaction holding a character no font at hand has (Linear B).
+class EsportaSenzaCarattere : public EsportaFormatiDoppia
+{
+protected:
+    void Riempi(KorCartella *nuovo) override
+    {
+        AmbienteFile::Aggiungi(
+            nuovo, ContBase::ID_TAB_CONTI, {{1011, "1000"}, {1012, "Cash"}, {1013, "1"}});
+        AmbienteFile::Aggiungi(nuovo,
+                               ContBase::ID_TAB_MOVIMENTI,
+                               {{1010, "20240115"}, {1012, "Tablet \xF0\x90\x80\x80 found"}, {1350, "1000"}});
+    }
+};
+
+// The character is named once in the messages; the rest of the text is in the file.
+TEST_F(EsportaSenzaCarattere, pdf_names_the_character_no_font_holds_once)
+{
+    const QString tabella = amb.Percorso(QStringLiteral("transactions.pdf"));
+    ASSERT_TRUE(EsportaTabella(ConvertTo_Parametri::FORMATO_PDF, tabella));
+    const QStringList messaggi = amb.Messaggi();
+    ASSERT_EQ(messaggi.size(), 1) << messaggi.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(messaggi.first().contains(QString::fromUtf8("\xF0\x90\x80\x80")))
+        << messaggi.first().toStdString();
+    const QString testo =
+        korvel::Esegui(QStringLiteral("pdftotext"), {tabella, QStringLiteral("-")}).uscita;
+    EXPECT_TRUE(testo.contains(QStringLiteral("found"))) << testo.toStdString();
 }
 
 } // namespace

@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using journaltest::AmbienteFile;
@@ -74,12 +76,17 @@ protected:
         return documento->GetApplicazione()->EsportaFile(comando);
     }
 
-    // One table through the single-table runner, as the command with a table does.
-    bool EsportaTabella(int formato, const QString &percorso)
+    // One table through the single-table runner, as the command with a table does; the options
+    // as changed.
+    bool EsportaTabella(int formato,
+                        const QString &percorso,
+                        const std::function<void(ConvertTo_Parametri &)> &opzioni = {})
     {
         ConvertToSingolaTabella runner(documento->GetDataUnit(ContBase::ID_TAB_MOVIMENTI), formato);
         if (!runner.CaricaParametriUsati())
             return false;
+        if (opzioni)
+            opzioni(*runner.GetParametri());
         QSaveFile file(percorso);
         return file.open(QIODevice::WriteOnly) && runner.Esegui(file) && file.commit();
     }
@@ -141,15 +148,19 @@ protected:
     TipoFileApp Tipo() const override { return contbasetest::T(100, 110); }
 };
 
-// gnumeric reads both Excel files back: the dates of the table as dates, every worksheet of the
-// whole file under a name of its own, and the workbook names refer to those sheets.
+// gnumeric reads both Excel files back: the dates of the table as dates, also without the style
+// and column lists, every worksheet of the whole file under a name of its own, and the workbook
+// names refer to those sheets.
 TEST_F(EsportaFormatiIva, excel_read_by_gnumeric_dates_as_dates_and_every_sheet)
 {
     const QString mancante = korvel::StrumentoMancante({QStringLiteral("ssconvert")});
     if (!mancante.isEmpty())
         GTEST_SKIP() << mancante.toStdString() << " is not installed (tools/install-deps.sh)";
     const QString file = amb.Percorso(QStringLiteral("transactions.excel.xls"));
-    ASSERT_TRUE(EsportaTabella(ConvertTo_Parametri::FORMATO_EXCEL, file));
+    ASSERT_TRUE(EsportaTabella(ConvertTo_Parametri::FORMATO_EXCEL, file, [](ConvertTo_Parametri &p) {
+        p.includiStyleList = false;
+        p.includiFieldList = false;
+    }));
     const QString csv = amb.Percorso(QStringLiteral("transactions.csv"));
     const korvel::EsitoProcesso letto =
         korvel::Esegui(QStringLiteral("ssconvert"), {file, csv});

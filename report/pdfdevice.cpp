@@ -16,7 +16,12 @@
 #include <QByteArray>
 #include <QDebug>
 #include <QIODevice>
+#include <QRawFont>
 #include <QRegularExpression>
+#include <QTextCodec>
+
+#include <unicode/ubidi.h>
+#include <unicode/ushape.h>
 
 #include <algorithm>
 #include <array>
@@ -117,10 +122,183 @@ bool SimulatesItalic(const IBaseFont *requested, const PdfFont *resolved)
     return requested->IsItalic() && !resolved->IsRealItalic();
 }
 
+// A space other than the plain and the no-break one (a narrow or figure space groups digits).
+bool IsRareSpace(QChar c)
+{
+    return c.unicode() > 0xA0 && c.category() == QChar::Separator_Space;
+}
+
+bool HasRareSpace(const QString &text)
+{
+    for (const QChar c : text) {
+        if (IsRareSpace(c))
+            return true;
+    }
+    return false;
+}
+
+// Whether the font (null: the fallback code page) has the character.
+bool FontHolds(const PdfFont *font, uint c)
+{
+    if (font && font->GetCoverage())
+        return font->GetCoverage()->supportsCharacter(c);
+    QTextCodec *codec = CodecForEncoding(font ? font->GetEncoding() : int(FontEncoding::Fallback));
+    return codec && codec->canEncode(QString::fromUcs4(&c, 1));
+}
+
+// The rare spaces the font lacks as the no-break or the plain space: null font, as a code page
+// holding the no-break space would write them.
+QString WrittenSpaces(const QString &text, const PdfFont *font)
+{
+    QString written = text;
+    for (QChar &c : written) {
+        if (!IsRareSpace(c) || (font && FontHolds(font, c.unicode())))
+            continue;
+        const bool noBreak = c.unicode() == 0x2007 || c.unicode() == 0x202F;
+        c = noBreak && (!font || FontHolds(font, 0xA0)) ? QChar(0xA0) : QChar(0x20);
+    }
+    return written;
+}
+
+// Characters a font must draw: not controls, not spaces (written as one the font has).
+bool IsDrawn(uint c)
+{
+    return c >= 0x20 && QChar::category(c) != QChar::Separator_Space && c != 0xFEFF;
+}
+
+// How many characters of the text the face lacks.
+int MissingIn(const QRawFont &face, const QString &text)
+{
+    int missing = 0;
+    for (const uint c : text.toUcs4()) {
+        if (IsDrawn(c) && !face.supportsCharacter(c))
+            ++missing;
+    }
+    return missing;
+}
+
+bool IsTrueTypeFile(const QString &path)
+{
+    // Case-sensitive on purpose: the loader only knows lower-case extensions.
+    return path.endsWith(QLatin1String("ttf")) || path.endsWith(QLatin1String("ttc"));
+}
+
+// libHaru gives a font of its UTF-8 encoder the encoder's own code-to-CID map as its ToUnicode
+// map, which readers reject (poppler: "Invalid 'begincidrange' operator in ToUnicode CMap") and
+// then guess the text from the font. The codes are the characters' UTF-16 values: the map is
+// the identity, written in ranges that keep the first byte, as ToUnicode maps must.
+void WriteIdentityToUnicode(HPDF_Font font)
+{
+    auto *map = static_cast<HPDF_Dict>(HPDF_Dict_GetItem(font, "ToUnicode", HPDF_OCLASS_DICT));
+    if (!map || !map->stream)
+        return;
+    QByteArray text("/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
+                    "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
+                    "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n"
+                    "1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n");
+    constexpr int kPerBlock = 100; // entries a block may hold
+    const auto hex = [](uint value) {
+        return QByteArray::number(value, 16).rightJustified(4, '0').toUpper();
+    };
+    // Arabic presentation forms (FB50 to FDFF and FE70 to FEFF), which shaped texts are
+    // written in, read as the letters they show.
+    const auto presentation = [](int high) { return (high >= 0xFB && high <= 0xFD) || high == 0xFE; };
+    QList<QByteArray> ranges;
+    QList<QByteArray> characters;
+    for (int high = 0; high < 256; ++high) {
+        if (!presentation(high)) {
+            const QByteArray h = hex(uint(high) << 8);
+            ranges.append('<' + h + "> <" + hex((uint(high) << 8) | 0xFF) + "> <" + h + '>');
+            continue;
+        }
+        for (uint code = uint(high) << 8; code <= ((uint(high) << 8) | 0xFF); ++code) {
+            QString letters = QString(QChar(code));
+            if ((code >= 0xFB50 && code <= 0xFDFF) || (code >= 0xFE70 && code <= 0xFEFF))
+                letters = letters.normalized(QString::NormalizationForm_KC);
+            QByteArray target;
+            for (const QChar unit : qAsConst(letters))
+                target += hex(unit.unicode());
+            characters.append('<' + hex(code) + "> <" + target + '>');
+        }
+    }
+    const auto blocks = [&text](const QList<QByteArray> &entries, const char *begin, const char *end) {
+        for (int first = 0; first < entries.size(); first += kPerBlock) {
+            const int last = std::min(first + kPerBlock, int(entries.size()));
+            text += QByteArray::number(last - first) + ' ' + begin + '\n';
+            for (int i = first; i < last; ++i)
+                text += entries.at(i) + '\n';
+            text += QByteArray(end) + '\n';
+        }
+    };
+    blocks(ranges, "beginbfrange", "endbfrange");
+    blocks(characters, "beginbfchar", "endbfchar");
+    text += "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";
+    HPDF_MemStream_FreeData(map->stream);
+    HPDF_Stream_Write(
+        map->stream, reinterpret_cast<const HPDF_BYTE *>(text.constData()), HPDF_UINT(text.size()));
+    HPDF_Dict_AddName(map, "CMapName", "Adobe-Identity-UCS");
+}
+
+// Whether the text holds a letter of a right-to-left script (Hebrew, Arabic and their forms).
+bool HasRightToLeft(const QString &text)
+{
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if (u >= 0x0590 && (u <= 0x08FF || (u >= 0xFB1D && u <= 0xFEFC)))
+            return true;
+    }
+    return false;
+}
+
+// Arabic letters in the forms their neighbours give them (a ligature keeps its room with a
+// space), so that the text keeps its length.
+QString Shaped(const QString &text)
+{
+    QString shaped(text.size(), Qt::Uninitialized);
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t length = u_shapeArabic(reinterpret_cast<const UChar *>(text.utf16()),
+                                         text.size(),
+                                         reinterpret_cast<UChar *>(shaped.data()),
+                                         shaped.size(),
+                                         U_SHAPE_LETTERS_SHAPE | U_SHAPE_LENGTH_FIXED_SPACES_NEAR
+                                             | U_SHAPE_TEXT_DIRECTION_LOGICAL,
+                                         &status);
+    if (U_FAILURE(status) || length != text.size())
+        return text;
+    return shaped;
+}
+
+// The text as it shows, left to right: shaped, and with its right-to-left runs reversed (their
+// brackets mirrored). PDF text runs are drawn from left to right, in the order written.
+QString Visual(const QString &text)
+{
+    const QString shaped = Shaped(text);
+    UErrorCode status = U_ZERO_ERROR;
+    UBiDi *bidi = ubidi_openSized(shaped.size(), 0, &status);
+    ubidi_setPara(bidi,
+                  reinterpret_cast<const UChar *>(shaped.utf16()),
+                  shaped.size(),
+                  UBIDI_DEFAULT_LTR,
+                  nullptr,
+                  &status);
+    QString visual(shaped.size(), Qt::Uninitialized);
+    const int32_t length = ubidi_writeReordered(bidi,
+                                                reinterpret_cast<UChar *>(visual.data()),
+                                                visual.size(),
+                                                UBIDI_DO_MIRRORING | UBIDI_REMOVE_BIDI_CONTROLS,
+                                                &status);
+    ubidi_close(bidi);
+    if (U_FAILURE(status))
+        return shaped;
+    visual.truncate(length);
+    return visual;
+}
+
 // The text in the font's code page, in a buffer that callers pass again and again.
 const QByteArray &Encoded(const QString &text, const PdfFont *font, QByteArray &buffer)
 {
-    EncodeText(text, CodecForEncoding(font->GetEncoding()), &buffer);
+    QTextCodec *codec = CodecForEncoding(font->GetEncoding());
+    EncodeText(HasRareSpace(text) ? WrittenSpaces(text, font) : text, codec, &buffer);
     return buffer;
 }
 
@@ -537,7 +715,138 @@ IBaseFont *PdfDevice::GetFont(const QString &name, double size, bool bold, bool 
 PdfFont *PdfDevice::ResolveFont(
     const QString &name, double size, bool bold, bool italic, const QString &text)
 {
-    return ResolveFontOfType(name, size, bold, italic, ChooseEncodingType(text, this));
+    // A space no code page holds is written as one they have (Encoded).
+    const int type = ChooseEncodingType(HasRareSpace(text) ? WrittenSpaces(text, nullptr) : text);
+    if ((type == FontEncoding::Fallback || IsCjk(type)) && !text.isEmpty()) {
+        // Only a font that holds all of it beats an East Asian code page.
+        if (PdfFont *font = ResolveUnicodeFont(
+                name, size, bold, italic, text, type != FontEncoding::Fallback))
+            return font;
+    }
+    if (type == FontEncoding::ChineseSimplified)
+        EnableChineseFonts();
+    else if (type == FontEncoding::Japanese)
+        EnableJapaneseFonts();
+    else if (type == FontEncoding::Korean)
+        EnableKoreanFonts();
+    PdfFont *font = ResolveFontOfType(name, size, bold, italic, type);
+    if (type == FontEncoding::Fallback && !text.isEmpty())
+        NoteMissingCharacters(text, font);
+    return font;
+}
+
+PdfFont *PdfDevice::ResolveUnicodeFont(const QString &name,
+                                       double size,
+                                       bool bold,
+                                       bool italic,
+                                       const QString &text,
+                                       bool mustCover)
+{
+    if (!m_document || !m_useFontFiles)
+        return nullptr;
+    const auto sameRequest = [&](const PdfFont *font) {
+        return font->GetSize() == size && font->IsBold() == bold && font->IsItalic() == italic
+               && font->GetName() == name;
+    };
+    // A table's texts mostly ask the same font again.
+    if (m_lastUnicode && sameRequest(m_lastUnicode) && m_lastUnicode->GetCoverage()
+        && MissingIn(*m_lastUnicode->GetCoverage(), text) == 0)
+        return m_lastUnicode;
+    if (mustCover) {
+        for (const uint c : text.toUcs4()) {
+            if (m_uncovered.contains(c))
+                return nullptr;
+        }
+    }
+
+    // The family's own file, then DejaVu Sans, then every file in the search's order.
+    const FontFileInfo ownRecord = m_fontManager.FindFont(name, bold, italic);
+    QVector<FontFileInfo> candidates;
+    if (ownRecord.found)
+        candidates.append(ownRecord);
+    const FontFileInfo dejaVu = m_fontManager.FindFont(QStringLiteral("DejaVu Sans"), bold, italic);
+    if (dejaVu.found)
+        candidates.append(dejaVu);
+    candidates += m_fontManager.GetFontFiles();
+    const FontFileInfo *best = nullptr;
+    const QRawFont *bestFace = nullptr;
+    int bestMissing = 0;
+    QSet<QString> tried;
+    for (const FontFileInfo &record : qAsConst(candidates)) {
+        if (!IsTrueTypeFile(record.path) || tried.contains(record.path))
+            continue;
+        tried.insert(record.path);
+        const QRawFont *face = Coverage(record.path);
+        if (!face)
+            continue;
+        const int missing = MissingIn(*face, text);
+        if (!best || missing < bestMissing) {
+            best = &record;
+            bestFace = face;
+            bestMissing = missing;
+        }
+        if (missing == 0)
+            break;
+    }
+    if (best && bestMissing > 0) {
+        for (const uint c : text.toUcs4()) {
+            if (IsDrawn(c) && !bestFace->supportsCharacter(c)) {
+                bool held = false;
+                for (const QString &path : qAsConst(tried))
+                    held = held || (Coverage(path) && Coverage(path)->supportsCharacter(c));
+                if (!held)
+                    m_uncovered.insert(c);
+            }
+        }
+    }
+    if (!best || (mustCover && bestMissing > 0))
+        return nullptr;
+
+    PdfFont *font = nullptr;
+    const bool own = ownRecord.found && best->path == ownRecord.path;
+    for (const auto *list : {&m_fonts, &m_substitutes}) {
+        for (const auto &known : *list) {
+            if (!font && sameRequest(known.get()) && known->GetFile() == best->path)
+                font = known.get();
+        }
+    }
+    if (!font) {
+        std::unique_ptr<PdfFont> loaded(LoadTrueType(*best, name, size, bold, italic));
+        if (!loaded)
+            return nullptr;
+        if (own) {
+            font = Keep(std::move(loaded));
+        } else {
+            m_substitutes.push_back(std::move(loaded));
+            font = m_substitutes.back().get();
+        }
+    }
+    if (bestMissing > 0)
+        NoteMissingCharacters(text, font);
+    m_lastUnicode = font;
+    return font;
+}
+
+const QRawFont *PdfDevice::Coverage(const QString &path)
+{
+    auto found = m_coverage.find(path);
+    if (found == m_coverage.end()) {
+        auto face = std::make_unique<QRawFont>();
+        face->loadFromFile(path, 10, QFont::PreferDefaultHinting);
+        found = m_coverage.emplace(path, face->isValid() ? std::move(face) : nullptr).first;
+    }
+    return found->second.get();
+}
+
+void PdfDevice::NoteMissingCharacters(const QString &text, const PdfFont *font)
+{
+    const QString normalised = text.normalized(QString::NormalizationForm_C);
+    for (const uint c : normalised.toUcs4()) {
+        if (!IsDrawn(c) || m_missingSet.contains(c) || FontHolds(font, c))
+            continue;
+        m_missingSet.insert(c);
+        m_missingCharacters += QString::fromUcs4(&c, 1);
+    }
 }
 
 PdfFont *PdfDevice::ResolveTextFont(IBaseFont *font, const QString &text, bool *kept)
@@ -578,24 +887,28 @@ PdfFont *PdfDevice::ResolveFontOfType(
     if (!m_document)
         return nullptr;
     if (m_useFontFiles && !IsCjk(encoding)) {
-        const FontFileInfo record = m_fontManager.FindFont(name, bold, italic);
-        std::unique_ptr<PdfFont> loaded;
-        if (record.found) {
-            // Case-sensitive on purpose: the loader below only knows lower-case extensions.
-            if (record.path.endsWith(QLatin1String("ttf"))
-                || record.path.endsWith(QLatin1String("ttc")))
-                loaded.reset(LoadTrueType(record, name, size, bold, italic));
-            else if (record.path.endsWith(QLatin1String("pfa"))
-                     || record.path.endsWith(QLatin1String("pfb")))
-                loaded.reset(LoadType1(record, name, size, bold, italic, encoding));
-        }
-        if (loaded)
-            return Keep(std::move(loaded));
+        if (PdfFont *loaded = LoadFamilyFile(name, size, bold, italic, encoding))
+            return loaded;
         if (!HasBuiltInFamily(name))
             m_missingFonts.insert(name);
     }
     std::unique_ptr<PdfFont> builtIn(MakeBuiltInFont(name, size, bold, italic, encoding));
     return builtIn ? Keep(std::move(builtIn)) : nullptr;
+}
+
+PdfFont *PdfDevice::LoadFamilyFile(
+    const QString &name, double size, bool bold, bool italic, int encoding)
+{
+    const FontFileInfo record = m_fontManager.FindFont(name, bold, italic);
+    if (!record.found)
+        return nullptr;
+    std::unique_ptr<PdfFont> loaded;
+    if (IsTrueTypeFile(record.path))
+        loaded.reset(LoadTrueType(record, name, size, bold, italic));
+    else if (record.path.endsWith(QLatin1String("pfa"))
+             || record.path.endsWith(QLatin1String("pfb")))
+        loaded.reset(LoadType1(record, name, size, bold, italic, encoding));
+    return loaded ? Keep(std::move(loaded)) : nullptr;
 }
 
 PdfFont *PdfDevice::Keep(std::unique_ptr<PdfFont> font)
@@ -638,15 +951,21 @@ PdfFont *PdfDevice::LoadTrueType(
     HPDF_Font font = HPDF_GetFont(m_document, found.value().toUtf8().constData(), "UTF-8");
     if (!font)
         return nullptr;
-    return new PdfFont(name,
-                       size,
-                       bold,
-                       italic,
-                       FontEncoding::Unicode,
-                       m_document,
-                       font,
-                       record.weight >= 75,
-                       record.style == 1);
+    if (!m_identityMaps.contains(font)) {
+        m_identityMaps.insert(font);
+        WriteIdentityToUnicode(font);
+    }
+    auto *loaded = new PdfFont(name,
+                               size,
+                               bold,
+                               italic,
+                               FontEncoding::Unicode,
+                               m_document,
+                               font,
+                               record.weight >= 75,
+                               record.style == 1);
+    loaded->SetFile(record.path, Coverage(record.path));
+    return loaded;
 }
 
 PdfFont *PdfDevice::LoadType1(const FontFileInfo &record,
@@ -709,8 +1028,10 @@ IBaseImage *PdfDevice::GetImage(const QString &name)
     return result;
 }
 
-QSizeF PdfDevice::GetTextSize(IBaseFont *font, const QString &text)
+QSizeF PdfDevice::GetTextSize(IBaseFont *font, const QString &given)
 {
+    const QString visual = HasRightToLeft(given) ? Visual(given) : QString();
+    const QString &text = visual.isNull() ? given : visual;
     HPDF_Page page = CurrentPage();
     if (!page || !font || font->GetSize() <= 0)
         return QSizeF(0, 0);
@@ -733,8 +1054,11 @@ QSizeF PdfDevice::GetTextSize(IBaseFont *font, const QString &text)
     return QSizeF(width, font->GetSize());
 }
 
-int PdfDevice::GetFittingLength(IBaseFont *font, const QString &text, double width)
+int PdfDevice::GetFittingLength(IBaseFont *font, const QString &given, double width)
 {
+    // Counted in the written order: shaping keeps the length.
+    const QString shaped = HasRightToLeft(given) ? Shaped(given) : QString();
+    const QString &text = shaped.isNull() ? given : shaped;
     HPDF_Page page = CurrentPage();
     if (!page || !font || font->GetSize() <= 0)
         return text.size();
@@ -792,8 +1116,10 @@ double PdfDevice::GetAscent(IBaseFont *font)
 }
 
 void PdfDevice::DrawText(
-    const QString &text, const QRectF &rect, IBaseFont *font, const QColor &color, bool)
+    const QString &given, const QRectF &rect, IBaseFont *font, const QColor &color, bool)
 {
+    const QString visual = HasRightToLeft(given) ? Visual(given) : QString();
+    const QString &text = visual.isNull() ? given : visual;
     HPDF_Page page = CurrentPage();
     if (!page || !font || font->GetSize() <= 0)
         return;

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QMap>
 #include <QPolygonF>
+#include <QRawFont>
 #include <QSet>
 #include <QTransform>
 
@@ -89,6 +90,8 @@ public:
     HPDF_Destination GetDestination(const QString &name) const;
     // Families that fell back to a built-in font.
     QSet<QString> GetMissingFonts() const { return m_missingFonts; }
+    // The characters drawn or measured that no font at hand holds, each once, in the order met.
+    QString GetMissingCharacters() const { return m_missingCharacters; }
     bool GetEmbedExternalFonts() const { return m_embedExternalFonts; }
     bool GetUseFontFiles() const { return m_useFontFiles; }
     PdfFontManager &GetFontManager() { return m_fontManager; }
@@ -99,7 +102,11 @@ public:
     void EnableKoreanFonts() override;
 
     // The device font for the request and the text's code page; null when not even a built-in
-    // font can be had.
+    // font can be had. A text that no single-byte code page holds is given a TrueType font of
+    // the font files that holds it (the family's own, else DejaVu Sans, else the first that
+    // does): embedded, it reads everywhere, unlike the library's East Asian fonts, which are
+    // used only when no file holds the whole text. Without either, the file that holds most of
+    // it, else the fallback code page; the characters lost are noted (GetMissingCharacters).
     PdfFont *
     ResolveFont(const QString &name, double size, bool bold, bool italic, const QString &text);
     // The same for a text of the FontEncoding type.
@@ -159,6 +166,17 @@ private:
     PdfFont *
     MakeBuiltInFont(const QString &name, double size, bool bold, bool italic, int encoding);
     PdfFont *Keep(std::unique_ptr<PdfFont> font);
+    // The family's own font file as the request's font, or null.
+    PdfFont *LoadFamilyFile(
+        const QString &name, double size, bool bold, bool italic, int encoding);
+    // A TrueType font of the font files for the text (see ResolveFont); with mustCover, only one
+    // that holds every character. Null when there is none.
+    PdfFont *ResolveUnicodeFont(
+        const QString &name, double size, bool bold, bool italic, const QString &text, bool mustCover);
+    // The characters of the file's first face; null when Qt cannot read it. Read once.
+    const QRawFont *Coverage(const QString &path);
+    // Notes the text's characters that the font (null: the fallback code page) does not hold.
+    void NoteMissingCharacters(const QString &text, const PdfFont *font);
 
     HPDF_Doc m_document;
     IFileProvider *m_fileProvider = nullptr;
@@ -195,7 +213,16 @@ private:
     QByteArray m_textObject; // a text object's operators, written at once
     std::map<QString, std::unique_ptr<PdfImage>> m_images;
     QHash<QString, QString> m_loadedFontFiles; // path -> libHaru font name
+    QSet<HPDF_Font> m_identityMaps; // UTF-8 fonts whose ToUnicode map is written
     QSet<QString> m_missingFonts;
+    QString m_missingCharacters;
+    QSet<uint> m_missingSet;
+    // TrueType fonts standing in for families that lack characters of a text; apart from
+    // m_fonts, whose Unicode entries answer for their family in every code page.
+    std::vector<std::unique_ptr<PdfFont>> m_substitutes;
+    std::map<QString, std::unique_ptr<QRawFont>> m_coverage; // font file -> its characters
+    QSet<uint> m_uncovered; // characters no font file holds
+    PdfFont *m_lastUnicode = nullptr; // the last answer of ResolveUnicodeFont
     QSet<HPDF_Page> m_preparedPages; // origin moved to the top edge; asked by every drawing call
     HPDF_Page m_lastPreparedPage = nullptr; // of m_preparedPages, the one asked last
     // The page AddPage added last, the document's current one: asked for by every drawing and

@@ -2,7 +2,11 @@
 
 #include "report/devicefont.h"
 
+#include <QString>
+
 #include <hpdf.h>
+
+class QRawFont;
 
 namespace Report {
 
@@ -30,6 +34,15 @@ public:
     HPDF_Font GetHandle() const { return m_font; }
     bool IsRealBold() const { return m_realBold; }
     bool IsRealItalic() const { return m_realItalic; }
+    // Of a font loaded from a file: the file, and its characters as Qt reads them (owned by the
+    // device); empty and null for a built-in font.
+    QString GetFile() const { return m_file; }
+    const QRawFont *GetCoverage() const { return m_coverage; }
+    void SetFile(const QString &file, const QRawFont *coverage)
+    {
+        m_file = file;
+        m_coverage = coverage;
+    }
 
 private:
     int m_encoding;
@@ -37,6 +50,8 @@ private:
     HPDF_Font m_font;
     bool m_realBold;
     bool m_realItalic;
+    QString m_file;
+    const QRawFont *m_coverage = nullptr;
 };
 
 } // namespace Report

@@ -65,6 +65,9 @@ void ReportExporterTool::ReportNotes(const LayoutNotes &notes)
         case LayoutNote::FontReplaced:
             messages->AggiungiMsgCartellaTipo2(AppMsg(AppMsg::ERR_FONTSOSTITUITOINPDF).Arg(note.text));
             break;
+        case LayoutNote::CharactersMissing:
+            messages->AggiungiMsgCartellaTipo2(AppMsg(AppMsg::ERR_CARATTERINONINPDF).Arg(note.text));
+            break;
         default:
             messages->AggiungiMsgCartella(AppMsg(AppMsg::ERR_ERRORECREAZIONEPDF).Arg(note.text));
             break;

@@ -130,6 +130,13 @@ LayoutNotes ReportPdfOut::GetNotes() const
             note.text = family;
             notes.append(note);
         }
+        const QString characters = m_device->GetMissingCharacters();
+        if (!characters.isEmpty()) {
+            LayoutNote note;
+            note.kind = LayoutNote::CharactersMissing;
+            note.text = characters;
+            notes.append(note);
+        }
     }
     return notes;
 }

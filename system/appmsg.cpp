@@ -104,6 +104,7 @@ constexpr TextTableRow kRows[] = {
     {109, "ADDONS_PROPERTIES_REQUIRED", {QT_TRANSLATE_NOOP("AppMsg", "These properties are required: %1")}, true},
     {110, "ADDONS_FILE_NO_EXISTS", {QT_TRANSLATE_NOOP("AppMsg", "File %1 does not exist")}, true},
     {111, "ERR_CMDCOMANDOFALLITO", {QT_TRANSLATE_NOOP("AppMsg", "Command failed: %1")}, true},
+    {112, "ERR_CARATTERINONINPDF", {QT_TRANSLATE_NOOP("AppMsg", "No font available to the Pdf file holds these characters; they are not shown: %1")}, true},
 };
 // clang-format on
 } // namespace

@@ -107,6 +107,7 @@ public:
         ADDONS_PROPERTIES_REQUIRED = 109,
         ADDONS_FILE_NO_EXISTS = 110,
         ERR_CMDCOMANDOFALLITO = 111,
+        ERR_CARATTERINONINPDF = 112,
     };
 
     explicit AppMsg(int id, int number = -1);

@@ -757,19 +757,31 @@ QString ContCampo::ToText(QChar separatore, bool virgolette, int minColonne) con
         if (indice >= m_voci.size() || m_voci.Colonna(indice) != colonna)
             continue;
         const QString &testo = m_voci.Testo(indice++);
-        // Quotes inside a value are written as \" so that SetFromText reads the
-        // value back as it was instead of toggling its quoted state.
-        if (virgolette && (testo.contains(separatore) || testo.contains(QLatin1Char('"')))) {
-            risultato.append(QLatin1Char('"'));
-            QString interno = testo;
-            interno.replace(QLatin1String("\""), QLatin1String("\\\""));
-            risultato.append(interno);
-            risultato.append(QLatin1Char('"'));
-        } else {
+        if (virgolette)
+            AggiungiVoceDelimitata(risultato, testo, separatore);
+        else
             risultato.append(testo);
-        }
     }
     return risultato;
+}
+
+void ContCampo::AggiungiVoceDelimitata(QString &riga, const QString &testo, QChar separatore)
+{
+    const bool quota = testo.contains(separatore) || testo.contains(QLatin1Char('"'))
+                       || testo.contains(QLatin1Char('\r')) || testo.contains(QLatin1Char('\n'));
+    if (!quota) {
+        riga += testo;
+        return;
+    }
+    riga += QLatin1Char('"');
+    int inizio = 0;
+    for (int i = testo.indexOf(QLatin1Char('"')); i >= 0; i = testo.indexOf(QLatin1Char('"'), i + 1)) {
+        riga.append(testo.constData() + inizio, i + 1 - inizio);
+        riga += QLatin1Char('"');
+        inizio = i + 1;
+    }
+    riga.append(testo.constData() + inizio, testo.size() - inizio);
+    riga += QLatin1Char('"');
 }
 
 QDomElement ContCampo::ToXml(const QDomNode &parent) const

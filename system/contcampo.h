@@ -176,7 +176,11 @@ public:
     bool operator!=(const ContCampo &altro) const { return !(*this == altro); }
 
     void SetFromText(const QString &testo, QChar separatore, bool virgolette);
+    // With quotes, an entry holding the separator, a quote or a line break is written as
+    // delimited-text readers expect it: enclosed in quotes, every quote inside doubled.
     QString ToText(QChar separatore, bool virgolette, int minColonne = 0) const;
+    // Appends one entry to a delimited line, quoted as ToText quotes it.
+    static void AggiungiVoceDelimitata(QString &riga, const QString &testo, QChar separatore);
 
     // Appends the element "ContCampo" to the parent and returns it.
     QDomElement ToXml(const QDomNode &parent) const;

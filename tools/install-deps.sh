@@ -19,6 +19,7 @@ packages=(
     ca-certificates
     chromium
     qtbase5-dev-tools qml-module-qtquick-controls2
+    fonts-dejavu-core fonts-ipafont-gothic gnumeric cm-super-minimal
 )
 
 missing=()

@@ -20,6 +20,7 @@
 
 #include <QCoreApplication>
 #include <QSet>
+#include <QRegularExpression>
 #include <QTextStream>
 
 namespace {
@@ -188,6 +189,13 @@ bool ConverterToExcel::ScriviInizio(QTextStream &stream, KorCartella *cartella)
         ScriviDocumentProperties(stream);
     if (p.includiStyleList)
         ScriviStyles(stream);
+    else if (m_conDate)
+        // Without a style a reader shows a date as its day number.
+        stream << QLatin1String(
+            "<Styles>\n"
+            "<Style ss:ID=\"sDate\">\n<NumberFormat ss:Format=\"Short Date\" />\n</Style>\n"
+            "<Style ss:ID=\"sHeaderDate\">\n<NumberFormat ss:Format=\"Short Date\" />\n</Style>\n"
+            "</Styles>\n");
     ScriviNames(stream, cartella);
     return true;
 }
@@ -319,12 +327,33 @@ QString ConverterToExcel::RiferimentoCella(const KDTabDati *tabella, int riga, i
 {
     if (tabella != m_tabellaRiferimento || m_prefissoRiferimento.isEmpty()) {
         m_tabellaRiferimento = tabella;
-        m_prefissoRiferimento = QLatin1Char('\'')
-                                + GetNomeEsportazione(tabella, Parametri().usaNomiXML)
-                                + QLatin1String("'!R");
+        m_prefissoRiferimento = QLatin1Char('\'') + m_nomeFoglio + QLatin1String("'!R");
     }
     return m_prefissoRiferimento + QString::number(riga) + QLatin1Char('C')
            + QString::number(colonna);
+}
+
+QString ConverterToExcel::NomeFoglioUnico(const KDTabDati *tabella)
+{
+    constexpr int kMaxNomeFoglio = 31;
+    QString base = GetNomeEsportazione(tabella, Parametri().usaNomiXML);
+    for (QChar &c : base) {
+        if (QStringLiteral(":\\/?*[]").contains(c))
+            c = CarattereRiempimento();
+    }
+    const auto prova = [this](const QString &nome, const QString &aggiunta) {
+        const QString intero = nome.left(kMaxNomeFoglio - aggiunta.size()) + aggiunta;
+        return m_nomiFogli.contains(intero.toLower()) ? QString() : intero;
+    };
+    QString nome = prova(base, QString());
+    QString periodo = tabella->GetProprieta(kPropPeriodoInizio);
+    periodo.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+    if (nome.isEmpty() && !periodo.isEmpty())
+        nome = prova(base, CarattereRiempimento() + periodo);
+    for (int n = 2; nome.isEmpty(); ++n)
+        nome = prova(base, CarattereRiempimento() + QString::number(n));
+    m_nomiFogli.insert(nome.toLower());
+    return nome;
 }
 
 void ConverterToExcel::AggiungiNomeCella(const KDTabDati *tabella,
@@ -353,7 +382,7 @@ void ConverterToExcel::AggiungiNomeArea(const KDTabDati *tabella,
 void ConverterToExcel::CreaNomi(const KDTabDati *tabella, const Vista &colonne)
 {
     const ConvertTo_Parametri &p = Parametri();
-    const QString nomeTabella = GetNomeEsportazione(tabella, p.usaNomiXML);
+    const QString &nomeTabella = m_nomeFoglio;
     const QChar f = CarattereRiempimento();
     m_tabellaRiferimento = nullptr;
     if (p.creaNomiTabelle)
@@ -409,7 +438,8 @@ bool ConverterToExcel::AggiungiTabella(QTextStream &stream, KDTabDati *tabella, 
         p.primaRiga = 0;
         p.ultimaRiga = tabella->GetNumeroRighe() - 1;
     }
-    const QString nomeFoglio = GetNomeEsportazione(tabella, p.usaNomiXML);
+    m_nomeFoglio = NomeFoglioUnico(tabella);
+    const QString &nomeFoglio = m_nomeFoglio;
     const NomiRigheTemporanei nomiRighe(tabella, nomeFoglio);
     const Vista colonne = GetColonneEsportazione(tabella, nrVista);
     CreaNomi(tabella, colonne);
@@ -632,7 +662,8 @@ bool ConverterToExcel::ScriviRighe(QTextStream &stream, KDTabDati *tabella, cons
                 break;
             }
             case TipoDefCampo::DATA:
-                CellaData(stream, c, valore, QString(), &ScriviCella);
+                CellaData(stream, c, valore, QStringLiteral("sDate"), &ScriviCella);
+                m_conDate = true;
                 break;
             case TipoDefCampo::ORA: {
                 const QString ora = campo.def.ValoreInTestoXml(valore);

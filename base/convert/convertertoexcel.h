@@ -2,6 +2,7 @@
 
 #include "base/convert/convertertoxml.h"
 
+#include <QSet>
 #include <QString>
 
 #include <vector>
@@ -64,6 +65,11 @@ public:
     // The names kept: at most kMaxNomi, later ones would never be written.
     int GetNumeroNomi() const { return int(m_nomi.size()); }
 
+    // The sheet name of the table, unique in the workbook (case ignored): the export name, at
+    // most 31 characters and without : \ / ? * [ ]; a name taken already gets the table's
+    // period start, else a number.
+    QString NomeFoglioUnico(const KDTabDati *tabella);
+
     // Rows of the range past the last sheet row: not written, counted here.
     static int RigheOltreLimite(int primaRiga, int ultimaRiga, int numeroRighe);
     // Tells the user how many rows of the table's range were not written.
@@ -96,6 +102,9 @@ private:
     bool NomiPieni() const { return m_nomi.size() >= size_t(kMaxNomi); }
 
     std::vector<Nome> m_nomi;
+    QSet<QString> m_nomiFogli; // lower case
+    QString m_nomeFoglio; // of the table being added
+    bool m_conDate = false; // a date cell was written: the workbook needs its style
     // The sheet part of the references, for the table it was made for.
     const KDTabDati *m_tabellaRiferimento = nullptr;
     QString m_prefissoRiferimento;

@@ -4,6 +4,7 @@
 #include "base/table/kdtabdati.h"
 #include "base/table/tiporiga.h"
 #include "base/table/vista.h"
+#include "system/contcampo.h"
 #include "system/cstringnumero.h"
 
 #include <QTextStream>
@@ -15,19 +16,7 @@ ConverterToTxt::ConverterToTxt(const ConvertTo_Parametri &parametri, int formato
 
 void ConverterToTxt::ScriviVoce(QString &riga, const QString &testo, QChar separatore)
 {
-    const bool quota = testo.contains(separatore) || testo.contains(QLatin1Char('"'))
-                       || testo.contains(QLatin1Char('\r')) || testo.contains(QLatin1Char('\n'));
-    if (!quota) {
-        riga += testo;
-        return;
-    }
-    riga += QLatin1Char('"');
-    for (const QChar c : testo) {
-        if (c == QLatin1Char('"'))
-            riga += QLatin1Char('\\');
-        riga += c;
-    }
-    riga += QLatin1Char('"');
+    ContCampo::AggiungiVoceDelimitata(riga, testo, separatore);
 }
 
 bool ConverterToTxt::AggiungiTabella(QTextStream &stream, KDTabDati *tabella, int nrVista)

@@ -12,8 +12,8 @@ public:
 
     bool AggiungiTabella(QTextStream &stream, KDTabDati *tabella, int vista) override;
 
-    // An entry holding the separator, a quote or a line break is quoted, its
-    // quotes written as \" (as the delimited-text reader takes them back).
+    // An entry holding the separator, a quote or a line break is enclosed in quotes, every
+    // quote inside doubled; any other entry stays bare.
     static void ScriviVoce(QString &riga, const QString &testo, QChar separatore);
 
 private:

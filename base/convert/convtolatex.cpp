@@ -18,7 +18,8 @@ ConvToLatex::ConvToLatex(const ConvertTo_Parametri &parametri)
 namespace {
 
 // The escapes of StringToLatexText, with "{}" closing the commands of a tab
-// and a line feed; appended in runs, so a text without specials is copied once.
+// and a line feed, and commands for the characters the default font encoding
+// misprints; appended in runs, so a text without specials is copied once.
 void AggiungiTestoLatex(QString &uscita, const QString &testo)
 {
     const QChar *dati = testo.constData();
@@ -65,6 +66,20 @@ void AggiungiTestoLatex(QString &uscita, const QString &testo)
         case '\r':
             sostituto = "";
             break;
+        // In the default font encoding "<" and ">" print as inverted marks and '"' as a
+        // closing quote; as commands they cannot form ligatures either.
+        case '<':
+            sostituto = "\\textless{}";
+            break;
+        case '>':
+            sostituto = "\\textgreater{}";
+            break;
+        case '"':
+            sostituto = "\\textquotedbl{}";
+            break;
+        case 0x20AC:
+            sostituto = "\\texteuro{}";
+            break;
         default:
             continue;
         }
@@ -87,8 +102,10 @@ QString ConvToLatex::TestoLatex(const QString &testo)
 
 bool ConvToLatex::ScriviInizio(QTextStream &stream, KorCartella *)
 {
-    // The class has no command for the arrow an escaped tab writes.
+    // The class has no command for the arrow an escaped tab writes; the T1 encoding holds the
+    // straight quote and the angle brackets that texts are written with.
     stream << QLatin1String("\\documentclass{report}") << '\n'
+           << QLatin1String("\\usepackage[T1]{fontenc}") << '\n'
            << QLatin1String("\\providecommand{\\RightArrowBar}{\\ensuremath{\\rightarrow}}")
            << '\n'
            << QLatin1String("\\begin{document}") << '\n';

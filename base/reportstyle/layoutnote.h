@@ -13,7 +13,8 @@ struct LayoutNote
     enum Kind : qint32 {
         OutputError = 1, // text: the error text
         NotPlaced = 4,   // content too long or too wide for the layout size; text empty
-        FontReplaced = 5 // replaced by a built-in font; text: the family name
+        FontReplaced = 5, // replaced by a built-in font; text: the family name
+        CharactersMissing = 6 // held by no font at hand; text: the characters, each once
     };
 
     qint32 kind = 0;

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QDirIterator>
 #include <QImage>
+#include <QProcess>
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -302,6 +303,73 @@ TEST_F(PdfDeviceTest, EastAsianTextsUseLibraryFontsOnce)
     EXPECT_NO_THROW(m_device->EnableKoreanFonts());
 }
 
+// A text no single-byte code page holds, whatever East Asian code page would, is drawn with a
+// TrueType file that holds it, even for a built-in family; a space no code page holds becomes
+// the no-break space; a character no font holds is noted once. poppler reads the rest back.
+TEST_F(PdfDeviceTest, TextsBeyondTheCodePagesUseAFontFileThatHoldsThem)
+{
+    const QString dejaVu = QStringLiteral("/usr/share/fonts/truetype/dejavu");
+    if (!QFileInfo::exists(dejaVu + QStringLiteral("/DejaVuSans.ttf")))
+        GTEST_SKIP() << "fonts-dejavu-core is not installed";
+    struct Case
+    {
+        const char *text;
+        int encoding;
+        const char *baseName; // the font's name starts with it
+    };
+    const Case cases[] = {
+        {"Łódź Gdańsk", FontEncoding::Unicode, "DejaVuSans"},
+        {"Příliš žluťoučký", FontEncoding::Unicode, "DejaVuSans"},
+        {"Őrült űrhajó", FontEncoding::Unicode, "DejaVuSans"},
+        {"Ελληνικά and Кириллица", FontEncoding::Unicode, "DejaVuSans"},
+        {"1\u202F420,40", FontEncoding::Western, "Helvetica"},
+        {"Привет", FontEncoding::Cyrillic, "Helvetica"},
+    };
+    m_device->SetFontsFolder(dejaVu);
+    HPDF_SetCompressionMode(m_document, HPDF_COMP_NONE);
+    m_device->AddPage(kA4);
+    IBaseFont *asked = m_device->GetFont(QStringLiteral("Helvetica"), 10, false, false);
+    double top = 72;
+    for (const Case &c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        PdfFont *font = m_device->ResolveFont(QStringLiteral("Helvetica"), 10, false, false, text);
+        ASSERT_NE(font, nullptr) << c.text;
+        EXPECT_EQ(font->GetEncoding(), c.encoding) << c.text;
+        EXPECT_TRUE(BaseFontName(font).startsWith(QLatin1String(c.baseName)))
+            << c.text << " " << BaseFontName(font).toStdString();
+        EXPECT_GT(m_device->GetTextSize(asked, text).width(), 0) << c.text;
+        m_device->DrawText(text, QRectF(72, top, 400, 14), asked, Qt::black, false);
+        top += 20;
+    }
+    // Linear B: in no font of the folder, nor in any code page.
+    const QString unheld = QString::fromUtf8("a\xF0\x90\x80\x80z");
+    m_device->DrawText(unheld, QRectF(72, top, 400, 14), asked, Qt::black, false);
+    m_device->DrawText(unheld, QRectF(72, top + 20, 400, 14), asked, Qt::black, false);
+    EXPECT_EQ(m_device->GetMissingCharacters(), QString::fromUtf8("\xF0\x90\x80\x80"));
+    EXPECT_TRUE(m_device->GetMissingFonts().isEmpty());
+
+    const QString path = Save(QStringLiteral("scripts.pdf"));
+    // The group separator is written as the no-break space, not as the code page's "?".
+    EXPECT_TRUE(Contents(path).contains(QStringLiteral("(1\\240420,40) Tj")));
+    // The UTF-8 font's ToUnicode map maps codes to characters, not to CIDs.
+    EXPECT_TRUE(Contents(path).contains(QStringLiteral("<0100> <01FF> <0100>")));
+    EXPECT_FALSE(Contents(path).contains(QStringLiteral("begincidrange")));
+    if (!HasTool(QStringLiteral("pdftotext")))
+        GTEST_SKIP() << "poppler-utils are not installed";
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished());
+    // The no-break space of the code page reads back as a plain one.
+    const auto plainSpaces = [](QString text) {
+        return text.replace(QChar(0x202F), QLatin1Char(' ')).replace(QChar(0xA0), QLatin1Char(' '));
+    };
+    const QString text = plainSpaces(QString::fromUtf8(pdftotext.readAllStandardOutput()));
+    EXPECT_EQ(QString::fromUtf8(pdftotext.readAllStandardError()), QString());
+    for (const Case &c : cases)
+        EXPECT_TRUE(text.contains(plainSpaces(QString::fromUtf8(c.text))))
+            << c.text << "\n" << text.toStdString();
+}
+
 TEST_F(PdfDeviceTest, TrueTypeFileIsLoadedOnceWithRealStyles)
 {
     if (!QFileInfo::exists(kLiberationRegular))
@@ -482,9 +550,11 @@ TEST_F(PdfDeviceTest, FontFilesAreReadAsQtReadsThem)
     PdfFontManager manager;
     manager.SetFontsFolder(folder.path());
     manager.SetSystemFontFolders({QStringLiteral("/usr/share/fonts")});
+    // A file is listed once, under whichever of its names (links too) comes first.
+    const auto canonical = [](const QString &path) { return QFileInfo(path).canonicalFilePath(); };
     QHash<QString, FontFileInfo> read;
     for (const FontFileInfo &record : manager.GetFontFiles())
-        read.insert(record.path, record);
+        read.insert(canonical(record.path), record);
 
     QStringList files;
     for (const QString &name : QDir(folder.path()).entryList(QDir::Files))
@@ -496,7 +566,12 @@ TEST_F(PdfDeviceTest, FontFilesAreReadAsQtReadsThem)
     while (system.hasNext())
         files << system.next();
     int loaded = 0;
-    for (const QString &path : qAsConst(files)) {
+    QSet<QString> seen;
+    for (const QString &name : qAsConst(files)) {
+        const QString path = canonical(name);
+        if (seen.contains(path))
+            continue;
+        seen.insert(path);
         QRawFont raw;
         raw.loadFromFile(path, 10, QFont::PreferDefaultHinting);
         if (!raw.isValid()) {
@@ -511,8 +586,8 @@ TEST_F(PdfDeviceTest, FontFilesAreReadAsQtReadsThem)
         EXPECT_EQ(record.weight, raw.weight()) << path.toStdString();
     }
     EXPECT_EQ(read.size(), loaded);
-    EXPECT_FALSE(read.contains(broken));
-    EXPECT_FALSE(read.contains(empty));
+    EXPECT_FALSE(read.contains(canonical(broken)));
+    EXPECT_FALSE(read.contains(canonical(empty)));
 }
 
 // Each export scans the folders anew: a font copied into the fonts folder after one export is

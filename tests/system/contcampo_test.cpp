@@ -845,16 +845,16 @@ const TestoCase kTesti[] = {
     {u8"zürich\tbüro", '\t', false, {{1, u8"zürich"}, {2, u8"büro"}}, nullptr},
     {"\"a;b\";c", ';', true, {{1, "a;b"}, {2, "c"}}, nullptr},
     {"\"a;b\";c", ';', false, {{1, "\"a"}, {2, "b\""}, {3, "c"}}, nullptr},
-    {"x\\\"y;z", ';', true, {{1, "x\"y"}, {2, "z"}}, "\"x\\\"y\";z"},
-    {"\"say \\\"hi\\\"\";2", ';', true, {{1, "say \"hi\""}, {2, "2"}}, nullptr},
+    {"x\\\"y;z", ';', true, {{1, "x\"y"}, {2, "z"}}, "\"x\"\"y\";z"},
+    {"\"say \\\"hi\\\"\";2", ';', true, {{1, "say \"hi\""}, {2, "2"}}, "\"say \"\"hi\"\"\";2"},
     // Inside an unquoted field a quote is a character of the field.
-    {"ab\"c\"d,e", ',', true, {{1, "ab\"c\"d"}, {2, "e"}}, "\"ab\\\"c\\\"d\",e"},
-    {"ab\"c;\"d\"", ';', true, {{1, "ab\"c"}, {2, "d"}}, "\"ab\\\"c\";d"},
+    {"ab\"c\"d,e", ',', true, {{1, "ab\"c\"d"}, {2, "e"}}, "\"ab\"\"c\"\"d\",e"},
+    {"ab\"c;\"d\"", ';', true, {{1, "ab\"c"}, {2, "d"}}, "\"ab\"\"c\";d"},
     // A doubled quote inside quotes is one quote.
-    {"\"say \"\"hi\"\"\";2", ';', true, {{1, "say \"hi\""}, {2, "2"}}, "\"say \\\"hi\\\"\";2"},
-    {"\"\"\"\";x", ';', true, {{1, "\""}, {2, "x"}}, "\"\\\"\";x"},
+    {"\"say \"\"hi\"\"\";2", ';', true, {{1, "say \"hi\""}, {2, "2"}}, nullptr},
+    {"\"\"\"\";x", ';', true, {{1, "\""}, {2, "x"}}, nullptr},
     {"\"\";x", ';', true, {{2, "x"}}, ";x"},
-    {"ab\"\"c,d", ',', true, {{1, "ab\"\"c"}, {2, "d"}}, "\"ab\\\"\\\"c\",d"},
+    {"ab\"\"c,d", ',', true, {{1, "ab\"\"c"}, {2, "d"}}, "\"ab\"\"\"\"c\",d"},
 };
 INSTANTIATE_TEST_SUITE_P(Testi, ContCampoTesto, ::testing::ValuesIn(kTesti), korvel::NomiValori());
 
@@ -864,11 +864,11 @@ TEST(ContCampo, to_text_pads_to_the_minimum_count)
     EXPECT_EQ(cc.ToText(QLatin1Char(';'), false, 5), U(";b;;;"));
     EXPECT_EQ(cc.ToText(QLatin1Char(';'), false, 1), U(";b"));
     EXPECT_EQ(ContCampo().ToText(QLatin1Char(';'), false, 3), U(";;"));
-    // Texts holding the separator or a quote are quoted, inner quotes as \",
+    // Texts holding the separator, a quote or a line break are quoted, inner quotes doubled,
     // so that every value reads back unchanged.
     const ContCampo q = Crea({{1, "a;b"}, {2, "c\"d"}, {3, "e\";f"}, {4, "g"}});
     const QString testo = q.ToText(QLatin1Char(';'), true);
-    EXPECT_EQ(testo, U("\"a;b\";\"c\\\"d\";\"e\\\";f\";g"));
+    EXPECT_EQ(testo, U("\"a;b\";\"c\"\"d\";\"e\"\";f\";g"));
     ContCampo riletto;
     riletto.SetFromText(testo, QLatin1Char(';'), true);
     EXPECT_EQ(riletto, q);

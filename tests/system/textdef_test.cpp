@@ -96,7 +96,7 @@ TEST(TextDef, IdsWithoutRowGiveEmptyItems)
                              AppText(-1),
                              AppMsg(5),
                              AppMsg(61),
-                             AppMsg(112),
+                             AppMsg(113),
                              SystemText(6),
                              SystemMsg(1)};
     for (const TextDef &item : items) {

@@ -412,8 +412,9 @@ TEST(ConverterToTxt, a_comma_is_quoted_only_in_the_comma_format)
 class TestoDelimitato : public ::testing::TestWithParam<int>
 {};
 
-// Cells with separators, quotes and line breaks come back from the file, by
-// the program's reader and by Python's csv reader.
+// Cells with separators, quotes, line breaks and blanks come back from the file, by Python's csv
+// reader as they were, by the program's reader with each line break as a blank and the blanks
+// around a value dropped, as it reads every value.
 TEST_P(TestoDelimitato, cells_come_back_from_the_file)
 {
     const int formato = GetParam();
@@ -421,6 +422,11 @@ TEST_P(TestoDelimitato, cells_come_back_from_the_file)
                                QStringLiteral("tab\there"),
                                QStringLiteral("comma, and; semicolon"),
                                QStringLiteral("say \"hi\""),
+                               QStringLiteral("Credit note \"toner\""),
+                               QStringLiteral("\"quoted\" start; and 'single' ones"),
+                               QStringLiteral("it's 'single'"),
+                               QStringLiteral("\""),
+                               QStringLiteral("  blanks around  "),
                                QStringLiteral("two\r\nlines"),
                                QStringLiteral("lf\nonly")};
     KorCartella documento;
@@ -448,12 +454,10 @@ TEST_P(TestoDelimitato, cells_come_back_from_the_file)
     // The blank line after the table gives one empty row at the end.
     ASSERT_EQ(righe.Count(), celle.size() + 1);
     EXPECT_TRUE(righe.At(celle.size()).campiDati.IsEmpty());
-    QStringList attese;
     for (int i = 0; i < celle.size(); ++i) {
         QString attesa = celle.at(i);
         attesa.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
-        attese << attesa;
-        EXPECT_EQ(righe.At(i).CampoDatiGetString(kDescrizione), attesa);
+        EXPECT_EQ(righe.At(i).CampoDatiGetString(kDescrizione), attesa.trimmed());
         if (formato == DefStrutDatiExport::FORMATO_TESTO) {
             EXPECT_EQ(righe.At(i).CampoDatiGetString(kImporto), QStringLiteral("%1.50").arg(i));
         }
@@ -462,15 +466,14 @@ TEST_P(TestoDelimitato, cells_come_back_from_the_file)
     const QString script = QStringLiteral(
         "import csv, json, sys\n"
         "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
-        "    rows = list(csv.reader(f, delimiter=sys.argv[2], quotechar='\"',\n"
-        "                           escapechar='\\\\', doublequote=False))\n"
+        "    rows = list(csv.reader(f, delimiter=sys.argv[2]))\n"
         "rows = [r for r in rows if r]\n"
-        "print(json.dumps([r[0].replace('\\r\\n', ' ').replace('\\n', ' ') for r in rows[1:]]))\n");
+        "print(json.dumps([r[0] for r in rows[1:]]))\n");
     const QString uscita = korvel::Python(script, {percorso, QString(SeparatoreTesto(formato))});
     QStringList python;
     for (const QJsonValue &v : QJsonDocument::fromJson(uscita.toUtf8()).array())
         python << v.toString();
-    EXPECT_EQ(python, attese) << uscita.toStdString();
+    EXPECT_EQ(python, celle) << uscita.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Formati,

@@ -84,6 +84,7 @@ TEST(ConvToLatex, exact_file_as_data_and_with_the_escaped_table_name)
     parametri.esportaComeDati = true;
     EXPECT_EQ(Esporta(tabella, parametri),
               QStringLiteral("\\documentclass{report}\n"
+                             "\\usepackage[T1]{fontenc}\n"
                              "\\providecommand{\\RightArrowBar}{\\ensuremath{\\rightarrow}}\n"
                              "\\begin{document}\n"
                              "\\begin{tabular}{ l  l  l }\n"
@@ -123,11 +124,16 @@ TEST(ConvToLatex, tab_and_line_feed_commands_end_before_a_letter)
 
 TEST(ConvToLatex, one_pass_escape_matches_the_escape_and_its_replacements)
 {
-    // The text as it was made: the general escape, then the two commands closed.
+    // The text as it was made: the general escape, then the two commands closed and the
+    // characters the default font encoding misprints as commands.
     const auto prima = [](const QString &testo) {
         QString latex = CStringConversione::StringToLatexText(testo);
         latex.replace(QLatin1String("\\RightArrowBar"), QLatin1String("\\RightArrowBar{}"));
         latex.replace(QLatin1String("\\P"), QLatin1String("\\P{}"));
+        latex.replace(QLatin1String("<"), QLatin1String("\\textless{}"));
+        latex.replace(QLatin1String(">"), QLatin1String("\\textgreater{}"));
+        latex.replace(QLatin1String("\""), QLatin1String("\\textquotedbl{}"));
+        latex.replace(QChar(0x20AC), QLatin1String("\\texteuro{}"));
         return latex;
     };
     for (const QString &testo : {QString(),
@@ -136,10 +142,12 @@ TEST(ConvToLatex, one_pass_escape_matches_the_escape_and_its_replacements)
                                  QStringLiteral("\\P and \\RightArrowBar typed"),
                                  QStringLiteral("a\tb\nc\r\n\t"),
                                  QStringLiteral("\\\n\\\t"),
+                                 QStringLiteral("<<a>> \"b\" <\\>"),
                                  QString::fromUtf8("caf\xc3\xa9 \xe2\x82\xac")})
         EXPECT_EQ(ConvToLatex::TestoLatex(testo), prima(testo)) << testo.toStdString();
 }
 
+// pdftotext reads the compiled texts back as they were written.
 TEST(ConvToLatex, every_special_character_compiles_with_pdflatex)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdflatex")).isEmpty())
@@ -148,7 +156,8 @@ TEST(ConvToLatex, every_special_character_compiles_with_pdflatex)
     KDTabDati *tabella = CreaTabella(
         documento,
         {QStringLiteral("# $ % & _ { } ^ ~ \\ end"), QStringLiteral("tab\there"),
-         QStringLiteral("two\nlines"), QStringLiteral("plain")});
+         QStringLiteral("two\nlines"), QStringLiteral("plain"),
+         QString::fromUtf8("a < b > c, <<x>>"), QString::fromUtf8("Credit note \"toner\" \xe2\x82\xac 12")});
     const QString cartella = QDir(TestEnvironment::TempFolder()).filePath(QStringLiteral("latex"));
     QDir().mkpath(cartella);
     const QString file = QDir(cartella).filePath(QStringLiteral("items.tex"));
@@ -169,6 +178,9 @@ TEST(ConvToLatex, every_special_character_compiles_with_pdflatex)
     EXPECT_TRUE(testo.uscita.contains(QStringLiteral("-12.50")));
     EXPECT_TRUE(testo.uscita.contains(QStringLiteral("Items")));
     EXPECT_TRUE(testo.uscita.contains(QStringLiteral("plain")));
+    for (const char *atteso : {"a < b > c, <<x>>", "Credit note \"toner\" \xe2\x82\xac 12"})
+        EXPECT_TRUE(testo.uscita.contains(QString::fromUtf8(atteso)))
+            << atteso << "\n" << testo.uscita.toStdString();
 }
 
 } // namespace

@@ -8,14 +8,20 @@
 #include "base/table/kdtabdati.h"
 #include "korapp/contbase/contbase.h"
 #include "report/convertertopdf.h"
+#include "tests/korapp/contbase/contbasetestsupport.h"
 #include "tests/korapp/doppiaba/journal/journaltestsupport.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/support/strumentiesterni.h"
+#include "tests/system/fixedinternationalsettings.h"
 
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -33,8 +39,18 @@ protected:
     void SetUp() override
     {
         RegistraConvertitorePdf();
-        KorCartella *nuovo = amb.Nuovo();
+        KorCartella *nuovo = amb.Nuovo(Tipo());
         ASSERT_NE(nuovo, nullptr);
+        Riempi(nuovo);
+        ASSERT_TRUE(amb.Salva(nuovo, QStringLiteral("books.ac2")));
+        amb.mgr.RilasciaCartella(nuovo, false);
+        documento = amb.Apri(QStringLiteral("books.ac2"));
+        ASSERT_NE(documento, nullptr);
+    }
+    virtual TipoFileApp Tipo() const { return contbasetest::T(100, 100); }
+    // The accounts and transactions of the saved file.
+    virtual void Riempi(KorCartella *nuovo)
+    {
         AmbienteFile::Aggiungi(
             nuovo, ContBase::ID_TAB_CONTI, {{1011, "1000"}, {1012, "Cash & <Bank>"}, {1013, "1"}});
         AmbienteFile::Aggiungi(nuovo, ContBase::ID_TAB_CONTI, {{1011, "3000"}, {1012, "Sales"}, {1013, "4"}});
@@ -46,10 +62,6 @@ protected:
                                     {1350, "1000"},
                                     {1351, "3000"},
                                     {1352, i == 0 ? "21.60" : "7.25"}});
-        ASSERT_TRUE(amb.Salva(nuovo, QStringLiteral("books.ac2")));
-        amb.mgr.RilasciaCartella(nuovo, false);
-        documento = amb.Apri(QStringLiteral("books.ac2"));
-        ASSERT_NE(documento, nullptr);
     }
     void TearDown() override
     {
@@ -64,12 +76,17 @@ protected:
         return documento->GetApplicazione()->EsportaFile(comando);
     }
 
-    // One table through the single-table runner, as the command with a table does.
-    bool EsportaTabella(int formato, const QString &percorso)
+    // One table through the single-table runner, as the command with a table does; the options
+    // as changed.
+    bool EsportaTabella(int formato,
+                        const QString &percorso,
+                        const std::function<void(ConvertTo_Parametri &)> &opzioni = {})
     {
         ConvertToSingolaTabella runner(documento->GetDataUnit(ContBase::ID_TAB_MOVIMENTI), formato);
         if (!runner.CaricaParametriUsati())
             return false;
+        if (opzioni)
+            opzioni(*runner.GetParametri());
         QSaveFile file(percorso);
         return file.open(QIODevice::WriteOnly) && runner.Esegui(file) && file.commit();
     }
@@ -122,6 +139,68 @@ print(cells[(tr, 1, 1)], cells[(tr, 12, 2)], cells[(tr, 15, 2)],
                                           {file, Movimenti()});
     EXPECT_EQ(uscita.trimmed(),
               QStringLiteral("TableInfo 1 4 Sale \"A\" 'quoted' 21.60 2024-01-15T00:00:00.000 0 True"));
+}
+
+// A file with VAT: the whole file holds the VAT report and the VAT report of each quarter.
+class EsportaFormatiIva : public EsportaFormatiDoppia
+{
+protected:
+    TipoFileApp Tipo() const override { return contbasetest::T(100, 110); }
+};
+
+// gnumeric reads both Excel files back: the dates of the table as dates, also without the style
+// and column lists, every worksheet of the whole file under a name of its own, and the workbook
+// names refer to those sheets.
+TEST_F(EsportaFormatiIva, excel_read_by_gnumeric_dates_as_dates_and_every_sheet)
+{
+    const QString mancante = korvel::StrumentoMancante({QStringLiteral("ssconvert")});
+    if (!mancante.isEmpty())
+        GTEST_SKIP() << mancante.toStdString() << " is not installed (tools/install-deps.sh)";
+    const QString file = amb.Percorso(QStringLiteral("transactions.excel.xls"));
+    ASSERT_TRUE(EsportaTabella(ConvertTo_Parametri::FORMATO_EXCEL, file, [](ConvertTo_Parametri &p) {
+        p.includiStyleList = false;
+        p.includiFieldList = false;
+    }));
+    const QString csv = amb.Percorso(QStringLiteral("transactions.csv"));
+    const korvel::EsitoProcesso letto =
+        korvel::Esegui(QStringLiteral("ssconvert"), {file, csv});
+    ASSERT_EQ(letto.codice, 0) << letto.errori.toStdString();
+    const QString date = korvel::Python(QStringLiteral(R"(
+import csv, sys
+rows = list(csv.reader(open(sys.argv[1], newline='', encoding='utf-8')))
+col = rows[5].index('Date')
+print([r[col] for r in rows[11:] if len(r) > col and r[col]])
+)"),
+                                        {csv});
+    EXPECT_FALSE(date.contains(QStringLiteral("45306"))) << date.toStdString();
+    EXPECT_EQ(date.count(QStringLiteral("2024")), 3) << date.toStdString();
+
+    const QString intero = amb.Percorso(QStringLiteral("books.excel.xls"));
+    ASSERT_TRUE(Esporta(QStringLiteral("-cmd_p2=excel -cmd_p1=\"%1\"").arg(intero)));
+    const QString fogli = amb.Percorso(QStringLiteral("sheets"));
+    ASSERT_TRUE(QDir().mkpath(fogli));
+    const korvel::EsitoProcesso divisi = korvel::Esegui(
+        QStringLiteral("ssconvert"),
+        {QStringLiteral("-S"), intero, QDir(fogli).filePath(QStringLiteral("%s.csv"))});
+    ASSERT_EQ(divisi.codice, 0) << divisi.errori.toStdString();
+    const QString confronto = korvel::Python(QStringLiteral(R"(
+import os, re, sys, xml.etree.ElementTree as ET
+S = '{urn:schemas-microsoft-com:office:spreadsheet}'
+root = ET.parse(sys.argv[1]).getroot()
+names = [ws.get(S + 'Name') for ws in root.iter(S + 'Worksheet')]
+read = sorted(f[:-4] for f in os.listdir(sys.argv[2]))
+refs = {re.match(r"'(.*)'!", nr.get(S + 'RefersTo')).group(1) for nr in root.iter(S + 'NamedRange')}
+bad = [n for n in names if len(n) > 31 or re.search(r'[:\\/?*\[\]]', n)]
+print(len(names), len(set(n.lower() for n in names)), read == sorted(names), sorted(refs - set(names)), bad)
+)"),
+                                              {intero, fogli});
+    const QStringList campi = confronto.trimmed().split(QLatin1Char(' '));
+    ASSERT_EQ(campi.size(), 5) << confronto.toStdString();
+    EXPECT_EQ(campi.at(0), campi.at(1)) << confronto.toStdString();
+    EXPECT_GT(campi.at(0).toInt(), 10) << confronto.toStdString();
+    EXPECT_EQ(confronto.trimmed().section(QLatin1Char(' '), 2),
+              QStringLiteral("True [] []"))
+        << confronto.toStdString();
 }
 
 TEST_F(EsportaFormatiDoppia, pdf_whole_and_one_table_readable)
@@ -204,6 +283,106 @@ TEST_F(EsportaFormatiDoppia, cancelled_pdf_layout_leaves_the_old_file)
     WaitTool::SetInstance(nullptr);
     EXPECT_FALSE(riuscito);
     EXPECT_EQ(Contenuto(file), QByteArray("old content"));
+}
+
+// The file's texts in many scripts: Latin letters beyond Latin-1, Greek, Cyrillic, Japanese,
+// Arabic and the euro sign.
+const char *const kScritture[] = {
+    "Łódź Gdańsk",      // Polish
+    "Příliš žluťoučký", // Czech
+    "İstanbul ğüşç",    // Turkish
+    "Őrült űrhajó",     // Hungarian
+    "Ελληνικά",
+    "Кириллица",
+    "東京の日本語",
+    "العربية",
+    "Toner € 5",
+};
+const char *const kContoScritture = "Kasa Łódź €";
+
+class EsportaScritture : public EsportaFormatiDoppia
+{
+protected:
+    void Riempi(KorCartella *nuovo) override
+    {
+        AmbienteFile::Aggiungi(nuovo,
+                               ContBase::ID_TAB_CONTI,
+                               {{1011, "1000"}, {1012, kContoScritture}, {1013, "1"}});
+        AmbienteFile::Aggiungi(
+            nuovo, ContBase::ID_TAB_CONTI, {{1011, "3000"}, {1012, "Sales"}, {1013, "4"}});
+        for (const char *testo : kScritture)
+            AmbienteFile::Aggiungi(nuovo,
+                                   ContBase::ID_TAB_MOVIMENTI,
+                                   {{1010, "20240115"},
+                                    {1012, testo},
+                                    {1350, "1000"},
+                                    {1351, "3000"},
+                                    {1352, "1420.40"}});
+    }
+};
+
+// The table report of the transactions and the whole file with its account cards, figures
+// grouped as in France (a narrow no-break space, a decimal comma): poppler reads every text
+// back, and says nothing about the files.
+TEST_F(EsportaScritture, pdf_holds_every_character_of_the_texts)
+{
+    const QString mancante = korvel::StrumentoMancante({QStringLiteral("pdftotext")});
+    if (!mancante.isEmpty())
+        GTEST_SKIP() << mancante.toStdString() << " is not installed (tools/install-deps.sh)";
+    InternationalSettingsScope impostazioni;
+    impostazioni.Settings().SetGroupSeparator(QChar(0x202F));
+    impostazioni.Settings().SetDecimalPoint(QLatin1Char(','));
+
+    const QString intero = amb.Percorso(QStringLiteral("books.pdf"));
+    ASSERT_TRUE(Esporta(QStringLiteral("-cmd_p2=pdf -cmd_p1=\"%1\"").arg(intero)));
+    const QString tabella = amb.Percorso(QStringLiteral("transactions.pdf"));
+    ASSERT_TRUE(EsportaTabella(ConvertTo_Parametri::FORMATO_PDF, tabella));
+    const QRegularExpression raggruppato(QStringLiteral("1[ \\x{00A0}\\x{202F}]420,40"));
+    for (const QString &file : {intero, tabella}) {
+        SCOPED_TRACE(file.toStdString());
+        const korvel::EsitoProcesso testo =
+            korvel::Esegui(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+        EXPECT_EQ(testo.codice, 0);
+        EXPECT_EQ(testo.errori, QString());
+        for (const char *atteso : kScritture)
+            EXPECT_TRUE(testo.uscita.contains(QString::fromUtf8(atteso)))
+                << atteso << "\n"
+                << testo.uscita.toStdString();
+        EXPECT_TRUE(testo.uscita.contains(raggruppato)) << testo.uscita.toStdString();
+    }
+    // The account card's title holds the account's description.
+    const QString testoIntero =
+        korvel::Esegui(QStringLiteral("pdftotext"), {intero, QStringLiteral("-")}).uscita;
+    EXPECT_TRUE(testoIntero.contains(QString::fromUtf8(kContoScritture)));
+    EXPECT_EQ(amb.Messaggi(), QStringList());
+}
+
+// A transaction holding a character no font at hand has (Linear B).
+class EsportaSenzaCarattere : public EsportaFormatiDoppia
+{
+protected:
+    void Riempi(KorCartella *nuovo) override
+    {
+        AmbienteFile::Aggiungi(
+            nuovo, ContBase::ID_TAB_CONTI, {{1011, "1000"}, {1012, "Cash"}, {1013, "1"}});
+        AmbienteFile::Aggiungi(nuovo,
+                               ContBase::ID_TAB_MOVIMENTI,
+                               {{1010, "20240115"}, {1012, "Tablet \xF0\x90\x80\x80 found"}, {1350, "1000"}});
+    }
+};
+
+// The character is named once in the messages; the rest of the text is in the file.
+TEST_F(EsportaSenzaCarattere, pdf_names_the_character_no_font_holds_once)
+{
+    const QString tabella = amb.Percorso(QStringLiteral("transactions.pdf"));
+    ASSERT_TRUE(EsportaTabella(ConvertTo_Parametri::FORMATO_PDF, tabella));
+    const QStringList messaggi = amb.Messaggi();
+    ASSERT_EQ(messaggi.size(), 1) << messaggi.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(messaggi.first().contains(QString::fromUtf8("\xF0\x90\x80\x80")))
+        << messaggi.first().toStdString();
+    const QString testo =
+        korvel::Esegui(QStringLiteral("pdftotext"), {tabella, QStringLiteral("-")}).uscita;
+    EXPECT_TRUE(testo.contains(QStringLiteral("found"))) << testo.toStdString();
 }
 
 } // namespace

@@ -118,8 +118,7 @@ QList<QStringList> LettiDaPython(const QString &percorso, const QString &separat
     const QString script = QStringLiteral(
         "import csv, json, sys\n"
         "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
-        "    rows = [r for r in csv.reader(f, delimiter=sys.argv[2], escapechar='\\\\',"
-        " doublequote=False) if r]\n"
+        "    rows = [r for r in csv.reader(f, delimiter=sys.argv[2]) if r]\n"
         "print(json.dumps(rows))\n");
     python.start(QStringLiteral("python3"), {QStringLiteral("-c"), script, percorso, separatore});
     if (!python.waitForFinished(30000) || python.exitCode() != 0)

@@ -44,7 +44,9 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
 #include <QUrl>
@@ -811,6 +813,68 @@ TEST_F(TabDatiEsporta, a_pdf_no_program_shows_is_reported_as_written)
                 << NuoviMessaggi().join('\n').toStdString();
             const QList<qulonglong> ids = doc.amb.msgMgr.GetListaMessaggi();
             EXPECT_EQ(doc.amb.msgMgr.GetMessaggio(ids.last()).testoExtra, percorso);
+        }
+    }
+}
+
+// The desktop's own opener: a fake xdg-open first on PATH that waits for a
+// release file, notes its argument and exits with the given status.
+TEST_F(TabDatiEsporta, the_openers_exit_status_is_awaited_without_blocking_the_window)
+{
+    RegistraConvertitorePdf();
+    QTemporaryDir bin;
+    ASSERT_TRUE(bin.isValid());
+    const QString rilascio = bin.filePath(QStringLiteral("release"));
+    const QString argomento = bin.filePath(QStringLiteral("argument"));
+    const QString apri = bin.filePath(QStringLiteral("xdg-open"));
+    const QByteArray percorsoPrima = qgetenv("PATH");
+    const auto ripristina = qScopeGuard([&] { qputenv("PATH", percorsoPrima); });
+    qputenv("PATH", QFile::encodeName(bin.path()) + ':' + percorsoPrima);
+    struct Caso
+    {
+        const char *nome;
+        int uscita;
+    };
+    for (const Caso &caso : {Caso{"unseen.pdf", 4}, Caso{"seen.pdf", 0}}) {
+        SCOPED_TRACE(caso.nome);
+        QFile::remove(rilascio);
+        QFile::remove(argomento);
+        Scrivi(apri,
+               QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\n"
+                              "i=0; while [ ! -e '%2' ] && [ $i -lt 600 ]; do sleep 0.05; "
+                              "i=$((i+1)); done\nexit %3\n")
+                   .arg(argomento, rilascio)
+                   .arg(caso.uscita)
+                   .toUtf8());
+        QFile(apri).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                   | QFileDevice::ExeOwner);
+        messaggiPrima = doc.Messaggi().size();
+        const QString percorso = File(QString::fromLatin1(caso.nome));
+        p->tabelle.opzioni = [percorso](ConvertTo_Parametri &parametri) {
+            parametri.csFileName = percorso;
+            parametri.shellExecute = true;
+            return true;
+        };
+        p->Azione("ExportPdf");
+        EXPECT_TRUE(Leggi(percorso).startsWith("%PDF")) << NuoviMessaggi().join('\n').toStdString();
+        // The window goes on while the opener runs.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(argomento); }, 20000));
+        EXPECT_EQ(QString::fromUtf8(Leggi(argomento)), percorso);
+        EXPECT_TRUE(NuoviMessaggi().filter(QStringLiteral("could not be shown")).isEmpty());
+        Scrivi(rilascio, QByteArray());
+        if (caso.uscita != 0) {
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return !NuoviMessaggi().filter(QStringLiteral("could not be shown")).isEmpty(); },
+                20000))
+                << NuoviMessaggi().join('\n').toStdString();
+            EXPECT_EQ(NuoviMessaggi().last(),
+                      QStringLiteral("File written, but it could not be shown: no program opened it"));
+            const QList<qulonglong> ids = doc.amb.msgMgr.GetListaMessaggi();
+            EXPECT_EQ(doc.amb.msgMgr.GetMessaggio(ids.last()).testoExtra, percorso);
+        } else {
+            QTest::qWait(300);
+            EXPECT_TRUE(NuoviMessaggi().filter(QStringLiteral("could not be shown")).isEmpty())
+                << NuoviMessaggi().join('\n').toStdString();
         }
     }
 }

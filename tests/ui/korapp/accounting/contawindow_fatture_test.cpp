@@ -38,6 +38,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -649,6 +650,44 @@ TEST_F(ContaWindowFatture,
     EXPECT_FALSE(clienti.journalParam.includiAnnoPrecedente);
     EXPECT_EQ(clienti.csCommandLineOpenDocInvoice, QStringLiteral("invoices/<DocInvoice>.pdf"));
     EXPECT_TRUE(cartella->IsModificata());
+}
+
+// Account2 > Customers > Settings..., typed in the open menu: the group set
+// enables the side's commands at once, the suppliers' stay as they were.
+TEST_F(ContaWindowFatture, the_customers_commands_follow_the_group_set_by_their_settings)
+{
+    ContaBaseWindow *finestra = Apri(false);
+    ASSERT_NE(finestra, nullptr);
+    QMenu *conto2 = finestra->GetMenuAccount2();
+    emit conto2->aboutToShow();
+    QMenu *clienti = nullptr;
+    QMenu *fornitori = nullptr;
+    for (QAction *a : conto2->actions()) {
+        if (a->text() == QLatin1String("&Customers"))
+            clienti = a->menu();
+        if (a->text() == QLatin1String("&Suppliers"))
+            fornitori = a->menu();
+    }
+    ASSERT_NE(clienti, nullptr);
+    ASSERT_NE(fornitori, nullptr);
+    const auto abilitati = [](const QMenu *menu) {
+        QStringList testi;
+        for (const QAction *a : menu->actions())
+            if (!a->isSeparator() && a->isEnabled())
+                testi << a->text();
+        return testi;
+    };
+    EXPECT_EQ(abilitati(clienti), QStringList{QStringLiteral("Se&ttings...")});
+    EXPECT_EQ(abilitati(fornitori), QStringList{QStringLiteral("Se&ttings...")});
+
+    clienti->popup(finestra->mapToGlobal(QPoint(10, 10)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(clienti));
+    QTest::keyClick(clienti, Qt::Key_T);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialoghiConta.impostazioni, 1);
+    EXPECT_EQ(Conta()->GetDatiBaseConta().parametriClienti.csGruppo, QStringLiteral("CUST"));
+    EXPECT_EQ(abilitati(clienti).size(), 8) << abilitati(clienti).join('|').toStdString();
+    EXPECT_EQ(abilitati(fornitori), QStringList{QStringLiteral("Se&ttings...")});
 }
 
 TEST_F(ContaWindowFatture,

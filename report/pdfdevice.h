@@ -89,6 +89,8 @@ public:
     HPDF_Destination GetDestination(const QString &name) const;
     // Families that fell back to a built-in font.
     QSet<QString> GetMissingFonts() const { return m_missingFonts; }
+    // The built-in family used for each of them.
+    QHash<QString, QString> GetFontReplacements() const { return m_fontReplacements; }
     bool GetEmbedExternalFonts() const { return m_embedExternalFonts; }
     bool GetUseFontFiles() const { return m_useFontFiles; }
     PdfFontManager &GetFontManager() { return m_fontManager; }
@@ -196,6 +198,7 @@ private:
     std::map<QString, std::unique_ptr<PdfImage>> m_images;
     QHash<QString, QString> m_loadedFontFiles; // path -> libHaru font name
     QSet<QString> m_missingFonts;
+    QHash<QString, QString> m_fontReplacements;
     QSet<HPDF_Page> m_preparedPages; // origin moved to the top edge; asked by every drawing call
     HPDF_Page m_lastPreparedPage = nullptr; // of m_preparedPages, the one asked last
     // The page AddPage added last, the document's current one: asked for by every drawing and

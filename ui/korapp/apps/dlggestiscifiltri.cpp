@@ -269,9 +269,16 @@ void DlgGestisciFiltri::AggiornaControls()
 
 void DlgGestisciFiltri::AggiungiFiltro()
 {
+    // A start folder that is not there would put its name in the file-name
+    // field: the nearest folder above it that exists is offered instead.
+    QString cartella = QDir::cleanPath(m_cartellaIniziale);
+    while (!cartella.isEmpty() && !QFileInfo(cartella).isDir()) {
+        const QString sopra = QFileInfo(cartella).absolutePath();
+        cartella = sopra == cartella ? QString() : sopra;
+    }
     const QString percorso = ToolMgr::GetDialoghi()->getOpenFileName(
         tr("Filter to import"),
-        m_cartellaIniziale,
+        cartella,
         tr("Script (*.js *.rcc *.xkpa)") + QStringLiteral(";;") + tr("All files (*)"));
     if (percorso.isEmpty())
         return;

@@ -24,6 +24,7 @@
 #include <QDropEvent>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QListWidget>
 #include <QMimeData>
@@ -70,8 +71,9 @@ public:
         testo = indirizzo;
         return !indirizzo.isEmpty();
     }
-    QString getOpenFileName(const QString &, const QString &, const QString &) override
+    QString getOpenFileName(const QString &, const QString &cartella, const QString &) override
     {
+        cartellaApri = cartella;
         return fileScelto;
     }
     QMessageBox::StandardButton questionYesNoCancelMsg(const TextMsgBase &item) override
@@ -84,6 +86,7 @@ public:
     bool risposta = false;
     QString indirizzo;
     QString fileScelto;
+    QString cartellaApri;
 };
 
 // Python's https server over a folder, on a free loopback port.
@@ -631,6 +634,22 @@ TEST_F(GestisciFiltri, selecting_runs_no_app_code_and_params_runs_the_app_once)
     Premi("settingsFilterButton");
     EXPECT_EQ(script.testi, QStringList{QStringLiteral("plain top level")});
     EXPECT_EQ(risposte.messaggi, QStringList{QStringLiteral("The app 'App c.plain' has no settings.")});
+}
+
+// Without a documents folder, "Add from file..." starts in the nearest folder
+// that exists, so no folder name lands in the file-name field.
+TEST_F(GestisciFiltri, add_from_file_starts_in_an_existing_folder)
+{
+    QTemporaryDir casa;
+    ASSERT_TRUE(casa.isValid());
+    const QByteArray prima = qgetenv("HOME");
+    const auto ripristina = qScopeGuard([&prima] { qputenv("HOME", prima); });
+    qputenv("HOME", QFile::encodeName(casa.path()));
+    ASSERT_FALSE(QFileInfo::exists(casa.filePath(QStringLiteral("Documents"))));
+    Apri();
+    Premi("importFilterButton");
+    EXPECT_EQ(QDir(risposte.cartellaApri).canonicalPath(), QDir(casa.path()).canonicalPath())
+        << risposte.cartellaApri.toStdString();
 }
 
 // Records what the file manager is asked to show.

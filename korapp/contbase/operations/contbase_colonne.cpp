@@ -645,6 +645,25 @@ Vista VistaFatture(const Vista &journal,
     SpostaDopo(vista, 2052, 2051);
     SpostaDopo(vista, 2050, 2052);
     Mostra(vista, {2056, 2051, 2052});
+    // The account and amount columns the view shows are headed as in the
+    // Accounts table, not by their XML names.
+    const auto intesta = [&vista, &parametri](int ncd, const TextDef &testo) {
+        TipoColonna colonna = vista.GetColonnaByNcd(ncd);
+        if (!colonna.IsValid())
+            return;
+        colonna.SetIntestazione1(ColumnTexts(testo, parametri.langModule).intestazione);
+        colonna.SetIntestazione2(QString());
+        vista.SetColonna(colonna, true);
+    };
+    intesta(2015, ContaText(ContaText::CD_CONTI_ID_CONTO));
+    intesta(2018, ContaText(ContaText::CD_CONTI_DES));
+    intesta(2017, ContaText(ContaText::CD_CONTI_SIGLA_DIVISA));
+    for (int ncd : {2030, 2036})
+        intesta(ncd, DoppiaText(DoppiaText::CD_CONTI_IMP_DARE));
+    for (int ncd : {2031, 2037})
+        intesta(ncd, DoppiaText(DoppiaText::CD_CONTI_IMP_AVERE));
+    for (int ncd : {2034, 2038})
+        intesta(ncd, ContaText(ContaText::CD_CONTI_IMP_SALDO));
     return vista;
 }
 

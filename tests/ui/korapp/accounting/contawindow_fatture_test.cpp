@@ -40,6 +40,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
@@ -688,6 +689,38 @@ TEST_F(ContaWindowFatture, the_customers_commands_follow_the_group_set_by_their_
     EXPECT_EQ(Conta()->GetDatiBaseConta().parametriClienti.csGruppo, QStringLiteral("CUST"));
     EXPECT_EQ(abilitati(clienti).size(), 8) << abilitati(clienti).join('|').toStdString();
     EXPECT_EQ(abilitati(fornitori), QStringList{QStringLiteral("Se&ttings...")});
+}
+
+// Account2 > Customers > Open invoices by customer: the open-invoice table
+// is headed with the columns' headers, not their XML names.
+TEST_F(ContaWindowFatture, the_open_invoices_table_shows_the_column_headers)
+{
+    ContaBaseWindow *finestra = Apri(true);
+    ASSERT_NE(finestra, nullptr);
+    QMenu *conto2 = finestra->GetMenuAccount2();
+    emit conto2->aboutToShow();
+    QMenu *clienti = nullptr;
+    for (QAction *a : conto2->actions())
+        if (a->text() == QLatin1String("&Customers"))
+            clienti = a->menu();
+    ASSERT_NE(clienti, nullptr);
+    clienti->popup(finestra->mapToGlobal(QPoint(10, 10)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(clienti));
+    QTest::keyClick(clienti, Qt::Key_U);
+    QCoreApplication::processEvents();
+
+    TabDatiView *pagina = finestra->ShowKorDataUnit(ContBase::ID_TAB_FATTURE);
+    ASSERT_NE(pagina, nullptr);
+    const KorTableModel *modello = pagina->GetModello();
+    QStringList intestazioni;
+    for (int c = 0; c < modello->columnCount(); ++c)
+        if (!pagina->GetTableView()->isColumnHidden(c))
+            intestazioni << modello->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+    for (const char *atteso : {"Account", "Description", "Debit", "Credit", "Balance", "Due Date"})
+        EXPECT_TRUE(intestazioni.contains(QLatin1String(atteso)))
+            << atteso << ": " << intestazioni.join('|').toStdString();
+    EXPECT_TRUE(intestazioni.filter(QRegularExpression(QStringLiteral("^J[A-Z]"))).isEmpty())
+        << intestazioni.join('|').toStdString();
 }
 
 TEST_F(ContaWindowFatture,

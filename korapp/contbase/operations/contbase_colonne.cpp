@@ -24,6 +24,8 @@ constexpr int N = TipoDefCampo::NUMERO;
 constexpr int I = TipoDefCampo::IMPORTO;
 constexpr int D = TipoDefCampo::DATA;
 constexpr int B = TipoDefCampo::VEROFALSO;
+// The VAT summary's description, in column units.
+constexpr int kLarghezzaDescrizioneRiassunto = 850;
 
 constexpr int SINISTRA = ColumnDef::FLAG_SINISTRA;
 constexpr int CENTRO = ColumnDef::FLAG_CENTRO;
@@ -592,30 +594,40 @@ std::unique_ptr<KDTabDati> ContBase::CreaTabRiassuntoIva(const Vista &vistaBase)
     tabella->SetSalvaStruttura(true);
     tabella->SetVisibile(true);
 
-    QVector<Vista> viste;
-    viste.append(CopiaVista(vistaBase, 1, AppText(AppText::NOMEVISTABASE), parametri));
+    // The description holds the totals' texts, the longest "Overall total
+    // (Recoverable - Due):", wider than a transaction's description.
+    Vista vistaRiassunto = vistaBase;
+    TipoColonna descrizione = vistaRiassunto.GetColonnaByNcd(1012);
+    if (descrizione.IsValid() && descrizione.GetLarghezza() < kLarghezzaDescrizioneRiassunto) {
+        descrizione.SetLarghezza(kLarghezzaDescrizioneRiassunto);
+        vistaRiassunto.SetColonna(descrizione, true);
+    }
 
-    Vista totali = CopiaVista(vistaBase, 15, ContaText(ContaText::MOV_NOMEVISTA_TOTALI), parametri);
+    QVector<Vista> viste;
+    viste.append(CopiaVista(vistaRiassunto, 1, AppText(AppText::NOMEVISTABASE), parametri));
+
+    Vista totali =
+        CopiaVista(vistaRiassunto, 15, ContaText(ContaText::MOV_NOMEVISTA_TOTALI), parametri);
     Mostra(totali, {1010, 1011, 1111, 1112}, false);
     viste.append(totali);
 
     Vista minima =
-        CopiaVista(vistaBase, 12, ContaText(ContaText::MOV_NOMEVISTA_IVAMINIMO), parametri);
+        CopiaVista(vistaRiassunto, 12, ContaText(ContaText::MOV_NOMEVISTA_IVAMINIMO), parametri);
     ImpostaVistaIva(minima, VISTAIVA_MINIMA);
     viste.append(minima);
 
     Vista parziale =
-        CopiaVista(vistaBase, 13, ContaText(ContaText::MOV_NOMEVISTA_IVAPARZ), parametri);
+        CopiaVista(vistaRiassunto, 13, ContaText(ContaText::MOV_NOMEVISTA_IVAPARZ), parametri);
     ImpostaVistaIva(parziale, VISTAIVA_PARZIALE);
     viste.append(parziale);
 
-    Vista completa = CopiaVista(vistaBase, 14, AppText(AppText::NOMEVISTACOMPLETA), parametri);
+    Vista completa = CopiaVista(vistaRiassunto, 14, AppText(AppText::NOMEVISTACOMPLETA), parametri);
     ImpostaVistaIva(completa, VISTAIVA_COMPLETA);
     viste.append(completa);
 
     if (datiBaseConta.conMultiDivisa) {
         Vista divisa2 =
-            CopiaVista(vistaBase, 16, ContaText(ContaText::MOV_NOMEVISTA_DIVISA2), parametri);
+            CopiaVista(vistaRiassunto, 16, ContaText(ContaText::MOV_NOMEVISTA_DIVISA2), parametri);
         Mostra(divisa2, {1010, 1011}, false);
         Mostra(divisa2, {1137, 1138, 1139, 1140});
         viste.append(divisa2);

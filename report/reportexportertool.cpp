@@ -73,10 +73,10 @@ void ReportExporterTool::ReportNotes(const LayoutNotes &notes)
             item.helpId = msg.GetHelpIdErrore();
             item.testo = msg.GetTextProgramma();
             if (!note.replacement.isEmpty())
-                item.testo += QLatin1Char(' ')
-                              + QCoreApplication::translate("ReportExporterTool",
-                                                            "Font used instead: %1.")
-                                    .arg(note.replacement);
+                item.testo +=
+                    QLatin1Char(' ')
+                    + QCoreApplication::translate("ReportExporterTool", "Font used instead: %1.")
+                          .arg(note.replacement);
             messages->AggiungiMsgSoloPannello(item);
             break;
         }

@@ -190,7 +190,8 @@ void MsgMgr::FineRaccolta()
     }
 }
 
-MsgMgrRaccolta::MsgMgrRaccolta() : m_msgMgr(ToolMgr::GetMsgMgr())
+MsgMgrRaccolta::MsgMgrRaccolta()
+    : m_msgMgr(ToolMgr::GetMsgMgr())
 {
     if (m_msgMgr)
         m_msgMgr->IniziaRaccolta();

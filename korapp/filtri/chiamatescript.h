@@ -59,8 +59,7 @@ private:
     bool Valuta();
     void Mostra(const QString &testo) const;
     // definita null: a missing function is shown as a failure.
-    QJSValue
-    ChiamaFunzione(const QString &functionName, const QJSValueList &args, bool *definita);
+    QJSValue ChiamaFunzione(const QString &functionName, const QJSValueList &args, bool *definita);
 
     QJSEngine *m_engine;
     QString m_scriptFile;

@@ -1,10 +1,10 @@
 #include "ui/boxes/korshell.h"
 
+#include "base/document/korcartella.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
 #include "platform/desktopshell.h"
-#include "base/document/korcartella.h"
 #include "system/appmsg.h"
 
 #include <QCoreApplication>

@@ -217,16 +217,16 @@ TEST_P(ContDoppiaSenzaTitoli, a_chart_without_title_rows_is_not_asked_about_sect
 INSTANTIATE_TEST_SUITE_P(
     Casi,
     ContDoppiaSenzaTitoli,
-    ::testing::Values(
-        CasoSezioni{
-            "no_titles", {Conto("1000", "1", "1"), Gruppo("1", "")}, Attese({"||1000", "||1"})},
-        // Control characters and spaces alone are no description.
-        CasoSezioni{"blank_description_is_no_title",
-                    {Titolo(" \t "), Conto("1000", "1", "1")},
-                    Attese({"|"
-                            " \t "
-                            "|",
-                            "||1000"})}),
+    ::testing::Values(CasoSezioni{"no_titles",
+                                  {Conto("1000", "1", "1"), Gruppo("1", "")},
+                                  Attese({"||1000", "||1"})},
+                      // Control characters and spaces alone are no description.
+                      CasoSezioni{"blank_description_is_no_title",
+                                  {Titolo(" \t "), Conto("1000", "1", "1")},
+                                  Attese({"|"
+                                          " \t "
+                                          "|",
+                                          "||1000"})}),
     korvel::NomiCasi(&CasoSezioni::nome));
 
 struct CasoRisposta

@@ -2,22 +2,20 @@
 // with the file writer: menus, actions and their enabled states, opening
 // documents, following the active window, zoom, the status bar, progress,
 // the network checks against a loopback portal and the resource compiler.
-#include "ui/mainwindow/kor80.h"
-
-#include "base/services/idialoghi.h"
 #include "base/document/idialoghitabelle.h"
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
 #include "base/document/storiaundo.h"
 #include "base/model/kortablemodel.h"
-#include "base/table/kdtabdati.h"
-#include "base/table/rigalist.h"
 #include "base/portal/korvelportal.h"
+#include "base/services/idialoghi.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/msgmgr.h"
 #include "base/services/pr2app.h"
 #include "base/services/toolmgr.h"
 #include "base/services/waittool.h"
+#include "base/table/kdtabdati.h"
+#include "base/table/rigalist.h"
 #include "cloud/filedownloader.h"
 #include "korapp/contbase/contbase.h"
 #include "system/cdate.h"
@@ -25,14 +23,15 @@
 #include "tests/korapp/doppiaba/journal/journaltestsupport.h"
 #include "tests/support/guidamodale.h"
 #include "tests/support/qstringprinter.h"
-#include "ui/mainwindow/dialoghifinestra.h"
-#include "ui/mainwindow/dialoghiprincipale.h"
 #include "ui/docwindow/kdwindowmangager.h"
 #include "ui/docwindow/kordatawindow.h"
-#include "ui/tablepage/tabdatiview.h"
 #include "ui/korapp/accounting/finestreapplicazioni.h"
 #include "ui/korvelplugins/korlineedit.h"
 #include "ui/korvelplugins/kortableview.h"
+#include "ui/mainwindow/dialoghifinestra.h"
+#include "ui/mainwindow/dialoghiprincipale.h"
+#include "ui/mainwindow/kor80.h"
+#include "ui/tablepage/tabdatiview.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -56,8 +55,8 @@
 #include <QSslConfiguration>
 #include <QStatusBar>
 #include <QTemporaryDir>
-#include <QTextDocument>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
@@ -481,8 +480,7 @@ TEST_F(Kor80Finestra, convert_to_new_file_lists_the_file_types_whole)
         const QFontMetrics metrica = vista->fontMetrics();
         righe = vista->model()->rowCount();
         for (int r = 0; r < righe; ++r) {
-            const QString testo =
-                vista->model()->index(r, vista->modelColumn()).data().toString();
+            const QString testo = vista->model()->index(r, vista->modelColumn()).data().toString();
             if (metrica.horizontalAdvance(testo) > vista->viewport()->width() - 4)
                 tagliati << testo;
         }

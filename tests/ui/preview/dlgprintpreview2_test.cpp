@@ -1,10 +1,10 @@
 // The print preview as a user meets it: the report of a saved document's
 // Transactions shown through the shared window, paged, zoomed, exported,
 // renumbered and closed, on the offscreen platform.
+#include "ui/preview/dlgprintpreview2.h"
+
 #include "base/document/idialoghitabelle.h"
 #include "base/document/ipreferiti.h"
-#include "base/table/parametridlgxml.h"
-#include "base/table/korpairmodel.h"
 #include "base/document/korcartella.h"
 #include "base/reportstyle/cssstylesheet.h"
 #include "base/services/impostazionibase.h"
@@ -12,6 +12,8 @@
 #include "base/services/toolmgr.h"
 #include "base/services/waittool.h"
 #include "base/table/kdtabdati.h"
+#include "base/table/korpairmodel.h"
+#include "base/table/parametridlgxml.h"
 #include "base/table/rigalist.h"
 #include "base/table/tiporiga.h"
 #include "platform/desktopshell.h"
@@ -20,7 +22,6 @@
 #include "tests/support/qstringprinter.h"
 #include "tests/ui/dialoghitestsupport.h"
 #include "tests/ui/korvelplugins/widgettestsupport.h"
-#include "ui/preview/dlgprintpreview2.h"
 #include "ui/dialog/iparametrieditor.h"
 #include "ui/preview/printpreviewview.h"
 #include "ui/tablepage/tabdatiview.h"
@@ -417,7 +418,9 @@ TEST_F(Anteprima, page_numbering_lays_out_again_only_on_a_change)
 class CreatoreAvvisi : public IReportCreator
 {
 public:
-    explicit CreatoreAvvisi(int avvisi) : m_avvisi(avvisi) {}
+    explicit CreatoreAvvisi(int avvisi)
+        : m_avvisi(avvisi)
+    {}
     bool CreaReport(Report::DocumentNode *documento,
                     Report::CssStyleSheet *stili,
                     const QSizeF &,
@@ -751,4 +754,3 @@ TEST_F(Anteprima, the_window_settings_are_read_and_written)
 }
 
 } // namespace
-

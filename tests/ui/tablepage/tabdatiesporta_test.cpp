@@ -3,20 +3,20 @@
 // offscreen platform, every dialog scripted through its answerer.
 #include "base/convert/convertertobase.h"
 #include "base/convert/convertto_parametri.h"
-#include "base/file/defstrutdatiexport.h"
-#include "base/services/idialoghi.h"
 #include "base/document/idialoghitabelle.h"
 #include "base/document/korcartella.h"
-#include "base/document/tabellecartella.h"
 #include "base/document/storiaundo.h"
+#include "base/document/tabellecartella.h"
+#include "base/file/defstrutdatiexport.h"
 #include "base/model/kortablemodel.h"
 #include "base/reportstyle/cssstylesheet.h"
+#include "base/services/idialoghi.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/infomessages.h"
-#include "base/table/righecopiate.h"
 #include "base/services/toolmgr.h"
 #include "base/table/defstrutabstampa.h"
 #include "base/table/kdtabdati.h"
+#include "base/table/righecopiate.h"
 #include "base/table/vista.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/doppiaba/contdoppia.h"
@@ -864,11 +864,14 @@ TEST_F(TabDatiEsporta, the_openers_exit_status_is_awaited_without_blocking_the_w
         Scrivi(rilascio, QByteArray());
         if (caso.uscita != 0) {
             ASSERT_TRUE(QTest::qWaitFor(
-                [&] { return !NuoviMessaggi().filter(QStringLiteral("could not be shown")).isEmpty(); },
+                [&] {
+                    return !NuoviMessaggi().filter(QStringLiteral("could not be shown")).isEmpty();
+                },
                 20000))
                 << NuoviMessaggi().join('\n').toStdString();
-            EXPECT_EQ(NuoviMessaggi().last(),
-                      QStringLiteral("File written, but it could not be shown: no program opened it"));
+            EXPECT_EQ(
+                NuoviMessaggi().last(),
+                QStringLiteral("File written, but it could not be shown: no program opened it"));
             const QList<qulonglong> ids = doc.amb.msgMgr.GetListaMessaggi();
             EXPECT_EQ(doc.amb.msgMgr.GetMessaggio(ids.last()).testoExtra, percorso);
         } else {

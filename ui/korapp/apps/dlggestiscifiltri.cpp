@@ -589,8 +589,7 @@ void DlgGestisciFiltri::ModificaParametriFiltro()
     JsScripts::ChiamateScript(&motore, percorso, FilterContext(m_cartella))
         .ChiamaSeDefinita(QStringLiteral("settingsDialog"), {}, definita);
     if (!definita)
-        ToolMgr::GetDialoghi()->information(
-            tr("The app '%1' has no settings.").arg(descrizione));
+        ToolMgr::GetDialoghi()->information(tr("The app '%1' has no settings.").arg(descrizione));
 }
 
 void DlgGestisciFiltri::AggiornaFiltri()

@@ -1,10 +1,10 @@
 // The invoice and the customers and suppliers commands of the accounting
 // windows, on a double-entry file with customers and suppliers saved with the
 // file writer and read back, in a document area on the offscreen platform.
-#include "base/services/idialoghi.h"
 #include "base/document/korcartella.h"
 #include "base/document/storiaundo.h"
 #include "base/model/kortablemodel.h"
+#include "base/services/idialoghi.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/toolmgr.h"
 #include "base/services/waittool.h"

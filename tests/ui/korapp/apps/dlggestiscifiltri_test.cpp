@@ -590,10 +590,9 @@ TEST_F(GestisciFiltri, selecting_runs_no_app_code_and_params_runs_the_app_once)
                    "app.command",
                    "Korvel.Ui.showInformation('T', 'top level');\n"
                    "function settingsDialog() { throw new Error('settings opened'); }\n"));
-    const QString senza = Scrivi(QStringLiteral("plain.js"),
-                                 App("c.plain",
-                                     "app.command",
-                                     "Korvel.Ui.showInformation('T', 'plain top level');\n"));
+    const QString senza = Scrivi(
+        QStringLiteral("plain.js"),
+        App("c.plain", "app.command", "Korvel.Ui.showInformation('T', 'plain top level');\n"));
     Apri();
     for (const QString &p : {infinito, impostazioni, senza}) {
         risposte.fileScelto = p;
@@ -633,7 +632,8 @@ TEST_F(GestisciFiltri, selecting_runs_no_app_code_and_params_runs_the_app_once)
     dialogo->SelezionaFiltro(senza);
     Premi("settingsFilterButton");
     EXPECT_EQ(script.testi, QStringList{QStringLiteral("plain top level")});
-    EXPECT_EQ(risposte.messaggi, QStringList{QStringLiteral("The app 'App c.plain' has no settings.")});
+    EXPECT_EQ(risposte.messaggi,
+              QStringList{QStringLiteral("The app 'App c.plain' has no settings.")});
 }
 
 // Without a documents folder, "Add from file..." starts in the nearest folder

@@ -40,7 +40,6 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QQuickView>
-#include <QTimer>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -396,14 +395,17 @@ TEST_F(MenuApps, the_status_bar_says_an_app_was_stopped_by_its_time_limit)
     ASSERT_NE(kdw, nullptr);
     QStatusBar *stato = finestra->statusBar();
     QString statoAllaCritica;
-    risposte.allaCritica = [&] { statoAllaCritica = stato->currentMessage(); };
+    risposte.allaCritica = [&] {
+        statoAllaCritica = stato->currentMessage();
+    };
     // An earlier status text is held for 4 s.
     QTest::qWait(4100);
     Esegui(QStringLiteral("Endless"));
     ASSERT_EQ(risposte.critiche.size(), 1);
     EXPECT_TRUE(risposte.critiche.at(0).contains(QStringLiteral("timeout")))
         << risposte.critiche.at(0).toStdString();
-    EXPECT_FALSE(statoAllaCritica.contains(QStringLiteral("done"))) << statoAllaCritica.toStdString();
+    EXPECT_FALSE(statoAllaCritica.contains(QStringLiteral("done")))
+        << statoAllaCritica.toStdString();
     EXPECT_EQ(stato->currentMessage(), QStringLiteral("'Endless' stopped by its time limit."));
 
     QTest::qWait(4100);

@@ -6,10 +6,10 @@
 #include "base/document/korcartella.h"
 #include "base/document/parametrinuovacartella.h"
 #include "base/document/tipofileapp.h"
-#include "base/table/kdtabdati.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
+#include "base/table/kdtabdati.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/report/reportbilancioopzioni.h"
 #include "korapp/doppiaba/contcassa.h"
@@ -245,25 +245,25 @@ TEST_F(FinestraBilancio, a_chart_without_title_rows_is_not_asked_for_sections_an
 {
     KorCartella *nuovo = amb.Nuovo();
     ASSERT_NE(nuovo, nullptr);
-    journaltest::ImpostaRighe(
-        nuovo,
-        ContBase::ID_TAB_CONTI,
-        {Campi{{1011, "1000"}, {1012, "Cash"}, {1013, "1"}, {1014, "10"}},
-         Campi{{1011, "1020"}, {1012, "Bank"}, {1013, "1"}, {1014, "10"}},
-         Campi{{1010, "10"}, {1012, "Liquidity"}, {1014, "1"}},
-         Campi{{1010, "1"}, {1012, "Total assets"}, {1014, "BS"}},
-         Campi{{1011, "2000"}, {1012, "Suppliers"}, {1013, "2"}, {1014, "2"}},
-         Campi{{1010, "2"}, {1012, "Total liabilities"}, {1014, "BS"}},
-         Campi{{1010, "BS"}, {1012, "Balance result"}},
-         Campi{{1011, "4000"}, {1012, "Rent"}, {1013, "3"}, {1014, "3"}},
-         Campi{{1010, "3"}, {1012, "Total expenses"}, {1014, "PL"}},
-         Campi{{1011, "3000"}, {1012, "Sales"}, {1013, "4"}, {1014, "4"}},
-         Campi{{1010, "4"}, {1012, "Total revenue"}, {1014, "PL"}},
-         Campi{{1010, "PL"}, {1012, "P&L result"}}});
+    journaltest::ImpostaRighe(nuovo,
+                              ContBase::ID_TAB_CONTI,
+                              {Campi{{1011, "1000"}, {1012, "Cash"}, {1013, "1"}, {1014, "10"}},
+                               Campi{{1011, "1020"}, {1012, "Bank"}, {1013, "1"}, {1014, "10"}},
+                               Campi{{1010, "10"}, {1012, "Liquidity"}, {1014, "1"}},
+                               Campi{{1010, "1"}, {1012, "Total assets"}, {1014, "BS"}},
+                               Campi{{1011, "2000"}, {1012, "Suppliers"}, {1013, "2"}, {1014, "2"}},
+                               Campi{{1010, "2"}, {1012, "Total liabilities"}, {1014, "BS"}},
+                               Campi{{1010, "BS"}, {1012, "Balance result"}},
+                               Campi{{1011, "4000"}, {1012, "Rent"}, {1013, "3"}, {1014, "3"}},
+                               Campi{{1010, "3"}, {1012, "Total expenses"}, {1014, "PL"}},
+                               Campi{{1011, "3000"}, {1012, "Sales"}, {1013, "4"}, {1014, "4"}},
+                               Campi{{1010, "4"}, {1012, "Total revenue"}, {1014, "PL"}},
+                               Campi{{1010, "PL"}, {1012, "P&L result"}}});
     journaltest::ImpostaRighe(
         nuovo,
         ContBase::ID_TAB_MOVIMENTI,
-        {Campi{{1010, "20240110"}, {1012, "Sale"}, {1350, "1000"}, {1351, "3000"}, {1352, "500.00"}}});
+        {Campi{
+            {1010, "20240110"}, {1012, "Sale"}, {1350, "1000"}, {1351, "3000"}, {1352, "500.00"}}});
     ContaBaseWindow *finestra = Apri(nuovo, QStringLiteral("senzatitoli.ac2"));
     ASSERT_NE(finestra, nullptr);
     QStringList caselle;

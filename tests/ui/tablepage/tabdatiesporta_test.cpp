@@ -280,6 +280,18 @@ protected:
     void TearDown() override { p.reset(); }
 
     QStringList NuoviMessaggi() const { return doc.Messaggi().mid(messaggiPrima); }
+    // Export as PDF to the path with "Display file immediately" ticked; the
+    // file written is a PDF.
+    void EsportaPdfMostrato(const QString &percorso)
+    {
+        p->tabelle.opzioni = [percorso](ConvertTo_Parametri &parametri) {
+            parametri.csFileName = percorso;
+            parametri.shellExecute = true;
+            return true;
+        };
+        p->Azione("ExportPdf");
+        EXPECT_TRUE(Leggi(percorso).startsWith("%PDF")) << NuoviMessaggi().join('\n').toStdString();
+    }
     QString File(const QString &nome) const { return doc.amb.Percorso(nome); }
 
     widgettest::DocumentoWidget doc;
@@ -795,13 +807,7 @@ TEST_F(TabDatiEsporta, a_pdf_no_program_shows_is_reported_as_written)
         shell.riesce = mostrato;
         messaggiPrima = doc.Messaggi().size();
         const QString percorso = File(mostrato ? QStringLiteral("shown.pdf") : QStringLiteral("unseen.pdf"));
-        p->tabelle.opzioni = [percorso](ConvertTo_Parametri &parametri) {
-            parametri.csFileName = percorso;
-            parametri.shellExecute = true;
-            return true;
-        };
-        p->Azione("ExportPdf");
-        EXPECT_TRUE(Leggi(percorso).startsWith("%PDF")) << NuoviMessaggi().join('\n').toStdString();
+        EsportaPdfMostrato(percorso);
         EXPECT_EQ(shell.aperti, QList<QUrl>{QUrl::fromLocalFile(percorso)});
         if (mostrato) {
             EXPECT_TRUE(NuoviMessaggi().filter(QStringLiteral("could not be shown")).isEmpty())
@@ -850,13 +856,7 @@ TEST_F(TabDatiEsporta, the_openers_exit_status_is_awaited_without_blocking_the_w
                                    | QFileDevice::ExeOwner);
         messaggiPrima = doc.Messaggi().size();
         const QString percorso = File(QString::fromLatin1(caso.nome));
-        p->tabelle.opzioni = [percorso](ConvertTo_Parametri &parametri) {
-            parametri.csFileName = percorso;
-            parametri.shellExecute = true;
-            return true;
-        };
-        p->Azione("ExportPdf");
-        EXPECT_TRUE(Leggi(percorso).startsWith("%PDF")) << NuoviMessaggi().join('\n').toStdString();
+        EsportaPdfMostrato(percorso);
         // The window goes on while the opener runs.
         ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(argomento); }, 20000));
         EXPECT_EQ(QString::fromUtf8(Leggi(argomento)), percorso);

@@ -220,6 +220,24 @@ protected:
         return pagina;
     }
     QString TestoMessaggi() const { return amb.Messaggi().join('\n'); }
+    // The submenu of Account2 with the title, as the user opens it.
+    static QMenu *Sottomenu(ContaBaseWindow *finestra, const QString &titolo)
+    {
+        QMenu *conto2 = finestra->GetMenuAccount2();
+        emit conto2->aboutToShow();
+        for (QAction *a : conto2->actions())
+            if (a->text() == titolo)
+                return a->menu();
+        return nullptr;
+    }
+    // The key typed in the submenu opened over the window.
+    static void Digita(ContaBaseWindow *finestra, QMenu *menu, Qt::Key tasto)
+    {
+        menu->popup(finestra->mapToGlobal(QPoint(10, 10)));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+        QTest::keyClick(menu, tasto);
+        QCoreApplication::processEvents();
+    }
 
     DialoghiDomande dialoghi;
     DialoghiClienti dialoghiConta;
@@ -659,16 +677,8 @@ TEST_F(ContaWindowFatture, the_customers_commands_follow_the_group_set_by_their_
 {
     ContaBaseWindow *finestra = Apri(false);
     ASSERT_NE(finestra, nullptr);
-    QMenu *conto2 = finestra->GetMenuAccount2();
-    emit conto2->aboutToShow();
-    QMenu *clienti = nullptr;
-    QMenu *fornitori = nullptr;
-    for (QAction *a : conto2->actions()) {
-        if (a->text() == QLatin1String("&Customers"))
-            clienti = a->menu();
-        if (a->text() == QLatin1String("&Suppliers"))
-            fornitori = a->menu();
-    }
+    QMenu *clienti = Sottomenu(finestra, QStringLiteral("&Customers"));
+    QMenu *fornitori = Sottomenu(finestra, QStringLiteral("&Suppliers"));
     ASSERT_NE(clienti, nullptr);
     ASSERT_NE(fornitori, nullptr);
     const auto abilitati = [](const QMenu *menu) {
@@ -681,10 +691,7 @@ TEST_F(ContaWindowFatture, the_customers_commands_follow_the_group_set_by_their_
     EXPECT_EQ(abilitati(clienti), QStringList{QStringLiteral("Se&ttings...")});
     EXPECT_EQ(abilitati(fornitori), QStringList{QStringLiteral("Se&ttings...")});
 
-    clienti->popup(finestra->mapToGlobal(QPoint(10, 10)));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(clienti));
-    QTest::keyClick(clienti, Qt::Key_T);
-    QCoreApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(Digita(finestra, clienti, Qt::Key_T));
     EXPECT_EQ(dialoghiConta.impostazioni, 1);
     EXPECT_EQ(Conta()->GetDatiBaseConta().parametriClienti.csGruppo, QStringLiteral("CUST"));
     EXPECT_EQ(abilitati(clienti).size(), 8) << abilitati(clienti).join('|').toStdString();
@@ -697,17 +704,9 @@ TEST_F(ContaWindowFatture, the_open_invoices_table_shows_the_column_headers)
 {
     ContaBaseWindow *finestra = Apri(true);
     ASSERT_NE(finestra, nullptr);
-    QMenu *conto2 = finestra->GetMenuAccount2();
-    emit conto2->aboutToShow();
-    QMenu *clienti = nullptr;
-    for (QAction *a : conto2->actions())
-        if (a->text() == QLatin1String("&Customers"))
-            clienti = a->menu();
+    QMenu *clienti = Sottomenu(finestra, QStringLiteral("&Customers"));
     ASSERT_NE(clienti, nullptr);
-    clienti->popup(finestra->mapToGlobal(QPoint(10, 10)));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(clienti));
-    QTest::keyClick(clienti, Qt::Key_U);
-    QCoreApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(Digita(finestra, clienti, Qt::Key_U));
 
     TabDatiView *pagina = finestra->ShowKorDataUnit(ContBase::ID_TAB_FATTURE);
     ASSERT_NE(pagina, nullptr);

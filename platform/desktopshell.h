@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QUrl;
 
 // What the program hands over to the desktop: a file shown in the file
@@ -17,6 +19,11 @@ public:
     // URIs; false when no file manager answered.
     virtual bool ShowItems(const QStringList &uris);
     virtual bool OpenUrl(const QUrl &url);
+    // Opens a local file with its program. fatto gets whether it was shown,
+    // at once or, for the desktop's opener, once that has ended (the event
+    // loop runs meanwhile). This shell asks OpenUrl; the desktop's waits for
+    // xdg-open's exit status.
+    virtual void OpenFile(const QString &filePath, std::function<void(bool shown)> fatto);
     // The program gets the arguments as they are: nothing is split or quoted.
     virtual bool
     StartDetached(const QString &program, const QStringList &arguments, const QString &workingDir);

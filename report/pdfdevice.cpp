@@ -889,8 +889,12 @@ PdfFont *PdfDevice::ResolveFontOfType(
     if (m_useFontFiles && !IsCjk(encoding)) {
         if (PdfFont *loaded = LoadFamilyFile(name, size, bold, italic, encoding))
             return loaded;
-        if (!HasBuiltInFamily(name))
+        if (!HasBuiltInFamily(name)) {
             m_missingFonts.insert(name);
+            // The family of the built-in face, without its style.
+            const QString used = QString::fromLatin1(BuiltInBaseName(name, encoding, false, false));
+            m_fontReplacements.insert(name, used.section(QLatin1Char(','), 0, 0));
+        }
     }
     std::unique_ptr<PdfFont> builtIn(MakeBuiltInFont(name, size, bold, italic, encoding));
     return builtIn ? Keep(std::move(builtIn)) : nullptr;

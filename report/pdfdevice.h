@@ -90,6 +90,8 @@ public:
     HPDF_Destination GetDestination(const QString &name) const;
     // Families that fell back to a built-in font.
     QSet<QString> GetMissingFonts() const { return m_missingFonts; }
+    // The built-in family used for each of them.
+    QHash<QString, QString> GetFontReplacements() const { return m_fontReplacements; }
     // The characters drawn or measured that no font at hand holds, each once, in the order met.
     QString GetMissingCharacters() const { return m_missingCharacters; }
     bool GetEmbedExternalFonts() const { return m_embedExternalFonts; }
@@ -223,6 +225,7 @@ private:
     std::map<QString, std::unique_ptr<QRawFont>> m_coverage; // font file -> its characters
     QSet<uint> m_uncovered; // characters no font file holds
     PdfFont *m_lastUnicode = nullptr; // the last answer of ResolveUnicodeFont
+    QHash<QString, QString> m_fontReplacements;
     QSet<HPDF_Page> m_preparedPages; // origin moved to the top edge; asked by every drawing call
     HPDF_Page m_lastPreparedPage = nullptr; // of m_preparedPages, the one asked last
     // The page AddPage added last, the document's current one: asked for by every drawing and

@@ -15,6 +15,7 @@
 #include "system/appmsg.h"
 #include "system/cprogrversion.h"
 
+#include <QCoreApplication>
 #include <QPrinter>
 #include <QSaveFile>
 #include <QTextCodec>
@@ -62,9 +63,23 @@ void ReportExporterTool::ReportNotes(const LayoutNotes &notes)
         case LayoutNote::NotPlaced:
             messages->AggiungiMsgCartellaTipo2(AppMsg(AppMsg::LAYOUT_TEXT_EXCEEDS_SIZE));
             break;
-        case LayoutNote::FontReplaced:
-            messages->AggiungiMsgCartellaTipo2(AppMsg(AppMsg::ERR_FONTSOSTITUITOINPDF).Arg(note.text));
+        case LayoutNote::FontReplaced: {
+            // The file is written and readable: a line in the message pane, no box.
+            AppMsg msg(AppMsg::ERR_FONTSOSTITUITOINPDF);
+            msg.Arg(note.text);
+            MsgItem item;
+            item.riga = -1;
+            item.tipo = 2;
+            item.helpId = msg.GetHelpIdErrore();
+            item.testo = msg.GetTextProgramma();
+            if (!note.replacement.isEmpty())
+                item.testo +=
+                    QLatin1Char(' ')
+                    + QCoreApplication::translate("ReportExporterTool", "Font used instead: %1.")
+                          .arg(note.replacement);
+            messages->AggiungiMsgSoloPannello(item);
             break;
+        }
         case LayoutNote::CharactersMissing:
             messages->AggiungiMsgCartellaTipo2(AppMsg(AppMsg::ERR_CARATTERINONINPDF).Arg(note.text));
             break;

@@ -124,10 +124,12 @@ LayoutNotes ReportPdfOut::GetNotes() const
     }
     if (m_device) {
         const auto missing = m_device->GetMissingFonts();
+        const auto replacements = m_device->GetFontReplacements();
         for (const QString &family : missing) {
             LayoutNote note;
             note.kind = LayoutNote::FontReplaced;
             note.text = family;
+            note.replacement = replacements.value(family);
             notes.append(note);
         }
         const QString characters = m_device->GetMissingCharacters();

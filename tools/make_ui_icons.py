@@ -266,6 +266,17 @@ ICONS = {
                ('circle', 12, 12, 3, BLUE), ('rect', 1, 4, 15, 12, BLUE), ('rect', 4, 1, 12, 15, BLUE),
                ('line', [(5, 3.5), (5, 12.5)], 2.2, PAPER),
                ('line', [(11.5, 3.5), (5.5, 8.5), (11.5, 12.5)], 2.2, PAPER)],
+    # The print preview's navigation, fit and page numbering.
+    'Printing/go-next': [('poly', [(5, 2), (12, 8), (5, 14)], BLUE)],
+    'Printing/go-previous': [('poly', [(11, 2), (4, 8), (11, 14)], BLUE)],
+    'Printing/go-first': [('rect', 2, 2, 4, 14, BLUE), ('poly', [(13, 2), (5, 8), (13, 14)], BLUE)],
+    'Printing/go-last': [('poly', [(3, 2), (11, 8), (3, 14)], BLUE), ('rect', 12, 2, 14, 14, BLUE)],
+    'Printing/fit-width': document(4, 1, 12, 15) + arrow_left(0.5, 6.5, 8, BLUE, 2.5)
+                          + arrow_right(9.5, 15.5, 8, BLUE, 2.5),
+    'Printing/fit-page': [('rect', 1, 1, 15, 15, BLUE)] + document(4, 3, 12, 13),
+    'page_numbering': document() + [('rect', 5, 10, 11, 13.5, LIGHTBLUE)]
+                      + [('line', [(7.4, 10.8), (8.4, 10.2), (8.4, 13)], 1, INK)]
+                      + text_lines(5, 11, (4, 6, 8)),
     # The base of the row-mark icon: a marker pen over the top four fifths;
     # the style manager paints the coloured bar below it.
     'rigahighlight': [('poly', [(5, 11.5), (6, 9), (12, 2), (14, 4), (8, 11)], GREY),

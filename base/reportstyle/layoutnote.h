@@ -22,6 +22,7 @@ struct LayoutNote
     qint32 value = -1;
     IView *view = nullptr; // not owned; may be gone once the layout ended
     QString text;
+    QString replacement; // FontReplaced: the built-in family used instead
 };
 
 using LayoutNotes = QList<LayoutNote>;

@@ -1,6 +1,7 @@
 #include "base/services/msgmgr.h"
 
 #include "base/services/senzautente.h"
+#include "base/services/toolmgr.h"
 #include "system/apptext.h"
 #include "system/textdef.h"
 
@@ -9,6 +10,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 const MsgContesto *g_contesto = nullptr;
@@ -112,7 +114,7 @@ MsgItem MsgMgr::Crea(const QString &helpId,
     return msg;
 }
 
-void MsgMgr::AggiungiMsg(const MsgItem &msg)
+void MsgMgr::Aggiungi(const MsgItem &msg, bool conDialogo)
 {
     QList<qulonglong> tolti;
     qulonglong id = 0;
@@ -131,22 +133,76 @@ void MsgMgr::AggiungiMsg(const MsgItem &msg)
     emit MessageAdded(id);
     // Work for a web client shows the message in the pane only.
     if (InThreadGui() && !SenzaUtente::Attivo())
-        Avvisa(msg);
+        Avvisa(msg, conDialogo);
 }
 
-void MsgMgr::Avvisa(const MsgItem &msg)
+void MsgMgr::AggiungiMsg(const MsgItem &msg)
+{
+    Aggiungi(msg, true);
+}
+
+void MsgMgr::AggiungiMsgSoloPannello(const MsgItem &msg)
+{
+    Aggiungi(msg, false);
+}
+
+void MsgMgr::Avvisa(const MsgItem &msg, bool conDialogo)
 {
     if (m_suonoOn) {
         const qint64 trascorsi = m_timer.restart();
         if (trascorsi > kIntervalloBeepMs && m_beep)
             m_beep();
     }
-    if (m_displayOn && !m_senzaDialoghi && m_dialogo) {
-        if (m_dialogo(msg)) {
-            m_displayOn = false;
-            emit MsgDisplayChanged(false);
-        }
+    if (!conDialogo || !m_displayOn || m_senzaDialoghi || !m_dialogo)
+        return;
+    if (m_raccolte > 0) {
+        m_raccolti.append(msg);
+        return;
     }
+    MostraDialogo(msg);
+}
+
+void MsgMgr::MostraDialogo(const MsgItem &msg)
+{
+    if (m_displayOn && !m_senzaDialoghi && m_dialogo && m_dialogo(msg)) {
+        m_displayOn = false;
+        emit MsgDisplayChanged(false);
+    }
+}
+
+void MsgMgr::IniziaRaccolta()
+{
+    if (InThreadGui())
+        ++m_raccolte;
+}
+
+void MsgMgr::FineRaccolta()
+{
+    if (!InThreadGui() || m_raccolte == 0 || --m_raccolte > 0)
+        return;
+    const QList<MsgItem> raccolti = std::exchange(m_raccolti, {});
+    if (raccolti.size() == 1) {
+        MostraDialogo(raccolti.first());
+    } else if (raccolti.size() > 1) {
+        MsgItem riepilogo;
+        riepilogo.riga = -1;
+        riepilogo.tipo = 2;
+        riepilogo.testo = tr("%1 warnings, see Messages").arg(raccolti.size());
+        MostraDialogo(riepilogo);
+    }
+}
+
+MsgMgrRaccolta::MsgMgrRaccolta()
+    : m_msgMgr(ToolMgr::GetMsgMgr())
+{
+    if (m_msgMgr)
+        m_msgMgr->IniziaRaccolta();
+}
+
+MsgMgrRaccolta::~MsgMgrRaccolta()
+{
+    if (m_msgMgr)
+        m_msgMgr->FineRaccolta();
 }
 
 void MsgMgr::AggiungiDaTesto(const TextDef &text,

@@ -74,6 +74,8 @@ public:
     ~MsgMgr() override;
 
     void AggiungiMsg(const MsgItem &msg);
+    // Into the list and the message pane only: no box, whatever the display.
+    void AggiungiMsgSoloPannello(const MsgItem &msg);
     void AggiungiMsgTesto(const QString &testo, KorCartella *cartella = nullptr);
     // A message posted by a script, under its id "app id::message id".
     void AggiungiMsgScript(KorCartella *cartella,
@@ -174,6 +176,12 @@ public:
     bool SaltaDialoghi() const { return false; }
     bool IsSenzaDialoghi() const { return false; }
 
+    // While a gathering is open, the messages that would show a box each are
+    // kept back; when the outermost one ends, one box shows the only one kept
+    // or says how many there are, the list staying in the message pane.
+    void IniziaRaccolta();
+    void FineRaccolta();
+
     // Hooks of the user interface layer; without them nothing is shown.
     void SetFunzioneDialogo(FunzioneDialogo dialogo);
     void SetFunzioneHelp(std::function<void(const QString &helpId)> help);
@@ -233,7 +241,9 @@ private:
                  int riga,
                  int colonna,
                  int tipo) const;
-    void Avvisa(const MsgItem &msg);
+    void Aggiungi(const MsgItem &msg, bool conDialogo);
+    void Avvisa(const MsgItem &msg, bool conDialogo);
+    void MostraDialogo(const MsgItem &msg);
     // Removes the messages that match, unless a continuous log keeps them.
     QList<qulonglong> Rimuovi(bool forceLogContinuo,
                               const std::function<bool(qulonglong, const MsgItem &)> &match);
@@ -251,6 +261,23 @@ private:
     bool m_testMode = false;
     bool m_senzaDialoghi = false;
     FunzioneDialogo m_dialogo;
+    int m_raccolte = 0;
+    QList<MsgItem> m_raccolti; // kept back from their box by a gathering
     std::function<void(const QString &)> m_help;
     std::function<void()> m_beep;
+};
+
+// A gathering of the message boxes of one operation (MsgMgr::IniziaRaccolta)
+// for the program's message list, when there is one.
+class MsgMgrRaccolta
+{
+public:
+    MsgMgrRaccolta();
+    ~MsgMgrRaccolta();
+
+    MsgMgrRaccolta(const MsgMgrRaccolta &) = delete;
+    MsgMgrRaccolta &operator=(const MsgMgrRaccolta &) = delete;
+
+private:
+    MsgMgr *m_msgMgr;
 };

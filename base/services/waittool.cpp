@@ -106,6 +106,7 @@ void WaitTool::Inizia(const QString &text, qlonglong maxCount)
         RiavviaTimer();
         m_totale = 0;
         m_canceled = false;
+        m_scaduto = false;
         if (!signalsBlocked())
             SetCursoreOccupato(true);
         emit started();
@@ -189,6 +190,7 @@ void WaitTool::Svuota()
 {
     m_livelli.clear();
     m_canceled = false;
+    m_scaduto = false;
     SetCursoreOccupato(false);
     emit finished(QString());
     RilasciaRinviati();

@@ -36,6 +36,10 @@ public:
     void Svuota();
 
     bool IsCanceled() const { return m_canceled; }
+    // The operation was stopped by its time limit; cleared when the next
+    // operation starts.
+    void SegnaScaduto() { m_scaduto = true; }
+    bool IsScaduto() const { return m_scaduto; }
     bool IsActive() const { return !m_livelli.isEmpty(); }
     bool IsInPausa() const { return IsActive() && m_livelli.last().pausa; }
     int GetLivelli() const { return m_livelli.size(); }
@@ -106,6 +110,7 @@ private:
 
     QList<Livello> m_livelli;
     bool m_canceled = false;
+    bool m_scaduto = false;
     bool m_showDetails = false;
     std::function<qint64()> m_orologio;
     qint64 m_avvioTimer = 0;

@@ -54,6 +54,25 @@ bool IsClasse34(const QString &classe)
     return classe == QLatin1String("3") || classe == QLatin1String("4");
 }
 
+// A title row: a description and no account, group, Gr or class. Sections
+// go to title rows only: a chart without one gets none.
+bool IsRigaTitolo(const TipoRiga &riga)
+{
+    return !DescrizionePulita(riga.CampoDatiGetString(kDescrizione)).isEmpty()
+           && riga.CampoDatiGetString(CampiConti::Account).isEmpty()
+           && riga.CampoDatiGetString(kGruppo).isEmpty() && riga.CampoDatiGetString(kGr).isEmpty()
+           && riga.CampoDatiGetString(kClasse).isEmpty();
+}
+
+bool HaRigheTitolo(const RigaList &righe)
+{
+    for (int i = 0; i < righe.Count(); ++i) {
+        if (IsRigaTitolo(righe.At(i)))
+            return true;
+    }
+    return false;
+}
+
 void ScriviSezione(RigaList &righe, int riga, const QString &sezione)
 {
     righe.CampoDatiSet(riga, kSezione, sezione);
@@ -88,6 +107,9 @@ bool ContDoppia::AggiungiSezioni()
 {
     KorCartella *cartella = GetCartella();
     if (!cartella || !tabConti || tabConti->GetRighe().EsisteRigaConCampi(kSezione, 0, 0))
+        return false;
+    // Nothing could be added: the question is not asked.
+    if (!HaRigheTitolo(tabConti->GetRighe()))
         return false;
     IDialoghi *dialoghi = ToolMgr::GetDialoghi();
     // A cancelled or closed box leaves the chart alone, as No does.
@@ -130,9 +152,7 @@ void ContDoppia::AssegnaSezioni()
         const QString gruppo = riga.CampoDatiGetString(kGruppo);
         const QString gr = riga.CampoDatiGetString(kGr);
         const QString classeRiga = riga.CampoDatiGetString(kClasse);
-        const bool titolo = !DescrizionePulita(riga.CampoDatiGetString(kDescrizione)).isEmpty()
-                            && conto.isEmpty() && gruppo.isEmpty() && gr.isEmpty()
-                            && classeRiga.isEmpty();
+        const bool titolo = IsRigaTitolo(riga);
         if (!titolo) {
             const bool haCampi =
                 !conto.isEmpty() || !gruppo.isEmpty() || !gr.isEmpty() || !classeRiga.isEmpty();

@@ -133,6 +133,22 @@ bool ChiamateScript::Valuta()
 
 QJSValue ChiamateScript::Chiama(const QString &functionName, const QJSValueList &args)
 {
+    return ChiamaFunzione(functionName, args, nullptr);
+}
+
+QJSValue ChiamateScript::ChiamaSeDefinita(const QString &functionName,
+                                          const QJSValueList &args,
+                                          bool &definita)
+{
+    return ChiamaFunzione(functionName, args, &definita);
+}
+
+QJSValue ChiamateScript::ChiamaFunzione(const QString &functionName,
+                                        const QJSValueList &args,
+                                        bool *definita)
+{
+    if (definita)
+        *definita = true;
     if (!Valuta()) {
         if (m_orologio)
             m_orologio->Disarma();
@@ -143,7 +159,11 @@ QJSValue ChiamateScript::Chiama(const QString &functionName, const QJSValueList 
     QJSValue funzione = m_engine->globalObject().property(functionName);
     if (!funzione.isCallable()) {
         m_orologio->Disarma();
-        Mostra(QStringLiteral("Script function not found '") + functionName + QStringLiteral("'"));
+        if (definita)
+            *definita = false;
+        else
+            Mostra(QStringLiteral("Script function not found '") + functionName
+                   + QStringLiteral("'"));
         return QJSValue(-1);
     }
     const QJSValue risultato = funzione.call(args);

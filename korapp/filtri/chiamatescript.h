@@ -39,6 +39,10 @@ public:
     // no valid app, lacks the function or runs out of time; an error thrown
     // by the function is shown and given back.
     QJSValue Chiama(const QString &functionName, const QJSValueList &args);
+    // As Chiama, on one evaluation of the script, but a function the script
+    // does not define is no failure: definita turns false and nothing is shown.
+    QJSValue
+    ChiamaSeDefinita(const QString &functionName, const QJSValueList &args, bool &definita);
     // True when the evaluated script defines the function; shows nothing
     // but what reading the file shows.
     bool HaFunzione(const QString &functionName);
@@ -54,6 +58,8 @@ private:
     // text evaluated; false when the time ran out.
     bool Valuta();
     void Mostra(const QString &testo) const;
+    // definita null: a missing function is shown as a failure.
+    QJSValue ChiamaFunzione(const QString &functionName, const QJSValueList &args, bool *definita);
 
     QJSEngine *m_engine;
     QString m_scriptFile;

@@ -97,6 +97,9 @@ bool JsScriptFilter::Esegui(FilterContext &context)
     };
     const auto fallisci = [&](int id) {
         SetErrore(ScriptMsg(id));
+        // Said by the status bar once the run's level has ended.
+        if (id == ScriptMsg::SCRIPT_ABORTED_BY_TIMEOUT && tool)
+            tool->SegnaScaduto();
         return fine(false);
     };
     // An interrupted evaluation, a cancel or an error result end the run.

@@ -572,6 +572,9 @@ bool ScriptFilter::Esegui(FilterContext &context)
     const auto fallisci = [&](int id) {
         SetErrore(ScriptMsg(id));
         engine->clearExceptions();
+        // Said by the status bar once the run's level has ended.
+        if (id == ScriptMsg::SCRIPT_ABORTED_BY_TIMEOUT && tool)
+            tool->SegnaScaduto();
         return fine(false);
     };
 

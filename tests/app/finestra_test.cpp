@@ -224,6 +224,7 @@ TEST(FinestraPrincipale, a_transaction_typed_checked_undone_redone_saved_and_rea
     app.GetComandi().LeggiArgomentiProgramma({percorso});
 
     QStringList schede, schedeAttese;
+    QSize sottoFinestra, areaVisibile;
     QString saldoCassaPrima, saldoCassaDopo, saldoCassaUndo, saldoCassaRedo;
     QStringList messaggiErrore;
     std::map<QString, QStringList> salvate, rilette;
@@ -264,6 +265,12 @@ TEST(FinestraPrincipale, a_transaction_typed_checked_undone_redone_saved_and_rea
         KorDataWindow *kdw = finestra->GetWindowManager()->currentKorWindow();
         ASSERT_NE(kdw, nullptr) << ToolMgr::GetMsgMgr()->GetTestoMessaggi().toStdString();
         KorCartella *doc = kdw->GetCartella();
+        // Opened from the command line before the main window had its size,
+        // the document's window takes back its placement, as far as the area allows.
+        QCoreApplication::processEvents();
+        const QWidget *area = finestra->findChild<QMdiArea *>()->viewport();
+        sottoFinestra = kdw->parentWidget()->size();
+        areaVisibile = area->size();
         kdw->parentWidget()->showMaximized();
         for (int i = 0; i < kdw->GetTabWidget()->count(); ++i)
             schede << kdw->GetTabWidget()->tabText(i);
@@ -366,6 +373,8 @@ TEST(FinestraPrincipale, a_transaction_typed_checked_undone_redone_saved_and_rea
     Pr2App::SetFabbricaFinestra(nullptr);
 
     ASSERT_TRUE(percorsoFatto);
+    EXPECT_EQ(sottoFinestra, QSize(780, 460).boundedTo(areaVisibile))
+        << areaVisibile.width() << 'x' << areaVisibile.height();
     EXPECT_EQ(schede, schedeAttese);
     EXPECT_GE(schede.size(), 3);
     EXPECT_EQ(saldoCassaPrima, QStringLiteral("100.00"));

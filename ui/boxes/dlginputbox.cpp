@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
 
 DlgInputBoxLista::DlgInputBoxLista(const QString &etichetta, QWidget *parent)
@@ -76,6 +78,24 @@ void DlgInputBoxLista::Collega()
             &QItemSelectionModel::currentChanged,
             this,
             &DlgInputBoxLista::ListaValoriCurrentChanged);
+    AdattaLarghezza();
+}
+
+void DlgInputBoxLista::AdattaLarghezza()
+{
+    if (!m_modello)
+        return;
+    const QFontMetrics metrica = m_valuesListView->fontMetrics();
+    int testo = 0;
+    for (int riga = 0; riga < m_modello->rowCount(); ++riga)
+        testo = qMax(testo, metrica.horizontalAdvance(m_modello->index(riga, 1).data().toString()));
+    const QStyle *stile = m_valuesListView->style();
+    const int margini =
+        2 * m_valuesListView->frameWidth() + stile->pixelMetric(QStyle::PM_ScrollBarExtent)
+        + 2 * stile->pixelMetric(QStyle::PM_FocusFrameHMargin) + metrica.averageCharWidth() * 2;
+    const QScreen *schermo = screen();
+    const int massimo = schermo ? schermo->availableGeometry().width() * 3 / 4 : 1000;
+    m_valuesListView->setMinimumWidth(qMin(testo + margini, massimo));
 }
 
 void DlgInputBoxLista::SetListaValori(const ListaContCampo &lista)

@@ -58,6 +58,8 @@ protected slots:
 private:
     void Costruisci(const QString &etichetta);
     void Collega();
+    // The list as wide as its longest text, as far as the screen allows.
+    void AdattaLarghezza();
     QString ChiaveRiga(int riga) const;
 
     QString m_helpId;

@@ -1,5 +1,6 @@
 #include "ui/boxes/korshell.h"
 
+#include "base/document/korcartella.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
@@ -9,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -70,14 +72,19 @@ bool KorShell::openWrittenFile(const QString &filePath, KorCartella *document)
                 AppMsg(AppMsg::CANNOTOPENLINK_UNSECUREEXT), filePath, document);
         return false;
     }
-    if (openUrl(QUrl::fromLocalFile(filePath)))
-        return true;
-    if (messaggi)
+    // The answer may come after the opener has ended: the document may be
+    // closed by then.
+    QPointer<KorCartella> documento(document);
+    DesktopShell::Get()->OpenFile(filePath, [filePath, documento](bool shown) {
+        MsgMgr *messaggi = ToolMgr::GetMsgMgr();
+        if (shown || !messaggi)
+            return;
         messaggi->AggiungiMsgTestoId(
             QCoreApplication::translate("KorShell",
                                         "File written, but it could not be shown: no program "
                                         "opened it"),
             filePath,
-            document);
-    return false;
+            documento.data());
+    });
+    return true;
 }

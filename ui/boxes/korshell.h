@@ -19,8 +19,9 @@ public:
     // false when there is none.
     static bool sendFileMapi(const QString &filePath, const QString &subject);
     static bool openUrl(const QUrl &url);
-    // Shows a file just written, when its extension is held safe. Either
-    // failure is posted to the message pane with the file's name, the file
-    // being there: false when it was not shown.
+    // Shows a file just written, when its extension is held safe: false for
+    // an unsafe one. Either failure is posted to the message pane with the
+    // file's name, the file being there; one of the desktop's opener once it
+    // has ended, the window going on meanwhile.
     static bool openWrittenFile(const QString &filePath, KorCartella *document);
 };

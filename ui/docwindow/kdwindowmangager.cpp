@@ -12,6 +12,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPixmap>
+#include <QVariant>
 
 #include <algorithm>
 #include <vector>
@@ -35,6 +36,10 @@ constexpr int kLarghezzaIniziale = 780;
 constexpr int kAltezzaIniziale = 460;
 constexpr int kPassoCascata = 20;
 constexpr int kCicloCascata = 100;
+// Properties of a sub-window shrunk to fit the area: its placement, and the
+// geometry the fitting gave it.
+constexpr char kGeometriaVoluta[] = "korvelGeometriaVoluta";
+constexpr char kGeometriaImposta[] = "korvelGeometriaImposta";
 
 } // namespace
 
@@ -175,6 +180,8 @@ KorDataWindow *KDWindowMangager::createNewKorWindow(KorCartella *cartella)
         if (maximized) {
             finestra->showMaximized();
         } else {
+            // The placement to give back once the area has room for it.
+            sotto->setProperty(kGeometriaVoluta, sotto->geometry());
             finestra->show();
             Contieni(sotto);
         }
@@ -200,7 +207,14 @@ void KDWindowMangager::Contieni(QMdiSubWindow *sotto) const
     // Not laid out yet: nothing to fit into.
     if (visibile.width() < 40 || visibile.height() < 40)
         return;
+    // A window shrunk to fit a smaller area grows back to its placement,
+    // unless the user has moved or resized it since.
     QRect posto = sotto->geometry();
+    const QRect voluta = sotto->property(kGeometriaVoluta).toRect();
+    const QRect imposta = sotto->property(kGeometriaImposta).toRect();
+    const bool ritorna = voluta.isValid() && (!imposta.isValid() || imposta == posto);
+    if (ritorna)
+        posto = voluta;
     posto.setWidth(qMin(posto.width(), visibile.width()));
     posto.setHeight(qMin(posto.height(), visibile.height()));
     if (posto.right() > visibile.right())
@@ -210,6 +224,12 @@ void KDWindowMangager::Contieni(QMdiSubWindow *sotto) const
     posto.moveTopLeft(QPoint(qMax(posto.left(), 0), qMax(posto.top(), 0)));
     if (posto != sotto->geometry())
         sotto->setGeometry(posto);
+    if (ritorna && posto != voluta) {
+        sotto->setProperty(kGeometriaImposta, posto);
+    } else {
+        sotto->setProperty(kGeometriaVoluta, QVariant());
+        sotto->setProperty(kGeometriaImposta, QVariant());
+    }
 }
 
 QWidget *KDWindowMangager::showKorWindow(KorCartella *cartella)

@@ -90,6 +90,9 @@ void kor80::progressBarHide(const QString &operation)
     const WaitTool *attesa = ToolMgr::GetWaitTool();
     if (attesa && attesa->IsCanceled())
         statusBar()->showMessage(tr("'%1' canceled.", "'Operation' canceled.").arg(operation));
+    else if (attesa && attesa->IsScaduto())
+        statusBar()->showMessage(
+            tr("'%1' stopped by its time limit.", "'Operation' stopped...").arg(operation));
     else
         statusBar()->showMessage(tr("'%1' done.", "'Operation' done.").arg(operation));
     m_messageHoldTimer.start();

@@ -373,6 +373,8 @@ void DlgPrintPreview2::createReport()
     nextStyleSheet.reset(new Report::CssStyleSheet);
     const QSizeF size = layoutSize(nextStyleSheet.data());
     const Report::PrinterMarginsPt m = Report::PrinterMargins(printer.get());
+    // The report's messages stay in the message pane behind one box.
+    const MsgMgrRaccolta raccolta;
     creator->CreaReport(nextDocument.data(),
                         nextStyleSheet.data(),
                         size,

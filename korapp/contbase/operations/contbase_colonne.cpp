@@ -24,6 +24,8 @@ constexpr int N = TipoDefCampo::NUMERO;
 constexpr int I = TipoDefCampo::IMPORTO;
 constexpr int D = TipoDefCampo::DATA;
 constexpr int B = TipoDefCampo::VEROFALSO;
+// The VAT summary's description, in column units.
+constexpr int kLarghezzaDescrizioneRiassunto = 850;
 
 constexpr int SINISTRA = ColumnDef::FLAG_SINISTRA;
 constexpr int CENTRO = ColumnDef::FLAG_CENTRO;
@@ -592,30 +594,40 @@ std::unique_ptr<KDTabDati> ContBase::CreaTabRiassuntoIva(const Vista &vistaBase)
     tabella->SetSalvaStruttura(true);
     tabella->SetVisibile(true);
 
-    QVector<Vista> viste;
-    viste.append(CopiaVista(vistaBase, 1, AppText(AppText::NOMEVISTABASE), parametri));
+    // The description holds the totals' texts, the longest "Overall total
+    // (Recoverable - Due):", wider than a transaction's description.
+    Vista vistaRiassunto = vistaBase;
+    TipoColonna descrizione = vistaRiassunto.GetColonnaByNcd(1012);
+    if (descrizione.IsValid() && descrizione.GetLarghezza() < kLarghezzaDescrizioneRiassunto) {
+        descrizione.SetLarghezza(kLarghezzaDescrizioneRiassunto);
+        vistaRiassunto.SetColonna(descrizione, true);
+    }
 
-    Vista totali = CopiaVista(vistaBase, 15, ContaText(ContaText::MOV_NOMEVISTA_TOTALI), parametri);
+    QVector<Vista> viste;
+    viste.append(CopiaVista(vistaRiassunto, 1, AppText(AppText::NOMEVISTABASE), parametri));
+
+    Vista totali =
+        CopiaVista(vistaRiassunto, 15, ContaText(ContaText::MOV_NOMEVISTA_TOTALI), parametri);
     Mostra(totali, {1010, 1011, 1111, 1112}, false);
     viste.append(totali);
 
     Vista minima =
-        CopiaVista(vistaBase, 12, ContaText(ContaText::MOV_NOMEVISTA_IVAMINIMO), parametri);
+        CopiaVista(vistaRiassunto, 12, ContaText(ContaText::MOV_NOMEVISTA_IVAMINIMO), parametri);
     ImpostaVistaIva(minima, VISTAIVA_MINIMA);
     viste.append(minima);
 
     Vista parziale =
-        CopiaVista(vistaBase, 13, ContaText(ContaText::MOV_NOMEVISTA_IVAPARZ), parametri);
+        CopiaVista(vistaRiassunto, 13, ContaText(ContaText::MOV_NOMEVISTA_IVAPARZ), parametri);
     ImpostaVistaIva(parziale, VISTAIVA_PARZIALE);
     viste.append(parziale);
 
-    Vista completa = CopiaVista(vistaBase, 14, AppText(AppText::NOMEVISTACOMPLETA), parametri);
+    Vista completa = CopiaVista(vistaRiassunto, 14, AppText(AppText::NOMEVISTACOMPLETA), parametri);
     ImpostaVistaIva(completa, VISTAIVA_COMPLETA);
     viste.append(completa);
 
     if (datiBaseConta.conMultiDivisa) {
         Vista divisa2 =
-            CopiaVista(vistaBase, 16, ContaText(ContaText::MOV_NOMEVISTA_DIVISA2), parametri);
+            CopiaVista(vistaRiassunto, 16, ContaText(ContaText::MOV_NOMEVISTA_DIVISA2), parametri);
         Mostra(divisa2, {1010, 1011}, false);
         Mostra(divisa2, {1137, 1138, 1139, 1140});
         viste.append(divisa2);
@@ -645,6 +657,25 @@ Vista VistaFatture(const Vista &journal,
     SpostaDopo(vista, 2052, 2051);
     SpostaDopo(vista, 2050, 2052);
     Mostra(vista, {2056, 2051, 2052});
+    // The account and amount columns the view shows are headed as in the
+    // Accounts table, not by their XML names.
+    const auto intesta = [&vista, &parametri](int ncd, const TextDef &testo) {
+        TipoColonna colonna = vista.GetColonnaByNcd(ncd);
+        if (!colonna.IsValid())
+            return;
+        colonna.SetIntestazione1(ColumnTexts(testo, parametri.langModule).intestazione);
+        colonna.SetIntestazione2(QString());
+        vista.SetColonna(colonna, true);
+    };
+    intesta(2015, ContaText(ContaText::CD_CONTI_ID_CONTO));
+    intesta(2018, ContaText(ContaText::CD_CONTI_DES));
+    intesta(2017, ContaText(ContaText::CD_CONTI_SIGLA_DIVISA));
+    for (int ncd : {2030, 2036})
+        intesta(ncd, DoppiaText(DoppiaText::CD_CONTI_IMP_DARE));
+    for (int ncd : {2031, 2037})
+        intesta(ncd, DoppiaText(DoppiaText::CD_CONTI_IMP_AVERE));
+    for (int ncd : {2034, 2038})
+        intesta(ncd, ContaText(ContaText::CD_CONTI_IMP_SALDO));
     return vista;
 }
 

@@ -196,17 +196,37 @@ INSTANTIATE_TEST_SUITE_P(
         // it, which then takes the title's description.
         CasoSezioni{"title_at_the_end_without_common_group",
                     {Conto("1000", "1", "1"), Gruppo("1", "00"), Gruppo("00", ""), Titolo("Notes")},
-                    Attese({"||1000", "||1", "||00", "*||", "01|Notes|"})},
-        // A chart without titles receives no sections.
-        CasoSezioni{
-            "no_titles", {Conto("1000", "1", "1"), Gruppo("1", "")}, Attese({"||1000", "||1"})},
-        // Control characters and spaces alone are no description.
-        CasoSezioni{"blank_description_is_no_title",
-                    {Titolo(" \t "), Conto("1000", "1", "1")},
-                    Attese({"|"
-                            " \t "
-                            "|",
-                            "||1000"})}),
+                    Attese({"||1000", "||1", "||00", "*||", "01|Notes|"})}),
+    korvel::NomiCasi(&CasoSezioni::nome));
+
+class ContDoppiaSenzaTitoli : public ::testing::TestWithParam<CasoSezioni>
+{};
+
+// A chart without title rows can receive no section: the question is not
+// asked and the chart stays as it is.
+TEST_P(ContDoppiaSenzaTitoli, a_chart_without_title_rows_is_not_asked_about_sections)
+{
+    const CasoSezioni &c = GetParam();
+    Documento doc(c.piano);
+    DialoghiRisposta dialoghi(QMessageBox::Yes);
+    EXPECT_FALSE(doc.app->AggiungiSezioni());
+    EXPECT_EQ(dialoghi.domande, 0);
+    EXPECT_EQ(Righe(doc.Tabella(kConti)), c.attese);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi,
+    ContDoppiaSenzaTitoli,
+    ::testing::Values(CasoSezioni{"no_titles",
+                                  {Conto("1000", "1", "1"), Gruppo("1", "")},
+                                  Attese({"||1000", "||1"})},
+                      // Control characters and spaces alone are no description.
+                      CasoSezioni{"blank_description_is_no_title",
+                                  {Titolo(" \t "), Conto("1000", "1", "1")},
+                                  Attese({"|"
+                                          " \t "
+                                          "|",
+                                          "||1000"})}),
     korvel::NomiCasi(&CasoSezioni::nome));
 
 struct CasoRisposta

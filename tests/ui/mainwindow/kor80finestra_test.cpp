@@ -29,6 +29,7 @@
 #include "ui/korapp/accounting/finestreapplicazioni.h"
 #include "ui/korvelplugins/korlineedit.h"
 #include "ui/korvelplugins/kortableview.h"
+#include "ui/mainwindow/dialoghifinestra.h"
 #include "ui/mainwindow/dialoghiprincipale.h"
 #include "ui/mainwindow/kor80.h"
 #include "ui/tablepage/tabdatiview.h"
@@ -41,6 +42,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -463,6 +465,36 @@ TEST_F(Kor80Finestra, an_operation_under_2_s_leaves_its_done_text_without_the_ba
     attesa.Fine();
     EXPECT_FALSE(finestra->GetProgressWidget()->isVisible());
     EXPECT_EQ(Stato()->currentMessage(), QStringLiteral("'Importing' canceled."));
+}
+
+// Tools > Convert to new file...: the file types of the list show whole.
+TEST_F(Kor80Finestra, convert_to_new_file_lists_the_file_types_whole)
+{
+    RegistraFinestreApplicazioni();
+    const auto registro = qScopeGuard([] { KDWindowMangager::AzzeraRegistro(); });
+    ASSERT_TRUE(finestra->open(Scrivi(QStringLiteral("Converti.ac2"))));
+    DialoghiTabelleFinestra reali;
+    IDialoghiTabelle *prima = IDialoghiTabelle::Get();
+    IDialoghiTabelle::Set(&reali);
+    const auto ripristina = qScopeGuard([prima] { IDialoghiTabelle::Set(prima); });
+    QStringList tagliati;
+    int righe = 0;
+    guida.Aggiungi([&](QWidget *d) {
+        auto *vista = d->findChild<QListView *>(QStringLiteral("valuesListView"));
+        ASSERT_NE(vista, nullptr);
+        const QFontMetrics metrica = vista->fontMetrics();
+        righe = vista->model()->rowCount();
+        for (int r = 0; r < righe; ++r) {
+            const QString testo = vista->model()->index(r, vista->modelColumn()).data().toString();
+            if (metrica.horizontalAdvance(testo) > vista->viewport()->width() - 4)
+                tagliati << testo;
+        }
+        korvel::GuidaModale::Premi(QStringLiteral("Cancel"))(d);
+    });
+    A("C&onvert to new file...")->trigger();
+    EXPECT_EQ(guida.Eseguiti(), 1);
+    EXPECT_GE(righe, 6);
+    EXPECT_TRUE(tagliati.isEmpty()) << tagliati.join('|').toStdString();
 }
 
 TEST_F(Kor80Finestra, open_dispatches_by_the_case_sensitive_suffix_and_follows_links)

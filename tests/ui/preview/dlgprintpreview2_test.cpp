@@ -1,24 +1,28 @@
 // The print preview as a user meets it: the report of a saved document's
 // Transactions shown through the shared window, paged, zoomed, exported,
 // renumbered and closed, on the offscreen platform.
+#include "ui/preview/dlgprintpreview2.h"
+
 #include "base/document/idialoghitabelle.h"
 #include "base/document/ipreferiti.h"
-#include "base/table/parametridlgxml.h"
-#include "base/table/korpairmodel.h"
 #include "base/document/korcartella.h"
 #include "base/reportstyle/cssstylesheet.h"
 #include "base/services/impostazionibase.h"
+#include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
 #include "base/services/waittool.h"
 #include "base/table/kdtabdati.h"
+#include "base/table/korpairmodel.h"
+#include "base/table/parametridlgxml.h"
 #include "base/table/rigalist.h"
 #include "base/table/tiporiga.h"
+#include "platform/desktopshell.h"
 #include "report/documentnode.h"
 #include "report/paragraphnode.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/ui/dialoghitestsupport.h"
 #include "tests/ui/korvelplugins/widgettestsupport.h"
-#include "ui/preview/dlgprintpreview2.h"
+#include "ui/dialog/iparametrieditor.h"
 #include "ui/preview/printpreviewview.h"
 #include "ui/tablepage/tabdatiview.h"
 #include "ui/tablepage/tabreportcreator.h"
@@ -27,7 +31,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -38,11 +41,13 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -57,17 +62,17 @@ using dlgtest::Figlio;
 constexpr int kDescrizione = 1012;
 
 // Keeps the local files handed to the desktop.
-class Desktop : public QObject
+class Desktop : public DesktopShell
 {
-    Q_OBJECT
-
 public:
-    Desktop() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "apri"); }
-    ~Desktop() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    Desktop() { DesktopShell::Set(this); }
+    ~Desktop() override { DesktopShell::Set(nullptr); }
+    bool OpenUrl(const QUrl &url) override
+    {
+        aperti << url.toLocalFile();
+        return true;
+    }
     QStringList aperti;
-
-public slots:
-    void apri(const QUrl &url) { aperti << url.toLocalFile(); }
 };
 
 QString Esegui(const QString &programma, const QStringList &argomenti, int *codice = nullptr)
@@ -410,6 +415,129 @@ TEST_F(Anteprima, page_numbering_lays_out_again_only_on_a_change)
         << primaPagina.toStdString();
 }
 
+// A report whose build adds warnings and asks for a font nobody has.
+class CreatoreAvvisi : public IReportCreator
+{
+public:
+    explicit CreatoreAvvisi(int avvisi)
+        : m_avvisi(avvisi)
+    {}
+    bool CreaReport(Report::DocumentNode *documento,
+                    Report::CssStyleSheet *stili,
+                    const QSizeF &,
+                    const QMarginsF &) override
+    {
+        documento->AddParagraph(QStringLiteral("Odd font"), QStringLiteral("odd"));
+        stili->Parse(QStringLiteral("p.odd { font-family: NoSuchFamilyAnywhere; }"));
+        MsgMgr *messaggi = ToolMgr::GetMsgMgr();
+        messaggi->SetMsgDisplay(true);
+        for (int i = 1; i <= m_avvisi; ++i)
+            messaggi->AggiungiMsgTesto(QStringLiteral("Warning %1").arg(i));
+        return true;
+    }
+
+private:
+    int m_avvisi;
+};
+
+// The warnings of a build show in one box (the only one, or how many there
+// are); the PDF export's replaced font is a line of the message pane naming
+// the font used instead, with no box.
+TEST_F(Anteprima, a_builds_warnings_show_in_one_box_and_a_replaced_font_in_the_pane_only)
+{
+    dlgtest::Risponditori risponditori;
+    Desktop desktop;
+    QTemporaryDir cartella;
+    QStringList caselle;
+    MsgMgr *messaggi = ToolMgr::GetMsgMgr();
+    ASSERT_NE(messaggi, nullptr);
+    messaggi->SetFunzioneDialogo([&caselle](const MsgItem &msg) {
+        caselle << msg.testo;
+        return false;
+    });
+    const auto ripristina = qScopeGuard([messaggi] { messaggi->SetFunzioneDialogo(nullptr); });
+    struct Caso
+    {
+        int avvisi;
+        const char *casella;
+    };
+    for (const Caso &c : {Caso{1, "Warning 1"}, Caso{12, "12 warnings, see Messages"}}) {
+        SCOPED_TRACE(c.avvisi);
+        caselle.clear();
+        messaggi->ClearList(true);
+        DlgPrintPreview2 *w = DlgPrintPreview2::showPreview(
+            QSharedPointer<IReportCreator>(new CreatoreAvvisi(c.avvisi)),
+            QSharedPointer<IPreferiti>(),
+            cartella.path());
+        ASSERT_TRUE(w);
+        ASSERT_TRUE(QTest::qWaitFor([w] { return w->IsLayoutComplete(); }, 10000));
+        EXPECT_EQ(caselle, QStringList{QString::fromLatin1(c.casella)});
+        EXPECT_EQ(Messaggi().filter(QStringLiteral("Warning ")).size(), c.avvisi);
+    }
+
+    caselle.clear();
+    const QString file = cartella.filePath(QStringLiteral("font.pdf"));
+    dlgtest::GuidaDifferita guida({[&](QWidget *d) {
+        Figlio<QLineEdit>(d, "fileNameEdit")->setText(file);
+        auto *mostra = Figlio<QAbstractButton>(d, "displayAfterSaveCheckBox");
+        if (mostra && mostra->isChecked())
+            dlgtest::Spunta(mostra);
+        QTest::mouseClick(korvel::PulsanteConTesto(d, QStringLiteral("OK")), Qt::LeftButton);
+    }});
+    DlgPrintPreview2::previewWindow()->pdfAction()->trigger();
+    EXPECT_EQ(guida.Eseguiti(), 1);
+    ASSERT_TRUE(QFile::exists(file));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(caselle, QStringList());
+    const QStringList font = Messaggi().filter(QStringLiteral("NoSuchFamilyAnywhere"));
+    ASSERT_EQ(font.size(), 1) << Messaggi().join('\n').toStdString();
+    EXPECT_TRUE(font.first().contains(QStringLiteral("Font used instead: Helvetica.")))
+        << font.first().toStdString();
+}
+
+// At the window's first size the toolbars show their icons, and Export and
+// Settings sit on their bars, painted, not behind the overflow arrow.
+TEST_F(Anteprima, at_800_by_600_the_buttons_show_icons_and_export_is_on_its_bar)
+{
+    DlgPrintPreview2 *w = Apri();
+    ASSERT_TRUE(w);
+    w->resize(800, 600);
+    ASSERT_TRUE(QTest::qWaitFor([w] { return w->size() == QSize(800, 600); }, 5000));
+    QCoreApplication::processEvents();
+    for (QAction *a : {w->firstPageAction(),
+                       w->prevPageAction(),
+                       w->nextPageAction(),
+                       w->lastPageAction(),
+                       w->fitWidthAction(),
+                       w->fitPageAction(),
+                       w->pageNumberingAction(),
+                       w->exportAction(),
+                       w->settingsAction()})
+        EXPECT_FALSE(a->icon().isNull()) << a->text().toStdString();
+    const QImage immagine = w->grab().toImage();
+    for (QAction *a : {w->exportAction(), w->settingsAction()}) {
+        // Settings is on its bar only for a report that has settings.
+        if (a == w->settingsAction() && !w->reportBar()->actions().contains(a))
+            continue;
+        SCOPED_TRACE(a->text().toStdString());
+        QWidget *pulsante = nullptr;
+        for (QToolBar *barra : w->findChildren<QToolBar *>())
+            if (QWidget *b = barra->widgetForAction(a))
+                pulsante = b;
+        ASSERT_NE(pulsante, nullptr);
+        EXPECT_TRUE(pulsante->isVisible());
+        const QRect area(pulsante->mapTo(w, QPoint(0, 0)) * immagine.devicePixelRatio(),
+                         pulsante->size() * immagine.devicePixelRatio());
+        ASSERT_TRUE(immagine.rect().contains(area)) << area.x() << ',' << area.width();
+        const QImage parte = immagine.copy(area);
+        bool colori = false;
+        for (int y = 0; y < parte.height() && !colori; ++y)
+            for (int x = 0; x < parte.width() && !colori; ++x)
+                colori = parte.pixel(x, y) != parte.pixel(0, 0);
+        EXPECT_TRUE(colori);
+    }
+}
+
 TEST_F(Anteprima, a_second_preview_reuses_the_window)
 {
     DlgPrintPreview2 *w = Apri();
@@ -695,5 +823,3 @@ TEST_F(Anteprima, the_window_settings_are_read_and_written)
 }
 
 } // namespace
-
-#include "dlgprintpreview2_test.moc"

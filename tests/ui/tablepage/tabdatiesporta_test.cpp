@@ -3,20 +3,20 @@
 // offscreen platform, every dialog scripted through its answerer.
 #include "base/convert/convertertobase.h"
 #include "base/convert/convertto_parametri.h"
-#include "base/file/defstrutdatiexport.h"
-#include "base/services/idialoghi.h"
 #include "base/document/idialoghitabelle.h"
 #include "base/document/korcartella.h"
-#include "base/document/tabellecartella.h"
 #include "base/document/storiaundo.h"
+#include "base/document/tabellecartella.h"
+#include "base/file/defstrutdatiexport.h"
 #include "base/model/kortablemodel.h"
 #include "base/reportstyle/cssstylesheet.h"
+#include "base/services/idialoghi.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/infomessages.h"
-#include "base/table/righecopiate.h"
 #include "base/services/toolmgr.h"
 #include "base/table/defstrutabstampa.h"
 #include "base/table/kdtabdati.h"
+#include "base/table/righecopiate.h"
 #include "base/table/vista.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/doppiaba/contdoppia.h"
@@ -44,7 +44,9 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
 #include <QUrl>
@@ -278,6 +280,18 @@ protected:
     void TearDown() override { p.reset(); }
 
     QStringList NuoviMessaggi() const { return doc.Messaggi().mid(messaggiPrima); }
+    // Export as PDF to the path with "Display file immediately" ticked; the
+    // file written is a PDF.
+    void EsportaPdfMostrato(const QString &percorso)
+    {
+        p->tabelle.opzioni = [percorso](ConvertTo_Parametri &parametri) {
+            parametri.csFileName = percorso;
+            parametri.shellExecute = true;
+            return true;
+        };
+        p->Azione("ExportPdf");
+        EXPECT_TRUE(Leggi(percorso).startsWith("%PDF")) << NuoviMessaggi().join('\n').toStdString();
+    }
     QString File(const QString &nome) const { return doc.amb.Percorso(nome); }
 
     widgettest::DocumentoWidget doc;
@@ -793,13 +807,7 @@ TEST_F(TabDatiEsporta, a_pdf_no_program_shows_is_reported_as_written)
         shell.riesce = mostrato;
         messaggiPrima = doc.Messaggi().size();
         const QString percorso = File(mostrato ? QStringLiteral("shown.pdf") : QStringLiteral("unseen.pdf"));
-        p->tabelle.opzioni = [percorso](ConvertTo_Parametri &parametri) {
-            parametri.csFileName = percorso;
-            parametri.shellExecute = true;
-            return true;
-        };
-        p->Azione("ExportPdf");
-        EXPECT_TRUE(Leggi(percorso).startsWith("%PDF")) << NuoviMessaggi().join('\n').toStdString();
+        EsportaPdfMostrato(percorso);
         EXPECT_EQ(shell.aperti, QList<QUrl>{QUrl::fromLocalFile(percorso)});
         if (mostrato) {
             EXPECT_TRUE(NuoviMessaggi().filter(QStringLiteral("could not be shown")).isEmpty())
@@ -811,6 +819,65 @@ TEST_F(TabDatiEsporta, a_pdf_no_program_shows_is_reported_as_written)
                 << NuoviMessaggi().join('\n').toStdString();
             const QList<qulonglong> ids = doc.amb.msgMgr.GetListaMessaggi();
             EXPECT_EQ(doc.amb.msgMgr.GetMessaggio(ids.last()).testoExtra, percorso);
+        }
+    }
+}
+
+// The desktop's own opener: a fake xdg-open first on PATH that waits for a
+// release file, notes its argument and exits with the given status.
+TEST_F(TabDatiEsporta, the_openers_exit_status_is_awaited_without_blocking_the_window)
+{
+    RegistraConvertitorePdf();
+    QTemporaryDir bin;
+    ASSERT_TRUE(bin.isValid());
+    const QString rilascio = bin.filePath(QStringLiteral("release"));
+    const QString argomento = bin.filePath(QStringLiteral("argument"));
+    const QString apri = bin.filePath(QStringLiteral("xdg-open"));
+    const QByteArray percorsoPrima = qgetenv("PATH");
+    const auto ripristina = qScopeGuard([&] { qputenv("PATH", percorsoPrima); });
+    qputenv("PATH", QFile::encodeName(bin.path()) + ':' + percorsoPrima);
+    struct Caso
+    {
+        const char *nome;
+        int uscita;
+    };
+    for (const Caso &caso : {Caso{"unseen.pdf", 4}, Caso{"seen.pdf", 0}}) {
+        SCOPED_TRACE(caso.nome);
+        QFile::remove(rilascio);
+        QFile::remove(argomento);
+        Scrivi(apri,
+               QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\n"
+                              "i=0; while [ ! -e '%2' ] && [ $i -lt 600 ]; do sleep 0.05; "
+                              "i=$((i+1)); done\nexit %3\n")
+                   .arg(argomento, rilascio)
+                   .arg(caso.uscita)
+                   .toUtf8());
+        QFile(apri).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                   | QFileDevice::ExeOwner);
+        messaggiPrima = doc.Messaggi().size();
+        const QString percorso = File(QString::fromLatin1(caso.nome));
+        EsportaPdfMostrato(percorso);
+        // The window goes on while the opener runs.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(argomento); }, 20000));
+        EXPECT_EQ(QString::fromUtf8(Leggi(argomento)), percorso);
+        EXPECT_TRUE(NuoviMessaggi().filter(QStringLiteral("could not be shown")).isEmpty());
+        Scrivi(rilascio, QByteArray());
+        if (caso.uscita != 0) {
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    return !NuoviMessaggi().filter(QStringLiteral("could not be shown")).isEmpty();
+                },
+                20000))
+                << NuoviMessaggi().join('\n').toStdString();
+            EXPECT_EQ(
+                NuoviMessaggi().last(),
+                QStringLiteral("File written, but it could not be shown: no program opened it"));
+            const QList<qulonglong> ids = doc.amb.msgMgr.GetListaMessaggi();
+            EXPECT_EQ(doc.amb.msgMgr.GetMessaggio(ids.last()).testoExtra, percorso);
+        } else {
+            QTest::qWait(300);
+            EXPECT_TRUE(NuoviMessaggi().filter(QStringLiteral("could not be shown")).isEmpty())
+                << NuoviMessaggi().join('\n').toStdString();
         }
     }
 }

@@ -94,6 +94,8 @@ bool ContaBaseWindow::ImpostazioniLato(bool fornitori)
         storia->AggiungiPasso(std::move(passo));
     cartella->SetModificata(true);
     conta->SvuotaCacheCalcolate();
+    // The side's commands follow its group now, not at the next cursor move.
+    AggiornaViewActions();
     return true;
 }
 

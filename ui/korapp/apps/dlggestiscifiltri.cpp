@@ -10,10 +10,10 @@
 #include "base/services/toolmgr.h"
 #include "cloud/filedownloader.h"
 #include "korapp/filtri/addonslibrary.h"
+#include "korapp/filtri/chiamatescript.h"
 #include "korapp/filtri/filtercontext.h"
 #include "korapp/filtri/ifilter.h"
 #include "korapp/filtri/jsscriptmsg.h"
-#include "korapp/filtri/jsscripts.h"
 #include "korapp/filtri/scriptfilter.h"
 #include "system/cdate.h"
 #include "ui/boxes/kormessagebox.h"
@@ -259,8 +259,8 @@ void DlgGestisciFiltri::AggiornaDatiDialog()
 
 void DlgGestisciFiltri::AggiornaControls()
 {
-    // No app code runs here: Params is offered for every valid app and
-    // evaluates it only when pressed.
+    // No app code runs here: Params is offered for every valid app, evaluates
+    // it only when pressed and says so when the app has no settings.
     QListWidgetItem *riga = ui->filtersListWidget->currentItem();
     IFilter *app = riga && m_catalogo
                        ? m_catalogo->TrovaFiltro(riga->data(kRuoloPercorso).toString())
@@ -273,9 +273,16 @@ void DlgGestisciFiltri::AggiornaControls()
 
 void DlgGestisciFiltri::AggiungiFiltro()
 {
+    // A start folder that is not there would put its name in the file-name
+    // field: the nearest folder above it that exists is offered instead.
+    QString cartella = QDir::cleanPath(m_cartellaIniziale);
+    while (!cartella.isEmpty() && !QFileInfo(cartella).isDir()) {
+        const QString sopra = QFileInfo(cartella).absolutePath();
+        cartella = sopra == cartella ? QString() : sopra;
+    }
     const QString percorso = ToolMgr::GetDialoghi()->getOpenFileName(
         tr("Filter to import"),
-        m_cartellaIniziale,
+        cartella,
         tr("Script (*.js *.rcc *.xkpa)") + QStringLiteral(";;") + tr("All files (*)"));
     if (percorso.isEmpty())
         return;
@@ -576,14 +583,15 @@ void DlgGestisciFiltri::ModificaParametriFiltro()
         if (auto *principale = dynamic_cast<kor80 *>(ToolMgr::GetMainWindow()))
             principale->GetWindowManager()->showKorWindow(m_cartella);
     }
-    const QString funzione = QStringLiteral("settingsDialog");
-    {
-        QJSEngine motore;
-        if (!JsScripts::hasScriptFunction(&motore, percorso, funzione, FilterContext(m_cartella)))
-            return;
-    }
+    // The settings dialog may run an event loop: the row is read before.
+    const QString descrizione = riga->data(kRuoloDescrizione).toString();
+    // One evaluation of the app: its top level runs once, then settingsDialog.
     QJSEngine motore;
-    JsScripts::callScriptFunction(&motore, percorso, funzione, {}, FilterContext(m_cartella));
+    bool definita = true;
+    JsScripts::ChiamateScript(&motore, percorso, FilterContext(m_cartella))
+        .ChiamaSeDefinita(QStringLiteral("settingsDialog"), {}, definita);
+    if (!definita)
+        ToolMgr::GetDialoghi()->information(tr("The app '%1' has no settings.").arg(descrizione));
 }
 
 void DlgGestisciFiltri::AggiornaFiltri()

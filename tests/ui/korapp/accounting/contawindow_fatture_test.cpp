@@ -1,10 +1,10 @@
 // The invoice and the customers and suppliers commands of the accounting
 // windows, on a double-entry file with customers and suppliers saved with the
 // file writer and read back, in a document area on the offscreen platform.
-#include "base/services/idialoghi.h"
 #include "base/document/korcartella.h"
 #include "base/document/storiaundo.h"
 #include "base/model/kortablemodel.h"
+#include "base/services/idialoghi.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/toolmgr.h"
 #include "base/services/waittool.h"
@@ -38,7 +38,9 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
@@ -218,6 +220,24 @@ protected:
         return pagina;
     }
     QString TestoMessaggi() const { return amb.Messaggi().join('\n'); }
+    // The submenu of Account2 with the title, as the user opens it.
+    static QMenu *Sottomenu(ContaBaseWindow *finestra, const QString &titolo)
+    {
+        QMenu *conto2 = finestra->GetMenuAccount2();
+        emit conto2->aboutToShow();
+        for (QAction *a : conto2->actions())
+            if (a->text() == titolo)
+                return a->menu();
+        return nullptr;
+    }
+    // The key typed in the submenu opened over the window.
+    static void Digita(ContaBaseWindow *finestra, QMenu *menu, Qt::Key tasto)
+    {
+        menu->popup(finestra->mapToGlobal(QPoint(10, 10)));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+        QTest::keyClick(menu, tasto);
+        QCoreApplication::processEvents();
+    }
 
     DialoghiDomande dialoghi;
     DialoghiClienti dialoghiConta;
@@ -649,6 +669,57 @@ TEST_F(ContaWindowFatture,
     EXPECT_FALSE(clienti.journalParam.includiAnnoPrecedente);
     EXPECT_EQ(clienti.csCommandLineOpenDocInvoice, QStringLiteral("invoices/<DocInvoice>.pdf"));
     EXPECT_TRUE(cartella->IsModificata());
+}
+
+// Account2 > Customers > Settings..., typed in the open menu: the group set
+// enables the side's commands at once, the suppliers' stay as they were.
+TEST_F(ContaWindowFatture, the_customers_commands_follow_the_group_set_by_their_settings)
+{
+    ContaBaseWindow *finestra = Apri(false);
+    ASSERT_NE(finestra, nullptr);
+    QMenu *clienti = Sottomenu(finestra, QStringLiteral("&Customers"));
+    QMenu *fornitori = Sottomenu(finestra, QStringLiteral("&Suppliers"));
+    ASSERT_NE(clienti, nullptr);
+    ASSERT_NE(fornitori, nullptr);
+    const auto abilitati = [](const QMenu *menu) {
+        QStringList testi;
+        for (const QAction *a : menu->actions())
+            if (!a->isSeparator() && a->isEnabled())
+                testi << a->text();
+        return testi;
+    };
+    EXPECT_EQ(abilitati(clienti), QStringList{QStringLiteral("Se&ttings...")});
+    EXPECT_EQ(abilitati(fornitori), QStringList{QStringLiteral("Se&ttings...")});
+
+    ASSERT_NO_FATAL_FAILURE(Digita(finestra, clienti, Qt::Key_T));
+    EXPECT_EQ(dialoghiConta.impostazioni, 1);
+    EXPECT_EQ(Conta()->GetDatiBaseConta().parametriClienti.csGruppo, QStringLiteral("CUST"));
+    EXPECT_EQ(abilitati(clienti).size(), 8) << abilitati(clienti).join('|').toStdString();
+    EXPECT_EQ(abilitati(fornitori), QStringList{QStringLiteral("Se&ttings...")});
+}
+
+// Account2 > Customers > Open invoices by customer: the open-invoice table
+// is headed with the columns' headers, not their XML names.
+TEST_F(ContaWindowFatture, the_open_invoices_table_shows_the_column_headers)
+{
+    ContaBaseWindow *finestra = Apri(true);
+    ASSERT_NE(finestra, nullptr);
+    QMenu *clienti = Sottomenu(finestra, QStringLiteral("&Customers"));
+    ASSERT_NE(clienti, nullptr);
+    ASSERT_NO_FATAL_FAILURE(Digita(finestra, clienti, Qt::Key_U));
+
+    TabDatiView *pagina = finestra->ShowKorDataUnit(ContBase::ID_TAB_FATTURE);
+    ASSERT_NE(pagina, nullptr);
+    const KorTableModel *modello = pagina->GetModello();
+    QStringList intestazioni;
+    for (int c = 0; c < modello->columnCount(); ++c)
+        if (!pagina->GetTableView()->isColumnHidden(c))
+            intestazioni << modello->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+    for (const char *atteso : {"Account", "Description", "Debit", "Credit", "Balance", "Due Date"})
+        EXPECT_TRUE(intestazioni.contains(QLatin1String(atteso)))
+            << atteso << ": " << intestazioni.join('|').toStdString();
+    EXPECT_TRUE(intestazioni.filter(QRegularExpression(QStringLiteral("^J[A-Z]"))).isEmpty())
+        << intestazioni.join('|').toStdString();
 }
 
 TEST_F(ContaWindowFatture,

@@ -739,6 +739,8 @@ TEST_F(ContaWindow, a_cancelled_sections_question_leaves_the_chart_as_it_is)
 {
     KorCartella *nuovo = amb.Nuovo(TipoFileApp(100, 100, 100));
     ASSERT_NE(nuovo, nullptr);
+    // A title row, which can take a section.
+    journaltest::AmbienteFile::Aggiungi(nuovo, ContBase::ID_TAB_CONTI, Campi{{1012, "Assets"}});
     journaltest::AmbienteFile::Aggiungi(nuovo, ContBase::ID_TAB_CONTI, Campi{{1011, "1000"}, {1013, "1"}});
     ContaBaseWindow *finestra = Apri(nuovo, QStringLiteral("sezioni.ac2"), true);
     ASSERT_NE(finestra, nullptr);

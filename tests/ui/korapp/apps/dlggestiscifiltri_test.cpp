@@ -6,6 +6,7 @@
 
 #include "base/portal/korvelportal.h"
 #include "base/services/idialoghi.h"
+#include "base/services/idialoghiscript.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/korhelp.h"
 #include "base/services/pr2app.h"
@@ -24,6 +25,7 @@
 #include <QDropEvent>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QListWidget>
 #include <QMimeData>
@@ -70,8 +72,9 @@ public:
         testo = indirizzo;
         return !indirizzo.isEmpty();
     }
-    QString getOpenFileName(const QString &, const QString &, const QString &) override
+    QString getOpenFileName(const QString &, const QString &cartella, const QString &) override
     {
+        cartellaApri = cartella;
         return fileScelto;
     }
     QMessageBox::StandardButton questionYesNoCancelMsg(const TextMsgBase &item) override
@@ -84,6 +87,7 @@ public:
     bool risposta = false;
     QString indirizzo;
     QString fileScelto;
+    QString cartellaApri;
 };
 
 // Python's https server over a folder, on a free loopback port.
@@ -572,18 +576,33 @@ TEST_F(GestisciFiltri, cancel_keeps_the_catalogue_and_ok_writes_it)
     EXPECT_TRUE(riletto.IsFilterEnabled(app));
 }
 
-// Selecting a row evaluates nothing, even an app whose top level never
-// ends; Params evaluates it, within the app's time-out, and calls settingsDialog.
-TEST_F(GestisciFiltri, selecting_runs_no_app_code_and_params_calls_settings_dialog)
+// Records the information boxes of the apps' scripts.
+class DialoghiScriptRegistrati : public IDialoghiScript
 {
+public:
+    DialoghiScriptRegistrati() { IDialoghiScript::Set(this); }
+    ~DialoghiScriptRegistrati() override { IDialoghiScript::Set(nullptr); }
+    void ShowInformation(const QString &, const QString &testo) override { testi << testo; }
+    QStringList testi;
+};
+
+// Selecting a row evaluates nothing, even an app whose top level never
+// ends; Params evaluates the app once, within its time-out, and calls
+// settingsDialog, or says that the app has none.
+TEST_F(GestisciFiltri, selecting_runs_no_app_code_and_params_runs_the_app_once)
+{
+    DialoghiScriptRegistrati script;
     const QString infinito =
         Scrivi(QStringLiteral("loop.js"), App("a.loop", "app.command", "while (true) {}\n"));
     const QString impostazioni =
         Scrivi(QStringLiteral("settings.js"),
                App("b.settings",
                    "app.command",
+                   "Korvel.Ui.showInformation('T', 'top level');\n"
                    "function settingsDialog() { throw new Error('settings opened'); }\n"));
-    const QString senza = Scrivi(QStringLiteral("plain.js"), App("c.plain", "app.command"));
+    const QString senza = Scrivi(
+        QStringLiteral("plain.js"),
+        App("c.plain", "app.command", "Korvel.Ui.showInformation('T', 'plain top level');\n"));
     Apri();
     for (const QString &p : {infinito, impostazioni, senza}) {
         risposte.fileScelto = p;
@@ -601,22 +620,46 @@ TEST_F(GestisciFiltri, selecting_runs_no_app_code_and_params_calls_settings_dial
     // An evaluation would run on to the app's time-out.
     EXPECT_LT(tempo.elapsed(), 1500);
     EXPECT_TRUE(Pulsante("settingsFilterButton")->isEnabled());
+    EXPECT_EQ(script.testi, QStringList());
 
-    // Pressed, the endless app is stopped at its limit and offers nothing.
+    // Pressed, the endless app is stopped at its limit, which is said.
     Premi("settingsFilterButton");
-    EXPECT_EQ(risposte.messaggi, QStringList());
+    ASSERT_EQ(risposte.messaggi.size(), 1);
+    EXPECT_TRUE(risposte.messaggi.at(0).contains(QStringLiteral("timeout")))
+        << risposte.messaggi.at(0).toStdString();
 
+    risposte.messaggi.clear();
     dialogo->SelezionaFiltro(impostazioni);
     ASSERT_TRUE(Pulsante("settingsFilterButton")->isEnabled());
     Premi("settingsFilterButton");
+    EXPECT_EQ(script.testi, QStringList{QStringLiteral("top level")});
     ASSERT_EQ(risposte.messaggi.size(), 1);
     EXPECT_TRUE(risposte.messaggi.at(0).contains(QStringLiteral("settings opened")))
         << risposte.messaggi.at(0).toStdString();
 
     risposte.messaggi.clear();
+    script.testi.clear();
     dialogo->SelezionaFiltro(senza);
     Premi("settingsFilterButton");
-    EXPECT_EQ(risposte.messaggi, QStringList());
+    EXPECT_EQ(script.testi, QStringList{QStringLiteral("plain top level")});
+    EXPECT_EQ(risposte.messaggi,
+              QStringList{QStringLiteral("The app 'App c.plain' has no settings.")});
+}
+
+// Without a documents folder, "Add from file..." starts in the nearest folder
+// that exists, so no folder name lands in the file-name field.
+TEST_F(GestisciFiltri, add_from_file_starts_in_an_existing_folder)
+{
+    QTemporaryDir casa;
+    ASSERT_TRUE(casa.isValid());
+    const QByteArray prima = qgetenv("HOME");
+    const auto ripristina = qScopeGuard([&prima] { qputenv("HOME", prima); });
+    qputenv("HOME", QFile::encodeName(casa.path()));
+    ASSERT_FALSE(QFileInfo::exists(casa.filePath(QStringLiteral("Documents"))));
+    Apri();
+    Premi("importFilterButton");
+    EXPECT_EQ(QDir(risposte.cartellaApri).canonicalPath(), QDir(casa.path()).canonicalPath())
+        << risposte.cartellaApri.toStdString();
 }
 
 // Records what the file manager is asked to show.

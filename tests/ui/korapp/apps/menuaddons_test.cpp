@@ -40,15 +40,16 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QQuickView>
-#include <QTimer>
 #include <QScopeGuard>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -82,6 +83,14 @@ public:
     QStringList sceltaScript;
     QString daAprire;
     QList<QStringList> scelte;
+    // Runs as a critical box opens, before it is recorded.
+    void critical(const QString &testo) override
+    {
+        if (allaCritica)
+            allaCritica();
+        appstest::RisposteSi::critical(testo);
+    }
+    std::function<void()> allaCritica;
 };
 
 // Accepts the options of the accounting imports as proposed, records which
@@ -368,6 +377,43 @@ INSTANTIATE_TEST_SUITE_P(MenuApps,
                          [](const auto &info) { return std::string(info.param.nome); });
 
 // A target that cannot be written: the box says so and nothing is written.
+// An app stopped by its time limit: its box says why and the status bar,
+// even while the box is open, says it was stopped, not done; an app that
+// ends well says done.
+TEST_F(MenuApps, the_status_bar_says_an_app_was_stopped_by_its_time_limit)
+{
+    WaitTool::SetInstance(&attesa);
+    const auto ripristina = qScopeGuard([] { WaitTool::SetInstance(nullptr); });
+    App(QStringLiteral("endless.js"),
+        "// @id = test.endless\n// @description = Endless\n// @task = app.command\n"
+        "// @doctype = 100.*\n// @timeout = 300\n"
+        "function exec() { while (true) {} }\n");
+    App(QStringLiteral("quick.js"),
+        "// @id = test.quick\n// @description = Quick\n// @task = app.command\n"
+        "// @doctype = 100.*\nfunction exec() { return ''; }\n");
+    KorDataWindow *kdw = Apri(contbasetest::T(100, 100), QStringLiteral("Tempo.ac2"));
+    ASSERT_NE(kdw, nullptr);
+    QStatusBar *stato = finestra->statusBar();
+    QString statoAllaCritica;
+    risposte.allaCritica = [&] {
+        statoAllaCritica = stato->currentMessage();
+    };
+    // An earlier status text is held for 4 s.
+    QTest::qWait(4100);
+    Esegui(QStringLiteral("Endless"));
+    ASSERT_EQ(risposte.critiche.size(), 1);
+    EXPECT_TRUE(risposte.critiche.at(0).contains(QStringLiteral("timeout")))
+        << risposte.critiche.at(0).toStdString();
+    EXPECT_FALSE(statoAllaCritica.contains(QStringLiteral("done")))
+        << statoAllaCritica.toStdString();
+    EXPECT_EQ(stato->currentMessage(), QStringLiteral("'Endless' stopped by its time limit."));
+
+    QTest::qWait(4100);
+    Esegui(QStringLiteral("Quick"));
+    EXPECT_EQ(risposte.critiche.size(), 1);
+    EXPECT_EQ(stato->currentMessage(), QStringLiteral("'Quick' done."));
+}
+
 TEST_F(MenuApps, an_export_that_cannot_be_written_says_so)
 {
     App(QStringLiteral("export.js"),

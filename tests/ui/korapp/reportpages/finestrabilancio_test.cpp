@@ -7,7 +7,9 @@
 #include "base/document/parametrinuovacartella.h"
 #include "base/document/tipofileapp.h"
 #include "base/services/impostazionibase.h"
+#include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
+#include "base/table/kdtabdati.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/report/reportbilancioopzioni.h"
 #include "korapp/doppiaba/contcassa.h"
@@ -33,6 +35,7 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTest>
@@ -234,6 +237,65 @@ TEST_F(FinestraBilancio, a_section_hidden_in_the_balance_with_groups_is_absent_f
               QStringLiteral("Rent"),
               QStringLiteral("120.00")},
              {QStringLiteral("Suppliers"), QStringLiteral("Total liabilities")});
+}
+
+// A chart of accounts and groups without any title row can get no sections:
+// the report opens without asking to add them and one box says why.
+TEST_F(FinestraBilancio, a_chart_without_title_rows_is_not_asked_for_sections_and_says_why)
+{
+    KorCartella *nuovo = amb.Nuovo();
+    ASSERT_NE(nuovo, nullptr);
+    journaltest::ImpostaRighe(nuovo,
+                              ContBase::ID_TAB_CONTI,
+                              {Campi{{1011, "1000"}, {1012, "Cash"}, {1013, "1"}, {1014, "10"}},
+                               Campi{{1011, "1020"}, {1012, "Bank"}, {1013, "1"}, {1014, "10"}},
+                               Campi{{1010, "10"}, {1012, "Liquidity"}, {1014, "1"}},
+                               Campi{{1010, "1"}, {1012, "Total assets"}, {1014, "BS"}},
+                               Campi{{1011, "2000"}, {1012, "Suppliers"}, {1013, "2"}, {1014, "2"}},
+                               Campi{{1010, "2"}, {1012, "Total liabilities"}, {1014, "BS"}},
+                               Campi{{1010, "BS"}, {1012, "Balance result"}},
+                               Campi{{1011, "4000"}, {1012, "Rent"}, {1013, "3"}, {1014, "3"}},
+                               Campi{{1010, "3"}, {1012, "Total expenses"}, {1014, "PL"}},
+                               Campi{{1011, "3000"}, {1012, "Sales"}, {1013, "4"}, {1014, "4"}},
+                               Campi{{1010, "4"}, {1012, "Total revenue"}, {1014, "PL"}},
+                               Campi{{1010, "PL"}, {1012, "P&L result"}}});
+    journaltest::ImpostaRighe(
+        nuovo,
+        ContBase::ID_TAB_MOVIMENTI,
+        {Campi{
+            {1010, "20240110"}, {1012, "Sale"}, {1350, "1000"}, {1351, "3000"}, {1352, "500.00"}}});
+    ContaBaseWindow *finestra = Apri(nuovo, QStringLiteral("senzatitoli.ac2"));
+    ASSERT_NE(finestra, nullptr);
+    QStringList caselle;
+    amb.msgMgr.SetFunzioneDialogo([&caselle](const MsgItem &msg) {
+        caselle << msg.testo;
+        return false;
+    });
+    const auto ripristina = qScopeGuard([this] { amb.msgMgr.SetFunzioneDialogo(nullptr); });
+    amb.msgMgr.SetMsgDisplay(true);
+    amb.msgMgr.ClearList(true);
+
+    QAction *gruppi = Azione(finestra, QStringLiteral("ReportEnhancedGruppiJC"));
+    ASSERT_NE(gruppi, nullptr);
+    {
+        // The report's dialog comes first and alone: no question about sections.
+        GuidaModale guida({[&](QWidget *d) {
+            EXPECT_TRUE(qobject_cast<DlgTreeTabBase *>(d)) << d->metaObject()->className();
+            PulsanteConTesto(d, QStringLiteral("OK"))->click();
+        }});
+        gruppi->trigger();
+        ASSERT_EQ(guida.Eseguiti(), 1);
+        EXPECT_EQ(guida.Inattesi(), 0);
+    }
+    DlgPrintPreview2 *anteprima = DlgPrintPreview2::previewWindow();
+    ASSERT_NE(anteprima, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([anteprima] { return anteprima->IsLayoutComplete(); }, 20000));
+    EXPECT_EQ(Conta()->GetTabellaConti(ContBase::ID_TAB_CONTI)->GetRighe().Count(), 12);
+    // The one box says why the report has no sections.
+    EXPECT_EQ(caselle,
+              QStringList{QStringLiteral("The chart of accounts doesn't have any section")})
+        << caselle.join('\n').toStdString();
+    EXPECT_EQ(amb.msgMgr.Count(), caselle.size()) << amb.msgMgr.GetTestoMessaggi().toStdString();
 }
 
 TEST_F(FinestraBilancio, the_enhanced_statement_with_groups_of_an_income_and_expense_file)

@@ -4,6 +4,7 @@
 #include "base/document/ipreferiti.h"
 #include "base/document/korcartella.h"
 #include "base/document/tipofileapp.h"
+#include "base/model/kortablemodel.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/rigalist.h"
 #include "base/table/tiporiga.h"
@@ -21,6 +22,7 @@
 #include "ui/dialog/actionpreferiti.h"
 #include "ui/korapp/accounting/contabasewindow.h"
 #include "ui/korapp/accounting/idialoghiconta.h"
+#include "ui/korvelplugins/kortableview.h"
 #include "ui/tablepage/tabdatiview.h"
 
 #include <QAction>
@@ -36,6 +38,7 @@
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 
 namespace {
@@ -178,6 +181,45 @@ TEST_F(FinestraIva, the_vat_summary_of_one_code_and_a_quarter_holds_only_those_r
     ASSERT_TRUE(rilette.LeggiPreferito(rilette.GetNomeInUso(), dopo));
     EXPECT_EQ(xmltest::Testo(dopo.ScriviXml()), xmlPrima);
     amb.mgr.RilasciaCartella(riletto, false);
+}
+
+// The VAT report's rows show whole at the window's first size, its last
+// row's overall total too.
+TEST_F(FinestraIva, the_vat_summarys_total_texts_fit_their_column)
+{
+    ContaBaseWindow *finestra = Apri();
+    ASSERT_NE(finestra, nullptr);
+    QAction *azione = Voce(finestra->GetMenuAccount1(), QStringLiteral("&VAT/Sales tax report..."));
+    ASSERT_NE(azione, nullptr);
+    korvel::GuidaModale guida({[&](QWidget *d) {
+        korvel::PulsanteConTesto(d, QStringLiteral("OK"))->click();
+    }});
+    azione->trigger();
+    ASSERT_EQ(guida.Eseguiti(), 1);
+    TabDatiView *pagina = finestra->currentTabDatiView();
+    ASSERT_NE(pagina, nullptr);
+    ASSERT_EQ(pagina->GetTabDati()->GetId(), ContBase::ID_TAB_RIASSUNTOIVA);
+    QCoreApplication::processEvents();
+    const KorTableModel *modello = pagina->GetModello();
+    QTableView *vista = pagina->GetTableView();
+    const QFontMetrics metrica(vista->font());
+    QStringList tagliati;
+    bool totale = false;
+    for (int r = 0; r < modello->rowCount(); ++r) {
+        for (int c = 0; c < modello->columnCount(); ++c) {
+            if (vista->isColumnHidden(c))
+                continue;
+            const QString testo = modello->index(r, c).data(Qt::DisplayRole).toString();
+            if (!testo.startsWith(QLatin1String("Overall total"))
+                && !testo.startsWith(QLatin1String("Total ")))
+                continue;
+            totale = totale || testo.startsWith(QLatin1String("Overall total"));
+            if (metrica.horizontalAdvance(testo) > vista->columnWidth(c) - 6)
+                tagliati << testo + QLatin1Char('@') + QString::number(vista->columnWidth(c));
+        }
+    }
+    EXPECT_TRUE(totale);
+    EXPECT_TRUE(tagliati.isEmpty()) << tagliati.join('|').toStdString();
 }
 
 TEST_F(FinestraIva, the_journal_of_a_month_sorted_by_date_holds_that_month_in_date_order)

@@ -60,7 +60,7 @@ TEST(FlexTextTest, IdsOutsideTheTablesGiveOnlyTheContext)
         EXPECT_EQ(testo.GetKey(), nullptr);
         EXPECT_FALSE(testo.IsErrore());
     }
-    for (int id : {-1, 10}) {
+    for (int id : {-1, 11}) {
         SCOPED_TRACE(id);
         const FlexMsg msg(id);
         EXPECT_STREQ(msg.GetContext(), "FlexMsg");

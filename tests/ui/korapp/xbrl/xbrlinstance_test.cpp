@@ -110,15 +110,19 @@ protected:
         tempo.start();
         while (app->GetTemplate().IsDownloadPending() && tempo.elapsed() < 20000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        // The script files lie beside the document: only its folder is read.
         const QString dati = QStringLiteral(KORVEL_XBRL_DATA_DIR);
+        for (const char *nome : {"exec.js", "createinstance.js"})
+            QFile::copy(dati + QLatin1Char('/') + QLatin1String(nome),
+                        tassonomia.Percorso(QLatin1String(nome)));
         ImpostaParametri(app,
                          {{"SCRIPT_PROPERTIES", "ID", "ch.test.xbrlinstance"},
                           {"SCRIPT_PROPERTIES", "DESCRIPTION", "XBRL instance"},
                           {"SCRIPT_PROPERTIES", "TASK", "export.file"},
                           {"SCRIPT_PROPERTIES", "DOCTYPE", "100.*"},
                           {"SCRIPT_PROPERTIES", "EXPORTFILETYPE", "xbrl"},
-                          {"SCRIPT_FILE", "", dati + QStringLiteral("/exec.js")},
-                          {"SCRIPT_FILE", "", dati + QStringLiteral("/createinstance.js")},
+                          {"SCRIPT_FILE", "", "exec.js"},
+                          {"SCRIPT_FILE", "", "createinstance.js"},
                           {"CALCULATION_ROLE", "balanceSheet", "BS"},
                           {"CALCULATION_ROLE", "incomeStatement", "IS"},
                           {"LABEL_LANG", "", "en"},

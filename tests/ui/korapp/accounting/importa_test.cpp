@@ -243,6 +243,22 @@ protected:
             qputenv("TMPDIR", m_tmpdir);
     }
 
+    // The bank account 1000 and the revenue account 3000 the statements book on.
+    static void AggiungiContiEstratto(KorCartella *d)
+    {
+        journaltest::AmbienteFile::Aggiungi(d, ContBase::ID_TAB_CONTI, journaltest::Campi{{1011, "1000"}, {1013, "1"}});
+        journaltest::AmbienteFile::Aggiungi(d, ContBase::ID_TAB_CONTI, journaltest::Campi{{1011, "3000"}, {1013, "4"}});
+    }
+    // A statement file beside the documents; empty when it cannot be written.
+    QString ScriviEstratto(const QByteArray &righe)
+    {
+        const QString estratto = Percorso(QStringLiteral("estratto.txt"));
+        QFile file(estratto);
+        if (!file.open(QIODevice::WriteOnly) || file.write(righe) != righe.size())
+            return QString();
+        return estratto;
+    }
+
     ContaBaseWindow *Apri(const TipoFileApp &tipo,
                           const QString &nome = QStringLiteral("conta.ac2"),
                           const std::function<void(KorCartella *)> &prepara = {})
@@ -712,20 +728,14 @@ INSTANTIATE_TEST_SUITE_P(Casi, ImportaPercorso, ::testing::ValuesIn(kPercorsi),
 // them up, the message pane lists the rows already present.
 TEST_F(Importa, a_statement_imported_again_sums_up_its_duplicates_in_one_box)
 {
-    ContaBaseWindow *finestra = Apri(TipoFileApp(100, 100, 100), QStringLiteral("conta.ac2"), [](KorCartella *d) {
-        journaltest::AmbienteFile::Aggiungi(d, ContBase::ID_TAB_CONTI, journaltest::Campi{{1011, "1000"}, {1013, "1"}});
-        journaltest::AmbienteFile::Aggiungi(d, ContBase::ID_TAB_CONTI, journaltest::Campi{{1011, "3000"}, {1013, "4"}});
-    });
+    ContaBaseWindow *finestra = Apri(
+        TipoFileApp(100, 100, 100), QStringLiteral("conta.ac2"), &Importa::AggiungiContiEstratto);
     ASSERT_NE(finestra, nullptr);
-    const QString estratto = Percorso(QStringLiteral("estratto.txt"));
-    {
-        QFile file(estratto);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("Date\tDescription\tExternalReference\tAccountDebit\tAccountCredit\tAmount\n"
+    const QString estratto = ScriviEstratto("Date\tDescription\tExternalReference\tAccountDebit\tAccountCredit\tAmount\n"
                    "20260105\tSale A\tREF-1\t1000\t3000\t10.00\n"
                    "20260106\tSale B\tREF-2\t1000\t3000\t20.00\n"
                    "20260107\tSale C\tREF-3\t1000\t3000\t30.00\n");
-    }
+    ASSERT_FALSE(estratto.isEmpty());
     IImportatoriConta::Set(nullptr);
     DialoghiContaFinestra reali;
     IDialoghiConta::Set(&reali);
@@ -807,8 +817,7 @@ TEST_F(Importa, dates_shown_for_editing_read_back_under_every_locale)
     }
     const ImpostazioniDelSistema sistema;
     ContaBaseWindow *finestra = Apri(TipoFileApp(100, 100, 100), QStringLiteral("date.ac2"), [](KorCartella *d) {
-        journaltest::AmbienteFile::Aggiungi(d, ContBase::ID_TAB_CONTI, journaltest::Campi{{1011, "1000"}, {1013, "1"}});
-        journaltest::AmbienteFile::Aggiungi(d, ContBase::ID_TAB_CONTI, journaltest::Campi{{1011, "3000"}, {1013, "4"}});
+        AggiungiContiEstratto(d);
         for (const char *data : kDate)
             journaltest::AmbienteFile::Aggiungi(d, ContBase::ID_TAB_MOVIMENTI,
                                                 journaltest::Campi{{CampiMov::Date, data}});
@@ -830,9 +839,10 @@ TEST_F(Importa, dates_shown_for_editing_read_back_under_every_locale)
         ASSERT_NE(editor, nullptr) << data.toStdString();
         const QString mostrata = editor->text();
         EXPECT_EQ(CStringNumero::ConvLocalDateToSNum(mostrata), data) << mostrata.toStdString();
-        if (LocaleC())
+        if (LocaleC()) {
             EXPECT_EQ(mostrata, data.left(4) + QLatin1Char('-') + data.mid(4, 2) + QLatin1Char('-')
                                     + data.mid(6, 2));
+        }
         QTest::keyClick(editor, Qt::Key_Return);
         QCoreApplication::processEvents();
         QString dopo;
@@ -845,15 +855,11 @@ TEST_F(Importa, dates_shown_for_editing_read_back_under_every_locale)
 
     // A statement of three rows in March: the proposed period reads back and
     // OK imports them all.
-    const QString estratto = Percorso(QStringLiteral("estratto.txt"));
-    {
-        QFile file(estratto);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("Date\tDescription\tAccountDebit\tAccountCredit\tAmount\n"
+    const QString estratto = ScriviEstratto("Date\tDescription\tAccountDebit\tAccountCredit\tAmount\n"
                    "20240302\tSale A\t1000\t3000\t10.00\n"
                    "20240305\tSale B\t1000\t3000\t20.00\n"
                    "20240331\tSale C\t1000\t3000\t30.00\n");
-    }
+    ASSERT_FALSE(estratto.isEmpty());
     IImportatoriConta::Set(nullptr);
     DialoghiContaFinestra reali;
     IDialoghiConta::Set(&reali);
@@ -888,19 +894,13 @@ TEST_F(Importa, dates_shown_for_editing_read_back_under_every_locale)
 // leaves the transactions and the import's stored options as they were.
 TEST_F(Importa, an_import_whose_selection_is_empty_says_so_and_changes_nothing)
 {
-    ContaBaseWindow *finestra = Apri(TipoFileApp(100, 100, 100), QStringLiteral("vuota.ac2"), [](KorCartella *d) {
-        journaltest::AmbienteFile::Aggiungi(d, ContBase::ID_TAB_CONTI, journaltest::Campi{{1011, "1000"}, {1013, "1"}});
-        journaltest::AmbienteFile::Aggiungi(d, ContBase::ID_TAB_CONTI, journaltest::Campi{{1011, "3000"}, {1013, "4"}});
-    });
+    ContaBaseWindow *finestra = Apri(
+        TipoFileApp(100, 100, 100), QStringLiteral("vuota.ac2"), &Importa::AggiungiContiEstratto);
     ASSERT_NE(finestra, nullptr);
-    const QString estratto = Percorso(QStringLiteral("estratto.txt"));
-    {
-        QFile file(estratto);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("Date\tDescription\tAccountDebit\tAccountCredit\tAmount\n"
+    const QString estratto = ScriviEstratto("Date\tDescription\tAccountDebit\tAccountCredit\tAmount\n"
                    "20240302\tSale A\t1000\t3000\t10.00\n"
                    "20240305\tSale B\t1000\t3000\t20.00\n");
-    }
+    ASSERT_FALSE(estratto.isEmpty());
     IImportatoriConta::Set(nullptr);
     DialoghiContaFinestra reali;
     IDialoghiConta::Set(&reali);

@@ -50,7 +50,14 @@ def main():
     parser.add_argument("build")
     parser.add_argument("-j", type=int, default=os.cpu_count() or 2)
     parser.add_argument("--clang", default="clang++")
+    # The test command builds the fuzz targets with clang, which compiles every
+    # library but ui and the targets' own sources: it checks only the rest.
+    parser.add_argument("--libraries", default=",".join(LIBRARIES),
+                        help="comma-separated top folders to check")
+    parser.add_argument("--no-fuzz-sources", action="store_true",
+                        help="leave out the fuzz targets' own sources")
     options = parser.parse_args()
+    libraries = tuple(options.libraries.split(","))
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     build = os.path.abspath(options.build)
     with open(os.path.join(build, "compile_commands.json")) as f:
@@ -66,17 +73,17 @@ def main():
             part = os.path.relpath(source, build).split(os.sep)[0]
         else:
             part = rel.split(os.sep)[0]
-        if part not in LIBRARIES:
+        if part not in libraries:
             continue
         args = arguments(e)
         commands.append((rel, e["directory"], syntax_command(args, source, options.clang)))
         if template is None and rel.startswith("korapp" + os.sep) and not rel.endswith("mocs_compilation.cpp"):
             template = (e["directory"], args, source)
-    if template is None:
+    if not commands or (template is None and not options.no_fuzz_sources):
         print("clangsyntax: no library sources in", build, file=sys.stderr)
         return 1
     fuzz = os.path.join(root, "tests", "fuzz")
-    for name in sorted(os.listdir(fuzz)):
+    for name in ([] if options.no_fuzz_sources else sorted(os.listdir(fuzz))):
         if name.endswith(".cpp"):
             source = os.path.join(fuzz, name)
             args = [a if a != template[2] else source for a in template[1]]

@@ -9,9 +9,9 @@ jobs=${JOBS:-$(nproc)}
 cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DKORVEL_BUILD_TESTS=ON -DKORVEL_BUILD_BENCH=ON
 cmake --build build-tests -j "$jobs"
-# The fuzz targets build with clang only: its checks over their sources keep
-# that build open without a second full build.
-python3 tools/clangsyntax.py build-tests -j "$jobs"
+# The fuzz build below compiles every library but ui with clang; clang's
+# syntax check over ui keeps the rest of the tree open to it.
+python3 tools/clangsyntax.py build-tests -j "$jobs" --libraries ui --no-fuzz-sources
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build-tests --output-on-failure -j "$jobs" --timeout 300
 # The fuzz targets, built by clang with the sanitizers, each run once over its

@@ -7,9 +7,9 @@
 #include "base/document/tipofileapp.h"
 #include "base/table/basecolumns.h"
 #include "base/table/kdtabdati.h"
-#include "korapp/rubrica/fassets.h"
-#include "korapp/rubrica/fassetscolumns.h"
-#include "korapp/rubrica/flexcolumns.h"
+#include "korapp/companions/assets/fassets.h"
+#include "korapp/companions/assets/fassetscolumns.h"
+#include "korapp/companions/flex/flexcolumns.h"
 
 #include <benchmark/benchmark.h>
 

@@ -10,8 +10,8 @@
 #include "base/table/kdtabdati.h"
 #include "cloud/google/gcontacts_xmlparser.h"
 #include "cloud/google/rigaconverter.h"
-#include "korapp/rubrica/flex.h"
-#include "korapp/rubrica/flexcolumns.h"
+#include "korapp/companions/flex/flex.h"
+#include "korapp/companions/flex/flexcolumns.h"
 
 #include <benchmark/benchmark.h>
 

@@ -29,10 +29,10 @@
 #include "korapp/doppiaba/journal/journaltransactions.h"
 #include "korapp/doppiaba/journal/journaltransactionsparam.h"
 #include "korapp/invoices/clientifornitori_parametri.h"
+#include "korapp/invoices/customers/clientifornitoridati.h"
+#include "korapp/invoices/customers/clientifornitorigiornale.h"
 #include "korapp/invoices/journal/invoicecolumns.h"
 #include "korapp/invoices/journal/journalinvoices.h"
-#include "korapp/rubrica/clientifornitoridati.h"
-#include "korapp/rubrica/clientifornitorigiornale.h"
 
 #include <QDir>
 #include <QFile>

@@ -10,8 +10,8 @@
 #include "base/table/kdtabdati.h"
 #include "bench/benchsupport.h"
 #include "bench/docdoppiabench.h"
+#include "korapp/companions/tables/fgeneral.h"
 #include "korapp/contbase/contbase.h"
-#include "korapp/rubrica/fgeneral.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -8,8 +8,8 @@
 #include "base/table/columntexts.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/vista.h"
-#include "korapp/rubrica/fgeneral.h"
-#include "korapp/rubrica/flexcolumns.h"
+#include "korapp/companions/flex/flexcolumns.h"
+#include "korapp/companions/tables/fgeneral.h"
 
 #include <QCoreApplication>
 

@@ -10,8 +10,8 @@
 #include "base/table/rigalist.h"
 #include "base/table/tiporiga.h"
 #include "bench/benchsupport.h"
+#include "korapp/companions/flex/flexcolumns.h"
 #include "korapp/invoices/invoices.h"
-#include "korapp/rubrica/flexcolumns.h"
 #include "tests/korapp/invoices/jsoninvoicefixtures.h"
 
 #include <QJsonDocument>

@@ -5,7 +5,7 @@
 #include "base/document/tipofileapp.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/tiporiga.h"
-#include "korapp/rubrica/qttsfiles.h"
+#include "korapp/companions/translations/qttsfiles.h"
 
 #include <QDomDocument>
 #include <QFile>

@@ -24,12 +24,12 @@
 #include "korapp/contbase/contatext.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "korapp/invoices/clientifornitori_parametri.h"
+#include "korapp/invoices/customers/clientifornitoridati.h"
 #include "korapp/invoices/printing/stampafatture.h"
 #include "korapp/invoices/reminders/richiami_parametri.h"
 #include "korapp/invoices/reminders/richiami_report.h"
 #include "korapp/invoices/reminders/stamparichiami.h"
 #include "korapp/invoices/reminders/stamparichiami_parametri.h"
-#include "korapp/rubrica/clientifornitoridati.h"
 #include "report/documentnode.h"
 
 #include <QMarginsF>

@@ -6,8 +6,8 @@
 #include "base/document/tipofileapp.h"
 #include "base/table/kdtabdati.h"
 #include "bench/benchsupport.h"
-#include "korapp/rubrica/flexcolumns.h"
-#include "korapp/rubrica/ftimesheet.h"
+#include "korapp/companions/flex/flexcolumns.h"
+#include "korapp/companions/timesheet/ftimesheet.h"
 
 #include <QCoreApplication>
 #include <QDate>

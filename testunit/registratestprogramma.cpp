@@ -10,6 +10,7 @@
 #include "testunit/base/smartfill_test.h"
 #include "testunit/base/strurigheestrai_test.h"
 #include "testunit/cloud/google/gcontactstest.h"
+#include "testunit/korapp/companions/assets/fassets_test.h"
 #include "testunit/korapp/contbase/cb_calciva_test.h"
 #include "testunit/korapp/contbase/cb_mov_test.h"
 #include "testunit/korapp/contbase/cb_report_test.h"
@@ -19,7 +20,6 @@
 #include "testunit/korapp/filtri/scriptfilter_test.h"
 #include "testunit/korapp/filtri/scriptui_test.h"
 #include "testunit/korapp/invoices/jsoninvoice_test.h"
-#include "testunit/korapp/rubrica/fassets_test.h"
 #include "testunit/selftestcatalogue.h"
 // Pair models, compositions, columns, file provider, labels,
 // invalid files, openings and exchange rates.
@@ -29,6 +29,7 @@
 #include "testunit/base/korpairmodel_test.h"
 #include "testunit/base/preferiti_test.h"
 #include "testunit/korapp/cambi/cam_static_test.h"
+#include "testunit/korapp/companions/addressbook/stampae_test.h"
 #include "testunit/korapp/contbase/cb_archiviato_test.h"
 #include "testunit/korapp/doppiaba/cb_base_test.h"
 #include "testunit/korapp/filtri/scriptconverter_test.h"
@@ -36,7 +37,6 @@
 #include "testunit/korapp/filtri/scriptobjects_test.h"
 #include "testunit/korapp/filtri/scriptsdecimal_test.h"
 #include "testunit/korapp/filtri/scriptxml_test.h"
-#include "testunit/korapp/rubrica/stampae_test.h"
 
 void RegistraTestProgramma()
 {

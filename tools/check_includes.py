@@ -52,6 +52,7 @@ FOLDER_ORDER = [
     ["ui/korapp/resocontoivach"],
     ["ui/korapp/reportivaitalia"],
     ["ui/korapp/companions"],
+    ["ui/korapp/invoices"],
     ["ui/korapp/xbrl"],
     ["ui/korapp/accounting"],
     # The HTML editor module links the application windows' library.

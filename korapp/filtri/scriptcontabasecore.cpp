@@ -19,7 +19,7 @@
 #include "korapp/doppiaba/contdoppia.h"
 #include "korapp/doppiaba/journal/journaltransactions.h"
 #include "korapp/doppiaba/journal/journaltransactionsparam.h"
-#include "korapp/rubrica/clientifornitorigiornale.h"
+#include "korapp/invoices/customers/clientifornitorigiornale.h"
 #include "system/carrotonda.h"
 #include "system/cdate.h"
 #include "system/cdecimal.h"

@@ -11,8 +11,8 @@
 #include "base/table/rigalist.h"
 #include "base/table/tiporiga.h"
 #include "base/table/vista.h"
+#include "korapp/companions/flex/flexcolumns.h"
 #include "korapp/invoices/invoicestext.h"
-#include "korapp/rubrica/flexcolumns.h"
 #include "system/cdate.h"
 #include "system/cdecimal.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/services/koraction.h"
+#include "korapp/companions/flex/flex.h"
 #include "korapp/invoices/jsoninvoice.h"
-#include "korapp/rubrica/flex.h"
 
 #include <QJsonDocument>
 #include <QString>

@@ -11,7 +11,7 @@
 #include "korapp/contbase/contbase.h"
 #include "korapp/doppiaba/journal/journaltransactions.h"
 #include "korapp/doppiaba/journal/journaltransactionsparam.h"
-#include "korapp/rubrica/clientifornitoridati.h"
+#include "korapp/invoices/customers/clientifornitoridati.h"
 #include "system/appmsg.h"
 #include "system/struccampichiavisort.h"
 

@@ -20,9 +20,9 @@
 #include "base/table/tipodefcampo.h"
 #include "base/table/tiporiga.h"
 #include "base/table/vista.h"
+#include "korapp/companions/flex/flexcolumns.h"
 #include "korapp/invoices/payroll/payrollscript.h"
 #include "korapp/invoices/payroll/payrolltext.h"
-#include "korapp/rubrica/flexcolumns.h"
 #include "system/cdecimal.h"
 #include "system/cstringnumero.h"
 

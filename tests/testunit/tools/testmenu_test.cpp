@@ -13,7 +13,7 @@
 #include "base/services/languagedll.h"
 #include "base/services/testmgr.h"
 #include "base/services/toolmgr.h"
-#include "korapp/rubrica/fgeneral.h"
+#include "korapp/companions/tables/fgeneral.h"
 #include "platform/desktopshell.h"
 #include "tests/support/guidamodale.h"
 #include "tests/support/qstringprinter.h"

@@ -10,7 +10,7 @@
 #include "cloud/google/impostazionigoogle.h"
 #include "cloud/google/rigaconverter.h"
 #include "cloud/oauth2base.h"
-#include "korapp/rubrica/flex.h"
+#include "korapp/companions/flex/flex.h"
 
 #include <QCoreApplication>
 #include <QDomDocument>

@@ -12,7 +12,7 @@
 #include "korapp/contbase/datibaseconta.h"
 #include "korapp/invoices/clientifornitori_parametri.h"
 #include "korapp/invoices/clientifornitorimsg.h"
-#include "korapp/rubrica/clientifornitoridati.h"
+#include "korapp/invoices/customers/clientifornitoridati.h"
 #include "system/apptext.h"
 #include "ui/korapp/accounting/contabasewindow.h"
 #include "ui/korapp/accounting/idialoghiconta.h"

@@ -14,7 +14,7 @@
 #include "korapp/doppiaba/contdoppia.h"
 #include "korapp/invoices/clientifornitori_parametri.h"
 #include "korapp/invoices/clientifornitorimsg.h"
-#include "korapp/rubrica/clientifornitoridati.h"
+#include "korapp/invoices/customers/clientifornitoridati.h"
 #include "system/appmsg.h"
 #include "system/systemmsg.h"
 #include "ui/boxes/korshell.h"

@@ -1,14 +1,14 @@
 // Bank statements opened through the document manager as new cash books.
 #include "korapp/contbase/import/estrattoincassa.h"
 
+#include "base/services/impostazionibase.h"
+#include "base/services/toolmgr.h"
 #include "korapp/contbase/campiconta.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/doppiaba/contcassa.h"
-#include "tests/korapp/contbase/import/estrattitestsupport.h"
-#include "tests/korapp/rubrica/fileesternitestsupport.h"
-#include "base/services/impostazionibase.h"
-#include "base/services/toolmgr.h"
 #include "system/impostazioniinternazionali.h"
+#include "tests/korapp/companions/tables/fileesternitestsupport.h"
+#include "tests/korapp/contbase/import/estrattitestsupport.h"
 #include "tests/support/casename.h"
 #include "tests/support/processoproprio.h"
 #include "tests/support/qstringprinter.h"

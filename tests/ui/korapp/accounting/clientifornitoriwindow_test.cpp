@@ -12,7 +12,7 @@
 #include "base/table/tiporiga.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/invoices/clientifornitori_parametri.h"
-#include "korapp/rubrica/clientifornitoridati.h"
+#include "korapp/invoices/customers/clientifornitoridati.h"
 #include "system/clock.h"
 #include "tests/korapp/doppiaba/journal/journaltestsupport.h"
 #include "tests/support/qstringprinter.h"

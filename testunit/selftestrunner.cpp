@@ -1,6 +1,6 @@
 #include "testunit/selftestrunner.h"
 
-#include "base/services/httpserver.h"
+#include "base/httpserver/httpserver.h"
 #include "base/services/waittool.h"
 #include "testunit/abstracttest.h"
 #include "testunit/maintestfilelogger.h"

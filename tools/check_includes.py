@@ -1,15 +1,19 @@
 #!/usr/bin/env python3
-"""Checks the include structure of base/, ui/, testunit/ and devtools/.
+"""Checks the include structure of the tree.
 
 1. Builds the class-level include graph of base/ (a class is its .h with the .cpp and _*.cpp
    files of the same folder) and prints every strongly connected component of more than one
    class. A component joining classes of different folders is a fault unless it falls apart
    once the includes of ALLOWED_LOOP are taken out; circles inside one folder are listed only.
-2. Lists every #include "base/...", "ui/...", "testunit/..." or "devtools/..." whose target folder lies above the including
-   file's folder in FOLDER_ORDER. Files in folders missing from the table are skipped.
+2. Lists every include between two folders of one library (base/, korapp/, ui/, cloud/) whose
+   target folder does not lie below the including file's folder in that library's
+   FOLDER_ORDER. Files in folders missing from the table are skipped.
+3. Lists every include of another top-level folder that does not lie below the including
+   file's one in TOP_ORDER.
 
 The only loop allowed between folders is the one between the document, its tables and their
-undo history (ALLOWED_LOOP). Exits with status 1 when anything else is found.
+undo history (ALLOWED_LOOP); the includes of PENDING_UP are still to be turned around. Exits
+with status 1 when anything else is found.
 
 Usage: check_includes.py [--root DIR]
 """
@@ -19,51 +23,87 @@ import os
 import re
 import sys
 
-# Bottom first: a folder may include only itself and folders listed before it. Folders on one
-# line share a level.
-FOLDER_ORDER = [
-    # base/
-    ["base/services"],
-    ["base/table"],
-    ["base/document"],
-    ["base/file"],
-    ["base/model"],
-    ["base/convert"],
-    ["base/portal"],
-    ["base/program"],
-    ["base/reportstyle"],
-    ["base/reportview"],
-    # ui/
-    ["ui/korvelplugins"],
-    ["ui/dialog"],
-    ["ui/boxes"],
-    ["ui/structure"],
-    ["ui/settings"],
-    ["ui/export"],
-    ["ui/viewers"],
-    ["ui/preview"],
-    ["ui/tablepage"],
-    ["ui/docwindow"],
-    ["ui/panes"],
-    ["ui/mainwindow"],
-    ["ui/korapp/apps"],
-    ["ui/korapp/reportpages"],
-    ["ui/korapp/reportdialogs"],
-    ["ui/korapp/resocontoivach"],
-    ["ui/korapp/reportivaitalia"],
-    ["ui/korapp/companions"],
-    ["ui/korapp/invoices"],
-    ["ui/korapp/xbrl"],
-    ["ui/korapp/accounting"],
-    # The HTML editor module links the application windows' library.
-    ["ui/htmleditor"],
-    # The sign-in page on the web engine, a library of its own.
-    ["ui/cloud"],
-    # The built-in self-tests sit above everything they test.
+# The top-level folders, bottom first: a file may include only its own top folder and those
+# listed before it. Folders on one line share a level and may not include each other. tests/,
+# bench/ and the fuzz targets sit above all of them and are not checked.
+TOP_ORDER = [
+    ["platform"],
+    ["system"],
+    ["qtrelated"],
+    ["base"],
+    ["report", "cloud"],
+    ["korapp"],
+    ["ui"],
     ["testunit"],
-    # Developer tools over the program's files, above all they use.
+    ["app"],
+    # Developer tools and program generators over the program's files, above all they use.
     ["devtools"],
 ]
+
+# The folders of each library, bottom first: a folder may include only itself, its subfolders
+# and folders listed before it. Folders on one line share a level and may not include each
+# other. Files in folders missing from a table (a library's root, for one) are skipped.
+FOLDER_ORDER = {
+    "base": [
+        ["base/services"],
+        ["base/httpserver"],
+        ["base/table"],
+        ["base/document"],
+        ["base/file"],
+        ["base/model"],
+        ["base/convert"],
+        ["base/portal"],
+        ["base/program"],
+        ["base/reportstyle"],
+        ["base/reportview"],
+    ],
+    "cloud": [
+        # The connectors' base classes, and the Google connectors on them.
+        ["cloud"],
+        ["cloud/google"],
+    ],
+    "korapp": [
+        ["korapp/datev"],
+        ["korapp/cambi"],
+        # The base of every accounting application.
+        ["korapp/contbase"],
+        ["korapp/doppiaba"],
+        # The companion applications.
+        ["korapp/companions"],
+        ["korapp/invoices"],
+        ["korapp/xbrl", "korapp/resocontoivach", "korapp/reportivaitalia"],
+        ["korapp/filtri"],
+        ["korapp/httpserver"],
+    ],
+    "ui": [
+        ["ui/korvelplugins"],
+        ["ui/dialog"],
+        ["ui/boxes"],
+        ["ui/structure"],
+        ["ui/settings"],
+        ["ui/export"],
+        ["ui/viewers"],
+        ["ui/preview"],
+        ["ui/tablepage"],
+        ["ui/docwindow"],
+        ["ui/panes"],
+        ["ui/mainwindow"],
+        ["ui/korapp/apps"],
+        ["ui/korapp/reportpages"],
+        ["ui/korapp/reportdialogs"],
+        ["ui/korapp/resocontoivach"],
+        ["ui/korapp/reportivaitalia"],
+        ["ui/korapp/companions"],
+        ["ui/korapp/invoices"],
+        ["ui/korapp/xbrl"],
+        ["ui/korapp/customerprints"],
+        ["ui/korapp/accounting"],
+        # The HTML editor module links the application windows' library.
+        ["ui/htmleditor"],
+        # The sign-in page on the web engine, a library of its own.
+        ["ui/cloud"],
+    ],
+}
 
 # The design's loop: the table data unit records its changes as undo operations of the
 # document, and the document holds the tables and the undo history. These includes may point
@@ -80,7 +120,122 @@ ALLOWED_LOOP = {
     ("base/table/parametridlgcc.cpp", "base/document/korcartella.h"),
 }
 
-SCANNED_TOPS = ("base", "ui", "testunit", "devtools")
+# Includes up an order that are still to be turned around, by file names (including file,
+# included file), so that an entry holds while either file moves to another folder. Grouped by
+# the folders they join. An entry may only be taken out, never added.
+PENDING_UP = {
+    # korapp/contbase -> korapp/doppiaba: the base names the double-entry and cash-book
+    # applications, their row types, reports and journal.
+    ("convertitorecontabilita.cpp", "contdoppia.h"),
+    ("converttocontabase.cpp", "accountingreportcassa.h"),
+    ("converttocontabase.cpp", "accountingreportdoppia.h"),
+    ("converttocontabase.cpp", "cassamsg.h"),
+    ("converttocontabase.cpp", "contdoppia.h"),
+    ("converttocontabase.cpp", "creareportbilancio.h"),
+    ("converttocontabase.cpp", "reportbilanciopergruppi_parametri.h"),
+    ("converttocontabase.cpp", "reportsemplice.h"),
+    ("converttocontabase.cpp", "reportsezionidoppiagruppi.h"),
+    ("cd_importamovimenti.cpp", "contcassa.h"),
+    ("cd_importamovimenti.cpp", "doppiamsg.h"),
+    ("cd_importamovimenti.cpp", "tipomovcassa.h"),
+    ("cd_riprendicassa.cpp", "contcassa.h"),
+    ("cd_riprendicassa.cpp", "doppiamsg.h"),
+    ("cd_riprendicassa.cpp", "tipomovcassa.h"),
+    ("cd_riprendicassa.h", "cd_riprendicassa_parametri.h"),
+    ("contaimportatuttoconverti.cpp", "cassamsg.h"),
+    ("contaimportatuttoconverti.cpp", "contdoppia.h"),
+    ("contaimportatuttoconverti.cpp", "doppiamsg.h"),
+    ("estrattoincassa.cpp", "contcassa.h"),
+    ("importacambicodiva.cpp", "doppiamsg.h"),
+    ("importaconti.cpp", "doppiamsg.h"),
+    ("contbase_budget.cpp", "journaltransactions.h"),
+    ("contbase_budget.cpp", "journaltransactionsparam.h"),
+    ("contbase_campi.cpp", "doppiatext.h"),
+    ("contbase_campi.cpp", "tipoconticassa.h"),
+    ("contbase_campi.cpp", "tipocontidoppia.h"),
+    ("contbase_campi.cpp", "tipomovcassa.h"),
+    ("contbase_campi.cpp", "tipomovdoppia.h"),
+    ("contbase_colonne.cpp", "doppiatext.h"),
+    ("contbase_colonneextra.cpp", "cassatext.h"),
+    ("contbase_colonneextra.cpp", "doppiatext.h"),
+    ("contbase_compila.cpp", "contcassa.h"),
+    ("contbase_compila.cpp", "contdoppia.h"),
+    ("contbase_compila.cpp", "tipoconticassa.h"),
+    ("contbase_compila.cpp", "tipocontidoppia.h"),
+    ("contbase_compila.cpp", "tipomovcassa.h"),
+    ("contbase_compila.cpp", "tipomovdoppia.h"),
+    ("contbase_controllaconta.cpp", "contcassa.h"),
+    ("contbase_controllaconta.cpp", "contdoppia.h"),
+    ("contbase_controllaconta.cpp", "doppiamsg.h"),
+    ("contbase_controllaconta.cpp", "journaltransactions.h"),
+    ("contbase_controllaconta.cpp", "journaltransactionsparam.h"),
+    ("contbase_controllaconta.cpp", "tipomovcassa.h"),
+    ("contbase_controllaconta.cpp", "tipomovdoppia.h"),
+    ("contbase_fatture.cpp", "journaltransactions.h"),
+    ("contbase_fatture.cpp", "journaltransactionsparam.h"),
+    ("contbase_journal.cpp", "journaltransactions.h"),
+    ("contbase_journal.cpp", "journaltransactionsparam.h"),
+    ("contbase_modificastruttura.cpp", "contcassa.h"),
+    ("contbase_modificastruttura.cpp", "contdoppia.h"),
+    ("contbase_modificastruttura.cpp", "tipomovdoppia.h"),
+    ("contbase_periodi.cpp", "contcassa.h"),
+    ("contbase_periodi.cpp", "contdoppia.h"),
+    ("contbase_schedaconto.cpp", "journaltransactions.h"),
+    ("contbase_schedaconto.cpp", "journaltransactionsparam.h"),
+    ("calcolaserieperiodi.cpp", "journaltransactions.h"),
+    ("calcolaserieperiodi_colonne.cpp", "journaltransactions.h"),
+    ("calcolaserieperiodi_controllo.cpp", "journaltransactions.h"),
+    ("calcolaserieperiodi_importi.cpp", "doppiatext.h"),
+    ("calcolaserieperiodi_importi.cpp", "journaltransactions.h"),
+    ("calcolaserieperiodi_suddivisione.cpp", "journaltransactions.h"),
+    ("calcolaserieperiodi_viste.cpp", "journaltransactions.h"),
+    ("contprosp1.cpp", "parametrireportsezionidoppia.h"),
+    ("reportbilancioopzioni.h", "parametrireportsezionidoppia.h"),
+    ("riassuntoiva.cpp", "contcassa.h"),
+    ("riassuntoiva.cpp", "contdoppia.h"),
+    ("riassuntoiva.cpp", "tipomovcassa.h"),
+    ("riassuntoiva.cpp", "tipomovdoppia.h"),
+    ("strutturapianocontisemplice.cpp", "cassamsg.h"),
+    ("accountingcalc.cpp", "contdoppia.h"),
+    ("accountingcalc.cpp", "journaltransactions.h"),
+    ("accountingcalc_card.cpp", "journaltransactions.h"),
+    ("accountingcalcrighe.h", "journaltransactions.h"),
+    ("accountingreport.cpp", "journaltransactions.h"),
+    ("accountingreport.cpp", "journaltransactionsparam.h"),
+    ("journalbaseselection.cpp", "journaltransactions.h"),
+    ("singleentryjournalbuilder.cpp", "journaltransactions.h"),
+    ("singleentryjournalbuilder.cpp", "journaltransactionsparam.h"),
+    ("strutturapianoconti.cpp", "doppiamsg.h"),
+
+    # korapp/doppiaba -> korapp/filtri: budget formulas run on the script objects.
+    ("journalcalc_budget.cpp", "jsscriptmsg.h"),
+    ("journalcalc_budget.cpp", "leggifilescript.h"),
+    ("journalcalc_budget.cpp", "scriptobjects_doccontabase.h"),
+    ("journalcalc_budget.cpp", "scriptobjects_korvel.h"),
+    ("journalcalc_budget.cpp", "scriptobjects_table.h"),
+
+    # korapp/cambi -> korapp/contbase: the exchange-rate table takes texts and columns from the
+    # accounting base.
+    ("storicocambi.cpp", "contatext.h"),
+    ("storicocambi.cpp", "contbase.h"),
+    ("storicocambi_cambio.cpp", "contatext.h"),
+    ("storicocambi_cambio.cpp", "datibaseconta.h"),
+
+    # korapp/contbase -> korapp/invoices: customer and supplier parameters and texts.
+    ("datibaseconta.h", "clientifornitori_parametri.h"),
+    ("contbase_colonne.cpp", "clientifornitoritext.h"),
+
+    # korapp/contbase -> korapp/companions, korapp/invoices: address columns, the customers' and
+    # suppliers' data.
+    ("contbase_colonne.cpp", "flexcolumns.h"),
+    ("contbase_fatture.cpp", "clientifornitoridati.h"),
+
+    # korapp/doppiaba -> korapp/invoices: the description prefix of a payment.
+    ("contcassa_comandi.cpp", "clientifornitoritext.h"),
+    ("contdoppia.cpp", "clientifornitoritext.h"),
+}
+
+SCANNED_TOPS = tuple(top for row in TOP_ORDER for top in row)
 SOURCE_EXTS = (".h", ".cpp")
 INCLUDE_RE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)
 
@@ -156,6 +311,10 @@ def strongly_connected(nodes, edges):
                         break
                 result.append(sorted(component))
     return result
+
+
+def name_of(path):
+    return path.rsplit("/", 1)[-1]
 
 
 def folder_rank(path, ranks):
@@ -236,25 +395,51 @@ def main():
     for line in parts:
         print(line)
 
-    # 2. Includes pointing up the folder order.
-    ranks = {folder: level for level, row in enumerate(FOLDER_ORDER) for folder in row}
-    upward = []
+    # 2. Includes pointing up the order of a library's folders, and 3. of the top-level
+    # folders. Folders on one level may not include each other either.
+    top_ranks = {top: level for level, row in enumerate(TOP_ORDER) for top in row}
+    ranks = {folder: level for rows in FOLDER_ORDER.values()
+             for level, row in enumerate(rows) for folder in row}
+    pending = set(PENDING_UP)
+    upward, pending_used = [], set()
     for f in files:
+        top = f.split("/", 1)[0]
         folder, rank = folder_rank(f, ranks)
-        if rank is None:
-            continue
         for target in incs[f]:
-            if not target.startswith(("base/", "ui/", "testunit/")):
+            ttop = target.split("/", 1)[0]
+            if "/" not in target or ttop not in top_ranks:
+                continue
+            if ttop != top:
+                if top_ranks[ttop] >= top_ranks[top]:
+                    upward.append((f, target, top, ttop))
                 continue
             tfolder, trank = folder_rank(target, ranks)
-            if trank is not None and trank > rank:
+            if rank is None or trank is None or tfolder == folder:
+                continue
+            if trank >= rank:
                 upward.append((f, target, folder, tfolder))
-    bad = [u for u in upward if (u[0], u[1]) not in ALLOWED_LOOP]
+    bad = []
+    for u in upward:
+        key = (name_of(u[0]), name_of(u[1]))
+        if (u[0], u[1]) in ALLOWED_LOOP:
+            continue
+        if key in pending:
+            pending_used.add(key)
+            continue
+        bad.append(u)
+    nloop = sum(1 for u in upward if (u[0], u[1]) in ALLOWED_LOOP)
     print(f"includes pointing up the folder order: {len(upward)}, "
-          f"{len(upward) - len(bad)} of them in the allowed loop")
+          f"{nloop} of them in the allowed loop, "
+          f"{len(upward) - nloop - len(bad)} still to be turned around")
     for f, target, folder, tfolder in bad:
-        print(f"  {f}: {target} ({tfolder} is above {folder})")
+        print(f"  {f}: {target} ({tfolder} is not below {folder})")
     faults += len(bad)
+    # An entry that no longer matches is listed so that it can be taken out.
+    stale = sorted(pending - pending_used)
+    if stale:
+        print(f"entries of PENDING_UP that match no include: {len(stale)}")
+        for f, t in stale:
+            print(f"  {f}: {t}")
 
     return 1 if faults else 0
 

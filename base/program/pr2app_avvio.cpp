@@ -1,9 +1,9 @@
 // The application object's life and run: the program-wide objects, the command line, the
 // main window and the event loop.
 #include "base/document/korcartmgr.h"
+#include "base/httpserver/httpserver.h"
 #include "base/portal/korvelportal.h"
 #include "base/program/ccmdexecute.h"
-#include "base/services/httpserver.h"
 #include "base/services/idialoghi.h"
 #include "base/services/ifinestraprincipale.h"
 #include "base/services/impostazionibase.h"

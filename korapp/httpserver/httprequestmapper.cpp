@@ -3,7 +3,7 @@
 #include "base/httpserver/httpguibridge.h"
 #include "base/httpserver/httprequest.h"
 #include "base/httpserver/httpresponse.h"
-#include "base/services/httpserver.h"
+#include "base/httpserver/httpserver.h"
 #include "korapp/httpserver/httprequestmapperv1.h"
 
 #include <QFile>

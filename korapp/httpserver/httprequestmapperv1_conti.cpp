@@ -1,5 +1,5 @@
 #include "base/document/korcartella.h"
-#include "base/services/httpserver.h"
+#include "base/httpserver/httpserver.h"
 #include "base/services/interrompiscriptengine.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/listacontcampo.h"

@@ -63,6 +63,57 @@ class CheckIncludes(unittest.TestCase):
             "ui/dialog/dlgx.cpp": ["testunit/runner.h"],
             "testunit/runner.h": [],
         }, 1, "ui/dialog/dlgx.cpp: testunit/runner.h"),
+        ("the accounting base includes an application above it", {
+            "korapp/contbase/conta.cpp": ["korapp/doppiaba/doppia.h"],
+            "korapp/doppiaba/doppia.h": ["korapp/contbase/conta.h"],
+            "korapp/contbase/conta.h": [],
+        }, 1, "korapp/contbase/conta.cpp: korapp/doppiaba/doppia.h"),
+        ("subfolders of one folder include each other", {
+            "korapp/contbase/report/a.cpp": ["korapp/contbase/selection/b.h"],
+            "korapp/contbase/selection/b.cpp": ["korapp/contbase/report/a.h"],
+            "korapp/contbase/report/a.h": [],
+            "korapp/contbase/selection/b.h": [],
+        }, 0, "includes pointing up the folder order: 0"),
+        ("folders on one level do not include each other", {
+            "korapp/xbrl/x.cpp": ["korapp/reportivaitalia/iva.h"],
+            "korapp/reportivaitalia/iva.h": [],
+        }, 1, "korapp/xbrl/x.cpp: korapp/reportivaitalia/iva.h"),
+        ("the companions' new folders at the old one's level", {
+            "korapp/companions/flex/flex.cpp": ["korapp/doppiaba/doppia.h"],
+            "korapp/invoices/fattura.h": ["korapp/companions/flex/flex.h"],
+            "korapp/contbase/conta.cpp": ["korapp/companions/addressbook/rubrica.h"],
+            "korapp/doppiaba/doppia.h": [],
+            "korapp/companions/flex/flex.h": [],
+            "korapp/companions/addressbook/rubrica.h": [],
+        }, 1, "korapp/contbase/conta.cpp: korapp/companions/addressbook/rubrica.h ("
+              "korapp/companions is not below korapp/contbase)"),
+        ("an include still to be turned around holds when its file moves", {
+            "korapp/contbase/operations/contbase_colonne.cpp": [
+                "korapp/companions/flex/flexcolumns.h"],
+            "korapp/companions/flex/flexcolumns.h": [],
+        }, 0, "1 still to be turned around"),
+        ("the self-tests include the program", {
+            "testunit/fixtures/gen.cpp": ["app/korvelmain.h"],
+            "app/korvelmain.h": [],
+        }, 1, "testunit/fixtures/gen.cpp: app/korvelmain.h (app is not below testunit)"),
+        ("top-level folders on one level do not include each other", {
+            "report/pagina.cpp": ["cloud/cloudbase.h"],
+            "cloud/cloudbase.h": [],
+        }, 1, "report/pagina.cpp: cloud/cloudbase.h (cloud is not below report)"),
+        ("the program and the tools above the libraries", {
+            "app/main.cpp": ["testunit/runner.h", "ui/mainwindow/principale.h"],
+            "devtools/gen.cpp": ["app/korvelmain.h", "korapp/contbase/conta.h"],
+            "system/valore.cpp": ["platform/locale.h"],
+            "testunit/runner.h": [],
+            "ui/mainwindow/principale.h": [],
+            "app/korvelmain.h": [],
+            "korapp/contbase/conta.h": [],
+            "platform/locale.h": [],
+        }, 0, "includes pointing up the folder order: 0"),
+        ("the system types do not include the documents", {
+            "system/valore.cpp": ["base/document/korcartella.h"],
+            "base/document/korcartella.h": [],
+        }, 1, "system/valore.cpp: base/document/korcartella.h (base is not below system)"),
         ("circle inside one folder is listed only", {
             "base/table/a.h": ["base/table/b.h"],
             "base/table/b_parte.cpp": ["base/table/a.h"],

@@ -2,7 +2,7 @@
 
 #include "base/document/korcartmgr.h"
 #include "base/httpserver/httplistener.h"
-#include "base/services/httpserver.h"
+#include "base/httpserver/httpserver.h"
 #include "base/services/toolmgr.h"
 #include "testunit/scopedcartella.h"
 #include "testunit/testsuite.h"

@@ -1,6 +1,6 @@
 #include "ui/mainwindow/dlgabout.h"
 
-#include "base/services/httpserver.h"
+#include "base/httpserver/httpserver.h"
 #include "base/services/pr2app.h"
 #include "system/apptext.h"
 #include "system/cprogrversion.h"

@@ -1,6 +1,6 @@
 #include "ui/settings/dlgimpostazionibase.h"
 
-#include "base/services/httpserver.h"
+#include "base/httpserver/httpserver.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/korhelp.h"
 #include "base/services/languagedll.h"

@@ -6,8 +6,6 @@
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/converttocontabase.h"
 #include "korapp/contbase/selection/datiselezionaperiodo.h"
-#include "korapp/doppiaba/journal/journaltransactions.h"
-#include "korapp/doppiaba/journal/journaltransactionsparam.h"
 
 bool ContBase::EsportaFile(const CmdExecute_param &comando)
 {

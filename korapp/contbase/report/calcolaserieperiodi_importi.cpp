@@ -16,7 +16,6 @@
 #include "korapp/contbase/report/calcolaserieperiodi.h"
 #include "korapp/doppiaba/doppiatext.h"
 #include "korapp/doppiaba/journal/journaltransactions.h"
-#include "korapp/doppiaba/journal/journaltransactionsparam.h"
 #include "system/cdecimal.h"
 #include "system/cstringnumero.h"
 #include "system/lavoroparallelo.h"

@@ -5,7 +5,7 @@
 #include "base/document/parametrinuovacartella.h"
 #include "base/httpserver/httpguibridge.h"
 #include "base/httpserver/httplistener.h"
-#include "base/services/httpserver.h"
+#include "base/httpserver/httpserver.h"
 #include "base/services/msgmgr.h"
 #include "base/services/posizionecella.h"
 #include "base/table/kdtabdati.h"

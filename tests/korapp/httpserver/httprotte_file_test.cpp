@@ -4,7 +4,7 @@
 #include "base/httpserver/httplistener.h"
 #include "base/httpserver/httpresponse.h"
 #include "base/httpserver/httpresponsesink.h"
-#include "base/services/httpserver.h"
+#include "base/httpserver/httpserver.h"
 #include "base/services/idialoghiscript.h"
 #include "base/services/msgmgr.h"
 #include "base/services/pr2app.h"

@@ -2,7 +2,7 @@
 // dialog answerer and driven as a user does.
 #include "ui/settings/dlgimpostazionibase.h"
 
-#include "base/services/httpserver.h"
+#include "base/httpserver/httpserver.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/korhelp.h"
 #include "base/services/languagedll.h"

@@ -1,4 +1,4 @@
-#include "base/services/httpserver.h"
+#include "base/httpserver/httpserver.h"
 
 #include "base/services/impostazionibase.h"
 #include "base/services/msgmgr.h"

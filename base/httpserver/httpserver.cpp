@@ -1,4 +1,4 @@
-#include "base/services/httpserver.h"
+#include "base/httpserver/httpserver.h"
 
 #include "base/httpserver/httpguibridge.h"
 #include "base/httpserver/httplistener.h"

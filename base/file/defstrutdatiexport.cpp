@@ -14,11 +14,13 @@
 #include "base/table/tiporiga.h"
 #include "base/table/vista.h"
 #include "system/appmsg.h"
+#include "system/cdecimal.h"
 #include "system/cstringnumero.h"
 #include "system/impostazioniinternazionali.h"
 #include "system/systemmsg.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 
@@ -342,10 +344,40 @@ void RecordInRighe(const ListaContCampo &record, const ContCampo &mappa, RigaLis
 
 namespace {
 
+// A number read with more decimals than its column keeps, stored rounded.
+struct Arrotondato
+{
+    int riga; // of the rows read, from 0
+    int ncd;
+    QString letto;
+    QString valore;
+};
+
+// Notes the value when the column keeps fewer decimals than it was read with.
+void NotaArrotondato(const TipoColonna &colonna,
+                     int modo,
+                     const QString &letto,
+                     const QString &valore,
+                     int riga,
+                     std::vector<Arrotondato> *arrotondati)
+{
+    if (!arrotondati || valore.isEmpty() || !colonna.GetDefCampo().IsNumerico())
+        return;
+    const QString numero = ConvertiValore(colonna, modo, letto);
+    if (numero.isEmpty())
+        return;
+    const CDecimal scritto(numero);
+    const CDecimal tenuto(valore);
+    if (scritto != tenuto && scritto.Arrotonda(colonna.GetDefCampo().arrotondamento) == tenuto)
+        arrotondati->push_back({riga, colonna.GetNrCampoDati(), letto, valore});
+}
+
 void ConvertiValoriRigaMemo(KDTabDati *tabella,
                             int modo,
                             TipoRiga &riga,
-                            ValoriAccettati *accettati)
+                            ValoriAccettati *accettati,
+                            int numeroRiga = -1,
+                            std::vector<Arrotondato> *arrotondati = nullptr)
 {
     const ContCampo letti = riga.campiDati;
     riga.campiDati.Svuota();
@@ -364,8 +396,10 @@ void ConvertiValoriRigaMemo(KDTabDati *tabella,
         const QString letto = voce.testo.trimmed();
         if (accettati) {
             if (const QString *noto = accettati->Trova(pos, letto)) {
-                if (!noto->isEmpty())
+                if (!noto->isEmpty()) {
                     riga.campiDati.SetValore(voce.colonna, *noto);
+                    NotaArrotondato(colonna, modo, letto, *noto, numeroRiga, arrotondati);
+                }
                 continue;
             }
         }
@@ -384,9 +418,44 @@ void ConvertiValoriRigaMemo(KDTabDati *tabella,
             continue;
         if (accettati)
             accettati->Aggiungi(pos, letto, valore);
-        if (!valore.isEmpty())
+        if (!valore.isEmpty()) {
             riga.campiDati.SetValore(voce.colonna, valore);
+            NotaArrotondato(colonna, modo, letto, valore, numeroRiga, arrotondati);
+        }
     }
+}
+
+// One message per rounded value, up to a limit, then how many more.
+void AvvisaArrotondati(KDTabDati *tabella, const std::vector<Arrotondato> &arrotondati)
+{
+    MsgMgr *msgMgr = ToolMgr::GetMsgMgr();
+    if (!msgMgr || arrotondati.empty())
+        return;
+    constexpr int kMassimo = 20;
+    const Vista &campi = tabella->GetListaViste().GetCampi();
+    int detti = 0;
+    for (const Arrotondato &a : arrotondati) {
+        if (detti == kMassimo)
+            break;
+        const int pos = campi.GetPosByNcd(a.ncd);
+        const TipoColonna &colonna = campi.GetColonne().at(pos);
+        msgMgr->AggiungiMsgTestoCartella(
+            QCoreApplication::translate("DefStrutDatiExport",
+                                        "Row %1, column %2: %3 has more decimals than the column "
+                                        "keeps (%4) and is stored as %5")
+                .arg(a.riga + 1)
+                .arg(colonna.GetNomeCampoXML(), a.letto)
+                .arg(colonna.GetDefCampo().arrotondamento.GetDecimals())
+                .arg(a.valore),
+            tabella);
+        ++detti;
+    }
+    if (int(arrotondati.size()) > detti)
+        msgMgr->AggiungiMsgTestoCartella(
+            QCoreApplication::translate("DefStrutDatiExport",
+                                        "%1 more values were rounded to their column's decimals")
+                .arg(int(arrotondati.size()) - detti),
+            tabella);
 }
 
 } // namespace
@@ -401,6 +470,10 @@ void ConvertiValoriRighe(KDTabDati *tabella, int modo, RigaList &righe)
     // The table's rows stay as they are during the pass: its checks answer
     // alike for every row.
     ValoriAccettati accettati;
+    // No number is rounded on the way in without a word.
+    std::vector<Arrotondato> arrotondati;
     for (int i = 0; i < righe.Count(); ++i)
-        ConvertiValoriRigaMemo(tabella, modo, righe.At(i), &accettati);
+        ConvertiValoriRigaMemo(tabella, modo, righe.At(i), &accettati, i, &arrotondati);
+    if (tabella)
+        AvvisaArrotondati(tabella, arrotondati);
 }

@@ -120,7 +120,7 @@ bool KorCartella::SalvaFile(const QString &nomeFile, bool mostraMessaggi, bool b
         // Said also when messages are not asked for: the reason (disk full,
         // no permission) is all a caller can report.
         Messaggio(AppMsg::ERR_FILENONSCRIVE,
-                  TestoErrore("Error %1 writing file: %2)", file.GetTestoErrore(), nuovoNome),
+                  TestoErrore("Error %1 writing file: %2", file.GetTestoErrore(), nuovoNome),
                   this);
         // Only the save file goes: the file on disk is the previous version.
         file.AnnullaScrittura();
@@ -156,7 +156,7 @@ bool KorCartella::SalvaFile(const QString &nomeFile, bool mostraMessaggi, bool b
             Messaggio(AppMsg::ERR_FILENONAPRE_LOCKED, nuovoNome, this);
         else
             Messaggio(AppMsg::ERR_FILENONSCRIVE,
-                      TestoErrore("Error %1 saving file: %2)", file.GetTestoErrore(), nuovoNome),
+                      TestoErrore("Error %1 saving file: %2", file.GetTestoErrore(), nuovoNome),
                       this);
         ScartaCopia(copia);
         m_tipoFile.SetNomeFile(vecchioNome);
@@ -187,7 +187,7 @@ bool KorCartella::SalvaFileAutomatico()
         file.AnnullaScrittura();
     if (!scritto || !file.ChiudiFile()) {
         Messaggio(AppMsg::ERR_FILENONSCRIVE,
-                  TestoErrore("Error %1 saving temp file: %2)", file.GetTestoErrore(), percorso),
+                  TestoErrore("Error %1 saving temp file: %2", file.GetTestoErrore(), percorso),
                   this);
         return false;
     }

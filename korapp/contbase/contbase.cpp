@@ -298,6 +298,7 @@ bool ContBase::AggiornaDopoLettura()
     ConvertiVersione590();
     ConvertiVersione690();
     ConvertiVersione805();
+    DecimaliTassiMovimenti();
     if (!tabMovimenti || !tabMovimenti->NcdExist(kCampoTipoImportoIva))
         datiBaseConta.utenteModificaIvaImportoBaseIs = false;
     return true;

@@ -744,6 +744,10 @@ public:
     bool ConvertiVersione590();
     bool ConvertiVersione690();
     bool ConvertiVersione805();
+    // The exchange-rate columns of Transactions and Budget that a file keeps
+    // with fewer decimals than a rate (the amounts' decimals of earlier
+    // versions) take a rate's; no stored value changes.
+    void DecimaliTassiMovimenti();
     // When the transactions table has 1113 or 1142 and no row holds either,
     // both leave the transactions, VAT report and account-card tables.
     void RimuoviColonneCartaCreditoNonUsate();

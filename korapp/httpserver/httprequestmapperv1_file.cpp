@@ -451,8 +451,14 @@ QList<qulonglong> Messaggi(KorCartella *cartella, bool ricalcola, bool &conta)
     MsgMgr *messaggi = ToolMgr::GetMsgMgr();
     if (!contabilita || !messaggi)
         return {};
-    if (ricalcola)
+    if (ricalcola) {
+        // The recalculation switches the message boxes on; a recheck asked
+        // from outside keeps the user's choice.
+        const bool mostra = messaggi->IsMsgDisplay();
         contabilita->Ricalcola();
+        if (messaggi->IsMsgDisplay() != mostra)
+            messaggi->SetMsgDisplay(mostra);
+    }
     return messaggi->GetListaMessaggi(cartella);
 }
 

@@ -20,8 +20,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 namespace {
 
@@ -564,6 +567,41 @@ TEST_F(ComandiProcesso, file_save_of_a_document_from_the_temporary_folder_says_w
     EXPECT_EQ(esito.codice, 1);
     EXPECT_TRUE(esito.errori.contains(QStringLiteral("the document has no file name yet: use file_saveas")))
         << esito.errori.toStdString();
+}
+
+// A save onto a full disk fails with a non-zero status, says why on standard
+// error and leaves the file as it was. The full disk is a small file system
+// of its own, which only root can mount.
+TEST_F(ComandiProcesso, a_save_onto_a_full_disk_says_why_and_keeps_the_file)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "mounting a small file system needs root";
+    const QString punto = cartella.filePath(QStringLiteral("full"));
+    ASSERT_TRUE(QDir().mkpath(punto));
+    if (korvel::Esegui(QStringLiteral("mount"),
+                       {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                        QStringLiteral("size=1m"), QStringLiteral("tmpfs"), punto})
+            .codice
+        != 0)
+        GTEST_SKIP() << "no small file system could be mounted";
+    const auto smonta = qScopeGuard([&punto] { korvel::Esegui(QStringLiteral("umount"), {punto}); });
+    const QString file = QDir(punto).filePath(QStringLiteral("t.ac2"));
+    ASSERT_TRUE(QFile::copy(documento, file));
+    {
+        QFile riempi(QDir(punto).filePath(QStringLiteral("filler")));
+        ASSERT_TRUE(riempi.open(QIODevice::WriteOnly));
+        const QByteArray blocco(512, 'x');
+        while (riempi.write(blocco) == blocco.size() && riempi.flush()) {
+        }
+    }
+    const QByteArray prima = Contenuto(file);
+    const Esito esito = Avvia(KORVEL_EXE, {QStringLiteral("-cmd_file=") + file, QStringLiteral("-cmd_exit=1"),
+                                           QStringLiteral("-cmd=file_save")});
+    EXPECT_EQ(esito.codice, 1) << esito.errori.toStdString();
+    EXPECT_TRUE(esito.errori.contains(QStringLiteral("No space left on device"))) << esito.errori.toStdString();
+    EXPECT_FALSE(esito.errori.contains(file + QLatin1Char(')'))) << esito.errori.toStdString();
+    EXPECT_EQ(Contenuto(file), prima);
+    EXPECT_EQ(QDir(punto).entryList(QDir::Files), (QStringList{QStringLiteral("filler"), QStringLiteral("t.ac2")}));
 }
 
 TEST_F(ComandiProcesso, outputs_are_never_written_through_a_link_or_onto_a_special_file)

@@ -404,6 +404,28 @@ bool ContBase::ConvertiVersione690()
     return true;
 }
 
+void ContBase::DecimaliTassiMovimenti()
+{
+    if (!IsContDoppia())
+        return;
+    constexpr int kDecimaliTasso = 12;
+    for (KDTabDati *tabella : {tabMovimenti, tabBudget}) {
+        if (!tabella)
+            continue;
+        ModificaViste(tabella, true, [](Vista &vista) {
+            for (int ncd : {1372, 1373}) {
+                if (!vista.NcdExist(ncd))
+                    continue;
+                TipoColonna colonna = vista.GetColonnaByNcd(ncd);
+                if (colonna.GetDefCampo().arrotondamento.GetDecimals() >= kDecimaliTasso)
+                    continue;
+                ColumnDef::ApplicaFlags(colonna, ColumnDef::FLAG_DECIMALI_12);
+                vista.SetColonna(colonna, true);
+            }
+        });
+    }
+}
+
 bool ContBase::ConvertiVersione805()
 {
     KorCartella *cartella = GetCartella();

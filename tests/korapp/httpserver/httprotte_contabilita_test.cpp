@@ -18,11 +18,13 @@
 #include "korapp/httpserver/httprequestmapper.h"
 #include "korapp/httpserver/httprequestmapperv1.h"
 #include "system/contcampo.h"
+#include "system/impostazioniinternazionali.h"
 #include "tests/base/httpserver/clientiprova.h"
 #include "tests/korapp/companions/flex/flextestsupport.h"
 #include "tests/korapp/doppiaba/journal/journaltestsupport.h"
 #include "tests/korapp/httpserver/libromastroweb.h"
 #include "tests/korapp/httpserver/serverprova.h"
+#include "tests/support/processoproprio.h"
 #include "tests/support/qstringprinter.h"
 #include "tests/support/testenvironment.h"
 
@@ -34,6 +36,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -1174,6 +1177,31 @@ TEST_F(HttpLibroMastro, a_recheck_that_raises_a_message_opens_no_box_and_holds_n
     amb.msgMgr.ClearList();
 }
 
+// A recheck from the web recalculates without undoing the user's choice of
+// no message boxes ("Don't warn", the Window menu's "Warning messages").
+TEST_F(HttpLibroMastro, a_recheck_keeps_the_message_boxes_as_the_user_left_them)
+{
+    libromastroweb::Aggiungi(ledger,
+                             ContBase::ID_TAB_MOVIMENTI,
+                             {{1010, "20140301"},
+                              {1011, "8"},
+                              {1012, "To an account that does not exist"},
+                              {1350, "7777"},
+                              {1351, "1000"},
+                              {1352, "1.00"}});
+    ServerProva server;
+    ASSERT_TRUE(server.InAscolto());
+    for (const bool mostra : {false, true}) {
+        amb.msgMgr.SetMsgDisplay(mostra);
+        amb.msgMgr.ClearList();
+        const QByteArray risposta = server.Get("/v1/doc/ledger.ac2/messages/count?recheck=true");
+        ASSERT_EQ(ClientiProva::Stato(risposta), 200) << risposta.toStdString();
+        EXPECT_NE(ClientiProva::Corpo(risposta), QByteArray("0"));
+        EXPECT_EQ(amb.msgMgr.IsMsgDisplay(), mostra);
+    }
+    amb.msgMgr.ClearList();
+}
+
 // The journal page of a long journal goes out in pieces, the GUI thread
 // free between them, and holds the same page as one made whole.
 TEST_F(HttpLibroMastro, a_long_journal_page_is_made_in_pieces_equal_to_the_whole)
@@ -1292,6 +1320,53 @@ TEST_F(HttpLibroMastro, requests_during_edits_answer_the_value_before_or_after)
             EXPECT_TRUE(ammessi[r.first].contains(r.second))
                 << percorsi[r.first].toStdString() << ": " << r.second.toStdString();
     }
+}
+
+// Machine forms through the socket: the table rows as JSON and a balance
+// hold ASCII digits, '.' as decimal point and ISO dates under every locale
+// the program may start under (the shared international settings from the
+// system locale, as at the program's start).
+TEST_F(HttpLibroMastro, json_replies_keep_their_forms_under_every_locale)
+{
+    if (!qEnvironmentVariableIsSet("KORVEL_TEST_CHILD")) {
+        korvel::EseguiSottoOgniLocale("HttpLibroMastro.json_replies_keep_their_forms_under_every_locale");
+        return;
+    }
+    InitSystemGlobals();
+    const auto libera = qScopeGuard([] { FreeSystemGlobals(); });
+    ServerProva server;
+    ASSERT_TRUE(server.InAscolto());
+    const auto corpo = [&server](const QByteArray &percorso) {
+        const QByteArray risposta = server.Get("/v1/doc/ledger.ac2" + percorso);
+        EXPECT_EQ(ClientiProva::Stato(risposta), 200) << percorso.toStdString() << risposta.toStdString();
+        const QByteArray testo = ClientiProva::Corpo(risposta);
+        for (const QChar c : QString::fromUtf8(testo))
+            EXPECT_FALSE(c.unicode() > 0x7F && (c.isDigit() || c.isPunct()))
+                << percorso.toStdString() << ": " << testo.toStdString();
+        return QJsonDocument::fromJson(testo);
+    };
+    const QRegularExpression data(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
+    const QRegularExpression importo(QStringLiteral("^-?\\d+\\.\\d{2}$"));
+    const QJsonArray righe = corpo("/table/Transactions?format=json").array();
+    int date = 0;
+    for (const QJsonValue &riga : righe) {
+        const QJsonObject campi = riga.toObject();
+        if (campi.contains(QStringLiteral("Date"))) {
+            ++date;
+            EXPECT_TRUE(data.match(campi.value(QStringLiteral("Date")).toString()).hasMatch())
+                << campi.value(QStringLiteral("Date")).toString().toStdString();
+        }
+        if (campi.contains(QStringLiteral("Amount")))
+            EXPECT_TRUE(importo.match(campi.value(QStringLiteral("Amount")).toString()).hasMatch())
+                << campi.value(QStringLiteral("Amount")).toString().toStdString();
+    }
+    EXPECT_GT(date, 0);
+    const QJsonObject saldo = corpo("/balance/4000?format=json").object();
+    EXPECT_TRUE(importo.match(saldo.value(QStringLiteral("total")).toString()).hasMatch())
+        << saldo.value(QStringLiteral("total")).toString().toStdString();
+    const QJsonArray conti = corpo("/table/Accounts?format=json").array();
+    ASSERT_FALSE(conti.isEmpty());
+    EXPECT_EQ(conti.at(0).toObject().value(QStringLiteral("Opening")).toString(), QStringLiteral("240.00"));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "base/document/idialoghitabelle.h"
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
+#include "base/document/parametrinuovacartella.h"
 #include "base/document/storiaundo.h"
 #include "base/model/kortablemodel.h"
 #include "base/portal/korvelportal.h"
@@ -15,7 +16,10 @@
 #include "base/services/toolmgr.h"
 #include "base/services/waittool.h"
 #include "base/table/kdtabdati.h"
+#include "base/table/listaviste.h"
 #include "base/table/rigalist.h"
+#include "base/table/tipocolonna.h"
+#include "base/table/vista.h"
 #include "cloud/filedownloader.h"
 #include "korapp/contbase/contbase.h"
 #include "system/cdate.h"
@@ -838,6 +842,115 @@ TEST_F(Kor80Finestra, the_menu_bar_typing_and_shortcuts_reach_the_accounting_com
     ASSERT_NE(riletto, nullptr);
     KDTabDati *righeLette = riletto->GetDataUnit(ContBase::ID_TAB_MOVIMENTI);
     EXPECT_EQ(righeLette->GetRighe().At(riga).CampoDatiGetRef(1352), QStringLiteral("300.00"));
+    amb.mgr.RilasciaCartella(riletto, false);
+}
+
+// A file of an earlier version keeps its exchange-rate columns with the
+// amounts' two decimals. Opened from the menu, a rate typed into the
+// transactions and into the budget keeps its digits through Ctrl+S, and the
+// rates stored before are read as they were.
+TEST_F(Kor80Finestra, a_rate_typed_into_a_file_of_an_earlier_version_keeps_its_decimals)
+{
+    RegistraFinestreApplicazioni();
+    const auto registro = qScopeGuard([] { KDWindowMangager::AzzeraRegistro(); });
+    const int tabelle[] = {ContBase::ID_TAB_MOVIMENTI, ContBase::ID_TAB_BUDGET};
+    QString percorso;
+    {
+        ParametriNuovaCartella parametri(contbasetest::T(100, 120));
+        parametri.lingua = QLocale(QLocale::English, QLocale::UnitedStates);
+        parametri.tabBudget = true;
+        KorCartella *doc = amb.mgr.CreaNuovaCartellaDialogo(parametri, false);
+        ASSERT_NE(doc, nullptr);
+        AmbienteFile::Aggiungi(doc, ContBase::ID_TAB_CAMBI, {{1010, "GBP"}, {1018, "EUR"}, {1013, "1"}, {1014, "1.2"}, {1015, "1.2"}});
+        AmbienteFile::Aggiungi(doc, ContBase::ID_TAB_CONTI, {{1011, "1000"}, {1012, "Bank GBP"}, {1013, "1"}, {1050, "GBP"}});
+        AmbienteFile::Aggiungi(doc, ContBase::ID_TAB_CONTI, {{1011, "3000"}, {1012, "Sales"}, {1013, "4"}, {1050, "EUR"}});
+        for (int id : tabelle) {
+            KDTabDati *tabella = doc->GetDataUnit(id);
+            ASSERT_NE(tabella, nullptr) << id;
+            AmbienteFile::Aggiungi(doc, id, {{1010, "20240105"}, {1012, "Sale"}, {1350, "1000"}, {1351, "3000"}, {1370, "GBP"}, {1371, "100.00"}, {1372, "1.1"}, {1373, "1"}});
+            AmbienteFile::Aggiungi(doc, id, {{1010, "20240106"}, {1012, "Kept"}, {1350, "1000"}, {1351, "3000"}, {1370, "GBP"}, {1371, "100.00"}, {1372, "1.987654"}, {1373, "1"}});
+            // The columns as the earlier version stored them.
+            ListaViste viste = tabella->GetListaViste();
+            const auto dueDecimali = [](Vista &vista) {
+                for (int ncd : {1372, 1373}) {
+                    if (!vista.NcdExist(ncd))
+                        continue;
+                    TipoColonna colonna = vista.GetColonnaByNcd(ncd);
+                    TipoDefCampo def = colonna.GetDefCampo();
+                    def.arrotondamento.SetDecimals(2);
+                    colonna.SetDefCampo(def);
+                    vista.SetColonna(colonna, true);
+                }
+            };
+            dueDecimali(viste.CampiModificabili());
+            for (int i = 0; i < viste.Count(); ++i)
+                dueDecimali(viste.VistaAt(i));
+            tabella->SetListaViste(viste);
+        }
+        const bool salvato = amb.Salva(doc, QStringLiteral("Rates.ac2"));
+        amb.mgr.RilasciaCartella(doc, false);
+        ASSERT_TRUE(salvato);
+        percorso = documenti.filePath(QStringLiteral("Rates.ac2"));
+        QFile::remove(percorso);
+        ASSERT_TRUE(QFile::copy(amb.Percorso(QStringLiteral("Rates.ac2")), percorso));
+    }
+    copione.apri = percorso;
+    ClicMenu(finestra.get(), QStringLiteral("&File"), QStringLiteral("&Open..."));
+    KorDataWindow *kdw = Finestre().value(0);
+    ASSERT_NE(kdw, nullptr);
+    KorCartella *doc = kdw->GetCartella();
+    const QChar punto = QLocale::system().decimalPoint();
+    // A rate's text without the zeros its decimals add.
+    const auto tasso = [](QString testo) {
+        if (testo.contains(QLatin1Char('.'))) {
+            while (testo.endsWith(QLatin1Char('0')))
+                testo.chop(1);
+            if (testo.endsWith(QLatin1Char('.')))
+                testo.chop(1);
+        }
+        return testo;
+    };
+    for (int id : tabelle) {
+        SCOPED_TRACE(id);
+        TabDatiView *pagina = kdw->ShowKorDataUnit(id);
+        ASSERT_NE(pagina, nullptr);
+        KorTableView *vista = pagina->GetTableView();
+        const RigaList &righe = doc->GetDataUnit(id)->GetRighe();
+        int riga = -1;
+        for (int i = 0; i < righe.Count() && riga < 0; ++i)
+            riga = righe.At(i).CampoDatiGetRef(1012) == QLatin1String("Sale") ? i : -1;
+        ASSERT_GE(riga, 0);
+        QApplication::setActiveWindow(finestra.get());
+        vista->setFocus();
+        vista->setCurrentIndex(vista->model()->index(riga, pagina->GetModello()->GetVista().GetPosByNcd(1372)));
+        QTest::keyClick(vista, Qt::Key_F2);
+        QCoreApplication::processEvents();
+        auto *editor = qobject_cast<KorLineEdit *>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("1") + punto + QStringLiteral("23456"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(tasso(righe.At(riga).CampoDatiGetRef(1372)), QStringLiteral("1.23456"));
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return A("&Save")->isEnabled(); }, 2000));
+    QApplication::setActiveWindow(finestra.get());
+    QTest::keyClick(finestra.get(), Qt::Key_S, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(doc->IsModificata());
+    KorCartella *riletto = amb.mgr.LeggiDaFile(percorso, QString(), false, true, false, false, false);
+    ASSERT_NE(riletto, nullptr);
+    for (int id : tabelle) {
+        SCOPED_TRACE(id);
+        QStringList tassi;
+        const RigaList &righe = riletto->GetDataUnit(id)->GetRighe();
+        for (int i = 0; i < righe.Count(); ++i) {
+            if (!righe.At(i).CampoDatiGetRef(1372).isEmpty())
+                tassi << righe.At(i).CampoDatiGetRef(1012) + QLatin1Char('=')
+                             + tasso(righe.At(i).CampoDatiGetRef(1372));
+        }
+        EXPECT_EQ(tassi, (QStringList{QStringLiteral("Sale=1.23456"), QStringLiteral("Kept=1.987654")}));
+    }
     amb.mgr.RilasciaCartella(riletto, false);
 }
 

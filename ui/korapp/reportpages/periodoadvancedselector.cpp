@@ -84,6 +84,16 @@ QString PeriodoAdvancedSelector::GetDataFine() const
     return testo.isEmpty() ? QString() : CStringNumero::ConvLocalDateToSNum(testo, QString());
 }
 
+QString PeriodoAdvancedSelector::TestoNonLeggibile() const
+{
+    for (const QLineEdit *campo : {startEdit, endEdit}) {
+        QString data;
+        if (!CDate::TestaDataLocale(campo->text(), data))
+            return campo->text();
+    }
+    return QString();
+}
+
 void PeriodoAdvancedSelector::SetDataInizio(const QString &data)
 {
     ++updating;
@@ -217,7 +227,9 @@ void PeriodoAdvancedSelector::StartDateChanged()
         return;
     updating = 1;
     const QString inizio = GetDataInizio();
-    if (!inizio.isEmpty()) {
+    // A text that is not a date stays as typed, to be told on OK.
+    QString letta;
+    if (!inizio.isEmpty() && CDate::TestaDataLocale(startEdit->text(), letta)) {
         if (GetDataFine() < inizio)
             SetDataFine(inizio);
         SetDataInizio(inizio);
@@ -233,7 +245,8 @@ void PeriodoAdvancedSelector::EndDateChanged()
         return;
     updating = 1;
     const QString fine = GetDataFine();
-    if (!fine.isEmpty()) {
+    QString letta;
+    if (!fine.isEmpty() && CDate::TestaDataLocale(endEdit->text(), letta)) {
         if (fine < GetDataInizio())
             SetDataInizio(fine);
         SetDataFine(fine);

@@ -26,6 +26,9 @@ public:
     // The field's date as yyyymmdd; empty for an empty field.
     QString GetDataInizio() const;
     QString GetDataFine() const;
+    // The text of the first field that holds something other than a date;
+    // empty when both fields read (or are empty).
+    QString TestoNonLeggibile() const;
     void SetDataInizio(const QString &data);
     void SetDataFine(const QString &data);
 

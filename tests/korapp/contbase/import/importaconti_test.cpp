@@ -190,6 +190,26 @@ TEST_F(ImportaContiTest, TextRowsMergedByTheCaseTable)
     }
 }
 
+// A number with more decimals than its column keeps is stored rounded and
+// the import says so, naming the row, the column and both values; one that
+// fits says nothing.
+TEST_F(ImportaContiTest, a_value_rounded_to_its_columns_decimals_is_told)
+{
+    Prepara();
+    amb.msgMgr.ClearList(true);
+    {
+        ImportaConti importa(App(), Testo("Account\tDescription\tOpening\n1020\tBank\t20.006\n3000\tSales\t7.50\n"),
+                             false);
+        EXPECT_TRUE(importa.ImportaTxtColHeader(Conti()));
+    }
+    EXPECT_EQ(Righe(Conti()).value(0), QStringLiteral("|1020|Bank|20.01"));
+    const QStringList messaggi = amb.Messaggi();
+    EXPECT_EQ(messaggi.filter(QStringLiteral("decimals")),
+              QStringList{QStringLiteral("Row 1, column Opening: 20.006 has more decimals than the column keeps "
+                                         "(2) and is stored as 20.01")})
+        << messaggi.join('\n').toStdString();
+}
+
 TEST_F(ImportaContiTest, AccountsOfAnotherSavedFileEndToEnd)
 {
     Prepara();

@@ -74,12 +74,14 @@ class DialoghiCopione : public DialoghiNulli
 {
 public:
     void informationMsg(const TextMsgBase &item) override { informazioni << item.GetTextProgramma(); }
+    void information(const QString &testo) override { avvisi << testo; }
     QString getOpenFileName(const QString &, const QString &cartella, const QString &filtro) override
     {
         aperture << cartella + QLatin1Char('|') + filtro;
         return scelto;
     }
     QStringList informazioni;
+    QStringList avvisi;
     QStringList aperture;
     QString scelto;
 };
@@ -940,6 +942,60 @@ TEST_F(Importa, an_import_whose_selection_is_empty_says_so_and_changes_nothing)
     EXPECT_TRUE(amb.Messaggi().contains(QStringLiteral("No transactions to import in the selection")))
         << amb.Messaggi().join('\n').toStdString();
     EXPECT_EQ(opzioni(), opzioniPrima);
+}
+
+// A date typed in a form that does not read back stays in its field and OK
+// says so and imports nothing: an emptied field would drop the filter and
+// import every row.
+TEST_F(Importa, an_unreadable_typed_date_is_told_and_imports_nothing)
+{
+    ContaBaseWindow *finestra = Apri(
+        TipoFileApp(100, 100, 100), QStringLiteral("illeggibile.ac2"), &Importa::AggiungiContiEstratto);
+    ASSERT_NE(finestra, nullptr);
+    const QString estratto = ScriviEstratto("Date\tDescription\tAccountDebit\tAccountCredit\tAmount\n"
+                   "20240302\tSale A\t1000\t3000\t10.00\n"
+                   "20240305\tSale B\t1000\t3000\t20.00\n");
+    ASSERT_FALSE(estratto.isEmpty());
+    IImportatoriConta::Set(nullptr);
+    DialoghiContaFinestra reali;
+    IDialoghiConta::Set(&reali);
+    const auto ripristina = qScopeGuard([] { IDialoghiConta::Set(nullptr); });
+    KDTabDati *movimenti = cartella->GetDataUnit(ContBase::ID_TAB_MOVIMENTI);
+    const int prima = movimenti->GetRighe().Count();
+    for (const char *campo : {"startDateEdit", "endDateEdit"}) {
+        SCOPED_TRACE(campo);
+        dialoghi.avvisi.clear();
+        QString mostrato;
+        bool aperto = false;
+        GuidaModale guida({[&](QWidget *d) {
+                               Scegli(d, QStringLiteral("Transactions"), kTxt);
+                               auto *nome = d->findChild<QLineEdit *>(QStringLiteral("fileNameLineEdit"));
+                               nome->clear();
+                               QTest::keyClicks(nome, estratto);
+                               Ok(d);
+                           },
+                           [&](QWidget *d) {
+                               auto *data = d->findChild<QLineEdit *>(QLatin1String(campo));
+                               data->setFocus();
+                               data->selectAll();
+                               QTest::keyClicks(data, QStringLiteral("2032024"));
+                               // Leaving the field, then OK.
+                               QTest::keyClick(data, Qt::Key_Tab);
+                               mostrato = data->text();
+                               Ok(d);
+                               aperto = d->isVisible();
+                               QTest::mouseClick(d->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel),
+                                                 Qt::LeftButton);
+                           }});
+        QMenu *menu = finestra->GetMenuAccount1();
+        emit menu->aboutToShow();
+        menu->actions().last()->trigger();
+        EXPECT_EQ(guida.Eseguiti(), 2);
+        EXPECT_EQ(mostrato, QStringLiteral("2032024"));
+        EXPECT_TRUE(aperto);
+        EXPECT_EQ(dialoghi.avvisi, QStringList{QStringLiteral("Invalid date: 2032024")});
+        EXPECT_EQ(movimenti->GetRighe().Count(), prima) << amb.Messaggi().join('\n').toStdString();
+    }
 }
 
 TEST_F(Importa, the_transactions_are_shown_at_the_first_new_row)

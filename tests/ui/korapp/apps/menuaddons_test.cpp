@@ -877,6 +877,50 @@ public:
     QStringList filtri;
 };
 
+// Answers the app's questions, noting what the status bar said while the
+// box was open.
+class DomandaApp : public IDialoghiScript
+{
+public:
+    bool ShowQuestion(const QString &, const QString &domanda) override
+    {
+        domande << domanda;
+        statoAllaDomanda << (stato ? stato->currentMessage() : QString());
+        return true;
+    }
+    QStatusBar *stato = nullptr;
+    QStringList domande;
+    QStringList statoAllaDomanda;
+};
+
+// While an app's question is open the app has not ended: the status bar does
+// not say it is done until it is.
+TEST_F(MenuApps, the_status_bar_says_done_only_once_the_app_has_answered_and_ended)
+{
+    WaitTool::SetInstance(&attesa);
+    const auto istanza = qScopeGuard([] { WaitTool::SetInstance(nullptr); });
+    App(QStringLiteral("asking.js"),
+        "// @id = test.asking\n// @description = Asking\n// @task = app.command\n"
+        "// @doctype = 100.*\n"
+        "function exec() { Korvel.Ui.showQuestion('Asking', 'Go on?'); return ''; }\n");
+    KorDataWindow *kdw = Apri(contbasetest::T(100, 100), QStringLiteral("Domanda.ac2"));
+    ASSERT_NE(kdw, nullptr);
+    DomandaApp domanda;
+    domanda.stato = finestra->statusBar();
+    IDialoghiScript::Set(&domanda);
+    const auto ripristino = qScopeGuard([] { IDialoghiScript::Set(nullptr); });
+    for (int volta = 0; volta < 2; ++volta) {
+        SCOPED_TRACE(volta);
+        // An earlier status text is held for 4 s.
+        QTest::qWait(4100);
+        Esegui(QStringLiteral("Asking"));
+        ASSERT_EQ(domanda.domande.size(), volta + 1);
+        EXPECT_FALSE(domanda.statoAllaDomanda.last().contains(QStringLiteral("done")))
+            << domanda.statoAllaDomanda.last().toStdString();
+        EXPECT_EQ(domanda.stato->currentMessage(), QStringLiteral("'Asking' done."));
+    }
+}
+
 TEST_F(MenuApps, run_qml_shows_the_picked_view_and_remembers_it)
 {
     const QString qml = QDir(documenti.path()).filePath(QStringLiteral("panel.qml"));

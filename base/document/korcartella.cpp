@@ -14,6 +14,7 @@
 #include "base/services/secondidaavvio.h"
 #include "base/document/storiaundo.h"
 #include "base/document/tipofileapp.h"
+#include "base/document/versionedocumenti.h"
 #include "base/services/toolmgr.h"
 #include "system/appmsg.h"
 #include "system/apptext.h"
@@ -63,6 +64,7 @@ KorCartella::~KorCartella()
         msgMgr->ClearList(this, true);
     if (FindMgr *findMgr = ToolMgr::GetFindMgr())
         findMgr->ClearList(this);
+    VersioneDocumenti::Avanza();
     emit CartellaDeleted();
     m_tabellaImpostazioni = nullptr;
     const QList<KorDataUnit *> units = std::exchange(m_dataUnits, {});
@@ -90,6 +92,7 @@ bool KorCartella::AggiungiDataUnit(KorDataUnit *unit)
         return false;
     m_dataUnits.append(unit);
     ++m_versioneDataUnit;
+    VersioneDocumenti::Avanza();
     // A unit deleted behind the document's back (Elimina) must not stay in the list.
     connect(unit, &QObject::destroyed, this, [this, unit] { TogliDataUnit(unit); });
     return true;
@@ -99,6 +102,7 @@ void KorCartella::TogliDataUnit(KorDataUnit *unit)
 {
     m_dataUnits.removeAll(unit);
     ++m_versioneDataUnit;
+    VersioneDocumenti::Avanza();
     if (static_cast<KorDataUnit *>(m_tabellaImpostazioni) == unit && !m_dataUnits.contains(unit))
         m_tabellaImpostazioni = nullptr;
 }
@@ -108,6 +112,7 @@ bool KorCartella::RimuoviDataUnit(KorDataUnit *unit, bool differita)
     if (!unit || !m_dataUnits.removeOne(unit))
         return false;
     ++m_versioneDataUnit;
+    VersioneDocumenti::Avanza();
     // Added twice: the unit stays owned (and watched) through its other entry.
     if (m_dataUnits.contains(unit))
         return true;
@@ -230,6 +235,7 @@ void KorCartella::ResetViste()
 void KorCartella::SetModificata(bool modificata)
 {
     m_modificata = modificata;
+    VersioneDocumenti::Avanza();
     if (modificata) {
         m_oraModifica = SecondiDaAvvio();
     } else {
@@ -248,6 +254,7 @@ void KorCartella::SetOraSalvataggio()
 void KorCartella::SetSolaLettura(bool solaLettura)
 {
     m_solaLettura = solaLettura;
+    VersioneDocumenti::Avanza();
     emit CartellaModified(m_modificata);
 }
 
@@ -259,6 +266,7 @@ void KorCartella::SetSenzaNome(bool mantieniOrigine)
     if (mantieniOrigine)
         m_nomeFileOrigine = GetNomeFile();
     m_tipoFile.SetNomeFile(QString());
+    VersioneDocumenti::Avanza();
     m_parametri.numeroSenzaNome = s_contatoreSenzaNome++;
 }
 

@@ -92,7 +92,6 @@ bool KorCartella::AggiungiDataUnit(KorDataUnit *unit)
         return false;
     m_dataUnits.append(unit);
     ++m_versioneDataUnit;
-    VersioneDocumenti::Avanza();
     // A unit deleted behind the document's back (Elimina) must not stay in the list.
     connect(unit, &QObject::destroyed, this, [this, unit] { TogliDataUnit(unit); });
     return true;
@@ -102,7 +101,6 @@ void KorCartella::TogliDataUnit(KorDataUnit *unit)
 {
     m_dataUnits.removeAll(unit);
     ++m_versioneDataUnit;
-    VersioneDocumenti::Avanza();
     if (static_cast<KorDataUnit *>(m_tabellaImpostazioni) == unit && !m_dataUnits.contains(unit))
         m_tabellaImpostazioni = nullptr;
 }
@@ -112,7 +110,6 @@ bool KorCartella::RimuoviDataUnit(KorDataUnit *unit, bool differita)
     if (!unit || !m_dataUnits.removeOne(unit))
         return false;
     ++m_versioneDataUnit;
-    VersioneDocumenti::Avanza();
     // Added twice: the unit stays owned (and watched) through its other entry.
     if (m_dataUnits.contains(unit))
         return true;

@@ -2,7 +2,6 @@
 
 #include "base/table/columntexts.h"
 #include "base/document/korcartella.h"
-#include "base/document/versionedocumenti.h"
 #include "system/cstringtesto.h"
 
 KorDataUnit::KorDataUnit(KorCartella *documento, int id)
@@ -49,7 +48,6 @@ bool KorDataUnit::ImportaDati(const KorDataUnit &)
 void KorDataUnit::SetModificato(bool modificato)
 {
     if (modificato) {
-        VersioneDocumenti::Avanza();
         emit DataModified();
         if (m_documento && (m_salvaDati || m_salvaStruttura || m_id == IdTestoMemorizzato))
             m_documento->SetModificata(true);

@@ -6,10 +6,14 @@
 #include "korapp/httpserver/httprequestmapperv1.h"
 
 #include <QDate>
+#include <QDateTime>
+#include <QTime>
 #include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <mutex>
 
 namespace {
 
@@ -51,9 +55,18 @@ void AggiungiParte(QByteArray &chiave, const QByteArray &parte)
     chiave += parte;
 }
 
-qint64 Oggi()
+qint64 Adesso()
 {
-    return QDate::currentDate().toJulianDay();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+// The next local midnight, when the pages' "today" changes. Asked on the GUI
+// thread only: reading the local time costs a look at the time zone's file.
+qint64 ProssimaMezzanotte()
+{
+    return QDateTime(QDate::currentDate().addDays(1), QTime(0, 0)).toMSecsSinceEpoch();
 }
 
 } // namespace
@@ -62,13 +75,12 @@ QByteArray HttpCacheRisposte::Chiave(const HttpRichiestaV1 &request)
 {
     if (request.method != "GET" || !request.body.isEmpty())
         return QByteArray();
-    if (!M::filterParam(request).isEmpty())
-        return QByteArray();
-    if (!RottaLettura(M::route(M::apiPath(request))))
-        return QByteArray();
-    const QString nome = M::docName(request);
-    if (nome.isEmpty() || AnnoPrecedente(nome))
-        return QByteArray();
+    for (const char *nome : {"filter", "recheck", "save", "delete"}) {
+        if (request.parametri.contains(nome))
+            return QByteArray();
+    }
+    // The route is looked at before a reply is kept: a key that finds a
+    // reply belongs to a reading route.
     // Each part with its length, so that no two requests share a key.
     QByteArray chiave;
     AggiungiParte(chiave, request.path);
@@ -83,13 +95,13 @@ bool HttpCacheRisposte::Trova(const QByteArray &chiave, HttpRispostaV1 &risposta
 {
     if (chiave.isEmpty())
         return false;
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_voci.isEmpty() || m_versione != VersioneDocumenti::Attuale() || m_giorno != Oggi())
+    std::shared_lock<std::shared_mutex> lock(m_mutex);
+    if (m_voci.isEmpty() || m_versione != VersioneDocumenti::Attuale() || Adesso() >= m_scadenza)
         return false;
     const auto trovata = m_voci.constFind(chiave);
     if (trovata == m_voci.cend())
         return false;
-    risposta = trovata->risposta;
+    risposta = trovata.value();
     return true;
 }
 
@@ -103,26 +115,28 @@ void HttpCacheRisposte::Metti(const QByteArray &chiave,
     if (risposta.status != 200 || !risposta.file.isEmpty() || risposta.pezzi
         || risposta.body.size() > kCorpoMassimo)
         return;
+    if (!RottaLettura(M::route(M::apiPath(request))))
+        return;
     // Only a document that stays open after the request: one opened for it
     // alone was closed again, and its file may change unseen.
     KorCartMgr *mgr = ToolMgr::GetCartMgr();
     const QString nome = M::docName(request);
-    if (!mgr || (!mgr->TrovaCartella(nome, false) && !mgr->TrovaCartella(nome, true)))
+    if (!mgr || nome.isEmpty() || AnnoPrecedente(nome)
+        || (!mgr->TrovaCartella(nome, false) && !mgr->TrovaCartella(nome, true)))
         return;
 
-    const qint64 giorno = Oggi();
     const qint64 dimensione = chiave.size() + risposta.body.size();
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_versione != versione || m_giorno != giorno || m_voci.size() >= kVociMassime
+    std::unique_lock<std::shared_mutex> lock(m_mutex);
+    if (m_versione != versione || Adesso() >= m_scadenza || m_voci.size() >= kVociMassime
         || m_byte + dimensione > kByteMassimi) {
         m_voci.clear();
         m_byte = 0;
         m_versione = versione;
-        m_giorno = giorno;
+        m_scadenza = ProssimaMezzanotte();
     }
     auto trovata = m_voci.find(chiave);
     if (trovata != m_voci.end())
-        m_byte -= chiave.size() + trovata->risposta.body.size();
-    m_voci.insert(chiave, Voce{risposta});
+        m_byte -= chiave.size() + trovata->body.size();
+    m_voci.insert(chiave, risposta);
     m_byte += dimensione;
 }

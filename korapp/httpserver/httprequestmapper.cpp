@@ -57,9 +57,14 @@ void HttpRequestMapper::service(HttpRequest &request, HttpResponse &response)
 
 bool HttpRequestMapper::isApiVersion(const QString &path, const QString &versione)
 {
-    const QRegularExpression espressione(
-        QRegularExpression::anchoredPattern(QStringLiteral("/%1($|/.*)").arg(versione)));
-    return espressione.match(path).hasMatch();
+    const auto modello = [](const QString &v) {
+        return QRegularExpression::anchoredPattern(QStringLiteral("/%1($|/.*)").arg(v));
+    };
+    // The version of every request, compiled once for all threads.
+    static const QRegularExpression corrente(modello(QLatin1String(ApiVersion)));
+    if (versione == QLatin1String(ApiVersion))
+        return corrente.match(path).hasMatch();
+    return QRegularExpression(modello(versione)).match(path).hasMatch();
 }
 
 bool HttpRequestMapper::isApiVersion(const HttpRequest &request, const QString &versione)

@@ -10,7 +10,6 @@
 
 #include <QDebug>
 #include <QElapsedTimer>
-#include <QLoggingCategory>
 #include <QTcpSocket>
 #include <QThread>
 #include <QTimer>
@@ -21,11 +20,6 @@
 #include <sys/socket.h>
 
 namespace {
-// One line per request, off unless asked for (QT_LOGGING_RULES=
-// "korvel.http.requests.debug=true"): writing the log is one lock for all
-// the connections' threads.
-Q_LOGGING_CATEGORY(lcRichieste, "korvel.http.requests", QtInfoMsg)
-
 qint64 Adesso()
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -292,7 +286,7 @@ void HttpConnectionHandler::servi()
     m_soloIntestazione = m_lettore->IsHead();
 
     // Query and body never reach the log: they may carry data of the documents.
-    qCDebug(lcRichieste).noquote() << "HttpConnectionHandler:" << richiesta.getMethod()
+    qDebug().noquote() << "HttpConnectionHandler:" << richiesta.getMethod()
                        << QString::fromUtf8(richiesta.getPath().left(200));
 
     const QList<QByteArray> host = richiesta.getHeaders("host");

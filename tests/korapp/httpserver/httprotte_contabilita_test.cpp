@@ -1317,6 +1317,11 @@ TEST_F(HttpLibroMastro, a_reply_asked_before_follows_every_change_of_the_documen
         app->RicalcolaMovimento(true,
                                 PosizioneCella(tabella, RigaList::IdListaBase, riga, -1, 0));
     };
+    // A cell of the first row written, then its row recalculated as after an edit.
+    const auto scrivi = [&](KDTabDati *tabella, int ncd, const char *valore) {
+        tabella->CampoDatiSet(0, ncd, QString::fromLatin1(valore));
+        ricalcola(tabella->GetId(), 0);
+    };
 
     struct Modifica
     {
@@ -1327,19 +1332,13 @@ TEST_F(HttpLibroMastro, a_reply_asked_before_follows_every_change_of_the_documen
     const Modifica modifiche[] = {
         {"an amount of a transaction",
          "/balance/1000/balance",
-         [&] {
-             movimenti->CampoDatiSet(0, 1352, QStringLiteral("2000.25"));
-             ricalcola(ContBase::ID_TAB_MOVIMENTI, 0);
-         }},
+         [&] { scrivi(movimenti, 1352, "2000.25"); }},
         {"the same cell read as a table cell",
          "/table/Transactions/row/1/column/Amount",
          [&] { movimenti->CampoDatiSet(0, 1352, QStringLiteral("3000.75")); }},
         {"the opening of the account",
          "/balance/1000/opening",
-         [&] {
-             conti->CampoDatiSet(0, 1024, QStringLiteral("250.00"));
-             ricalcola(ContBase::ID_TAB_CONTI, 0);
-         }},
+         [&] { scrivi(conti, 1024, "250.00"); }},
         {"a transaction added",
          "/accountcard/1000?format=json",
          [&] {

@@ -615,8 +615,9 @@ struct ServerConFinestra
     bool Pronto() const { return listener != nullptr; }
     quint16 Porta() const { return listener->serverPort(); }
 
-    korvelbench::AmbienteFinestraConta ambiente;
+    // Removed after the window that holds its document has closed.
     QTemporaryDir copia{QDir::currentPath() + QStringLiteral("/httpclienti-XXXXXX")};
+    korvelbench::AmbienteFinestraConta ambiente;
     QTemporaryDir cartella;
     QSettings impostazioni;
     std::unique_ptr<HttpListener> listener;

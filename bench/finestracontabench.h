@@ -19,13 +19,14 @@ namespace korvelbench {
 
 struct AmbienteFinestraConta
 {
-    explicit AmbienteFinestraConta(benchmark::State &state)
+    // The document of state.range(0) transactions, or of the count given.
+    explicit AmbienteFinestraConta(benchmark::State &state, int transazioni = -1)
     {
         prima = ToolMgr::GetImpostazioniBase();
         ToolMgr::SetImpostazioniBase(&impostazioni);
         KDWindowMangager::AzzeraRegistro();
         RegistraFinestreApplicazioni();
-        percorso = FileDoppiaBench(state, int(state.range(0)));
+        percorso = FileDoppiaBench(state, transazioni < 0 ? int(state.range(0)) : transazioni);
         area.resize(1200, 800);
         area.show();
         ToolMgr::SetWindowManager(&gestore);

@@ -4,7 +4,8 @@
 // journal rows come nearest to 1,000, through the real listener, the request
 // mapper and the GUI bridge. One iteration; the latencies per kind of request
 // are the counters (p50 and p99 in milliseconds), with the failures and the
-// machine load.
+// machine load. Then the rates of one and of eight clients asking a balance
+// with the document's window open, and the window's input latency meanwhile.
 #include "base/document/korcartella.h"
 #include "base/httpserver/httpguibridge.h"
 #include "base/httpserver/httplistener.h"
@@ -12,6 +13,7 @@
 #include "base/services/tipofile.h"
 #include "bench/benchsupport.h"
 #include "bench/docdoppiabench.h"
+#include "bench/finestracontabench.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/doppiaba/journal/journaltransactions.h"
 #include "korapp/httpserver/httprequestmapper.h"
@@ -21,20 +23,30 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QEventLoop>
 #include <QHash>
+#include <QKeyEvent>
 #include <QSettings>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <QUrl>
 
 #include <benchmark/benchmark.h>
 
+#include <sched.h>
+#include <time.h>
+
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <fstream>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -399,9 +411,304 @@ void BM_ServerWebGiornaleFile(benchmark::State &state)
 
 BENCHMARK(BM_ServerWebGiornaleFile)->Arg(450)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// Clients side by side with the window of the document open, as a user works
+// while a web front end reads the same journal.
+namespace clienti {
+
+// Key events posted to the window from another thread every 20 ms; the delay
+// until the window's thread handles each one is its input latency.
+class SondaLatenza : public QObject
+{
+public:
+    static constexpr int kTasto = Qt::Key_F35;
+
+    explicit SondaLatenza(QWidget *finestra)
+        : m_finestra(finestra)
+    {
+        finestra->installEventFilter(this);
+        m_thread = std::thread([this] {
+            while (!m_fine) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                if (m_fine)
+                    break;
+                {
+                    std::lock_guard<std::mutex> guardia(m_mutex);
+                    m_inviati.push_back(std::chrono::steady_clock::now());
+                }
+                QCoreApplication::postEvent(
+                    m_finestra, new QKeyEvent(QEvent::KeyPress, kTasto, Qt::NoModifier));
+            }
+        });
+    }
+    ~SondaLatenza() override
+    {
+        m_fine = true;
+        m_thread.join();
+        QCoreApplication::removePostedEvents(m_finestra, QEvent::KeyPress);
+        m_finestra->removeEventFilter(this);
+    }
+    // The delays so far in milliseconds, and a fresh start.
+    std::vector<double> Prendi()
+    {
+        std::lock_guard<std::mutex> guardia(m_mutex);
+        std::vector<double> ritardi;
+        ritardi.swap(m_ritardi);
+        return ritardi;
+    }
+
+protected:
+    bool eventFilter(QObject *oggetto, QEvent *evento) override
+    {
+        if (evento->type() != QEvent::KeyPress
+            || static_cast<QKeyEvent *>(evento)->key() != kTasto)
+            return QObject::eventFilter(oggetto, evento);
+        const auto adesso = std::chrono::steady_clock::now();
+        std::lock_guard<std::mutex> guardia(m_mutex);
+        if (!m_inviati.empty()) {
+            m_ritardi.push_back(
+                std::chrono::duration<double, std::milli>(adesso - m_inviati.front()).count());
+            m_inviati.pop_front();
+        }
+        return true;
+    }
+
+private:
+    QWidget *m_finestra;
+    std::mutex m_mutex;
+    std::deque<std::chrono::steady_clock::time_point> m_inviati;
+    std::vector<double> m_ritardi;
+    std::atomic<bool> m_fine{false};
+    std::thread m_thread;
+};
+
+double SecondiCpuThread()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+int Processori()
+{
+    cpu_set_t insieme;
+    CPU_ZERO(&insieme);
+    if (sched_getaffinity(0, sizeof(insieme), &insieme) != 0)
+        return int(std::thread::hardware_concurrency());
+    return CPU_COUNT(&insieme);
+}
+
+struct Misura
+{
+    double richiesteAlSecondo = 0;
+    // Processor time of the process per request less that of the clients.
+    double cpuServerMs = 0;
+    int fallite = 0;
+};
+
+// That many keep-alive clients asking the path over and over for the time
+// given, while this thread runs the event loop (it serves the listener, the
+// GUI bridge and the window).
+Misura Carica(quint16 porta, const QByteArray &percorso, int numeroClienti, double secondi)
+{
+    std::atomic<long> fatte{0};
+    std::atomic<int> fallite{0};
+    std::atomic<int> finiti{0};
+    std::mutex mutex;
+    double cpuClienti = 0;
+    const double cpuPrima = SecondiCpu();
+    const auto inizio = std::chrono::steady_clock::now();
+    const auto fine = inizio + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                   std::chrono::duration<double>(secondi));
+    std::vector<std::thread> clienti;
+    for (int c = 0; c < numeroClienti; ++c) {
+        clienti.emplace_back([&] {
+            const double cpuInizio = SecondiCpuThread();
+            QTcpSocket socket;
+            socket.connectToHost(QStringLiteral("127.0.0.1"), porta);
+            if (socket.waitForConnected(30000)) {
+                while (std::chrono::steady_clock::now() < fine) {
+                    if (Richiedi(socket, percorso) == 200) {
+                        ++fatte;
+                    } else {
+                        ++fallite;
+                        break;
+                    }
+                }
+            } else {
+                ++fallite;
+            }
+            std::lock_guard<std::mutex> guardia(mutex);
+            cpuClienti += SecondiCpuThread() - cpuInizio;
+            ++finiti;
+        });
+    }
+    QEventLoop ciclo;
+    QTimer controllo;
+    QObject::connect(&controllo, &QTimer::timeout, &ciclo, [&] {
+        if (finiti == numeroClienti && std::chrono::steady_clock::now() >= fine)
+            ciclo.quit();
+    });
+    controllo.start(10);
+    ciclo.exec();
+    for (std::thread &t : clienti)
+        t.join();
+    const double durata = korvelbench::Secondi(std::chrono::steady_clock::now() - inizio);
+    Misura misura;
+    misura.fallite = fallite;
+    if (fatte > 0) {
+        misura.richiesteAlSecondo = double(fatte) / durata;
+        misura.cpuServerMs = (SecondiCpu() - cpuPrima - cpuClienti) * 1000.0 / double(fatte);
+    }
+    return misura;
+}
+
+// The saved benchmark document of that many transactions, copied where it
+// opens under its name, in its window, behind a listener on a free port.
+struct ServerConFinestra
+{
+    ServerConFinestra(benchmark::State &state, int transazioni)
+        : ambiente(state, transazioni)
+        , impostazioni(cartella.filePath(QStringLiteral("httpconfig.ini")), QSettings::IniFormat)
+    {
+        if (ambiente.percorso.isEmpty())
+            return;
+        const QString nome = QStringLiteral("httpclienti%1.ac2").arg(transazioni);
+        QFile::remove(copia.filePath(nome));
+        if (!QFile::copy(ambiente.percorso, copia.filePath(nome))) {
+            state.SkipWithError("the document is not copied");
+            return;
+        }
+        ambiente.percorso = copia.filePath(nome);
+        if (!ambiente.Apri()) {
+            state.SkipWithError("the window does not open");
+            return;
+        }
+        auto *conta = qobject_cast<ContBase *>(ambiente.finestra->GetCartella()->GetApplicazione());
+        const QSharedPointer<J> journal = HttpRequestMapperV1::journal(conta);
+        if (!journal) {
+            state.SkipWithError("no journal");
+            return;
+        }
+        int righe = 0;
+        const QByteArray conto = QUrl::toPercentEncoding(ContoVicino(*journal, 1000, righe));
+        saldo = "/v1/doc/" + nome.toUtf8() + "/balance/" + conto + "/balance";
+
+        impostazioni.setValue(QStringLiteral("host"), QStringLiteral("127.0.0.1"));
+        impostazioni.setValue(QStringLiteral("port"), 0);
+        impostazioni.setValue(QStringLiteral("minThreads"), 1);
+        impostazioni.setValue(QStringLiteral("maxThreads"), 20);
+        auto *gestore = new HttpRequestMapper;
+        listener = std::make_unique<HttpListener>(&impostazioni, gestore);
+        gestore->setParent(listener.get());
+        if (!listener->isListening() && !listener->listen()) {
+            state.SkipWithError("the listener does not listen");
+            listener.reset();
+            return;
+        }
+        HttpGuiBridge::Apri();
+    }
+    ~ServerConFinestra()
+    {
+        if (listener)
+            listener->close();
+    }
+    bool Pronto() const { return listener != nullptr; }
+    quint16 Porta() const { return listener->serverPort(); }
+
+    // Removed after the window that holds its document has closed.
+    QTemporaryDir copia{QDir::currentPath() + QStringLiteral("/httpclienti-XXXXXX")};
+    korvelbench::AmbienteFinestraConta ambiente;
+    QTemporaryDir cartella;
+    QSettings impostazioni;
+    std::unique_ptr<HttpListener> listener;
+    QByteArray saldo;
+};
+
+} // namespace clienti
+
+// One balance value asked by one and by eight keep-alive clients of the
+// 100,000-transaction document with its window open, 5 s each, side by side;
+// the processor time of one balance at 10,000 and at 100,000 transactions;
+// the window's input latency under the eight clients. Printed, and kept as
+// counters. Run it pinned (taskset -c 0-7) for the figure on 8 processors.
+void BM_ServerWebClienti(benchmark::State &state)
+{
+    constexpr double kSecondi = 5.0;
+    double cpu[2] = {0, 0};
+    clienti::Misura uno;
+    clienti::Misura otto;
+    std::vector<double> latenzaCarico;
+    std::vector<double> latenzaQuieta;
+    int fallite = 0;
+    for (auto _ : state) {
+        const int dimensioni[2] = {10000, 100000};
+        for (int d = 0; d < 2; ++d) {
+            clienti::ServerConFinestra server(state, dimensioni[d]);
+            if (!server.Pronto())
+                return;
+            // The first request of a document makes its journal and the
+            // reply; what follows is the steady state.
+            clienti::Carica(server.Porta(), server.saldo, 1, 0.5);
+            const clienti::Misura cpuUno = clienti::Carica(server.Porta(), server.saldo, 1, 2.0);
+            cpu[d] = cpuUno.cpuServerMs;
+            fallite += cpuUno.fallite;
+            if (d == 0)
+                continue;
+            clienti::SondaLatenza sonda(server.ambiente.finestra);
+            clienti::Carica(server.Porta(), server.saldo, 0, 1.0);
+            latenzaQuieta = sonda.Prendi();
+            uno = clienti::Carica(server.Porta(), server.saldo, 1, kSecondi);
+            sonda.Prendi();
+            otto = clienti::Carica(server.Porta(), server.saldo, kClienti, kSecondi);
+            latenzaCarico = sonda.Prendi();
+            fallite += uno.fallite + otto.fallite;
+        }
+    }
+    const int processori = clienti::Processori();
+    const double rapporto = uno.richiesteAlSecondo > 0
+                                ? otto.richiesteAlSecondo / uno.richiesteAlSecondo
+                                : 0;
+    const double rapportoCpu = cpu[0] > 0 ? cpu[1] / cpu[0] : 0;
+    std::printf("processors: %d, load: %.1f\n", processori, CaricoMacchina());
+    std::printf("balance, 100,000 transactions, window open: 1 client %.0f/s, %d clients "
+                "%.0f/s, ratio %.2f\n",
+                uno.richiesteAlSecondo,
+                kClienti,
+                otto.richiesteAlSecondo,
+                rapporto);
+    std::printf("balance processor time: %.3f ms at 10,000, %.3f ms at 100,000 transactions, "
+                "ratio %.2f\n",
+                cpu[0],
+                cpu[1],
+                rapportoCpu);
+    std::printf("window input latency: idle p50 %.2f ms max %.2f ms; under %d clients p50 %.2f "
+                "ms p99 %.2f ms max %.2f ms (%zu events)\n",
+                Percentile(latenzaQuieta, 0.5),
+                Percentile(latenzaQuieta, 1.0),
+                kClienti,
+                Percentile(latenzaCarico, 0.5),
+                Percentile(latenzaCarico, 0.99),
+                Percentile(latenzaCarico, 1.0),
+                latenzaCarico.size());
+    std::fflush(stdout);
+    state.counters["processors"] = processori;
+    state.counters["rate_1_client"] = uno.richiesteAlSecondo;
+    state.counters["rate_8_clients"] = otto.richiesteAlSecondo;
+    state.counters["rate_ratio"] = rapporto;
+    state.counters["cpu_ms_10000"] = cpu[0];
+    state.counters["cpu_ms_100000"] = cpu[1];
+    state.counters["cpu_ratio"] = rapportoCpu;
+    state.counters["latency_p99_ms"] = Percentile(latenzaCarico, 0.99);
+    state.counters["latency_max_ms"] = Percentile(latenzaCarico, 1.0);
+    state.counters["failures"] = fallite;
+    state.counters["load"] = CaricoMacchina();
+}
+
+BENCHMARK(BM_ServerWebClienti)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    return EseguiBenchmarkGui(argc, argv);
+    return EseguiBenchmarkWidget(argc, argv);
 }

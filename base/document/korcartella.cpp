@@ -14,6 +14,7 @@
 #include "base/services/secondidaavvio.h"
 #include "base/document/storiaundo.h"
 #include "base/document/tipofileapp.h"
+#include "base/document/versionedocumenti.h"
 #include "base/services/toolmgr.h"
 #include "system/appmsg.h"
 #include "system/apptext.h"
@@ -63,6 +64,7 @@ KorCartella::~KorCartella()
         msgMgr->ClearList(this, true);
     if (FindMgr *findMgr = ToolMgr::GetFindMgr())
         findMgr->ClearList(this);
+    VersioneDocumenti::Avanza();
     emit CartellaDeleted();
     m_tabellaImpostazioni = nullptr;
     const QList<KorDataUnit *> units = std::exchange(m_dataUnits, {});
@@ -230,6 +232,7 @@ void KorCartella::ResetViste()
 void KorCartella::SetModificata(bool modificata)
 {
     m_modificata = modificata;
+    VersioneDocumenti::Avanza();
     if (modificata) {
         m_oraModifica = SecondiDaAvvio();
     } else {
@@ -248,6 +251,7 @@ void KorCartella::SetOraSalvataggio()
 void KorCartella::SetSolaLettura(bool solaLettura)
 {
     m_solaLettura = solaLettura;
+    VersioneDocumenti::Avanza();
     emit CartellaModified(m_modificata);
 }
 
@@ -259,6 +263,7 @@ void KorCartella::SetSenzaNome(bool mantieniOrigine)
     if (mantieniOrigine)
         m_nomeFileOrigine = GetNomeFile();
     m_tipoFile.SetNomeFile(QString());
+    VersioneDocumenti::Avanza();
     m_parametri.numeroSenzaNome = s_contatoreSenzaNome++;
 }
 

@@ -6,6 +6,7 @@
 #include "base/table/kdtabdati.h"
 #include "base/services/koraction.h"
 #include "base/document/korcartella.h"
+#include "base/document/versionedocumenti.h"
 #include "base/table/kordataunit.h"
 #include "base/services/languagedll.h"
 #include "base/table/listacontcampo.h"
@@ -336,6 +337,7 @@ bool KorCartMgr::ChiudiCartella(KorCartella *cartella, bool aggiornaListaFile)
     QMutexLocker lock(&m_mutex);
     if (!cartella || !m_cartelle.removeOne(cartella))
         return false;
+    VersioneDocumenti::Avanza();
     AggiornaContestoMessaggi();
     if (aggiornaListaFile && cartella->GetTipoSpeciale() != KorCartella::TipoSpecialeInfoSistema) {
         if (ImpostazioniBase *impostazioni = ToolMgr::GetImpostazioniBase())
@@ -367,6 +369,7 @@ bool KorCartMgr::AggiungiCartella(KorCartella *cartella)
     if (!cartella || m_cartelle.contains(cartella))
         return false;
     m_cartelle.append(cartella);
+    VersioneDocumenti::Avanza();
     AggiornaContestoMessaggi();
     return true;
 }

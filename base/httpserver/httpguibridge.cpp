@@ -34,6 +34,8 @@ struct Ponte
     std::condition_variable cambiato;
     std::list<std::shared_ptr<Compito>> inCoda;
     bool aperto = true;
+    // The same, for a look without the lock.
+    std::atomic<bool> apertoLettura{true};
     std::atomic<int> timeoutMs{HttpGuiBridge::kTimeoutPredefinitoMs};
 };
 
@@ -151,6 +153,7 @@ void HttpGuiBridge::Chiudi()
     {
         std::lock_guard<std::mutex> lock(ponte.mutex);
         ponte.aperto = false;
+        ponte.apertoLettura = false;
         for (const std::shared_ptr<Compito> &compito : ponte.inCoda)
             compito->stato = Stato::Annullato;
         ponte.inCoda.clear();
@@ -162,10 +165,10 @@ void HttpGuiBridge::Apri()
 {
     std::lock_guard<std::mutex> lock(P().mutex);
     P().aperto = true;
+    P().apertoLettura = true;
 }
 
 bool HttpGuiBridge::IsAperto()
 {
-    std::lock_guard<std::mutex> lock(P().mutex);
-    return P().aperto;
+    return P().apertoLettura.load();
 }

@@ -1,9 +1,11 @@
 #include "korapp/httpserver/httprequestmapper.h"
 
+#include "base/document/versionedocumenti.h"
 #include "base/httpserver/httpguibridge.h"
 #include "base/httpserver/httprequest.h"
 #include "base/httpserver/httpresponse.h"
 #include "base/httpserver/httpserver.h"
+#include "korapp/httpserver/httpcacherisposte.h"
 #include "korapp/httpserver/httprequestmapperv1.h"
 
 #include <QFile>
@@ -13,6 +15,7 @@
 HttpRequestMapper::HttpRequestMapper(QObject *parent)
     : HttpRequestHandler(parent)
     , m_mapperV1(new HttpRequestMapperV1(this))
+    , m_risposte(std::make_unique<HttpCacheRisposte>())
 {}
 
 HttpRequestMapper::~HttpRequestMapper() = default;
@@ -29,12 +32,21 @@ void HttpRequestMapper::service(HttpRequest &request, HttpResponse &response)
     if (percorso == QLatin1String("/")) {
         rootPage(request, response);
     } else if (isApiVersion(percorso, QLatin1String(ApiVersion))) {
-        // The whole handler runs on the GUI thread, which owns the documents;
-        // the reply is written here, on the worker.
+        // A reading request answered before, with no document changed since,
+        // is answered here on the worker. Otherwise the whole handler runs on
+        // the GUI thread, which owns the documents; the reply is written here.
         const HttpRichiestaV1 richiesta = Richiesta(request);
+        const QByteArray chiave = HttpCacheRisposte::Chiave(richiesta);
         HttpRispostaV1 risposta;
-        if (HttpGuiBridge::Esegui(
-                [this, &richiesta, &risposta] { risposta = m_mapperV1->service(richiesta); }))
+        if (HttpGuiBridge::IsAperto() && m_risposte->Trova(chiave, risposta)) {
+            Scrivi(risposta, response);
+            return;
+        }
+        if (HttpGuiBridge::Esegui([this, &richiesta, &risposta, &chiave] {
+                const std::uint64_t versione = VersioneDocumenti::Attuale();
+                risposta = m_mapperV1->service(richiesta);
+                m_risposte->Metti(chiave, versione, richiesta, risposta);
+            }))
             Scrivi(risposta, response);
         else
             HttpGuiBridge::RispondiOccupato(response);
@@ -45,9 +57,14 @@ void HttpRequestMapper::service(HttpRequest &request, HttpResponse &response)
 
 bool HttpRequestMapper::isApiVersion(const QString &path, const QString &versione)
 {
-    const QRegularExpression espressione(
-        QRegularExpression::anchoredPattern(QStringLiteral("/%1($|/.*)").arg(versione)));
-    return espressione.match(path).hasMatch();
+    const auto modello = [](const QString &v) {
+        return QRegularExpression::anchoredPattern(QStringLiteral("/%1($|/.*)").arg(v));
+    };
+    // The version of every request, compiled once for all threads.
+    static const QRegularExpression corrente(modello(QLatin1String(ApiVersion)));
+    if (versione == QLatin1String(ApiVersion))
+        return corrente.match(path).hasMatch();
+    return QRegularExpression(modello(versione)).match(path).hasMatch();
 }
 
 bool HttpRequestMapper::isApiVersion(const HttpRequest &request, const QString &versione)

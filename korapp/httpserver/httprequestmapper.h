@@ -4,8 +4,11 @@
 
 #include <QString>
 
+#include <memory>
+
 class HttpRequest;
 class HttpResponse;
+class HttpCacheRisposte;
 class HttpRequestMapperV1;
 struct HttpRichiestaV1;
 struct HttpRispostaV1;
@@ -42,4 +45,5 @@ public:
 
 private:
     HttpRequestMapperV1 *m_mapperV1;
+    std::unique_ptr<HttpCacheRisposte> m_risposte;
 };

@@ -1,4 +1,6 @@
 #include "korapp/contbase/contbase.h"
+
+#include "base/document/versionedocumenti.h"
 #include "korapp/doppiaba/journal/journaltransactions.h"
 #include "korapp/doppiaba/journal/journaltransactionsparam.h"
 
@@ -9,6 +11,7 @@
 void ContBase::SvuotaCacheJournal()
 {
     QSharedPointer<JournalTransactions> vecchio;
+    VersioneDocumenti::Avanza();
     {
         QMutexLocker blocco(&mutexJournal);
         vecchio.swap(journalCache);

@@ -1,4 +1,5 @@
 #include "base/document/korcartella.h"
+#include "base/document/versionedocumenti.h"
 #include "base/table/korpairmodel.h"
 #include "base/model/smartlistmodel.h"
 #include "base/services/impostazionibase.h"
@@ -144,6 +145,8 @@ bool ContBase::IsRicalcoloPendente() const
 
 void ContBase::AzzeraFlagRicalcolo(bool completo)
 {
+    // A recalculation has ended: what it wrote is new to the readers too.
+    VersioneDocumenti::Avanza();
     datiBaseConta.gruppiDaRicalcolare = false;
     datiBaseConta.budgetDaRicalcolare = false;
     if (completo)

@@ -8,6 +8,8 @@
 #include "base/httpserver/httpserver.h"
 #include "base/services/msgmgr.h"
 #include "base/services/posizionecella.h"
+#include "base/services/toolmgr.h"
+#include "base/services/waittool.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/rigalist.h"
 #include "korapp/companions/tables/fgeneral.h"
@@ -41,10 +43,14 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
+#include <QUrlQuery>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
+#include <iterator>
 #include <thread>
 #include <vector>
 
@@ -1367,6 +1373,120 @@ TEST_F(HttpLibroMastro, json_replies_keep_their_forms_under_every_locale)
     const QJsonArray conti = corpo("/table/Accounts?format=json").array();
     ASSERT_FALSE(conti.isEmpty());
     EXPECT_EQ(conti.at(0).toObject().value(QStringLiteral("Opening")).toString(), QStringLiteral("240.00"));
+}
+
+} // namespace
+
+namespace {
+
+// A reading request asked once more, through the server, after the document
+// changed: it must give what the handler gives now, never the reply before.
+TEST_F(HttpLibroMastro, a_reply_asked_before_follows_every_change_of_the_document)
+{
+    ServerProva server;
+    ASSERT_TRUE(server.InAscolto());
+    KDTabDati *movimenti = ledger->GetDataUnit(ContBase::ID_TAB_MOVIMENTI);
+    KDTabDati *conti = ledger->GetDataUnit(ContBase::ID_TAB_CONTI);
+    auto *app = AmbienteFile::App(ledger);
+    const auto ricalcola = [app](int tabella, int riga) {
+        app->RicalcolaMovimento(true,
+                                PosizioneCella(tabella, RigaList::IdListaBase, riga, -1, 0));
+    };
+    // A cell of the first row written, then its row recalculated as after an edit.
+    const auto scrivi = [&](KDTabDati *tabella, int ncd, const char *valore) {
+        tabella->CampoDatiSet(0, ncd, QString::fromLatin1(valore));
+        ricalcola(tabella->GetId(), 0);
+    };
+
+    struct Modifica
+    {
+        const char *nome;
+        const char *percorso;
+        std::function<void()> fai;
+    };
+    const Modifica modifiche[] = {
+        {"an amount of a transaction",
+         "/balance/1000/balance",
+         [&] { scrivi(movimenti, 1352, "2000.25"); }},
+        {"the same cell read as a table cell",
+         "/table/Transactions/row/1/column/Amount",
+         [&] { movimenti->CampoDatiSet(0, 1352, QStringLiteral("3000.75")); }},
+        {"the opening of the account",
+         "/balance/1000/opening",
+         [&] { scrivi(conti, 1024, "250.00"); }},
+        {"a transaction added",
+         "/accountcard/1000?format=json",
+         [&] {
+             const int riga = libromastroweb::Aggiungi(ledger,
+                                                       ContBase::ID_TAB_MOVIMENTI,
+                                                       {{1010, "20140901"},
+                                                        {1011, "8"},
+                                                        {1012, "Cash in"},
+                                                        {1350, "1000"},
+                                                        {1351, "3400"},
+                                                        {1352, "12.00"}});
+             ricalcola(ContBase::ID_TAB_MOVIMENTI, riga);
+         }},
+    };
+    for (const Modifica &m : modifiche) {
+        const QByteArray percorso = "/v1/doc/ledger.ac2" + QByteArray(m.percorso);
+        const QByteArray prima = ClientiProva::Corpo(server.Get(percorso));
+        // Asked twice: the second reply may come from what the first left.
+        ASSERT_EQ(ClientiProva::Corpo(server.Get(percorso)), prima) << m.nome;
+        m.fai();
+        const QByteArray dopo = ClientiProva::Corpo(server.Get(percorso));
+        EXPECT_NE(dopo, prima) << m.nome;
+        const QUrl url(QString::fromUtf8(m.percorso));
+        std::vector<std::pair<QString, QString>> parametri;
+        for (const auto &voce : QUrlQuery(url).queryItems())
+            parametri.push_back({voce.first, voce.second});
+        EXPECT_EQ(dopo, Get(url.path(), parametri).body) << m.nome;
+    }
+
+    // Saved under another name, the old name finds no document.
+    const QByteArray saldo = "/v1/doc/ledger.ac2/balance/1000/balance";
+    ASSERT_EQ(ClientiProva::Stato(server.Get(saldo)), 200);
+    ASSERT_TRUE(ledger->SalvaFile(amb.cartella + QStringLiteral("/renamed.ac2"), false, false));
+    EXPECT_EQ(ClientiProva::Stato(server.Get(saldo)), 404);
+    EXPECT_EQ(ClientiProva::Stato(server.Get("/v1/doc/renamed.ac2/balance/1000/balance")), 200);
+}
+
+// A reply the server already made needs no GUI thread: it comes while an
+// operation of the window holds that thread; a new one waits for it.
+TEST_F(HttpLibroMastro, a_reply_asked_before_comes_while_an_operation_holds_the_gui_thread)
+{
+    WaitTool attesa;
+    WaitTool *primaAttesa = ToolMgr::GetWaitTool();
+    ToolMgr::SetWaitTool(&attesa);
+    ServerProva server;
+    ASSERT_TRUE(server.InAscolto());
+    const QByteArray percorsi[] = {"/v1/doc/ledger.ac2/balance/1000/balance",
+                                   "/v1/doc/ledger.ac2/balance/1000?format=json&period=Q1",
+                                   "/v1/doc/ledger.ac2/accountcard/1000?format=json",
+                                   "/v1/doc/ledger.ac2/table/Accounts/rowcount",
+                                   "/v1/doc/ledger.ac2/infos"};
+    QByteArray prima[std::size(percorsi)];
+    for (size_t i = 0; i < std::size(percorsi); ++i) {
+        prima[i] = server.Get(percorsi[i]);
+        ASSERT_EQ(ClientiProva::Stato(prima[i]), 200) << percorsi[i].toStdString();
+    }
+
+    HttpGuiBridge::SetTimeoutPredefinito(300);
+    attesa.Inizia(QStringLiteral("long"), 1);
+    for (size_t i = 0; i < std::size(percorsi); ++i) {
+        const QByteArray occupata = server.Get(percorsi[i]);
+        EXPECT_EQ(ClientiProva::Corpo(occupata), ClientiProva::Corpo(prima[i]))
+            << percorsi[i].toStdString() << occupata.left(200).toStdString();
+    }
+    // Never asked, or not a reading request: it waits, and gets 503 past the wait.
+    for (const QByteArray &nuovo : {QByteArray("/v1/doc/ledger.ac2/balance/1020/balance"),
+                                    QByteArray("/v1/doc/ledger.ac2/balance/1000/balance?filter="
+                                               "true"),
+                                    QByteArray("/v1/docs")})
+        EXPECT_EQ(ClientiProva::Stato(server.Get(nuovo)), 503) << nuovo.toStdString();
+    attesa.Fine();
+    HttpGuiBridge::SetTimeoutPredefinito(HttpGuiBridge::kTimeoutPredefinitoMs);
+    ToolMgr::SetWaitTool(primaAttesa);
 }
 
 } // namespace

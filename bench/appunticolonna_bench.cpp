@@ -2,7 +2,8 @@
 // document (252,593 rows) copied to the clipboard, and that copy pasted over
 // another column at row 0, as a user does with a column selected from row 0
 // to the last. Each is timed on its own; the paste restores the column it
-// overwrote between iterations, untimed.
+// overwrote between iterations, untimed. The copy's run also times one paste
+// of its copy, after the copies, and gives the ratio of the two.
 #include "base/document/korcartella.h"
 #include "base/model/kortablemodel.h"
 #include "base/services/impostazionibase.h"
@@ -92,7 +93,9 @@ void BM_CopiaColonnaIntera(benchmark::State &state)
         return;
     const SelezioneTabella selezione = tabella.Colonna(tabella.sorgente);
     const double documento = StatusBytes("VmRSS") - primaDelDocumento;
+    const QModelIndex dove = tabella.modello->index(0, tabella.destinazione);
     double sopra = 0;
+    double secondiCopia = 0;
     for (auto _ : state) {
         // What one copy holds above the document, the clipboard emptied first
         // so that the copy before it is not counted.
@@ -103,12 +106,30 @@ void BM_CopiaColonnaIntera(benchmark::State &state)
         state.ResumeTiming();
         const auto inizio = std::chrono::steady_clock::now();
         tabella.modello->copyToClipboard(selezione);
-        state.SetIterationTime(korvelbench::Secondi(std::chrono::steady_clock::now() - inizio));
+        const double copia = korvelbench::Secondi(std::chrono::steady_clock::now() - inizio);
+        state.SetIterationTime(copia);
+        secondiCopia += copia;
         sopra = std::max(sopra, PeakRssMb() - prima / (1024.0 * 1024.0));
     }
+    // The paste of the last copy, the figure the copy is compared with in the
+    // same run; after the copies, which a pasted document would slow.
+    tabella.vista.selectionModel()->clearSelection();
+    QModelIndex finale;
+    const auto inizioIncolla = std::chrono::steady_clock::now();
+    const auto risultato = tabella.modello->pasteFromClipboard(
+        dove, SelezioneTabella(tabella.vista.selectionModel()), false, finale);
+    const double secondiIncolla =
+        korvelbench::Secondi(std::chrono::steady_clock::now() - inizioIncolla);
+    if (risultato != KorTableModel::pasteOk) {
+        state.SkipWithError("the paste was refused");
+        return;
+    }
+    const double n = double(state.iterations());
     state.counters["document_MB"] = documento / (1024.0 * 1024.0);
     state.counters["copy_peak_MB"] = sopra;
     state.counters["copy_peak_per_document"] = sopra / (documento / (1024.0 * 1024.0));
+    state.counters["paste_ms"] = 1000 * secondiIncolla;
+    state.counters["copy_per_paste"] = secondiCopia / n / secondiIncolla;
     const QMimeData *dati = QApplication::clipboard()->mimeData();
     if (!dati || dati->data(QStringLiteral("FullColumns")).isEmpty())
         state.SkipWithError("no whole-column copy on the clipboard");

@@ -8,8 +8,11 @@
 // journal runs after each run of ours, alternated, on the same processors:
 // the figure is the ratio of the two wall times. Without it the comparison
 // is left out.
-// Counters (means over the iterations): wall and CPU seconds (user and
-// system) and peak resident size of each program, the ratio.
+// Counters (medians over the iterations, which a busy machine stretches
+// less than means): wall and CPU seconds (user and system) and peak
+// resident size of each program, the ratio of the wall times.
+// BM_CalcAllDueSuUno runs ours on the first processor and on the first two,
+// alternated, and gives the ratio of the two wall times.
 // KORVEL_BENCH_PROGRAM names another program to run, to compare two builds.
 #include "bench/benchsupport.h"
 #include "bench/docdoppiabench.h"
@@ -68,17 +71,63 @@ QString JournalLedger(const QString &cartella)
     return percorso;
 }
 
-void BM_CalcAll(benchmark::State &state)
+// The runs of one program: their medians and the highest peak.
+struct Esecuzioni
 {
-    const int quanti = int(state.range(0));
-    const QString documento = korvelbench::FileDoppiaBench(state, kTransazioni, 1);
+    std::vector<double> secondi;
+    std::vector<double> secondiCpu;
+    double piccoMb = 0;
+
+    void Aggiungi(const EsecuzioneProgramma &e)
+    {
+        secondi.push_back(e.secondi);
+        secondiCpu.push_back(e.secondiCpu);
+        piccoMb = std::max(piccoMb, e.piccoMb);
+    }
+    void Scrivi(benchmark::State &state, const std::string &nome) const
+    {
+        state.counters[nome + "_s"] = Mediana(secondi);
+        state.counters[nome + "_cpu_s"] = Mediana(secondiCpu);
+        state.counters[nome + "_peak_MB"] = piccoMb;
+    }
+    static double Mediana(std::vector<double> valori)
+    {
+        if (valori.empty())
+            return 0;
+        const size_t meta = valori.size() / 2;
+        std::nth_element(valori.begin(), valori.begin() + meta, valori.end());
+        const double alta = valori[meta];
+        if (valori.size() % 2 != 0)
+            return alta;
+        return (alta + *std::max_element(valori.begin(), valori.begin() + meta)) / 2;
+    }
+};
+
+// Our command over the benchmark's document, which `documento` names; empty,
+// with the state skipped, when the document or the program is missing.
+QStringList ComandoNostro(benchmark::State &state, QString &documento)
+{
+    documento = korvelbench::FileDoppiaBench(state, kTransazioni, 1);
     if (documento.isEmpty())
-        return;
+        return {};
     const QString programma = Programma();
     if (!QFileInfo(programma).isExecutable()) {
         state.SkipWithError("the program is not built");
-        return;
+        return {};
     }
+    return {programma,
+            QStringLiteral("-cmd=calc_all"),
+            QStringLiteral("-cmd_file=") + documento,
+            QStringLiteral("-cmd_exit=1")};
+}
+
+void BM_CalcAll(benchmark::State &state)
+{
+    const int quanti = int(state.range(0));
+    QString documento;
+    const QStringList nostro = ComandoNostro(state, documento);
+    if (nostro.isEmpty())
+        return;
     const QString ledger = QStandardPaths::findExecutable(QStringLiteral("ledger"));
     const QString journal =
         ledger.isEmpty() ? QString() : JournalLedger(QFileInfo(documento).path());
@@ -89,17 +138,13 @@ void BM_CalcAll(benchmark::State &state)
         state.SkipWithError("not so many processors");
         return;
     }
-    const QStringList nostro = {programma,
-                                QStringLiteral("-cmd=calc_all"),
-                                QStringLiteral("-cmd_file=") + documento,
-                                QStringLiteral("-cmd_exit=1")};
     const QStringList altro = {ledger,
                                QStringLiteral("--args-only"),
                                QStringLiteral("-f"),
                                journal,
                                QStringLiteral("bal")};
-    EsecuzioneProgramma somma;
-    EsecuzioneProgramma sommaAltro;
+    Esecuzioni nostre;
+    Esecuzioni altre;
     for (auto _ : state) {
         const EsecuzioneProgramma e = EseguiProgramma(nostro);
         if (!e.riuscita) {
@@ -107,31 +152,61 @@ void BM_CalcAll(benchmark::State &state)
             return;
         }
         state.SetIterationTime(e.secondi);
-        somma.secondi += e.secondi;
-        somma.secondiCpu += e.secondiCpu;
-        somma.piccoMb = std::max(somma.piccoMb, e.piccoMb);
+        nostre.Aggiungi(e);
         if (confronto) {
             const EsecuzioneProgramma l = EseguiProgramma(altro);
             if (!l.riuscita) {
                 state.SkipWithError("the comparison program failed");
                 return;
             }
-            sommaAltro.secondi += l.secondi;
-            sommaAltro.secondiCpu += l.secondiCpu;
-            sommaAltro.piccoMb = std::max(sommaAltro.piccoMb, l.piccoMb);
+            altre.Aggiungi(l);
         }
     }
-    const double n = double(state.iterations());
     state.counters["processors"] = korvel::ProcessoriConcessi();
-    state.counters["korvel_s"] = somma.secondi / n;
-    state.counters["korvel_cpu_s"] = somma.secondiCpu / n;
-    state.counters["korvel_peak_MB"] = somma.piccoMb;
+    nostre.Scrivi(state, "korvel");
     if (confronto) {
-        state.counters["ledger_s"] = sommaAltro.secondi / n;
-        state.counters["ledger_cpu_s"] = sommaAltro.secondiCpu / n;
-        state.counters["ledger_peak_MB"] = sommaAltro.piccoMb;
-        state.counters["ratio"] = somma.secondi / sommaAltro.secondi;
+        altre.Scrivi(state, "ledger");
+        state.counters["ratio"] =
+            Esecuzioni::Mediana(nostre.secondi) / Esecuzioni::Mediana(altre.secondi);
     }
+}
+
+// Ours on one processor and on two, alternated; the time is the one on two.
+void BM_CalcAllDueSuUno(benchmark::State &state)
+{
+    QString documento;
+    const QStringList nostro = ComandoNostro(state, documento);
+    if (nostro.isEmpty())
+        return;
+    if (!korvel::SuPrimiProcessori(2).Pronti()) {
+        state.SkipWithError("not so many processors");
+        return;
+    }
+    Esecuzioni suUno;
+    Esecuzioni suDue;
+    for (auto _ : state) {
+        EsecuzioneProgramma uno;
+        {
+            const korvel::SuPrimiProcessori processori(1);
+            uno = EseguiProgramma(nostro);
+        }
+        EsecuzioneProgramma due;
+        {
+            const korvel::SuPrimiProcessori processori(2);
+            due = EseguiProgramma(nostro);
+        }
+        if (!uno.riuscita || !due.riuscita) {
+            state.SkipWithError("the program failed");
+            return;
+        }
+        state.SetIterationTime(due.secondi);
+        suUno.Aggiungi(uno);
+        suDue.Aggiungi(due);
+    }
+    suUno.Scrivi(state, "one");
+    suDue.Scrivi(state, "two");
+    state.counters["two_per_one"] =
+        Esecuzioni::Mediana(suDue.secondi) / Esecuzioni::Mediana(suUno.secondi);
 }
 
 BENCHMARK(BM_CalcAll)
@@ -142,6 +217,11 @@ BENCHMARK(BM_CalcAll)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(7);
+
+BENCHMARK(BM_CalcAllDueSuUno)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(9);
 
 } // namespace
 

@@ -82,6 +82,9 @@ QMimeData *KorTableModel::CreaMimeDataAppunti(int primaRiga,
                    std::max(ultimaColonna - primaColonna + 1, 0));
     // The font of each row style, made once: most cells share a few.
     QHash<int, QFont> fonts;
+    // One cell filled again for each: a fresh one would make the application
+    // font again, under its lock, for every cell.
+    AppuntiTabella::Cella cella;
     for (int riga = primaRiga; riga <= ultimaRiga; ++riga) {
         const TipoRiga *record = Riga(riga);
         blocco.IniziaRiga(record ? record->id : 0);
@@ -90,7 +93,6 @@ QMimeData *KorTableModel::CreaMimeDataAppunti(int primaRiga,
             if (!colonna || !colonna->IsVisible())
                 continue;
             const QModelIndex indice = index(riga, c);
-            AppuntiTabella::Cella cella;
             cella.ncd = colonna->GetNrCampoDati();
             cella.testoVisualizzato = data(indice, Qt::DisplayRole).toString();
             cella.testoModifica = data(indice, Qt::EditRole).toString();

@@ -9,6 +9,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+#include <vector>
+
+class DatiSelezionaPeriodo;
 class TipoRiga;
 
 namespace Report {
@@ -98,11 +102,53 @@ private:
     // The totals per rate, or per code.
     void StampaTotali(Report::DocumentNode *documento, const QString &registro, bool perCodice);
     void ErroreGiornale(Report::DocumentNode *documento);
+    // What only a running build keeps.
+    void FineCostruzione();
     void AggiungiRigaTitolo(Report::TableNode *tabella,
                             const QString &classeRiga,
                             const QString &titolo,
                             int colonne);
     CArrotonda Arrotonda() const;
+
+    // The rows of the Italian VAT journal ordered by one of their date
+    // columns and by position, taken once a build has made the journal: the
+    // rows of a period, or of a register in it, without reading every row.
+    class RighePerData
+    {
+    public:
+        void Crea(const RigaList &righe, int colonnaData);
+        void Svuota();
+        bool IsCreato() const { return creato; }
+        // Positions, ascending, of the rows dated in the period and, unless
+        // registro is empty, of that register.
+        std::vector<int> Posizioni(const DatiSelezionaPeriodo &periodo,
+                                   const QString &registro) const;
+        int Conta(const DatiSelezionaPeriodo &periodo, const QString &registro) const;
+
+    private:
+        struct Voce
+        {
+            QString data;
+            int registro;
+            int posizione;
+        };
+        // The entries of the period, as a range of voci.
+        std::pair<size_t, size_t> Intervallo(const DatiSelezionaPeriodo &periodo) const;
+        // -1 for an empty text, -2 for a register no row has.
+        int Registro(const QString &registro) const;
+
+        std::vector<Voce> voci;
+        QStringList registri;
+        bool creato = false;
+    };
+    // The journal's rows in the parameters' period and, unless registro is
+    // empty, of that register.
+    int ContaRighe(const QString &registro) const;
+    // The rows of table 160 a selection of the period and register looks
+    // at: all of them outside a build.
+    const std::vector<int> *Candidati(const DatiSelezionaPeriodo &periodo,
+                                      const QString &registro,
+                                      std::vector<int> &posizioni) const;
 
     RigaList righeAliquote;
     RigaList righeCodici;
@@ -112,4 +158,8 @@ private:
     bool giornaleCalcolato = false;
     // The start of the accounting period while a build runs, else empty.
     QString inizioContabile;
+    // While a build runs: table 160 by transaction date, and by the journal
+    // date the selections test.
+    RighePerData perData;
+    RighePerData perDataJournal;
 };

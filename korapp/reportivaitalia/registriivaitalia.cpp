@@ -350,6 +350,22 @@ void RegistriIvaItalia::FineCostruzione()
     inizioContabile.clear();
     perData.Svuota();
     perDataJournal.Svuota();
+    selezioni.clear();
+    registroSelezionato.clear();
+}
+
+void RegistriIvaItalia::ConservaSelezione()
+{
+    if (!registroSelezionato.isEmpty() && perData.IsCreato()) {
+        SelezioneRegistro &conservata = selezioni[registroSelezionato];
+        conservata.specificato = periodoSelezione;
+        conservata.inizio = inizioSelezione;
+        conservata.fine = fineSelezione;
+        conservata.registro = std::move(righeRegistro);
+        conservata.aliquote = std::move(righeAliquote);
+        conservata.codici = std::move(righeCodici);
+    }
+    registroSelezionato.clear();
 }
 
 void RegistriIvaItalia::ErroreGiornale(Report::DocumentNode *documento)
@@ -477,12 +493,30 @@ QString RegistriIvaItalia::GetTitoloRegistro(const QString &registro, bool annua
 
 void RegistriIvaItalia::SelezionaRigheRegistro(const QString &registro)
 {
+    ConservaSelezione();
     righeRegistro.Clear();
     righeAliquote.Clear();
     righeCodici.Clear();
     const KDTabDati *tabella = giornaleCalcolato ? giornale.GetTabella() : nullptr;
     if (!tabella || !parametri)
         return;
+    if (perData.IsCreato() && !registro.isEmpty()) {
+        // The same register and period within one build: the same lists.
+        registroSelezionato = registro;
+        periodoSelezione = parametri->periodo.periodoSpecificato;
+        inizioSelezione = parametri->periodo.csPeriodo_DataInizio;
+        fineSelezione = parametri->periodo.csPeriodo_DataFine;
+        const auto conservata = selezioni.find(registro);
+        if (conservata != selezioni.end() && conservata->specificato == periodoSelezione
+            && conservata->inizio == inizioSelezione
+            && conservata->fine == fineSelezione) {
+            righeRegistro = std::move(conservata->registro);
+            righeAliquote = std::move(conservata->aliquote);
+            righeCodici = std::move(conservata->codici);
+            selezioni.erase(conservata);
+            return;
+        }
+    }
     const CArrotonda arrotonda = Arrotonda();
     JournalSelectionFilter filtro = Filtro(parametri->periodo);
     filtro.addKeyValue(REGISTRO, registro);
@@ -532,8 +566,47 @@ void RegistriIvaItalia::SelezionaRigheRegistro(const QString &registro)
     ImpostaTestiTotali();
 }
 
+void RegistriIvaItalia::SelezionaAliquoteRegistro(const QString &registro)
+{
+    const KDTabDati *tabella = giornaleCalcolato ? giornale.GetTabella() : nullptr;
+    const auto conservata = selezioni.constFind(registro);
+    const bool tenuta = conservata != selezioni.cend() && parametri
+                        && conservata->specificato == parametri->periodo.periodoSpecificato
+                        && conservata->inizio == parametri->periodo.csPeriodo_DataInizio
+                        && conservata->fine == parametri->periodo.csPeriodo_DataFine;
+    if (!perData.IsCreato() || tenuta || !tabella || !parametri || registro.isEmpty()) {
+        SelezionaRigheRegistro(registro);
+        return;
+    }
+    ConservaSelezione();
+    righeRegistro.Clear();
+    righeAliquote.Clear();
+    righeCodici.Clear();
+    JournalSelectionFilter filtro = Filtro(parametri->periodo);
+    filtro.addKeyValue(REGISTRO, registro);
+    const auto journal = giornale.GetJournal();
+    std::vector<int> posizioni;
+    const RigaList delRegistro = SelezionaRighe(
+        journal, tabella->GetRighe(), Candidati(filtro.period, registro, posizioni), filtro);
+    Seleziona(journal,
+              delRegistro,
+              nullptr,
+              filtro,
+              {REGISTRO, PERCIVAASSOLUTO, CD_MOV_JOURNALVAT_VATCODE_WITHOUTSIGN},
+              {CD_MOV_JOURNALVAT_AMOUNT_TAXABLE,
+               CD_MOV_IVA_IMP_CONTAB,
+               CD_MOV_IVA_IMPORTO_NONDED,
+               AMOUNTLORDO},
+              Arrotonda(),
+              false,
+              true,
+              righeAliquote);
+    ImpostaTestiTotali();
+}
+
 void RegistriIvaItalia::SelezionaRigheCorrispettivi()
 {
+    ConservaSelezione();
     righeRegistro.Clear();
     righeAliquote.Clear();
     righeCodici.Clear();

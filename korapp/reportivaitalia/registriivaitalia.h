@@ -5,6 +5,7 @@
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"
 
+#include <QHash>
 #include <QMarginsF>
 #include <QString>
 #include <QStringList>
@@ -162,4 +163,27 @@ private:
     // date the selections test.
     RighePerData perData;
     RighePerData perDataJournal;
+    // While a build runs: a register's lists of a period, kept when the next
+    // selection replaces them, for the settlement that selects them again.
+    struct SelezioneRegistro
+    {
+        bool specificato = false;
+        QString inizio;
+        QString fine;
+        RigaList registro;
+        RigaList aliquote;
+        RigaList codici;
+    };
+    QHash<QString, SelezioneRegistro> selezioni;
+    // The register whose lists the members hold, empty for none or the receipts.
+    QString registroSelezionato;
+    bool periodoSelezione = false;
+    QString inizioSelezione;
+    QString fineSelezione;
+    // Moves the members' register lists into selezioni.
+    void ConservaSelezione();
+    // What the settlement reads of a register: while a build runs, only the
+    // totals per rate unless the lists of the period are kept; else the
+    // whole selection.
+    void SelezionaAliquoteRegistro(const QString &registro);
 };

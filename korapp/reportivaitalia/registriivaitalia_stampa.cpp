@@ -588,13 +588,13 @@ bool RegistriIvaItalia::StampaLiquidazione(Report::DocumentNode *documento, bool
     if (ContaRighe(QString()) > 0) {
         Report::TableNode *riepilogo = NuovaTabella(QStringLiteral("tableRegistriLiquidazione"), 5);
         AggiungiRigaTitolo(riepilogo, QStringLiteral("thead-row"), titolo, 5);
-        SelezionaRigheRegistro(Vendite());
+        SelezionaAliquoteRegistro(Vendite());
         if (righeAliquote.Count() > 0)
             StampaRiepilogoRegistro(riepilogo, Vendite());
         SelezionaRigheCorrispettivi();
         if (righeAliquote.Count() > 0 || righeVentilazione.Count() > 0)
             ivaCorrispettiviTesto = StampaRiepilogoRegistro(riepilogo, Corrispettivi());
-        SelezionaRigheRegistro(Acquisti());
+        SelezionaAliquoteRegistro(Acquisti());
         if (righeAliquote.Count() > 0)
             StampaRiepilogoRegistro(riepilogo, Acquisti());
         documento->AddChild(riepilogo);

@@ -101,6 +101,28 @@ JournalSelectionFilter Filtro(const DatiSelezionaPeriodo &periodo)
     return filtro;
 }
 
+// A register's totals per rate and code, in the structure's order.
+void SelezionaAliquote(const QSharedPointer<JournalTransactions> &journal,
+                       const RigaList &delRegistro,
+                       const JournalSelectionFilter &filtro,
+                       const CArrotonda &arrotonda,
+                       RigaList &aliquote)
+{
+    Seleziona(journal,
+              delRegistro,
+              nullptr,
+              filtro,
+              {REGISTRO, PERCIVAASSOLUTO, CD_MOV_JOURNALVAT_VATCODE_WITHOUTSIGN},
+              {CD_MOV_JOURNALVAT_AMOUNT_TAXABLE,
+               CD_MOV_IVA_IMP_CONTAB,
+               CD_MOV_IVA_IMPORTO_NONDED,
+               AMOUNTLORDO},
+              arrotonda,
+              false,
+              true,
+              aliquote);
+}
+
 // The rows of the source at the positions, or all rows.
 RigaList SelezionaRighe(const QSharedPointer<JournalTransactions> &journal,
                         const RigaList &sorgente,
@@ -134,9 +156,8 @@ void RegistriIvaItalia::RighePerData::Crea(const RigaList &righe, int colonnaDat
         }
         voci.push_back({riga.CampoDatiGetRef(colonnaData), numero, i});
     }
-    std::stable_sort(voci.begin(), voci.end(), [](const Voce &a, const Voce &b) {
-        return a.data < b.data;
-    });
+    std::stable_sort(
+        voci.begin(), voci.end(), [](const Voce &a, const Voce &b) { return a.data < b.data; });
     creato = true;
 }
 
@@ -155,16 +176,16 @@ RegistriIvaItalia::RighePerData::Intervallo(const DatiSelezionaPeriodo &periodo)
     auto inizio = voci.begin();
     auto fine = voci.end();
     if (periodo.periodoSpecificato && !periodo.csPeriodo_DataInizio.isEmpty()) {
-        inizio = std::lower_bound(
-            voci.begin(), voci.end(), periodo.csPeriodo_DataInizio, [](const Voce &v, const QString &d) {
-                return v.data < d;
-            });
+        inizio = std::lower_bound(voci.begin(),
+                                  voci.end(),
+                                  periodo.csPeriodo_DataInizio,
+                                  [](const Voce &v, const QString &d) { return v.data < d; });
     }
     if (periodo.periodoSpecificato && !periodo.csPeriodo_DataFine.isEmpty()) {
-        fine = std::upper_bound(
-            inizio, voci.end(), periodo.csPeriodo_DataFine, [](const QString &d, const Voce &v) {
-                return d < v.data;
-            });
+        fine = std::upper_bound(inizio,
+                                voci.end(),
+                                periodo.csPeriodo_DataFine,
+                                [](const QString &d, const Voce &v) { return d < v.data; });
     }
     return {size_t(inizio - voci.begin()), size_t(fine - voci.begin())};
 }
@@ -506,14 +527,11 @@ void RegistriIvaItalia::SelezionaRigheRegistro(const QString &registro)
         periodoSelezione = parametri->periodo.periodoSpecificato;
         inizioSelezione = parametri->periodo.csPeriodo_DataInizio;
         fineSelezione = parametri->periodo.csPeriodo_DataFine;
-        const auto conservata = selezioni.find(registro);
-        if (conservata != selezioni.end() && conservata->specificato == periodoSelezione
-            && conservata->inizio == inizioSelezione
-            && conservata->fine == fineSelezione) {
+        if (SelezioneRegistro *conservata = Conservata(registro)) {
             righeRegistro = std::move(conservata->registro);
             righeAliquote = std::move(conservata->aliquote);
             righeCodici = std::move(conservata->codici);
-            selezioni.erase(conservata);
+            selezioni.remove(registro);
             return;
         }
     }
@@ -540,19 +558,7 @@ void RegistriIvaItalia::SelezionaRigheRegistro(const QString &registro)
               false,
               false,
               righeRegistro);
-    Seleziona(journal,
-              delRegistro,
-              nullptr,
-              filtro,
-              {REGISTRO, PERCIVAASSOLUTO, CD_MOV_JOURNALVAT_VATCODE_WITHOUTSIGN},
-              {CD_MOV_JOURNALVAT_AMOUNT_TAXABLE,
-               CD_MOV_IVA_IMP_CONTAB,
-               CD_MOV_IVA_IMPORTO_NONDED,
-               AMOUNTLORDO},
-              arrotonda,
-              false,
-              true,
-              righeAliquote);
+    SelezionaAliquote(journal, delRegistro, filtro, arrotonda, righeAliquote);
     Seleziona(journal,
               delRegistro,
               nullptr,
@@ -566,15 +572,23 @@ void RegistriIvaItalia::SelezionaRigheRegistro(const QString &registro)
     ImpostaTestiTotali();
 }
 
+RegistriIvaItalia::SelezioneRegistro *RegistriIvaItalia::Conservata(const QString &registro)
+{
+    const auto trovata = selezioni.find(registro);
+    if (trovata == selezioni.end() || !parametri)
+        return nullptr;
+    const DatiSelezionaPeriodo &periodo = parametri->periodo;
+    const bool stesso = trovata->specificato == periodo.periodoSpecificato
+                        && trovata->inizio == periodo.csPeriodo_DataInizio
+                        && trovata->fine == periodo.csPeriodo_DataFine;
+    return stesso ? &trovata.value() : nullptr;
+}
+
 void RegistriIvaItalia::SelezionaAliquoteRegistro(const QString &registro)
 {
     const KDTabDati *tabella = giornaleCalcolato ? giornale.GetTabella() : nullptr;
-    const auto conservata = selezioni.constFind(registro);
-    const bool tenuta = conservata != selezioni.cend() && parametri
-                        && conservata->specificato == parametri->periodo.periodoSpecificato
-                        && conservata->inizio == parametri->periodo.csPeriodo_DataInizio
-                        && conservata->fine == parametri->periodo.csPeriodo_DataFine;
-    if (!perData.IsCreato() || tenuta || !tabella || !parametri || registro.isEmpty()) {
+    if (!perData.IsCreato() || Conservata(registro) || !tabella || !parametri
+        || registro.isEmpty()) {
         SelezionaRigheRegistro(registro);
         return;
     }
@@ -588,19 +602,7 @@ void RegistriIvaItalia::SelezionaAliquoteRegistro(const QString &registro)
     std::vector<int> posizioni;
     const RigaList delRegistro = SelezionaRighe(
         journal, tabella->GetRighe(), Candidati(filtro.period, registro, posizioni), filtro);
-    Seleziona(journal,
-              delRegistro,
-              nullptr,
-              filtro,
-              {REGISTRO, PERCIVAASSOLUTO, CD_MOV_JOURNALVAT_VATCODE_WITHOUTSIGN},
-              {CD_MOV_JOURNALVAT_AMOUNT_TAXABLE,
-               CD_MOV_IVA_IMP_CONTAB,
-               CD_MOV_IVA_IMPORTO_NONDED,
-               AMOUNTLORDO},
-              Arrotonda(),
-              false,
-              true,
-              righeAliquote);
+    SelezionaAliquote(journal, delRegistro, filtro, Arrotonda(), righeAliquote);
     ImpostaTestiTotali();
 }
 

@@ -182,6 +182,8 @@ private:
     QString fineSelezione;
     // Moves the members' register lists into selezioni.
     void ConservaSelezione();
+    // The kept lists of the register for the parameters' period, or null.
+    SelezioneRegistro *Conservata(const QString &registro);
     // What the settlement reads of a register: while a build runs, only the
     // totals per rate unless the lists of the period are kept; else the
     // whole selection.

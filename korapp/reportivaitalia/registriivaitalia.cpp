@@ -536,14 +536,11 @@ void RegistriIvaItalia::SelezionaRigheRegistro(const QString &registro)
         }
     }
     const CArrotonda arrotonda = Arrotonda();
-    JournalSelectionFilter filtro = Filtro(parametri->periodo);
-    filtro.addKeyValue(REGISTRO, registro);
     // The register's rows of the period, taken once; each list then selects
     // from them with the same filter.
+    JournalSelectionFilter filtro;
+    const RigaList delRegistro = RigheDelRegistro(registro, filtro);
     const auto journal = giornale.GetJournal();
-    std::vector<int> posizioni;
-    const RigaList delRegistro = SelezionaRighe(
-        journal, tabella->GetRighe(), Candidati(filtro.period, registro, posizioni), filtro);
     Seleziona(journal,
               delRegistro,
               nullptr,
@@ -572,6 +569,18 @@ void RegistriIvaItalia::SelezionaRigheRegistro(const QString &registro)
     ImpostaTestiTotali();
 }
 
+RigaList RegistriIvaItalia::RigheDelRegistro(const QString &registro,
+                                             JournalSelectionFilter &filtro) const
+{
+    filtro = Filtro(parametri->periodo);
+    filtro.addKeyValue(REGISTRO, registro);
+    std::vector<int> posizioni;
+    return SelezionaRighe(giornale.GetJournal(),
+                          giornale.GetTabella()->GetRighe(),
+                          Candidati(filtro.period, registro, posizioni),
+                          filtro);
+}
+
 RegistriIvaItalia::SelezioneRegistro *RegistriIvaItalia::Conservata(const QString &registro)
 {
     const auto trovata = selezioni.find(registro);
@@ -596,13 +605,9 @@ void RegistriIvaItalia::SelezionaAliquoteRegistro(const QString &registro)
     righeRegistro.Clear();
     righeAliquote.Clear();
     righeCodici.Clear();
-    JournalSelectionFilter filtro = Filtro(parametri->periodo);
-    filtro.addKeyValue(REGISTRO, registro);
-    const auto journal = giornale.GetJournal();
-    std::vector<int> posizioni;
-    const RigaList delRegistro = SelezionaRighe(
-        journal, tabella->GetRighe(), Candidati(filtro.period, registro, posizioni), filtro);
-    SelezionaAliquote(journal, delRegistro, filtro, Arrotonda(), righeAliquote);
+    JournalSelectionFilter filtro;
+    const RigaList delRegistro = RigheDelRegistro(registro, filtro);
+    SelezionaAliquote(giornale.GetJournal(), delRegistro, filtro, Arrotonda(), righeAliquote);
     ImpostaTestiTotali();
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 class DatiSelezionaPeriodo;
+struct JournalSelectionFilter;
 class TipoRiga;
 
 namespace Report {
@@ -182,6 +183,9 @@ private:
     QString fineSelezione;
     // Moves the members' register lists into selezioni.
     void ConservaSelezione();
+    // The register's rows of the parameters' period (table 160 there), and
+    // the filter that took them.
+    RigaList RigheDelRegistro(const QString &registro, JournalSelectionFilter &filtro) const;
     // The kept lists of the register for the parameters' period, or null.
     SelezioneRegistro *Conservata(const QString &registro);
     // What the settlement reads of a register: while a build runs, only the

@@ -4,20 +4,24 @@
 // measured); then time one RegistriIvaItalia::Crea for the accounting period
 // with a monthly taxpayer: the Italian VAT journal, twelve monthly blocks of
 // registers, totals and settlement, and the annual settlement.
+// Beside it, on the same document, one GiornaleItalia::Calcola alone (the
+// Italian VAT journal the build starts with), and the ratio of the two.
 // Counters: rows of table 160, nodes of the report body, seconds of the build,
-// and the months the progress reached.
+// of the journal and their ratio, and the months the progress reached.
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
 #include "base/reportstyle/cssstylesheet.h"
 #include "base/services/toolmgr.h"
 #include "base/services/waittool.h"
 #include "base/table/kdtabdati.h"
+#include "base/table/rigalist.h"
 #include "bench/benchsupport.h"
 #include "bench/docdoppiabench.h"
 #include "bench/ivaitaliabench.h"
 #include "korapp/contbase/selection/datiselezionaperiodo.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "korapp/reportivaitalia/daticontribuente.h"
+#include "korapp/reportivaitalia/giornaleitalia.h"
 #include "korapp/reportivaitalia/registriivaitalia.h"
 #include "korapp/reportivaitalia/reportivaitalia_parametri.h"
 #include "korapp/reportivaitalia/reportivaitaliamsg.h"
@@ -67,6 +71,7 @@ void BM_RegistriIvaItaliaAnnuale(benchmark::State &state)
     });
 
     double secondi = 0;
+    double secondiGiornale = 0;
     int righe = 0;
     int nodi = 0;
     for (auto _ : state) {
@@ -103,6 +108,21 @@ void BM_RegistriIvaItaliaAnnuale(benchmark::State &state)
                     ? 0
                     : cartella->GetDataUnit(GiornaleItalia::ID_TAB)->GetRighe().Count();
         nodi = ContaNodi(&documento);
+        // The Italian VAT journal alone, as the build makes it first: over no
+        // table 160 rows and no kept journal.
+        {
+            RigaList vuota;
+            vuota.idLista = RigaList::IdListaBase;
+            cartella->GetDataUnit(GiornaleItalia::ID_TAB)->SetRighe(vuota);
+        }
+        app->SvuotaCacheJournal();
+        {
+            GiornaleItalia giornale(app, dati);
+            const auto g0 = Orologio::now();
+            if (!giornale.Calcola())
+                state.SkipWithError("the journal was not built");
+            secondiGiornale += Secondi(Orologio::now() - g0);
+        }
         mgr.RilasciaCartella(cartella, false);
         state.ResumeTiming();
     }
@@ -116,6 +136,9 @@ void BM_RegistriIvaItaliaAnnuale(benchmark::State &state)
         mesiRaggiunti += mesi.contains(mese) ? 1 : 0;
     state.counters["months"] = mesiRaggiunti;
     state.counters["crea_s"] = secondi / n;
+    state.counters["journal_s"] = secondiGiornale / n;
+    state.counters["ratio"] = secondiGiornale > 0 ? secondi / secondiGiornale : 0;
+    state.counters["load"] = CaricoMacchina();
 }
 
 BENCHMARK(BM_RegistriIvaItaliaAnnuale)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -6,7 +6,9 @@
 // of invoices, the 5,000 JSON invoices and the app's runs) and the PDF export.
 // Counters: documents, paragraphs, seconds of each step (data_s: the data
 // builder alone, measured apart beforehand, and of it journal_s, the
-// journal of invoices), load.
+// journal of invoices), transactions_s: the journal of transactions the
+// journal of invoices reads, built alone afterwards, ratio: journal_s to
+// transactions_s, load.
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
 #include "base/reportstyle/cssstylesheet.h"
@@ -17,6 +19,7 @@
 #include "bench/docdoppiabench.h"
 #include "bench/preparadoppiabench.h"
 #include "korapp/doppiaba/contdoppia.h"
+#include "korapp/doppiaba/journal/journaltransactionsparam.h"
 #include "korapp/filtri/addonslibrary.h"
 #include "korapp/invoices/printing/stampafatture.h"
 #include "report/documentnode.h"
@@ -73,7 +76,7 @@ void BM_StampaFatture(benchmark::State &state)
         catalogo.SetEnabled(script, true);
         catalogo.Save();
     }
-    double report = 0, pdf = 0, dati = 0, journal = 0;
+    double report = 0, pdf = 0, dati = 0, journal = 0, movimenti = 0;
     int documenti = 0, paragrafi = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -107,6 +110,17 @@ void BM_StampaFatture(benchmark::State &state)
         pdf += Secondi(t2 - t1);
         documenti = creatore.GetFattureStampate().size();
         paragrafi = static_cast<int>(documento.GetChildren().size());
+        // The journal of transactions as the customers' journal asks for it.
+        JournalTransactionsParam parametri = app->datiBaseConta.parametriClienti.journalParam;
+        parametri.addAccountInfo = true;
+        parametri.addOpeningAmounts = true;
+        parametri.addTransactions = true;
+        parametri.addSeparateLineForCostCenters = true;
+        parametri.includiAnnoPrecedenteDaConti = false;
+        app->SvuotaCacheJournal();
+        const auto j0 = Orologio::now();
+        app->GetJournal(parametri);
+        movimenti += Secondi(Orologio::now() - j0);
         strumenti.mgr.RilasciaCartella(cartella, false);
         state.ResumeTiming();
     }
@@ -117,6 +131,8 @@ void BM_StampaFatture(benchmark::State &state)
     state.counters["paragraphs"] = paragrafi;
     state.counters["data_s"] = dati / n;
     state.counters["journal_s"] = journal / n;
+    state.counters["transactions_s"] = movimenti / n;
+    state.counters["ratio"] = movimenti > 0 ? journal / movimenti : 0;
     state.counters["report_s"] = report / n;
     state.counters["pdf_s"] = pdf / n;
     state.counters["total_s"] = (report + pdf) / n;

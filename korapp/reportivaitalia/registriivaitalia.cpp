@@ -23,6 +23,7 @@
 
 #include <QSet>
 
+#include <algorithm>
 #include <initializer_list>
 
 using namespace registriiva;
@@ -60,8 +61,10 @@ void ImpostaMesi(DatiSelezionaPeriodo &periodo, int anno, int primoMese, int mes
 
 // One selection step over the rows: the filter's keys and period, then the
 // grouping; the grouped rows replace the list.
+// candidati: the source rows to look at, ascending; null for all.
 void Seleziona(const QSharedPointer<JournalTransactions> &journal,
                const RigaList &sorgente,
+               const std::vector<int> *candidati,
                const JournalSelectionFilter &filtro,
                std::initializer_list<int> gruppi,
                std::initializer_list<int> somme,
@@ -72,7 +75,10 @@ void Seleziona(const QSharedPointer<JournalTransactions> &journal,
 {
     lista.Clear();
     JournalBaseSelection selezione(journal);
-    selezione.selectPeriod(sorgente, filtro, true);
+    if (candidati)
+        selezione.selectPeriod(sorgente, filtro, true, *candidati);
+    else
+        selezione.selectPeriod(sorgente, filtro, true);
     JournalGroupingParam raggruppa;
     raggruppa.totalsOnly = soloTotali;
     raggruppa.structureOrder = ordinati;
@@ -95,7 +101,150 @@ JournalSelectionFilter Filtro(const DatiSelezionaPeriodo &periodo)
     return filtro;
 }
 
+// A register's totals per rate and code, in the structure's order.
+void SelezionaAliquote(const QSharedPointer<JournalTransactions> &journal,
+                       const RigaList &delRegistro,
+                       const JournalSelectionFilter &filtro,
+                       const CArrotonda &arrotonda,
+                       RigaList &aliquote)
+{
+    Seleziona(journal,
+              delRegistro,
+              nullptr,
+              filtro,
+              {REGISTRO, PERCIVAASSOLUTO, CD_MOV_JOURNALVAT_VATCODE_WITHOUTSIGN},
+              {CD_MOV_JOURNALVAT_AMOUNT_TAXABLE,
+               CD_MOV_IVA_IMP_CONTAB,
+               CD_MOV_IVA_IMPORTO_NONDED,
+               AMOUNTLORDO},
+              arrotonda,
+              false,
+              true,
+              aliquote);
+}
+
+// The rows of the source at the positions, or all rows.
+RigaList SelezionaRighe(const QSharedPointer<JournalTransactions> &journal,
+                        const RigaList &sorgente,
+                        const std::vector<int> *candidati,
+                        const JournalSelectionFilter &filtro)
+{
+    JournalBaseSelection selezione(journal);
+    if (candidati)
+        selezione.selectPeriod(sorgente, filtro, true, *candidati);
+    else
+        selezione.selectPeriod(sorgente, filtro, true);
+    return selezione.getSelectedRows();
+}
+
 } // namespace
+
+void RegistriIvaItalia::RighePerData::Crea(const RigaList &righe, int colonnaData)
+{
+    Svuota();
+    voci.reserve(size_t(righe.Count()));
+    for (int i = 0; i < righe.Count(); ++i) {
+        const TipoRiga &riga = righe.At(i);
+        const QString &registro = riga.CampoDatiGetRef(REGISTRO);
+        int numero = -1;
+        if (!registro.isEmpty()) {
+            numero = registri.indexOf(registro);
+            if (numero < 0) {
+                numero = registri.size();
+                registri.append(registro);
+            }
+        }
+        voci.push_back({riga.CampoDatiGetRef(colonnaData), numero, i});
+    }
+    std::stable_sort(
+        voci.begin(), voci.end(), [](const Voce &a, const Voce &b) { return a.data < b.data; });
+    creato = true;
+}
+
+void RegistriIvaItalia::RighePerData::Svuota()
+{
+    voci.clear();
+    voci.shrink_to_fit();
+    registri.clear();
+    creato = false;
+}
+
+std::pair<size_t, size_t>
+RegistriIvaItalia::RighePerData::Intervallo(const DatiSelezionaPeriodo &periodo) const
+{
+    // As IsNelPeriodo: a bound is only where the period is set and the bound given.
+    auto inizio = voci.begin();
+    auto fine = voci.end();
+    if (periodo.periodoSpecificato && !periodo.csPeriodo_DataInizio.isEmpty()) {
+        inizio = std::lower_bound(voci.begin(),
+                                  voci.end(),
+                                  periodo.csPeriodo_DataInizio,
+                                  [](const Voce &v, const QString &d) { return v.data < d; });
+    }
+    if (periodo.periodoSpecificato && !periodo.csPeriodo_DataFine.isEmpty()) {
+        fine = std::upper_bound(inizio,
+                                voci.end(),
+                                periodo.csPeriodo_DataFine,
+                                [](const QString &d, const Voce &v) { return d < v.data; });
+    }
+    return {size_t(inizio - voci.begin()), size_t(fine - voci.begin())};
+}
+
+int RegistriIvaItalia::RighePerData::Registro(const QString &registro) const
+{
+    if (registro.isEmpty())
+        return -1;
+    const int numero = registri.indexOf(registro);
+    return numero < 0 ? -2 : numero;
+}
+
+std::vector<int> RegistriIvaItalia::RighePerData::Posizioni(const DatiSelezionaPeriodo &periodo,
+                                                            const QString &registro) const
+{
+    std::vector<int> posizioni;
+    const int numero = Registro(registro);
+    if (numero == -2)
+        return posizioni;
+    const auto intervallo = Intervallo(periodo);
+    for (size_t i = intervallo.first; i < intervallo.second; ++i) {
+        if (numero == -1 || voci[i].registro == numero)
+            posizioni.push_back(voci[i].posizione);
+    }
+    std::sort(posizioni.begin(), posizioni.end());
+    return posizioni;
+}
+
+int RegistriIvaItalia::RighePerData::Conta(const DatiSelezionaPeriodo &periodo,
+                                           const QString &registro) const
+{
+    const int numero = Registro(registro);
+    if (numero == -2)
+        return 0;
+    const auto intervallo = Intervallo(periodo);
+    if (numero == -1)
+        return int(intervallo.second - intervallo.first);
+    int conta = 0;
+    for (size_t i = intervallo.first; i < intervallo.second; ++i)
+        conta += voci[i].registro == numero ? 1 : 0;
+    return conta;
+}
+
+int RegistriIvaItalia::ContaRighe(const QString &registro) const
+{
+    if (perData.IsCreato())
+        return perData.Conta(parametri->periodo, registro);
+    return giornale.ContaRighe(parametri->periodo, registro);
+}
+
+const std::vector<int> *RegistriIvaItalia::Candidati(const DatiSelezionaPeriodo &periodo,
+                                                     const QString &registro,
+                                                     std::vector<int> &posizioni) const
+{
+    if (!perDataJournal.IsCreato())
+        return nullptr;
+    posizioni = perDataJournal.Posizioni(periodo, registro);
+    return &posizioni;
+}
 
 RegistriIvaItalia::RegistriIvaItalia(ContDoppia *applicazione,
                                      const QSharedPointer<DatiContribuente> &datiContribuente,
@@ -136,6 +285,10 @@ bool RegistriIvaItalia::Crea(Report::DocumentNode *documento,
     if (!datiContribuente || !parametri || !documento)
         return false;
     giornaleCalcolato = giornale.Calcola();
+    if (giornaleCalcolato && giornale.GetTabella()) {
+        perData.Crea(giornale.GetTabella()->GetRighe(), CD_MOV_DATA);
+        perDataJournal.Crea(giornale.GetTabella()->GetRighe(), JournalBaseSelection::JDate);
+    }
 
     const MarginiPagina margini =
         PaginaReport::MarginiStampabili(parametri->ccMargini, marginiStampante);
@@ -185,7 +338,7 @@ bool RegistriIvaItalia::Crea(Report::DocumentNode *documento,
                 // Cancelled: no further period and no annual settlement.
                 if (!Avanza(attesa)) {
                     parametri->periodo = periodoOriginale;
-                    inizioContabile.clear();
+                    FineCostruzione();
                     return false;
                 }
             }
@@ -209,8 +362,31 @@ bool RegistriIvaItalia::Crea(Report::DocumentNode *documento,
     }
 
     parametri->periodo = periodoOriginale;
-    inizioContabile.clear();
+    FineCostruzione();
     return true;
+}
+
+void RegistriIvaItalia::FineCostruzione()
+{
+    inizioContabile.clear();
+    perData.Svuota();
+    perDataJournal.Svuota();
+    selezioni.clear();
+    registroSelezionato.clear();
+}
+
+void RegistriIvaItalia::ConservaSelezione()
+{
+    if (!registroSelezionato.isEmpty() && perData.IsCreato()) {
+        SelezioneRegistro &conservata = selezioni[registroSelezionato];
+        conservata.specificato = periodoSelezione;
+        conservata.inizio = inizioSelezione;
+        conservata.fine = fineSelezione;
+        conservata.registro = std::move(righeRegistro);
+        conservata.aliquote = std::move(righeAliquote);
+        conservata.codici = std::move(righeCodici);
+    }
+    registroSelezionato.clear();
 }
 
 void RegistriIvaItalia::ErroreGiornale(Report::DocumentNode *documento)
@@ -228,10 +404,9 @@ bool RegistriIvaItalia::StampaRegistri(Report::DocumentNode *documento)
         return false;
     const QString &richiesto = parametri->registroRichiesto;
     const bool unico = richiesto == ReportIvaItalia_Parametri::RegistroUnico();
-    const QStringList registri = GetListaRegistri();
+    // A register with rows in the period is one of the journal's registers.
     auto dovuto = [&](const QString &registro) {
-        return (unico || richiesto == registro) && registri.contains(registro)
-               && giornale.ContaRighe(parametri->periodo, registro) > 0;
+        return (unico || richiesto == registro) && ContaRighe(registro) > 0;
     };
 
     bool vendite = false;
@@ -339,26 +514,36 @@ QString RegistriIvaItalia::GetTitoloRegistro(const QString &registro, bool annua
 
 void RegistriIvaItalia::SelezionaRigheRegistro(const QString &registro)
 {
+    ConservaSelezione();
     righeRegistro.Clear();
     righeAliquote.Clear();
     righeCodici.Clear();
     const KDTabDati *tabella = giornaleCalcolato ? giornale.GetTabella() : nullptr;
     if (!tabella || !parametri)
         return;
+    if (perData.IsCreato() && !registro.isEmpty()) {
+        // The same register and period within one build: the same lists.
+        registroSelezionato = registro;
+        periodoSelezione = parametri->periodo.periodoSpecificato;
+        inizioSelezione = parametri->periodo.csPeriodo_DataInizio;
+        fineSelezione = parametri->periodo.csPeriodo_DataFine;
+        if (SelezioneRegistro *conservata = Conservata(registro)) {
+            righeRegistro = std::move(conservata->registro);
+            righeAliquote = std::move(conservata->aliquote);
+            righeCodici = std::move(conservata->codici);
+            selezioni.remove(registro);
+            return;
+        }
+    }
     const CArrotonda arrotonda = Arrotonda();
-    JournalSelectionFilter filtro = Filtro(parametri->periodo);
-    filtro.addKeyValue(REGISTRO, registro);
     // The register's rows of the period, taken once; each list then selects
     // from them with the same filter.
-    RigaList delRegistro;
-    {
-        JournalBaseSelection selezione(giornale.GetJournal());
-        selezione.selectPeriod(tabella->GetRighe(), filtro, true);
-        delRegistro = selezione.getSelectedRows();
-    }
+    JournalSelectionFilter filtro;
+    const RigaList delRegistro = RigheDelRegistro(registro, filtro);
     const auto journal = giornale.GetJournal();
     Seleziona(journal,
               delRegistro,
+              nullptr,
               filtro,
               {REGISTRO},
               {CD_MOV_JOURNALVAT_AMOUNT_TAXABLE,
@@ -370,20 +555,10 @@ void RegistriIvaItalia::SelezionaRigheRegistro(const QString &registro)
               false,
               false,
               righeRegistro);
+    SelezionaAliquote(journal, delRegistro, filtro, arrotonda, righeAliquote);
     Seleziona(journal,
               delRegistro,
-              filtro,
-              {REGISTRO, PERCIVAASSOLUTO, CD_MOV_JOURNALVAT_VATCODE_WITHOUTSIGN},
-              {CD_MOV_JOURNALVAT_AMOUNT_TAXABLE,
-               CD_MOV_IVA_IMP_CONTAB,
-               CD_MOV_IVA_IMPORTO_NONDED,
-               AMOUNTLORDO},
-              arrotonda,
-              false,
-              true,
-              righeAliquote);
-    Seleziona(journal,
-              delRegistro,
+              nullptr,
               filtro,
               {REGISTRO, CD_MOV_JOURNALVAT_VATCODE_WITHOUTSIGN},
               {CD_MOV_JOURNALVAT_AMOUNT_TAXABLE, CD_MOV_IVA_IMP_CONTAB, CD_MOV_IVA_IMPORTO_NONDED},
@@ -394,8 +569,51 @@ void RegistriIvaItalia::SelezionaRigheRegistro(const QString &registro)
     ImpostaTestiTotali();
 }
 
+RigaList RegistriIvaItalia::RigheDelRegistro(const QString &registro,
+                                             JournalSelectionFilter &filtro) const
+{
+    filtro = Filtro(parametri->periodo);
+    filtro.addKeyValue(REGISTRO, registro);
+    std::vector<int> posizioni;
+    return SelezionaRighe(giornale.GetJournal(),
+                          giornale.GetTabella()->GetRighe(),
+                          Candidati(filtro.period, registro, posizioni),
+                          filtro);
+}
+
+RegistriIvaItalia::SelezioneRegistro *RegistriIvaItalia::Conservata(const QString &registro)
+{
+    const auto trovata = selezioni.find(registro);
+    if (trovata == selezioni.end() || !parametri)
+        return nullptr;
+    const DatiSelezionaPeriodo &periodo = parametri->periodo;
+    const bool stesso = trovata->specificato == periodo.periodoSpecificato
+                        && trovata->inizio == periodo.csPeriodo_DataInizio
+                        && trovata->fine == periodo.csPeriodo_DataFine;
+    return stesso ? &trovata.value() : nullptr;
+}
+
+void RegistriIvaItalia::SelezionaAliquoteRegistro(const QString &registro)
+{
+    const KDTabDati *tabella = giornaleCalcolato ? giornale.GetTabella() : nullptr;
+    if (!perData.IsCreato() || Conservata(registro) || !tabella || !parametri
+        || registro.isEmpty()) {
+        SelezionaRigheRegistro(registro);
+        return;
+    }
+    ConservaSelezione();
+    righeRegistro.Clear();
+    righeAliquote.Clear();
+    righeCodici.Clear();
+    JournalSelectionFilter filtro;
+    const RigaList delRegistro = RigheDelRegistro(registro, filtro);
+    SelezionaAliquote(giornale.GetJournal(), delRegistro, filtro, Arrotonda(), righeAliquote);
+    ImpostaTestiTotali();
+}
+
 void RegistriIvaItalia::SelezionaRigheCorrispettivi()
 {
+    ConservaSelezione();
     righeRegistro.Clear();
     righeAliquote.Clear();
     righeCodici.Clear();
@@ -409,12 +627,9 @@ void RegistriIvaItalia::SelezionaRigheCorrispettivi()
 
     JournalSelectionFilter s1 = Filtro(parametri->periodo);
     s1.addKeyValue(REGISTRO, Corrispettivi());
-    RigaList ricevute;
-    {
-        JournalBaseSelection selezione(journal);
-        selezione.selectPeriod(tabella->GetRighe(), s1, true);
-        ricevute = selezione.getSelectedRows();
-    }
+    std::vector<int> posizioni;
+    const RigaList ricevute = SelezionaRighe(
+        journal, tabella->GetRighe(), Candidati(s1.period, Corrispettivi(), posizioni), s1);
     JournalSelectionFilter s2 = s1;
     s2.addKeyValue(GRIVA, QStringLiteral("C-NVE"));
     JournalSelectionFilter s3 = s1;
@@ -431,6 +646,7 @@ void RegistriIvaItalia::SelezionaRigheCorrispettivi()
 
     Seleziona(journal,
               ricevute,
+              nullptr,
               s1,
               {REGISTRO, CD_MOV_DATA, CD_MOV_JOURNALVAT_VATCODE_WITHOUTSIGN},
               {CD_MOV_JOURNALVAT_AMOUNT_TAXABLE,
@@ -450,6 +666,7 @@ void RegistriIvaItalia::SelezionaRigheCorrispettivi()
               righeRegistro);
     Seleziona(journal,
               ricevute,
+              nullptr,
               s2,
               {REGISTRO, PERCIVAASSOLUTO, CD_MOV_JOURNALVAT_VATCODE_WITHOUTSIGN},
               {CD_MOV_JOURNALVAT_AMOUNT_TAXABLE, CD_MOV_IVA_IMP_CONTAB, AMOUNTLORDO},
@@ -459,6 +676,7 @@ void RegistriIvaItalia::SelezionaRigheCorrispettivi()
               righeAliquote);
     Seleziona(journal,
               ricevute,
+              nullptr,
               s2,
               {REGISTRO, CD_MOV_JOURNALVAT_VATCODE_WITHOUTSIGN},
               {CD_MOV_JOURNALVAT_AMOUNT_TAXABLE, CD_MOV_IVA_IMP_CONTAB, AMOUNTLORDO},
@@ -468,6 +686,7 @@ void RegistriIvaItalia::SelezionaRigheCorrispettivi()
               righeCodici);
     Seleziona(journal,
               tabella->GetRighe(),
+              Candidati(s4.period, Acquisti(), posizioni),
               s4,
               {REGISTRO, CD_MOV_JOURNALVAT_VATCODE_WITHOUTSIGN},
               {CD_MOV_JOURNALVAT_AMOUNT_TAXABLE, CD_MOV_IVA_IMP_CONTAB, AMOUNTLORDO},
@@ -477,6 +696,7 @@ void RegistriIvaItalia::SelezionaRigheCorrispettivi()
               righeAcquistiRivendita);
     Seleziona(journal,
               ricevute,
+              nullptr,
               s3,
               {REGISTRO, CD_MOV_JOURNALVAT_VATCODE_WITHOUTSIGN},
               {CD_MOV_JOURNALVAT_AMOUNT_TAXABLE, CD_MOV_IVA_IMP_CONTAB, AMOUNTLORDO},

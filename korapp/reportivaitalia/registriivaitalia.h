@@ -5,10 +5,16 @@
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"
 
+#include <QHash>
 #include <QMarginsF>
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+#include <vector>
+
+class DatiSelezionaPeriodo;
+struct JournalSelectionFilter;
 class TipoRiga;
 
 namespace Report {
@@ -98,11 +104,53 @@ private:
     // The totals per rate, or per code.
     void StampaTotali(Report::DocumentNode *documento, const QString &registro, bool perCodice);
     void ErroreGiornale(Report::DocumentNode *documento);
+    // What only a running build keeps.
+    void FineCostruzione();
     void AggiungiRigaTitolo(Report::TableNode *tabella,
                             const QString &classeRiga,
                             const QString &titolo,
                             int colonne);
     CArrotonda Arrotonda() const;
+
+    // The rows of the Italian VAT journal ordered by one of their date
+    // columns and by position, taken once a build has made the journal: the
+    // rows of a period, or of a register in it, without reading every row.
+    class RighePerData
+    {
+    public:
+        void Crea(const RigaList &righe, int colonnaData);
+        void Svuota();
+        bool IsCreato() const { return creato; }
+        // Positions, ascending, of the rows dated in the period and, unless
+        // registro is empty, of that register.
+        std::vector<int> Posizioni(const DatiSelezionaPeriodo &periodo,
+                                   const QString &registro) const;
+        int Conta(const DatiSelezionaPeriodo &periodo, const QString &registro) const;
+
+    private:
+        struct Voce
+        {
+            QString data;
+            int registro;
+            int posizione;
+        };
+        // The entries of the period, as a range of voci.
+        std::pair<size_t, size_t> Intervallo(const DatiSelezionaPeriodo &periodo) const;
+        // -1 for an empty text, -2 for a register no row has.
+        int Registro(const QString &registro) const;
+
+        std::vector<Voce> voci;
+        QStringList registri;
+        bool creato = false;
+    };
+    // The journal's rows in the parameters' period and, unless registro is
+    // empty, of that register.
+    int ContaRighe(const QString &registro) const;
+    // The rows of table 160 a selection of the period and register looks
+    // at: all of them outside a build.
+    const std::vector<int> *Candidati(const DatiSelezionaPeriodo &periodo,
+                                      const QString &registro,
+                                      std::vector<int> &posizioni) const;
 
     RigaList righeAliquote;
     RigaList righeCodici;
@@ -112,4 +160,36 @@ private:
     bool giornaleCalcolato = false;
     // The start of the accounting period while a build runs, else empty.
     QString inizioContabile;
+    // While a build runs: table 160 by transaction date, and by the journal
+    // date the selections test.
+    RighePerData perData;
+    RighePerData perDataJournal;
+    // While a build runs: a register's lists of a period, kept when the next
+    // selection replaces them, for the settlement that selects them again.
+    struct SelezioneRegistro
+    {
+        bool specificato = false;
+        QString inizio;
+        QString fine;
+        RigaList registro;
+        RigaList aliquote;
+        RigaList codici;
+    };
+    QHash<QString, SelezioneRegistro> selezioni;
+    // The register whose lists the members hold, empty for none or the receipts.
+    QString registroSelezionato;
+    bool periodoSelezione = false;
+    QString inizioSelezione;
+    QString fineSelezione;
+    // Moves the members' register lists into selezioni.
+    void ConservaSelezione();
+    // The register's rows of the parameters' period (table 160 there), and
+    // the filter that took them.
+    RigaList RigheDelRegistro(const QString &registro, JournalSelectionFilter &filtro) const;
+    // The kept lists of the register for the parameters' period, or null.
+    SelezioneRegistro *Conservata(const QString &registro);
+    // What the settlement reads of a register: while a build runs, only the
+    // totals per rate unless the lists of the period are kept; else the
+    // whole selection.
+    void SelezionaAliquoteRegistro(const QString &registro);
 };

@@ -585,16 +585,16 @@ bool RegistriIvaItalia::StampaLiquidazione(Report::DocumentNode *documento, bool
     const QString testoPeriodo = GetTestoPeriodo();
 
     QString ivaCorrispettiviTesto;
-    if (giornale.ContaRighe(parametri->periodo, QString()) > 0) {
+    if (ContaRighe(QString()) > 0) {
         Report::TableNode *riepilogo = NuovaTabella(QStringLiteral("tableRegistriLiquidazione"), 5);
         AggiungiRigaTitolo(riepilogo, QStringLiteral("thead-row"), titolo, 5);
-        SelezionaRigheRegistro(Vendite());
+        SelezionaAliquoteRegistro(Vendite());
         if (righeAliquote.Count() > 0)
             StampaRiepilogoRegistro(riepilogo, Vendite());
         SelezionaRigheCorrispettivi();
         if (righeAliquote.Count() > 0 || righeVentilazione.Count() > 0)
             ivaCorrispettiviTesto = StampaRiepilogoRegistro(riepilogo, Corrispettivi());
-        SelezionaRigheRegistro(Acquisti());
+        SelezionaAliquoteRegistro(Acquisti());
         if (righeAliquote.Count() > 0)
             StampaRiepilogoRegistro(riepilogo, Acquisti());
         documento->AddChild(riepilogo);
@@ -614,8 +614,12 @@ bool RegistriIvaItalia::StampaLiquidazione(Report::DocumentNode *documento, bool
     CDecimal creditoCompensato;
     CDecimal acconto;
     const RigaList &righe = giornaleIva->GetRighe();
-    for (int r = 0; r < righe.Count(); ++r) {
-        const TipoRiga &riga = righe.At(r);
+    std::vector<int> delPeriodo;
+    if (perData.IsCreato())
+        delPeriodo = perData.Posizioni(parametri->periodo, QString());
+    const int quante = perData.IsCreato() ? int(delPeriodo.size()) : righe.Count();
+    for (int p = 0; p < quante; ++p) {
+        const TipoRiga &riga = righe.At(perData.IsCreato() ? delPeriodo[size_t(p)] : p);
         if (!parametri->periodo.IsNelPeriodo(riga.CampoDatiGetRef(CD_MOV_DATA)))
             continue;
         const QString &gr = riga.CampoDatiGetRef(GRIVA);

@@ -401,6 +401,14 @@ void JournalBaseSelection::selectPeriod(const RigaList &source,
     selectRows(source, filter, clearFirst, nullptr);
 }
 
+void JournalBaseSelection::selectPeriod(const RigaList &source,
+                                        const JournalSelectionFilter &filter,
+                                        bool clearFirst,
+                                        const std::vector<int> &positions)
+{
+    selectRows(source, filter, clearFirst, &positions);
+}
+
 void JournalBaseSelection::selectRows(const RigaList &source,
                                       const JournalSelectionFilter &filter,
                                       bool clearFirst,

@@ -95,6 +95,12 @@ public:
     virtual KDTabDati *createJournalTable();
 
     void selectPeriod(const RigaList &source, JournalSelectionFilter filter, bool clearFirst);
+    // Only the source rows at the positions, ascending, are looked at; the
+    // others count as failing the filter.
+    void selectPeriod(const RigaList &source,
+                      const JournalSelectionFilter &filter,
+                      bool clearFirst,
+                      const std::vector<int> &positions);
     void selectPeriodFromJournal(const JournalSelectionFilter &filter, bool clearFirst);
     // Keys, total rows, totals and running balances, total-row data.
     void groupRows(JournalGroupingParam grouping);

@@ -10,6 +10,8 @@
 #include "base/reportstyle/cssstylesheet.h"
 #include "base/services/toolmgr.h"
 #include "base/services/waittool.h"
+#include "base/table/kdtabdati.h"
+#include "base/table/rigalist.h"
 #include "base/table/tiporiga.h"
 #include "korapp/contbase/campiconta.h"
 #include "korapp/contbase/contbase.h"
@@ -389,6 +391,38 @@ TEST_F(RegistriIvaItaliaTest, PeriodicAndAnnualSettlement)
     EXPECT_EQ(Valore(d, "IMPORTO DA VERSARE O CREDITO DA RIPORTARE COLONNA CREDITO"), "10,00");
     EXPECT_EQ(Valore(d, "IMPORTO DA VERSARE O CREDITO DA RIPORTARE COLONNA DEBITO"), "0,00");
     EXPECT_TRUE(Struttura(*documento).last().contains("LIQUIDAZIONE ANNUALE IVA"));
+}
+
+// A second build of the same report after the document changed shows the
+// changed amounts: nothing a build keeps of its selections outlives it.
+TEST_F(RegistriIvaItaliaTest, SecondBuildAfterAChangeShowsTheNewAmounts)
+{
+    ContDoppia *conta = Apri(kLiquidazione);
+    ASSERT_NE(conta, nullptr);
+    parametri.registroRichiesto = ReportIvaItalia_Parametri::RegistroUnico();
+    Periodo("20240101", "20240131");
+    ASSERT_TRUE(Crea(conta));
+    EXPECT_TRUE(Valori(documento.get(), "CD_MOV_JOURNALVAT_AMOUNT_TAXABLE").contains("1.000,00"));
+    EXPECT_EQ(Valore(documento.get(), "IVA SU VENDITE"), "220,00");
+
+    // The sale S1 doubled.
+    RigaList &movimenti = conta->GetCartella()
+                              ->GetDataUnit(ContBase::ID_TAB_MOVIMENTI)
+                              ->GetRigaList(RigaList::IdListaBase);
+    int s1 = 0;
+    while (s1 < movimenti.Count() && movimenti.At(s1).CampoDatiGetString(1012) != "S1")
+        ++s1;
+    ASSERT_LT(s1, movimenti.Count());
+    movimenti.At(s1).CampoDatiSetString(1352, QStringLiteral("2440.00"));
+    conta->Ricalcola();
+    conta->SvuotaCacheCalcolate();
+    Report::DocumentNode secondo;
+    styletest::FoglioRegistrato stiliSecondo;
+    ASSERT_TRUE(registri->Crea(&secondo, &stiliSecondo, QMarginsF()));
+    const QStringList imponibili = Valori(&secondo, "CD_MOV_JOURNALVAT_AMOUNT_TAXABLE");
+    EXPECT_TRUE(imponibili.contains("2.000,00")) << imponibili.join(' ').toStdString();
+    EXPECT_FALSE(imponibili.contains("1.000,00")) << imponibili.join(' ').toStdString();
+    EXPECT_EQ(Valore(&secondo, "IVA SU VENDITE"), "440,00");
 }
 
 TEST_F(RegistriIvaItaliaTest, SettlementOfAPeriodWithoutRows)

@@ -1,7 +1,5 @@
 #include "korapp/filtri/jsgui.h"
 
-#include "korapp/filtri/jsdataconvertionfunctions.h"
-
 #include <QJSEngine>
 
 namespace ScriptApi {
@@ -16,20 +14,6 @@ public:
     {}
 
     QVariant Undefined() const override { return QVariant::fromValue(QJSValue()); }
-
-    QString Data(int, const QVariant &valore) const override
-    {
-        return JsScripts::JsDataConvertionFunctions::jsValueToDate(m_engine->toScriptValue(valore));
-    }
-
-    QString Opzione(int, const QVariant &valore, const QString &nome) const override
-    {
-        const QJSValue opzioni = m_engine->toScriptValue(valore);
-        if (!opzioni.isObject())
-            return QString();
-        const QJSValue proprieta = opzioni.property(nome);
-        return proprieta.isUndefined() || proprieta.isNull() ? QString() : proprieta.toString();
-    }
 
     QVariant
     Periodo(const QString &inizio, const QString &fine, const QString &selezione) const override

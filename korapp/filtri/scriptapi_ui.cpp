@@ -1,8 +1,34 @@
 #include "korapp/filtri/scriptapi_ui.h"
 
 #include "base/file/ifileprovider.h"
+#include "korapp/filtri/dataconvertioncore.h"
+
+#include <QDateTime>
+#include <QVariantMap>
 
 namespace ScriptApi {
+
+namespace {
+
+// "yyyymmdd" of a date, or of a text DataInterna reads; else "".
+QString Data(const QVariant &valore)
+{
+    if (valore.userType() == QMetaType::QDateTime || valore.userType() == QMetaType::QDate)
+        return DataConvertionCore::DataDaDateTime(valore.toDateTime());
+    if (valore.userType() == QMetaType::QString)
+        return DataConvertionCore::DataInterna(valore.toString());
+    return QString();
+}
+
+// The text of an option; empty when options is no object or the option is
+// undefined or null.
+QString Opzione(const QVariant &opzioni, const QString &nome)
+{
+    const QVariant valore = opzioni.toMap().value(nome);
+    return valore.isValid() && !valore.isNull() ? valore.toString() : QString();
+}
+
+} // namespace
 
 Ui::Ui(QObject *parent, const QSharedPointer<const IUiMotore> &motore)
     : QObject(parent)
@@ -63,10 +89,10 @@ QVariant Ui::getPeriod(const QString &title,
     QString fine;
     QString selezione;
     if (!ScriptUiCore::GetPeriod(title,
-                                 m_motore->Data(1, startDate),
-                                 m_motore->Data(2, endDate),
-                                 m_motore->Data(3, selectionStartDate),
-                                 m_motore->Data(4, selectionEndDate),
+                                 Data(startDate),
+                                 Data(endDate),
+                                 Data(selectionStartDate),
+                                 Data(selectionEndDate),
                                  selectionChecked,
                                  inizio,
                                  fine,
@@ -100,8 +126,8 @@ void Ui::showText(const QString &title, const QString &text, const QVariant &opt
     ScriptUiCore::ShowText(m_provider.data(),
                            title,
                            text,
-                           m_motore->Opzione(2, options, QStringLiteral("outputFileName")),
-                           m_motore->Opzione(2, options, QStringLiteral("codecName")));
+                           Opzione(options, QStringLiteral("outputFileName")),
+                           Opzione(options, QStringLiteral("codecName")));
 }
 
 void Ui::showHelp(const QString &name)

@@ -14,20 +14,13 @@ class QScriptEngine;
 
 namespace ScriptApi {
 
-// What the dialog object asks of the engine that runs it. Arguments come as
-// the QVariant the engine made of them together with their position, so an
-// engine may read the script value itself.
+// What the dialog object asks of the engine that runs it.
 class IUiMotore
 {
 public:
     virtual ~IUiMotore() = default;
 
     virtual QVariant Undefined() const = 0;
-    // The date of an argument in internal form (yyyymmdd).
-    virtual QString Data(int indice, const QVariant &valore) const = 0;
-    // The text of a property of an options argument; empty when the
-    // argument is no object or the property is undefined or null.
-    virtual QString Opzione(int indice, const QVariant &valore, const QString &nome) const = 0;
     // The answer of getPeriod on OK.
     virtual QVariant
     Periodo(const QString &inizio, const QString &fine, const QString &selezione) const = 0;
@@ -39,7 +32,8 @@ public:
 };
 
 // Korvel.Ui, the same object for both engines. Cancel, and every call off
-// the GUI thread, give undefined (false for showQuestion).
+// the GUI thread, give undefined (false for showQuestion). Dates are script
+// dates or texts; options are script objects.
 class Ui : public QObject
 {
     Q_OBJECT

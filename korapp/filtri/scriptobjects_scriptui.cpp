@@ -1,7 +1,5 @@
 #include "korapp/filtri/scriptobjects_scriptui.h"
 
-#include "korapp/filtri/scriptapi_valori.h"
-#include "korapp/filtri/scriptdataconvertionfunctions.h"
 
 #include <QScriptContext>
 #include <QScriptEngine>
@@ -9,16 +7,6 @@
 namespace ScriptApi {
 
 namespace {
-
-// The script value of an argument of the running call; invalid when the
-// script left it out.
-QScriptValue Argomento(QScriptEngine *engine, int indice)
-{
-    QScriptContext *ctx = engine ? engine->currentContext() : nullptr;
-    if (!ctx || indice >= ctx->argumentCount())
-        return QScriptValue();
-    return ctx->argument(indice);
-}
 
 class UiQtScript : public IUiMotore
 {
@@ -30,23 +18,6 @@ public:
     QVariant Undefined() const override
     {
         return QVariant::fromValue(QScriptValue(QScriptValue::UndefinedValue));
-    }
-
-    QString Data(int indice, const QVariant &) const override
-    {
-        return ScriptObjects::ScriptDataConvertionFunctions::scriptValueToDate(
-            Argomento(m_engine, indice));
-    }
-
-    QString Opzione(int indice, const QVariant &, const QString &nome) const override
-    {
-        const QScriptValue opzioni = Argomento(m_engine, indice);
-        if (!opzioni.isObject())
-            return QString();
-        const QScriptValue valore = opzioni.property(nome);
-        if (!valore.isValid() || valore.isUndefined() || valore.isNull())
-            return QString();
-        return valore.toString();
     }
 
     QVariant

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "korapp/filtri/scriptapi_ui.h"
+#include "korapp/filtri/scriptapi_valori.h"
 
 namespace ScriptObjects {
 

@@ -20,7 +20,6 @@ namespace JsScripts {
 
 // Korvel.application, console and script of the JavaScript engine; opened
 // documents are children of the engine.
-using JsProgressBarObject = ScriptApi::ProgressBar;
 using JsApplicationObject = ScriptApi::Application;
 using JsConsole = ScriptApi::Console;
 using JsScript = ScriptApi::Script;

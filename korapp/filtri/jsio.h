@@ -4,11 +4,8 @@
 
 namespace JsScripts {
 
-using ScriptObjects::LocalFileAccessManager;
-
 // Korvel.IO of the JavaScript engine: its files are Latin-1 unless
 // codecName says otherwise, and a save dialog grants writing only.
 using JsIO = ScriptApi::IO;
-using LocalFile = ScriptApi::LocalFile;
 
 } // namespace JsScripts

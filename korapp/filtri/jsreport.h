@@ -7,8 +7,5 @@ namespace JsScripts {
 // Korvel.Report of the JavaScript engine: undefined stands for no node, and
 // a missing style sheet file is named as the script gave it.
 using JsReportEngine = ScriptApi::ReportEngine;
-using ReportElement = ScriptApi::ReportElement;
-using ReportStyle = ScriptApi::ReportStyle;
-using ReportStyleSheet = ScriptApi::ReportStyleSheet;
 
 } // namespace JsScripts

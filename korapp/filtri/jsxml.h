@@ -7,6 +7,5 @@ namespace JsScripts {
 // Korvel.Xml of the JavaScript engine; its element objects belong to the
 // engine's garbage collector.
 using JsXml = ScriptApi::Xml;
-using JsXmlElement = ScriptApi::XmlElement;
 
 } // namespace JsScripts

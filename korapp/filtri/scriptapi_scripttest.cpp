@@ -2,12 +2,33 @@
 
 #include "korapp/filtri/scriptapi_report.h"
 
+#include <QMetaObject>
+
 namespace ScriptApi {
 
-TestLogger::TestLogger(QTextStream *stream, TestoTabella tabella, QObject *parent)
+namespace {
+
+// The table objects of both engines answer toLatex(colXmlNames); no other
+// object does.
+bool TestoTabella(QObject *oggetto, const QStringList &colonne, QString &testo)
+{
+    return oggetto
+           && QMetaObject::invokeMethod(oggetto,
+                                        "toLatex",
+                                        Qt::DirectConnection,
+                                        Q_RETURN_ARG(QString, testo),
+                                        Q_ARG(QStringList, colonne));
+}
+
+} // namespace
+
+TestLogger::TestLogger(QObject *parent)
+    : QObject(parent)
+{}
+
+TestLogger::TestLogger(QTextStream *stream, QObject *parent)
     : QObject(parent)
     , m_log(stream)
-    , m_tabella(tabella)
 {}
 
 TestLogger::~TestLogger()
@@ -79,9 +100,8 @@ void TestLogger::addTable(const QString &key,
                           const QStringList &colXmlNames,
                           const QString &comment)
 {
-    QObject *oggetto = qvariant_cast<QObject *>(table);
     QString testo;
-    if (oggetto && m_tabella && m_tabella(oggetto, colXmlNames, testo))
+    if (TestoTabella(qvariant_cast<QObject *>(table), colXmlNames, testo))
         m_log.addTable(key, &testo, comment);
     else
         m_log.addTable(key, nullptr, comment);

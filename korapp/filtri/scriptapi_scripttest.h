@@ -21,10 +21,8 @@ class TestLogger : public QObject
     Q_OBJECT
 
 public:
-    // The LaTeX text of a table object of the engine; false for any other.
-    using TestoTabella = bool (*)(QObject *tabella, const QStringList &colonne, QString &testo);
-
-    TestLogger(QTextStream *stream, TestoTabella tabella, QObject *parent);
+    explicit TestLogger(QObject *parent = nullptr);
+    TestLogger(QTextStream *stream, QObject *parent = nullptr);
     ~TestLogger() override;
 
     void beginDocument(const QString &testFilePath) { m_log.beginDocument(testFilePath); }
@@ -52,7 +50,6 @@ public slots:
 
 private:
     ScriptTestLog m_log;
-    TestoTabella m_tabella;
 };
 
 // The object "Test" of the root: its property logger is the logger of the

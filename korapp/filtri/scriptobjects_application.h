@@ -7,7 +7,6 @@ namespace ScriptObjects {
 // Korvel.application of a QtScript app: opened documents are script-owned
 // document objects that also show the members of the document class.
 using Application = ScriptApi::Application;
-using ProgressBar = ScriptApi::ProgressBar;
 using ScriptConsole = ScriptApi::Console;
 using Script = ScriptApi::Script;
 

@@ -7,6 +7,5 @@ namespace ScriptObjects {
 // Korvel.IO of a QtScript app. Its files start with no codec, and a save
 // dialog grants reading too.
 using ScriptIO = ScriptApi::IO;
-using LocalFile = ScriptApi::LocalFile;
 
 } // namespace ScriptObjects

@@ -8,8 +8,5 @@ namespace ScriptObjects {
 // 0 stands for no node, the nodes also have excludeFromTest, and a missing
 // style sheet file is named by the provider's error.
 using ReportEngine = ScriptApi::ReportEngine;
-using ReportElement = ScriptApi::ReportElement;
-using ReportStyle = ScriptApi::ReportStyle;
-using ReportStyleSheet = ScriptApi::ReportStyleSheet;
 
 } // namespace ScriptObjects

@@ -1,32 +1,6 @@
 #include "korapp/filtri/scriptobjects_scripttest.h"
 
 #include "korapp/filtri/scriptobjects_korvel.h"
-#include "korapp/filtri/scriptobjects_table.h"
-
-namespace ScriptObjects {
-
-namespace {
-
-bool LatexTabella(QObject *oggetto, const QStringList &colonne, QString &testo)
-{
-    auto *tabella = qobject_cast<Table *>(oggetto);
-    if (!tabella)
-        return false;
-    testo = tabella->toLatex(colonne);
-    return true;
-}
-
-} // namespace
-
-ScriptTestLogger::ScriptTestLogger(QObject *parent)
-    : ScriptApi::TestLogger(nullptr, LatexTabella, parent)
-{}
-
-ScriptTestLogger::ScriptTestLogger(QTextStream *stream, QObject *parent)
-    : ScriptApi::TestLogger(stream, LatexTabella, parent)
-{}
-
-} // namespace ScriptObjects
 
 namespace ScriptApi {
 
@@ -37,7 +11,7 @@ Test::Test(QScriptEngine *engine)
                                      QScriptEngine::QtOwnership,
                                      ScriptObjects::Korvel::OpzioniOggetti(),
                                      QScriptValue(QScriptValue::NullValue))),
-           new ScriptObjects::ScriptTestLogger)
+           new TestLogger)
 {}
 
 } // namespace ScriptApi

@@ -2,19 +2,10 @@
 
 #include "korapp/filtri/scriptapi_scripttest.h"
 
-class QTextStream;
-
 namespace ScriptObjects {
 
-// The logger of a test run on the QtScript engine: its tables are the
-// QtScript table objects.
-class ScriptTestLogger : public ScriptApi::TestLogger
-{
-public:
-    explicit ScriptTestLogger(QObject *parent = nullptr);
-    ScriptTestLogger(QTextStream *stream, QObject *parent = nullptr);
-};
-
+// The logger of a test run on the QtScript engine, and Korvel.Test.
+using ScriptTestLogger = ScriptApi::TestLogger;
 using ScriptTest = ScriptApi::Test;
 
 } // namespace ScriptObjects

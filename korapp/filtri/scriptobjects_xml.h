@@ -6,6 +6,5 @@ namespace ScriptObjects {
 
 // Korvel.Xml of a QtScript app; its element objects are script-owned.
 using ScriptXml = ScriptApi::Xml;
-using ScriptXmlElement = ScriptApi::XmlElement;
 
 } // namespace ScriptObjects

@@ -227,9 +227,9 @@ bool StampaScriptCreator::EseguiScript(const QString &scriptFile,
     // The same report node and sheet for every document: one wrapper each.
     const ScriptApi::Valori valori(new ScriptApi::ValoriJs(&engine));
     const QJSValue report = Avvolto(
-        new JsScripts::ReportElement(ScriptReportElementoCore(documento, radice), valori), &engine);
+        new ScriptApi::ReportElement(ScriptReportElementoCore(documento, radice), valori), &engine);
     const QJSValue sheet =
-        Avvolto(new JsScripts::ReportStyleSheet(ScriptReportFoglioCore(foglio), valori), &engine);
+        Avvolto(new ScriptApi::ReportStyleSheet(ScriptReportFoglioCore(foglio), valori), &engine);
     // The app's file, root object and watchdog once for the job; each
     // document a call of its own under the whole time limit.
     JsScripts::ChiamateScript chiamate(&engine, scriptFile, contesto);

@@ -18,6 +18,8 @@ public:
     QVariant
     Periodo(const QString &inizio, const QString &fine, const QString &selezione) const override
     {
+        if (!m_engine)
+            return Undefined();
         QJSValue esito = m_engine->newObject();
         for (const auto &voce : {qMakePair(QStringLiteral("startDate"), inizio),
                                  qMakePair(QStringLiteral("endDate"), fine),
@@ -28,7 +30,7 @@ public:
 
     QVariant Caricato(const ScriptUiCore::Caricamento &c) const override
     {
-        if (c.esito == ScriptUiCore::Caricamento::Nessuno)
+        if (!m_engine || c.esito == ScriptUiCore::Caricamento::Nessuno)
             return Undefined();
         if (c.esito == ScriptUiCore::Caricamento::Errore) {
             QJSValue costruttore = m_engine->globalObject().property(QStringLiteral("Error"));

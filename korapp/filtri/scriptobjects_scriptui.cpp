@@ -1,6 +1,5 @@
 #include "korapp/filtri/scriptobjects_scriptui.h"
 
-
 #include <QScriptContext>
 #include <QScriptEngine>
 
@@ -23,6 +22,8 @@ public:
     QVariant
     Periodo(const QString &inizio, const QString &fine, const QString &selezione) const override
     {
+        if (!m_engine)
+            return Undefined();
         QScriptValue risultato = m_engine->newObject();
         risultato.setProperty(QStringLiteral("startDate"), inizio);
         risultato.setProperty(QStringLiteral("endDate"), fine);
@@ -32,6 +33,8 @@ public:
 
     QVariant Caricato(const ScriptUiCore::Caricamento &c) const override
     {
+        if (!m_engine)
+            return Undefined();
         if (c.esito == ScriptUiCore::Caricamento::Errore) {
             if (QScriptContext *ctx = m_engine->currentContext())
                 return QVariant::fromValue(ctx->throwError(c.errore));
@@ -65,6 +68,8 @@ QScriptValue CreaUi(QScriptContext *context, QScriptEngine *)
 Ui::Ui(QScriptEngine *engine)
     : Ui(engine, QSharedPointer<const IUiMotore>(new UiQtScript(engine)))
 {
+    if (!engine)
+        return;
     QScriptValue prototipo = engine->newObject();
     prototipo.setPrototype(engine->defaultPrototype(qMetaTypeId<QObject *>()));
     prototipo.setProperty(QStringLiteral("createUi"), engine->newFunction(CreaUi, 1));

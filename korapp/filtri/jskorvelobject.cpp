@@ -128,7 +128,8 @@ void JsKorvelObject::setScriptInfo(const QString &id, const QString &fileName)
     m_scriptId = id;
     m_scriptFileName = fileName;
     // The report engine's script path stays the script's to set on this engine.
-    if (auto *app = qobject_cast<JsApplicationObject *>(GetFiglio(QStringLiteral("application"))))
+    if (auto *app =
+            qobject_cast<ScriptApi::Application *>(GetFiglio(QStringLiteral("application"))))
         app->setScriptId(id);
     if (m_documento)
         m_documento->SetScriptId(id);
@@ -140,13 +141,14 @@ void JsKorvelObject::setFileProvider(const QSharedPointer<FileProviderKorvel> &p
     // ---- The children that read files get the provider here. ----
     if (auto *report = qobject_cast<JsReportEngine *>(GetFiglio(QStringLiteral("Report"))))
         report->setFileProvider(provider);
-    if (auto *ui = qobject_cast<JsGui *>(GetFiglio(QStringLiteral("Ui"))))
+    if (auto *ui = qobject_cast<ScriptApi::Ui *>(GetFiglio(QStringLiteral("Ui"))))
         ui->setFileProvider(provider);
-    if (auto *app = qobject_cast<JsApplicationObject *>(GetFiglio(QStringLiteral("application"))))
+    if (auto *app =
+            qobject_cast<ScriptApi::Application *>(GetFiglio(QStringLiteral("application"))))
         app->setFileProvider(provider);
-    if (auto *script = qobject_cast<JsScript *>(GetFiglio(QStringLiteral("script"))))
+    if (auto *script = qobject_cast<ScriptApi::Script *>(GetFiglio(QStringLiteral("script"))))
         script->setFileProvider(provider);
-    if (auto *io = qobject_cast<JsIO *>(GetFiglio(QStringLiteral("IO"))))
+    if (auto *io = qobject_cast<ScriptApi::IO *>(GetFiglio(QStringLiteral("IO"))))
         io->setFileProvider(provider);
     if (m_documento)
         m_documento->SetFileProvider(provider);
@@ -155,7 +157,7 @@ void JsKorvelObject::setFileProvider(const QSharedPointer<FileProviderKorvel> &p
 void JsKorvelObject::setTestLogger(QObject *logger)
 {
     if (auto *test = qobject_cast<JsScriptTest *>(GetFiglio(QStringLiteral("Test"))))
-        test->SetLogger(qobject_cast<JsTestLogger *>(logger));
+        test->SetLogger(dynamic_cast<JsTestLogger *>(logger));
 }
 
 JsDocumentObject *JsKorvelObject::GetDocumento() const
@@ -276,7 +278,7 @@ namespace JsScripts {
 void JsKorvelObject::setFilter(ScriptFilter *filtro)
 {
     m_filtro = filtro;
-    if (auto *script = qobject_cast<JsScript *>(GetFiglio(QStringLiteral("script"))))
+    if (auto *script = qobject_cast<ScriptApi::Script *>(GetFiglio(QStringLiteral("script"))))
         script->setFilter(filtro);
 }
 

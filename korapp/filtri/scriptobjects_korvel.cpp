@@ -180,7 +180,7 @@ void Korvel::setFileProvider(const QSharedPointer<FileProviderKorvel> &provider)
 void Korvel::setTestLogger(QObject *logger)
 {
     if (m_test)
-        m_test->SetLogger(qobject_cast<ScriptTestLogger *>(logger));
+        m_test->SetLogger(dynamic_cast<ScriptTestLogger *>(logger));
 }
 
 QObject *Korvel::setDocument(KorCartella *cartella)

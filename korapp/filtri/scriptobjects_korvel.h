@@ -17,17 +17,27 @@ class KorCartella;
 class QIODevice;
 class ScriptFilter;
 
-namespace ScriptObjects {
-
+namespace ScriptApi {
 class Application;
+class Console;
+class IO;
 class ReportEngine;
 class Script;
-class ScriptConsole;
+class Test;
+class Ui;
+} // namespace ScriptApi
+
+namespace ScriptObjects {
+
+using Application = ScriptApi::Application;
+using ReportEngine = ScriptApi::ReportEngine;
+using Script = ScriptApi::Script;
+using ScriptConsole = ScriptApi::Console;
+using ScriptIO = ScriptApi::IO;
+using ScriptTest = ScriptApi::Test;
+using ScriptUi = ScriptApi::Ui;
 class ScriptDataConvertionFunctions;
-class ScriptIO;
 class ScriptSDecimal;
-class ScriptTest;
-class ScriptUi;
 
 // The root object "Korvel" of the scripts of an engine, a child of it. Its
 // properties are the entry points of the object model; those whose objects

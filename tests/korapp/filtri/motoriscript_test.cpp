@@ -201,6 +201,7 @@ const char *const kScript[] = {
     "xml.js",
     "conversione.js",
     "report.js",
+    "membri.js",
 };
 
 INSTANTIATE_TEST_SUITE_P(Script, MotoriScriptSuite, ::testing::ValuesIn(kScript));

@@ -35,6 +35,14 @@ void Scrivi(const char *funzione, const QString &risposta)
                        << risposta;
 }
 
+// The script value of an answer of the dialog object.
+QScriptValue Valore(QScriptEngine &engine, const QVariant &risposta)
+{
+    if (risposta.userType() == qMetaTypeId<QScriptValue>())
+        return risposta.value<QScriptValue>();
+    return engine.toScriptValue(risposta);
+}
+
 QString Testo(const QScriptValue &risposta)
 {
     return risposta.isUndefined() ? QStringLiteral("undefined") : risposta.toString();
@@ -46,10 +54,9 @@ QString Numero(const QScriptValue &risposta)
                                   : QString::number(risposta.toNumber(), 'g', 15);
 }
 
-QScriptValue Data(const char *data)
+QVariant Data(const char *data)
 {
-    return data ? QScriptValue(QString::fromLatin1(data))
-                : QScriptValue(QScriptValue::UndefinedValue);
+    return data ? QVariant(QString::fromLatin1(data)) : QVariant();
 }
 
 } // namespace
@@ -168,12 +175,13 @@ void TestScriptUi::testGetDouble()
                 {5, -100, 100, 4}};
     for (const auto &c : casi)
         Scrivi("testGetDouble",
-               Numero(ui->getDouble(QStringLiteral("Title"),
-                                    QStringLiteral("Label"),
-                                    c.valore,
-                                    c.minimo,
-                                    c.massimo,
-                                    c.decimali)));
+               Numero(Valore(engine,
+                             ui->getDouble(QStringLiteral("Title"),
+                                           QStringLiteral("Label"),
+                                           c.valore,
+                                           c.minimo,
+                                           c.massimo,
+                                           c.decimali))));
 }
 
 void TestScriptUi::testGetInt()
@@ -191,12 +199,13 @@ void TestScriptUi::testGetInt()
                 {10, -100, 100, 1},
                 {10, -100, 100, 2}};
     for (const auto &c : casi) {
-        const QScriptValue risposta = ui->getInt(QStringLiteral("Title"),
-                                                 QStringLiteral("Label"),
-                                                 c.valore,
-                                                 c.minimo,
-                                                 c.massimo,
-                                                 c.passo);
+        const QScriptValue risposta = Valore(engine,
+                                             ui->getInt(QStringLiteral("Title"),
+                                                        QStringLiteral("Label"),
+                                                        c.valore,
+                                                        c.minimo,
+                                                        c.massimo,
+                                                        c.passo));
         Scrivi("testGetInt",
                risposta.isUndefined() ? Testo(risposta) : QString::number(risposta.toInt32()));
     }
@@ -220,11 +229,12 @@ void TestScriptUi::testGetItem()
     } casi[] = {{0, false}, {2, false}, {2, true}};
     for (const auto &c : casi)
         Scrivi("testGetItem",
-               Testo(ui->getItem(QStringLiteral("Title"),
-                                 QStringLiteral("Label"),
-                                 voci,
-                                 c.corrente,
-                                 c.modificabile)));
+               Testo(Valore(engine,
+                            ui->getItem(QStringLiteral("Title"),
+                                        QStringLiteral("Label"),
+                                        voci,
+                                        c.corrente,
+                                        c.modificabile))));
 }
 
 void TestScriptUi::testGetPeriod()
@@ -243,12 +253,13 @@ void TestScriptUi::testGetPeriod()
                 {"20130301", "20130630", false},
                 {"20130301", "20130630", true}};
     for (const auto &c : casi) {
-        const QScriptValue risposta = ui->getPeriod(QStringLiteral("Title"),
-                                                    Data("20130101"),
-                                                    Data("20131231"),
-                                                    Data(c.inizio),
-                                                    Data(c.fine),
-                                                    c.selezione);
+        const QScriptValue risposta = Valore(engine,
+                                             ui->getPeriod(QStringLiteral("Title"),
+                                                           Data("20130101"),
+                                                           Data("20131231"),
+                                                           Data(c.inizio),
+                                                           Data(c.fine),
+                                                           c.selezione));
         const QString testo =
             risposta.isObject()
                 ? QStringList{risposta.property(QStringLiteral("startDate")).toString(),
@@ -268,7 +279,8 @@ void TestScriptUi::testGetText()
     auto *ui = new ScriptObjects::ScriptUi(&engine);
     for (const QString &testo : {QString(), QStringLiteral("Text")})
         Scrivi("testGetText",
-               Testo(ui->getText(QStringLiteral("Title"), QStringLiteral("Label"), testo)));
+               Testo(Valore(engine,
+                            ui->getText(QStringLiteral("Title"), QStringLiteral("Label"), testo))));
 }
 
 void TestScriptUi::testShowInformation()

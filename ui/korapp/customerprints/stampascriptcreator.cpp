@@ -225,11 +225,11 @@ bool StampaScriptCreator::EseguiScript(const QString &scriptFile,
     const QSharedPointer<Report::DocumentNode> radice(documento, [](Report::DocumentNode *) {});
     const QSharedPointer<Report::CssStyleSheet> foglio(stili, [](Report::CssStyleSheet *) {});
     // The same report node and sheet for every document: one wrapper each.
-    const QJSValue report =
-        Avvolto(new JsScripts::ReportElement(ScriptReportElementoCore(documento, radice), &engine),
-                &engine);
+    const ScriptApi::Valori valori(new ScriptApi::ValoriJs(&engine));
+    const QJSValue report = Avvolto(
+        new ScriptApi::ReportElement(ScriptReportElementoCore(documento, radice), valori), &engine);
     const QJSValue sheet =
-        Avvolto(new JsScripts::ReportStyleSheet(ScriptReportFoglioCore(foglio), &engine), &engine);
+        Avvolto(new ScriptApi::ReportStyleSheet(ScriptReportFoglioCore(foglio), valori), &engine);
     // The app's file, root object and watchdog once for the job; each
     // document a call of its own under the whole time limit.
     JsScripts::ChiamateScript chiamate(&engine, scriptFile, contesto);

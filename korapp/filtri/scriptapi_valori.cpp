@@ -1,0 +1,73 @@
+#include "korapp/filtri/scriptapi_valori.h"
+
+#include <QJSEngine>
+#include <QJSValue>
+#include <QQmlEngine>
+
+namespace ScriptApi {
+
+ValoriQtScript::ValoriQtScript(QScriptEngine *engine,
+                               QScriptEngine::ValueOwnership proprieta,
+                               QScriptEngine::QObjectWrapOptions opzioni,
+                               const QScriptValue &nessuno)
+    : m_engine(engine)
+    , m_proprieta(proprieta)
+    , m_opzioni(opzioni)
+    , m_nessuno(nessuno)
+{}
+
+QVariant ValoriQtScript::Oggetto(QObject *oggetto) const
+{
+    if (!m_engine)
+        return Nessuno();
+    // The engine alone frees a script-owned object.
+    if (m_proprieta == QScriptEngine::ScriptOwnership)
+        oggetto->setParent(nullptr);
+    return QVariant::fromValue(m_engine->newQObject(oggetto, m_proprieta, m_opzioni));
+}
+
+QVariant ValoriQtScript::Nessuno() const
+{
+    return QVariant::fromValue(m_nessuno);
+}
+
+QVariant ValoriQtScript::Undefined() const
+{
+    return QVariant::fromValue(QScriptValue(QScriptValue::UndefinedValue));
+}
+
+QObject *ValoriQtScript::Motore() const
+{
+    return m_engine;
+}
+
+ValoriJs::ValoriJs(QJSEngine *engine, bool cpp)
+    : m_engine(engine)
+    , m_cpp(cpp)
+{}
+
+QVariant ValoriJs::Oggetto(QObject *oggetto) const
+{
+    if (!m_engine)
+        return Nessuno();
+    if (m_cpp)
+        QQmlEngine::setObjectOwnership(oggetto, QQmlEngine::CppOwnership);
+    return QVariant::fromValue(m_engine->newQObject(oggetto));
+}
+
+QVariant ValoriJs::Nessuno() const
+{
+    return Undefined();
+}
+
+QVariant ValoriJs::Undefined() const
+{
+    return QVariant::fromValue(QJSValue());
+}
+
+QObject *ValoriJs::Motore() const
+{
+    return m_engine;
+}
+
+} // namespace ScriptApi

@@ -404,13 +404,43 @@ int ScriptTabellaCore::Conta() const
     return righe ? righe->Count() : 0;
 }
 
+const TipoColonna *ScriptTabellaCore::ColonnaXml(const QString &nome) const
+{
+    KDTabDati *tabella = m_tabella.data();
+    if (!tabella)
+        return nullptr;
+    const QVector<TipoColonna> &colonne = tabella->GetListaViste().GetCampi().GetColonne();
+    for (const ColonnaTrovata &trovata : m_trovate) {
+        if (trovata.posizione >= 0 && trovata.posizione < colonne.size()
+            && trovata.nome == nome
+            && colonne.at(trovata.posizione).GetNomeCampoXML() == nome)
+            return &colonne.at(trovata.posizione);
+    }
+    const int ncd = tabella->TrovaNcdDaNomeXml(nome);
+    if (ncd < 0)
+        return nullptr;
+    const int posizione = tabella->GetListaViste().GetCampi().GetPosByNcd(ncd);
+    if (posizione < 0 || posizione >= colonne.size())
+        return nullptr;
+    ColonnaTrovata &nuova = m_trovate[m_prossimaTrovata];
+    m_prossimaTrovata = (m_prossimaTrovata + 1) % kColonneRicordate;
+    nuova.nome = nome;
+    nuova.posizione = posizione;
+    return &colonne.at(posizione);
+}
+
 bool ScriptTabellaCore::Valore(int riga, const QString &colonna, bool mime, QString &testo) const
 {
     testo.clear();
-    KDTabDati *tabella = m_tabella.data();
-    if (!tabella || !tabella->EsisteNomeXml(colonna))
+    const TipoColonna *trovata = ColonnaXml(colonna);
+    if (!trovata)
         return false;
-    return TestoCella(tabella, m_idLista, riga, tabella->TrovaNcdDaNomeXml(colonna), mime, testo);
+    const RigaList *righe = Righe();
+    if (!righe || !righe->IsIndiceValido(riga))
+        return false;
+    testo = righe->At(riga).CampoDatiGetString(trovata->GetNrCampoDati());
+    Converti(trovata->GetDefCampo().tipo, mime, testo);
+    return true;
 }
 
 int ScriptTabellaCore::TrovaPerValore(const QString &colonna, const QString &valore) const

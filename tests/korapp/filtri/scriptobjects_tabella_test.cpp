@@ -228,14 +228,19 @@ TEST_F(TabelleScript, html_escapes_title_and_headers)
         << formattato.toStdString();
 }
 
-// The JSON text is the JSON document writer's indented form, escapes included,
-// also for a last row far longer than the first.
+// The JSON text is the JSON document writer's indented form, escapes included
+// (a surrogate without its pair too), also for a last row far longer than the
+// first.
 TEST_F(TabelleScript, json_as_the_json_writer_writes_it)
 {
     TipoRiga riga;
     QString lunga = QString::fromUtf8("q\"b\\n\nc\x01 \xc3\xa9\t/");
     for (int i = 0; i < 3000; ++i)
         lunga += QStringLiteral("\x01\"");
+    // A lone surrogate, a pair and a lone low surrogate at the end.
+    lunga += QChar(0xd800);
+    lunga += QStringLiteral("x\U0001F600");
+    lunga += QChar(0xdc00);
     riga.CampoDatiSetString(descrizione, lunga);
     SetRiga(3, riga);
     ScriptObjects::Table tabella(movimenti, &engine);

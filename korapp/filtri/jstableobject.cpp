@@ -131,10 +131,10 @@ QJSValue JsTableObject::list(const QString &listName)
                   : QJSValue();
 }
 
-QJSValue JsTableObject::value(int rowNr, const QString &colName)
+QVariant JsTableObject::value(int rowNr, const QString &colName)
 {
     QString testo;
-    return m_core.Valore(rowNr, colName, true, testo) ? QJSValue(testo) : QJSValue();
+    return m_core.Valore(rowNr, colName, true, testo) ? QVariant(testo) : QVariant();
 }
 
 QJSValue JsTableObject::row(int rowNr)

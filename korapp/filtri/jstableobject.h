@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QVector>
 
 class KDTabDati;
@@ -65,7 +66,7 @@ public slots:
     QJSValue findRows(const QJSValue &callback);
     QJSValue findRowByValue(const QString &colName, const QString &findValue);
     QJSValue list(const QString &listName);
-    QJSValue value(int rowNr, const QString &colName);
+    QVariant value(int rowNr, const QString &colName);
     QJSValue row(int rowNr);
     QString toLatex(const QStringList &colXmlNames);
     QString toLatex();

@@ -331,6 +331,24 @@ TEST_F(TabelleScript, javascript_rows_go_with_the_collector)
     radice->setDocument(nullptr);
 }
 
+// The table's value() gives a string, an empty one for an empty cell, and
+// undefined for a missing column or row, alike on both engines.
+TEST_F(TabelleScript, value_is_a_string_or_undefined_on_both_engines)
+{
+    const QString script = QStringLiteral(
+        "var t = Korvel.document.table('Transactions');"
+        "[typeof t.value(0, 'Nope'), typeof t.value(99, 'Date'), typeof t.value(-1, 'Date'),"
+        " typeof t.value(0, 'Amount'), t.value(0, 'Amount') === '-5.00',"
+        " t.value(1, 'Description') === '', t.list('Templates').value(3, 'Description')].join('|')");
+    const QString atteso = QStringLiteral("undefined|undefined|undefined|string|true|true|template 3");
+    EXPECT_EQ(Valuta(script), atteso);
+    QJSEngine js;
+    auto *radice = new JsScripts::JsKorvelObject(&js);
+    radice->setDocument(doc.cartella.get());
+    EXPECT_EQ(js.evaluate(script).toString(), atteso);
+    radice->setDocument(nullptr);
+}
+
 // A table object read after its document closed: undefined, no crash.
 TEST_F(TabelleScript, a_table_of_a_closed_document_reads_nothing)
 {

@@ -151,22 +151,54 @@ const char kSommaValue[] =
     "  return conti;"
     "})()";
 
-// The summing extension on one engine, beside the whole recalculation.
-template<typename Valuta>
-void SommaValue(benchmark::State &state, korvelbench::DocumentoBench &doc, Valuta valuta)
+// The root object of each engine over the document, and the summing
+// extension's answer there (-1 when it fails).
+struct MotoreQtScript
 {
+    KorScript engine;
+    ScriptObjects::Korvel *korvel = new ScriptObjects::Korvel(&engine);
+
+    int Conti(const QString &testo)
+    {
+        const QScriptValue esito = engine.evaluate(testo);
+        return engine.hasUncaughtException() ? -1 : esito.toInt32();
+    }
+};
+
+struct MotoreJs
+{
+    QJSEngine engine;
+    JsScripts::JsKorvelObject *korvel = new JsScripts::JsKorvelObject(&engine);
+
+    int Conti(const QString &testo)
+    {
+        const QJSValue esito = engine.evaluate(testo);
+        return esito.isError() ? -1 : esito.toInt();
+    }
+};
+
+// The summing extension on one engine, beside the whole recalculation.
+template<typename Motore>
+void SommaValue(benchmark::State &state)
+{
+    korvelbench::DocumentoBench doc(state, static_cast<int>(state.range(0)));
+    if (!doc.cartella)
+        return;
+    Motore motore;
+    motore.korvel->setDocument(doc.cartella);
     KDTabDati *movimenti = doc.cartella->GetDataUnit(ContBase::ID_TAB_MOVIMENTI);
     const int righe = movimenti ? movimenti->GetNumeroRighe() : 0;
     const auto inizioRicalcolo = std::chrono::steady_clock::now();
     doc.cartella->GetApplicazione()->Ricalcola();
     const double ricalcolo =
         korvelbench::Secondi(std::chrono::steady_clock::now() - inizioRicalcolo);
+    const QString testo = QString::fromLatin1(kSommaValue);
     const double carico = CaricoMacchina();
     double secondi = 0;
     int conti = 0;
     for (auto _ : state) {
         const auto inizio = std::chrono::steady_clock::now();
-        conti = valuta();
+        conti = motore.Conti(testo);
         secondi += korvelbench::Secondi(std::chrono::steady_clock::now() - inizio);
     }
     if (conti <= 0)
@@ -178,38 +210,17 @@ void SommaValue(benchmark::State &state, korvelbench::DocumentoBench &doc, Valut
     state.counters["recalc_ms"] = ricalcolo * 1e3;
     state.counters["per_recalc"] = media / ricalcolo;
     state.counters["load"] = carico;
+    motore.korvel->setDocument(nullptr);
 }
 
 void BM_SommaValue(benchmark::State &state)
 {
-    korvelbench::DocumentoBench doc(state, static_cast<int>(state.range(0)));
-    if (!doc.cartella)
-        return;
-    KorScript engine;
-    auto *korvel = new ScriptObjects::Korvel(&engine);
-    korvel->setDocument(doc.cartella);
-    const QString testo = QString::fromLatin1(kSommaValue);
-    SommaValue(state, doc, [&] {
-        const QScriptValue esito = engine.evaluate(testo);
-        return engine.hasUncaughtException() ? -1 : esito.toInt32();
-    });
-    korvel->setDocument(nullptr);
+    SommaValue<MotoreQtScript>(state);
 }
 
 void BM_SommaValueJs(benchmark::State &state)
 {
-    korvelbench::DocumentoBench doc(state, static_cast<int>(state.range(0)));
-    if (!doc.cartella)
-        return;
-    QJSEngine engine;
-    auto *korvel = new JsScripts::JsKorvelObject(&engine);
-    korvel->setDocument(doc.cartella);
-    const QString testo = QString::fromLatin1(kSommaValue);
-    SommaValue(state, doc, [&] {
-        const QJSValue esito = engine.evaluate(testo);
-        return esito.isError() ? -1 : esito.toInt();
-    });
-    korvel->setDocument(nullptr);
+    SommaValue<MotoreJs>(state);
 }
 
 BENCHMARK(BM_PrimoCurrentBalance)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -4,73 +4,17 @@
 #include <QJsonValue>
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 void Scrivi(const QJsonValue &valore, QString &testo);
 
-QChar Esadecimale(uint cifra)
-{
-    return QLatin1Char(static_cast<char>(cifra < 10 ? '0' + cifra : 'a' + cifra - 10));
-}
-
-void ScriviEscape(ushort u, QString &testo)
-{
-    testo += QLatin1String("\\u");
-    testo += Esadecimale((u >> 12) & 0xf);
-    testo += Esadecimale((u >> 8) & 0xf);
-    testo += Esadecimale((u >> 4) & 0xf);
-    testo += Esadecimale(u & 0xf);
-}
-
-// Qt's escapes: the quote, the backslash and control characters; the other
-// characters pass as they are, except a surrogate without its pair, which
-// does not encode in UTF-8 and becomes \uXXXX.
 void ScriviStringa(const QString &stringa, QString &testo)
 {
     testo += QLatin1Char('"');
-    const QChar *inizio = stringa.constData();
-    const QChar *const fine = inizio + stringa.size();
-    const QChar *libero = inizio;
-    for (const QChar *c = inizio; c != fine; ++c) {
-        const ushort u = c->unicode();
-        if (u >= 0x20 && u != 0x22 && u != 0x5c && (u < 0xd800 || u > 0xdfff))
-            continue;
-        if (u >= 0xd800 && u <= 0xdbff && c + 1 != fine && c[1].unicode() >= 0xdc00 && c[1].unicode() <= 0xdfff) {
-            ++c;
-            continue;
-        }
-        testo.append(libero, static_cast<int>(c - libero));
-        libero = c + 1;
-        switch (u) {
-        case 0x22:
-            testo += QLatin1String("\\\"");
-            break;
-        case 0x5c:
-            testo += QLatin1String("\\\\");
-            break;
-        case 0x8:
-            testo += QLatin1String("\\b");
-            break;
-        case 0xc:
-            testo += QLatin1String("\\f");
-            break;
-        case 0xa:
-            testo += QLatin1String("\\n");
-            break;
-        case 0xd:
-            testo += QLatin1String("\\r");
-            break;
-        case 0x9:
-            testo += QLatin1String("\\t");
-            break;
-        default:
-            // Other control characters and the lone surrogate.
-            ScriviEscape(u, testo);
-        }
-    }
-    testo.append(libero, static_cast<int>(fine - libero));
+    JsonTesto::AggiungiCaratteri(testo, stringa);
     testo += QLatin1Char('"');
 }
 
@@ -140,6 +84,68 @@ void Scrivi(const QJsonValue &valore, QString &testo)
 } // namespace
 
 namespace JsonTesto {
+
+void AggiungiCaratteri(QString &testo, const QString &stringa)
+{
+    struct Uscita
+    {
+        QString &testo;
+        void Copia(const QChar *dati, int n) { testo.append(dati, n); }
+        void Escape(const char *escape, int n) { testo.append(QLatin1String(escape, n)); }
+    } uscita{testo};
+    ScriviCaratteri(stringa.constData(), stringa.size(), uscita);
+}
+
+QChar *ScriviCaratteri(QChar *p, const QChar *dati, int n)
+{
+    struct Uscita
+    {
+        QChar *p;
+        void Copia(const QChar *da, int quanti) { p = std::copy(da, da + quanti, p); }
+        void Escape(const char *escape, int quanti)
+        {
+            for (int i = 0; i < quanti; ++i)
+                *p++ = QLatin1Char(escape[i]);
+        }
+    } uscita{p};
+    ScriviCaratteri(dati, n, uscita);
+    return uscita.p;
+}
+
+void AggiungiStringaUtf8(std::string &json, const QString &stringa)
+{
+    // The runs that pass hold only whole surrogate pairs.
+    struct Uscita
+    {
+        std::string &json;
+        void Copia(const QChar *dati, int n)
+        {
+            for (int i = 0; i < n; ++i) {
+                const ushort u = dati[i].unicode();
+                if (u < 0x80) {
+                    json += char(u);
+                } else if (u < 0x800) {
+                    json += char(0xc0 | (u >> 6));
+                    json += char(0x80 | (u & 0x3f));
+                } else if (QChar::isHighSurrogate(u)) {
+                    const uint codice = QChar::surrogateToUcs4(u, dati[++i].unicode());
+                    json += char(0xf0 | (codice >> 18));
+                    json += char(0x80 | ((codice >> 12) & 0x3f));
+                    json += char(0x80 | ((codice >> 6) & 0x3f));
+                    json += char(0x80 | (codice & 0x3f));
+                } else {
+                    json += char(0xe0 | (u >> 12));
+                    json += char(0x80 | ((u >> 6) & 0x3f));
+                    json += char(0x80 | (u & 0x3f));
+                }
+            }
+        }
+        void Escape(const char *escape, int n) { json.append(escape, size_t(n)); }
+    } uscita{json};
+    json += '"';
+    ScriviCaratteri(stringa.constData(), stringa.size(), uscita);
+    json += '"';
+}
 
 QString Compatto(const QJsonObject &oggetto)
 {

@@ -5,8 +5,77 @@
 #include <QJsonValue>
 #include <QString>
 
+#include <string>
+
 // Writing JSON text without the round trip through UTF-8 bytes.
 namespace JsonTesto {
+
+// The characters of a JSON string as Qt's JSON writer escapes them, without
+// the quotes: the quote, the backslash and control characters, and a
+// surrogate without its pair (which does not encode in UTF-8) as \uXXXX; the
+// other characters pass as they are. The output takes the runs that pass,
+// Copia(const QChar *, int), and each escape, Escape(const char *, int);
+// an escape is at most six characters.
+template<typename Uscita>
+void ScriviCaratteri(const QChar *dati, int n, Uscita &uscita)
+{
+    static const char esadecimali[] = "0123456789abcdef";
+    int libero = 0;
+    for (int i = 0; i < n; ++i) {
+        const ushort u = dati[i].unicode();
+        if (u >= 0x20 && u != '"' && u != '\\' && (u < 0xd800 || u > 0xdfff))
+            continue;
+        if (u <= 0xdbff && u >= 0xd800 && i + 1 < n && dati[i + 1].unicode() >= 0xdc00
+            && dati[i + 1].unicode() <= 0xdfff) {
+            ++i;
+            continue;
+        }
+        uscita.Copia(dati + libero, i - libero);
+        libero = i + 1;
+        char escape[6] = {'\\', 0, 0, 0, 0, 0};
+        int lunghezza = 2;
+        switch (u) {
+        case '"':
+            escape[1] = '"';
+            break;
+        case '\\':
+            escape[1] = '\\';
+            break;
+        case '\b':
+            escape[1] = 'b';
+            break;
+        case '\f':
+            escape[1] = 'f';
+            break;
+        case '\n':
+            escape[1] = 'n';
+            break;
+        case '\r':
+            escape[1] = 'r';
+            break;
+        case '\t':
+            escape[1] = 't';
+            break;
+        default:
+            escape[1] = 'u';
+            escape[2] = esadecimali[(u >> 12) & 0xf];
+            escape[3] = esadecimali[(u >> 8) & 0xf];
+            escape[4] = esadecimali[(u >> 4) & 0xf];
+            escape[5] = esadecimali[u & 0xf];
+            lunghezza = 6;
+        }
+        uscita.Escape(escape, lunghezza);
+    }
+    uscita.Copia(dati + libero, n - libero);
+}
+
+// The escaped characters appended to a text.
+void AggiungiCaratteri(QString &testo, const QString &stringa);
+// The escaped characters written at p, which has room for six characters per
+// character of the text; returns the end.
+QChar *ScriviCaratteri(QChar *p, const QChar *dati, int n);
+// The string, quotes included, appended in UTF-8.
+void AggiungiStringaUtf8(std::string &json, const QString &stringa);
 
 // The text of QJsonDocument(oggetto).toJson(QJsonDocument::Compact) read
 // back with QString::fromUtf8, character for character, written directly.

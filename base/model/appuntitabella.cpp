@@ -4,6 +4,7 @@
 #include "system/cdate.h"
 #include "system/cstringconversione.h"
 #include "system/ctime.h"
+#include "system/jsontesto.h"
 #include "system/lavoroparallelo.h"
 
 #include <QCoreApplication>
@@ -99,82 +100,6 @@ void AggiungiNumero(std::string &destinazione, int numero)
 QByteArray InByteArray(const std::string &testo)
 {
     return QByteArray(testo.data(), int(testo.size()));
-}
-
-// A JSON string as QJsonDocument writes it: the short escapes, \u00XX for the
-// other control characters, UTF-8 for the rest and \uXXXX for a lone
-// surrogate.
-void AggiungiStringaJson(std::string &json, const QString &testo)
-{
-    static const char kHex[] = "0123456789abcdef";
-    json += '"';
-    const QChar *c = testo.constData();
-    const QChar *const fine = c + testo.size();
-    while (c != fine) {
-        const ushort u = c->unicode();
-        ++c;
-        if (u < 0x80) {
-            if (u >= 0x20 && u != '"' && u != '\\') {
-                json += char(u);
-                continue;
-            }
-            json += '\\';
-            switch (u) {
-            case '"':
-                json += '"';
-                break;
-            case '\\':
-                json += '\\';
-                break;
-            case '\b':
-                json += 'b';
-                break;
-            case '\f':
-                json += 'f';
-                break;
-            case '\n':
-                json += 'n';
-                break;
-            case '\r':
-                json += 'r';
-                break;
-            case '\t':
-                json += 't';
-                break;
-            default:
-                json += "u00";
-                json += kHex[u >> 4];
-                json += kHex[u & 0xF];
-            }
-            continue;
-        }
-        if (u < 0x800) {
-            json += char(0xC0 | (u >> 6));
-            json += char(0x80 | (u & 0x3F));
-            continue;
-        }
-        if (QChar::isHighSurrogate(u) && c != fine && c->isLowSurrogate()) {
-            const uint codice = QChar::surrogateToUcs4(u, c->unicode());
-            ++c;
-            json += char(0xF0 | (codice >> 18));
-            json += char(0x80 | ((codice >> 12) & 0x3F));
-            json += char(0x80 | ((codice >> 6) & 0x3F));
-            json += char(0x80 | (codice & 0x3F));
-            continue;
-        }
-        if (QChar::isSurrogate(u)) {
-            json += "\\u";
-            json += kHex[(u >> 12) & 0xF];
-            json += kHex[(u >> 8) & 0xF];
-            json += kHex[(u >> 4) & 0xF];
-            json += kHex[u & 0xF];
-            continue;
-        }
-        json += char(0xE0 | (u >> 12));
-        json += char(0x80 | ((u >> 6) & 0x3F));
-        json += char(0x80 | (u & 0x3F));
-    }
-    json += '"';
 }
 
 // The style of the HTML cells of one font, made again only when the font
@@ -491,7 +416,7 @@ QByteArray AppuntiTabella::GetJson() const
                 json += ",\n";
             primo = false;
             json += "        ";
-            AggiungiStringaJson(json, membri[i].first);
+            JsonTesto::AggiungiStringaUtf8(json, membri[i].first);
             json += ": ";
             const Cella *cella = membri[i].second;
             if (cella == nullptr) {
@@ -500,16 +425,16 @@ QByteArray AppuntiTabella::GetJson() const
             }
             switch (cella->tipoCampo) {
             case TipoDefCampo::DATA:
-                AggiungiStringaJson(json, CDate::ToIsoDate(cella->valore));
+                JsonTesto::AggiungiStringaUtf8(json, CDate::ToIsoDate(cella->valore));
                 break;
             case TipoDefCampo::ORA:
-                AggiungiStringaJson(json, CTime::ToIsoTime(cella->valore));
+                JsonTesto::AggiungiStringaUtf8(json, CTime::ToIsoTime(cella->valore));
                 break;
             case TipoDefCampo::VEROFALSO:
                 json += "true";
                 break;
             default:
-                AggiungiStringaJson(json, cella->valore);
+                JsonTesto::AggiungiStringaUtf8(json, cella->valore);
             }
         }
         json += "\n    }";

@@ -47,8 +47,11 @@ JsTableObject::~JsTableObject()
 
 QJSValue JsTableObject::NuovaRiga(int indice)
 {
+    // Without parent, newQObject gives it to the script alone: the collector
+    // deletes a row no script holds, so a script touching every row of a large
+    // table keeps only those it holds.
     return m_engine->newQObject(
-        new JsRowObject(m_core.GetTabDati(), m_core.GetIdLista(), indice, m_engine));
+        new JsRowObject(m_core.GetTabDati(), m_core.GetIdLista(), indice));
 }
 
 QJSValue JsTableObject::rows()
@@ -128,10 +131,10 @@ QJSValue JsTableObject::list(const QString &listName)
                   : QJSValue();
 }
 
-QJSValue JsTableObject::value(int rowNr, const QString &colName)
+QVariant JsTableObject::value(int rowNr, const QString &colName)
 {
     QString testo;
-    return m_core.Valore(rowNr, colName, true, testo) ? QJSValue(testo) : QJSValue();
+    return m_core.Valore(rowNr, colName, true, testo) ? QVariant(testo) : QVariant();
 }
 
 QJSValue JsTableObject::row(int rowNr)
@@ -191,13 +194,12 @@ QString JsTableObject::toTsv()
     return toTsv(QStringList());
 }
 
-JsRowObject::JsRowObject(KDTabDati *tabella, int indice, QJSEngine *engine)
-    : JsRowObject(tabella, RigaList::IdListaBase, indice, engine)
+JsRowObject::JsRowObject(KDTabDati *tabella, int indice)
+    : JsRowObject(tabella, RigaList::IdListaBase, indice)
 {}
 
-JsRowObject::JsRowObject(KDTabDati *tabella, int idLista, int indice, QJSEngine *engine)
-    : QObject(engine)
-    , m_core(tabella, idLista, indice)
+JsRowObject::JsRowObject(KDTabDati *tabella, int idLista, int indice)
+    : m_core(tabella, idLista, indice)
 {}
 
 void JsRowObject::addMessage(const QString &msg, const QString &colName, const QString &idMsg)

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QVector>
 
 class KDTabDati;
@@ -18,7 +19,8 @@ class TipoRiga;
 namespace JsScripts {
 
 // One row list of one table on the JavaScript engine. A child of its engine,
-// as are the table and row objects it hands out.
+// as are the table objects it hands out; its row objects belong to the
+// engine's collector.
 class JsTableObject : public QObject
 {
     Q_OBJECT
@@ -64,7 +66,7 @@ public slots:
     QJSValue findRows(const QJSValue &callback);
     QJSValue findRowByValue(const QString &colName, const QString &findValue);
     QJSValue list(const QString &listName);
-    QJSValue value(int rowNr, const QString &colName);
+    QVariant value(int rowNr, const QString &colName);
     QJSValue row(int rowNr);
     QString toLatex(const QStringList &colXmlNames);
     QString toLatex();
@@ -87,7 +89,7 @@ private:
 };
 
 // One index of one row list on the JavaScript engine; it keeps that index
-// when rows move. A child of its engine.
+// when rows move. Without parent: the engine's collector deletes it.
 class JsRowObject : public QObject
 {
     Q_OBJECT
@@ -96,8 +98,8 @@ class JsRowObject : public QObject
     Q_PROPERTY(int uniqueId READ uniqueId)
 
 public:
-    JsRowObject(KDTabDati *tabella, int indice, QJSEngine *engine);
-    JsRowObject(KDTabDati *tabella, int idLista, int indice, QJSEngine *engine);
+    JsRowObject(KDTabDati *tabella, int indice);
+    JsRowObject(KDTabDati *tabella, int idLista, int indice);
 
     bool isEmpty() const { return m_core.IsVuota(); }
     int rowNr() const { return m_core.GetIndice(); }

@@ -164,10 +164,10 @@ QScriptValue Table::list(const QString &listName)
                                 Korvel::OpzioniOggetti());
 }
 
-QScriptValue Table::value(int rowNr, const QString &colName)
+QVariant Table::value(int rowNr, const QString &colName)
 {
     QString testo;
-    return m_core.Valore(rowNr, colName, false, testo) ? QScriptValue(testo) : QScriptValue();
+    return m_core.Valore(rowNr, colName, false, testo) ? QVariant(testo) : QVariant();
 }
 
 QScriptValue Table::row(int rowNr)

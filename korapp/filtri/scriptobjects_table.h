@@ -10,6 +10,7 @@
 #include <QScriptValue>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QVector>
 
 #include <functional>
@@ -76,7 +77,7 @@ public slots:
     QScriptValue findRows(const QScriptValue &callback);
     QScriptValue findRowByValue(const QString &colName, const QString &findValue);
     QScriptValue list(const QString &listName);
-    QScriptValue value(int rowNr, const QString &colName);
+    QVariant value(int rowNr, const QString &colName);
     QScriptValue row(int rowNr);
     QString toLatex(const QStringList &colXmlNames);
     QString toLatex();

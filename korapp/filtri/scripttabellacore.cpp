@@ -14,6 +14,7 @@
 #include "system/cstringconversione.h"
 #include "system/cstringnumero.h"
 #include "system/ctime.h"
+#include "system/jsontesto.h"
 
 #include <QJsonDocument>
 #include <QSet>
@@ -58,54 +59,6 @@ QString Allineamento(int allineamento)
     }
 }
 
-// Writes a text as the JSON writer escapes it at p, which has room for six
-// characters per character of the text; returns the end.
-QChar *ScriviTestoJson(QChar *p, const QChar *dati, int n)
-{
-    static const char esadecimali[] = "0123456789abcdef";
-    int inizio = 0;
-    for (int i = 0; i < n; ++i) {
-        const ushort u = dati[i].unicode();
-        if (u >= 0x20 && u != '"' && u != '\\')
-            continue;
-        std::copy(dati + inizio, dati + i, p);
-        p += i - inizio;
-        inizio = i + 1;
-        *p++ = QLatin1Char('\\');
-        switch (u) {
-        case '"':
-            *p++ = QLatin1Char('"');
-            break;
-        case '\\':
-            *p++ = QLatin1Char('\\');
-            break;
-        case '\b':
-            *p++ = QLatin1Char('b');
-            break;
-        case '\f':
-            *p++ = QLatin1Char('f');
-            break;
-        case '\n':
-            *p++ = QLatin1Char('n');
-            break;
-        case '\r':
-            *p++ = QLatin1Char('r');
-            break;
-        case '\t':
-            *p++ = QLatin1Char('t');
-            break;
-        default:
-            *p++ = QLatin1Char('u');
-            *p++ = QLatin1Char('0');
-            *p++ = QLatin1Char('0');
-            *p++ = QLatin1Char(esadecimali[u >> 4]);
-            *p++ = QLatin1Char(esadecimali[u & 0xf]);
-        }
-    }
-    std::copy(dati + inizio, dati + n, p);
-    return p + (n - inizio);
-}
-
 QChar *ScriviLatin1(QChar *p, const char *testo)
 {
     while (*testo)
@@ -131,49 +84,6 @@ void ConsigliaPagineGrandi(QChar *inizio, QChar *fine)
 
 // The longest text the writers make: what a QString can hold.
 constexpr qint64 kMassimoTesto = (std::numeric_limits<int>::max() - 64) / 2;
-
-// Appends a text as the JSON writer escapes it.
-void AggiungiTestoJson(QString &uscita, const QString &testo)
-{
-    const QChar *dati = testo.constData();
-    const int n = testo.size();
-    int inizio = 0;
-    for (int i = 0; i < n; ++i) {
-        const ushort u = dati[i].unicode();
-        if (u >= 0x20 && u != '"' && u != '\\')
-            continue;
-        uscita.append(dati + inizio, i - inizio);
-        inizio = i + 1;
-        switch (u) {
-        case '"':
-            uscita += QLatin1String("\\\"");
-            break;
-        case '\\':
-            uscita += QLatin1String("\\\\");
-            break;
-        case '\b':
-            uscita += QLatin1String("\\b");
-            break;
-        case '\f':
-            uscita += QLatin1String("\\f");
-            break;
-        case '\n':
-            uscita += QLatin1String("\\n");
-            break;
-        case '\r':
-            uscita += QLatin1String("\\r");
-            break;
-        case '\t':
-            uscita += QLatin1String("\\t");
-            break;
-        default:
-            uscita += QLatin1String("\\u00");
-            uscita += QLatin1Char("0123456789abcdef"[u >> 4]);
-            uscita += QLatin1Char("0123456789abcdef"[u & 0xf]);
-        }
-    }
-    uscita.append(dati + inizio, n - inizio);
-}
 
 // A stored text as scripts see it for a field type: dates and times in ISO
 // form, with the Mime case a Mime cell's main text attachment as its text.
@@ -404,13 +314,43 @@ int ScriptTabellaCore::Conta() const
     return righe ? righe->Count() : 0;
 }
 
+const TipoColonna *ScriptTabellaCore::ColonnaXml(const QString &nome) const
+{
+    KDTabDati *tabella = m_tabella.data();
+    if (!tabella)
+        return nullptr;
+    const QVector<TipoColonna> &colonne = tabella->GetListaViste().GetCampi().GetColonne();
+    for (const ColonnaTrovata &trovata : m_trovate) {
+        if (trovata.posizione >= 0 && trovata.posizione < colonne.size()
+            && trovata.nome == nome
+            && colonne.at(trovata.posizione).GetNomeCampoXML() == nome)
+            return &colonne.at(trovata.posizione);
+    }
+    const int ncd = tabella->TrovaNcdDaNomeXml(nome);
+    if (ncd < 0)
+        return nullptr;
+    const int posizione = tabella->GetListaViste().GetCampi().GetPosByNcd(ncd);
+    if (posizione < 0 || posizione >= colonne.size())
+        return nullptr;
+    ColonnaTrovata &nuova = m_trovate[m_prossimaTrovata];
+    m_prossimaTrovata = (m_prossimaTrovata + 1) % kColonneRicordate;
+    nuova.nome = nome;
+    nuova.posizione = posizione;
+    return &colonne.at(posizione);
+}
+
 bool ScriptTabellaCore::Valore(int riga, const QString &colonna, bool mime, QString &testo) const
 {
     testo.clear();
-    KDTabDati *tabella = m_tabella.data();
-    if (!tabella || !tabella->EsisteNomeXml(colonna))
+    const TipoColonna *trovata = ColonnaXml(colonna);
+    if (!trovata)
         return false;
-    return TestoCella(tabella, m_idLista, riga, tabella->TrovaNcdDaNomeXml(colonna), mime, testo);
+    const RigaList *righe = Righe();
+    if (!righe || !righe->IsIndiceValido(riga))
+        return false;
+    testo = righe->At(riga).CampoDatiGetString(trovata->GetNrCampoDati());
+    Converti(trovata->GetDefCampo().tipo, mime, testo);
+    return true;
 }
 
 int ScriptTabellaCore::TrovaPerValore(const QString &colonna, const QString &valore) const
@@ -646,7 +586,7 @@ QString ScriptTabellaCore::ToJson(const QStringList &colXmlNames, bool includeEm
     membri.reserve(colonne.size());
     for (const TipoColonna &colonna : qAsConst(colonne)) {
         QString chiave = QStringLiteral("        \"");
-        AggiungiTestoJson(chiave, colonna.GetNomeCampoXML());
+        JsonTesto::AggiungiCaratteri(chiave, colonna.GetNomeCampoXML());
         chiave += QLatin1String("\": \"");
         membri.append({chiave, colonna.GetNrCampoDati(), colonna.GetDefCampo().tipo, &colonna});
     }
@@ -698,13 +638,13 @@ QString ScriptTabellaCore::ToJson(const QStringList &colXmlNames, bool includeEm
             if (!vuoto && data) {
                 // yyyy-mm-dd from yyyymmdd
                 const QChar *d = testo->constData();
-                p = ScriviTestoJson(p, d, 4);
+                p = JsonTesto::ScriviCaratteri(p, d, 4);
                 *p++ = QLatin1Char('-');
-                p = ScriviTestoJson(p, d + 4, 2);
+                p = JsonTesto::ScriviCaratteri(p, d + 4, 2);
                 *p++ = QLatin1Char('-');
-                p = ScriviTestoJson(p, d + 6, 2);
+                p = JsonTesto::ScriviCaratteri(p, d + 6, 2);
             } else if (!vuoto) {
-                p = ScriviTestoJson(p, testo->constData(), testo->size());
+                p = JsonTesto::ScriviCaratteri(p, testo->constData(), testo->size());
             }
             *p++ = QLatin1Char('"');
         }

@@ -90,8 +90,23 @@ public:
     static void SetMostraTabella(std::function<void(KDTabDati *)> mostra);
 
 private:
+    // The field list's column of that XML name, as the table finds it, or
+    // null. Scripts read a few columns row after row: the last names found
+    // are kept with their positions and checked against the field list on
+    // each use, so a renamed or moved column is looked up again.
+    const TipoColonna *ColonnaXml(const QString &nome) const;
+
+    struct ColonnaTrovata
+    {
+        QString nome;
+        int posizione = -1;
+    };
+    static constexpr int kColonneRicordate = 8;
+
     QPointer<KDTabDati> m_tabella;
     int m_idLista;
+    mutable ColonnaTrovata m_trovate[kColonneRicordate];
+    mutable int m_prossimaTrovata = 0;
     static std::function<void(KDTabDati *)> s_mostraTabella;
 };
 

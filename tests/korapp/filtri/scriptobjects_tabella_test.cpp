@@ -6,6 +6,8 @@
 #include "base/table/tipodefcampo.h"
 #include "base/table/tiporiga.h"
 #include "korapp/contbase/contbase.h"
+#include "korapp/filtri/jskorvelobject.h"
+#include "korapp/filtri/jstableobject.h"
 #include "korapp/filtri/scriptobjects_document.h"
 #include "korapp/filtri/scriptobjects_korvel.h"
 #include "korapp/filtri/scriptobjects_table.h"
@@ -15,8 +17,13 @@
 #include "tests/support/casename.h"
 #include "tests/support/qstringprinter.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QJSEngine>
+#include <QJSValue>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QPointer>
 #include <QScriptEngine>
 #include <QScriptValue>
 
@@ -221,14 +228,19 @@ TEST_F(TabelleScript, html_escapes_title_and_headers)
         << formattato.toStdString();
 }
 
-// The JSON text is the JSON document writer's indented form, escapes included,
-// also for a last row far longer than the first.
+// The JSON text is the JSON document writer's indented form, escapes included
+// (a surrogate without its pair too), also for a last row far longer than the
+// first.
 TEST_F(TabelleScript, json_as_the_json_writer_writes_it)
 {
     TipoRiga riga;
     QString lunga = QString::fromUtf8("q\"b\\n\nc\x01 \xc3\xa9\t/");
     for (int i = 0; i < 3000; ++i)
         lunga += QStringLiteral("\x01\"");
+    // A lone surrogate, a pair and a lone low surrogate at the end.
+    lunga += QChar(0xd800);
+    lunga += QStringLiteral("x\U0001F600");
+    lunga += QChar(0xdc00);
     riga.CampoDatiSetString(descrizione, lunga);
     SetRiga(3, riga);
     ScriptObjects::Table tabella(movimenti, &engine);
@@ -264,6 +276,77 @@ TEST_F(TabelleScript, objects_outlive_their_table)
                   " typeof t.row(0), typeof r.value('Date'), r.isEmpty, r.uniqueId,"
                   " t.findRows(function() { return true; }).length].join('|')")),
               "undefined|0||||undefined|undefined|true|-1|0");
+}
+
+// A table object read again after its columns changed reads the columns as
+// they are now: a removed column gives undefined, a column of the same name
+// added later is read from its own field, and a column after a removed one
+// is still found.
+TEST_F(TabelleScript, value_follows_the_columns_as_they_change)
+{
+    Valuta(QStringLiteral("var t = Korvel.document.table('Transactions');"));
+    const QString leggi = QStringLiteral(
+        "[t.value(0, 'Description'), t.value(0, 'Amount'), t.value(0, 'Time')].join('|')");
+    ASSERT_EQ(Valuta(leggi), "a\tb|-5.00|10:15:00");
+    movimenti->RimuoviCampo(descrizione);
+    EXPECT_EQ(Valuta(QStringLiteral("typeof t.value(0, 'Description') + '|'"
+                                    " + t.value(0, 'Amount') + '|' + t.value(0, 'Time')")),
+              "undefined|-5.00|10:15:00");
+    constexpr int kNuova = 4901;
+    TipoColonna nuova(QStringLiteral("Description"), kNuova, TipoDefCampo(TipoDefCampo::TESTO));
+    nuova.SetNomeCampoXML(QStringLiteral("Description"));
+    movimenti->AggiungiCampo(nuova);
+    TipoRiga riga = movimenti->GetRigaList(RigaList::IdListaBase).At(0);
+    riga.CampoDatiSetString(kNuova, QStringLiteral("new field"));
+    SetRiga(0, riga);
+    EXPECT_EQ(Valuta(leggi), "new field|-5.00|10:15:00");
+}
+
+// Row objects handed to a JavaScript script are no children of the engine:
+// its collector deletes those no script holds (deferred, as the engine
+// deletes its objects).
+TEST_F(TabelleScript, javascript_rows_go_with_the_collector)
+{
+    QJSEngine js;
+    auto *radice = new JsScripts::JsKorvelObject(&js);
+    radice->setDocument(doc.cartella.get());
+    js.evaluate(QStringLiteral("var t = Korvel.document.table('Transactions');"));
+    QJSValue riga = js.evaluate(QStringLiteral("t.row(0)"));
+    const QPointer<QObject> oggetto = riga.toQObject();
+    ASSERT_TRUE(oggetto);
+    EXPECT_EQ(js.evaluate(QStringLiteral("t.findRows(function() { return true; }).length"
+                                         " + t.rows.length"))
+                  .toInt(),
+              6);
+    EXPECT_TRUE(js.findChildren<JsScripts::JsRowObject *>().isEmpty());
+    EXPECT_EQ(js.evaluate(QStringLiteral("var kept = t.row(2); kept.value('Description')"))
+                  .toString(),
+              "second");
+    riga = QJSValue();
+    js.collectGarbage();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(oggetto.isNull());
+    EXPECT_EQ(js.evaluate(QStringLiteral("kept.rowNr + ' ' + kept.value('Description')")).toString(),
+              "2 second");
+    radice->setDocument(nullptr);
+}
+
+// The table's value() gives a string, an empty one for an empty cell, and
+// undefined for a missing column or row, alike on both engines.
+TEST_F(TabelleScript, value_is_a_string_or_undefined_on_both_engines)
+{
+    const QString script = QStringLiteral(
+        "var t = Korvel.document.table('Transactions');"
+        "[typeof t.value(0, 'Nope'), typeof t.value(99, 'Date'), typeof t.value(-1, 'Date'),"
+        " typeof t.value(0, 'Amount'), t.value(0, 'Amount') === '-5.00',"
+        " t.value(1, 'Description') === '', t.list('Templates').value(3, 'Description')].join('|')");
+    const QString atteso = QStringLiteral("undefined|undefined|undefined|string|true|true|template 3");
+    EXPECT_EQ(Valuta(script), atteso);
+    QJSEngine js;
+    auto *radice = new JsScripts::JsKorvelObject(&js);
+    radice->setDocument(doc.cartella.get());
+    EXPECT_EQ(js.evaluate(script).toString(), atteso);
+    radice->setDocument(nullptr);
 }
 
 // A table object read after its document closed: undefined, no crash.

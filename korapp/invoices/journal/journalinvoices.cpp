@@ -89,9 +89,10 @@ QString Tipo(int tipo)
     return JournalInvoices::RowTypeToText(tipo);
 }
 
+// Account and number apart: "110" + "1F9" and "1101" + "F9" are two invoices.
 QString Chiave(const QString &conto, const QString &fattura)
 {
-    return conto + fattura;
+    return conto + QChar(0x1f) + fattura;
 }
 
 void ImpostaImporto(TipoRiga &riga, const QString &importo)

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -125,6 +126,24 @@ TEST_F(JournalInvoicesTest, one_number_for_two_customers_is_reported_once)
     EXPECT_TRUE(messaggi.at(0).testo.contains(U("F1"))) << messaggi.at(0).testo.toStdString();
     EXPECT_TRUE(messaggi.at(0).testo.contains(U("1100"))) << messaggi.at(0).testo.toStdString();
     EXPECT_TRUE(messaggi.at(0).testo.contains(U("1101"))) << messaggi.at(0).testo.toStdString();
+}
+
+TEST_F(JournalInvoicesTest, an_account_and_a_number_that_join_alike_are_two_invoices)
+{
+    doc.Aggiungi(ContBase::ID_TAB_CONTI, {{1011, "110"}, {1012, "Customer C"}, {1013, "1"}, {1014, "CUST"}});
+    doc.Movimento({{1010, "20240114"}, {1030, "10"}, {1031, "1F9"}, {1012, "Chair"},
+                   {1350, "110"}, {1351, "3000"}, {1352, "20.00"}});
+    doc.Movimento({{1010, "20240115"}, {1030, "10"}, {1031, "F9"}, {1012, "Stool"},
+                   {1350, "1101"}, {1351, "3000"}, {1352, "30.00"}});
+    doc.app->Ricalcola();
+    JournalInvoices journal(doc.cartella.get());
+    const RigaList righe = journal.InvoicesCustomers(QString(), QString());
+    for (const auto &[conto, fattura, importo] :
+         {std::tuple{"110", "1F9", "20.00"}, std::tuple{"1101", "F9", "30.00"}}) {
+        const int documento = journal.FindRow(U(conto), U(fattura), U("InvoiceDocument"), QString());
+        ASSERT_GE(documento, 0) << conto << " " << fattura;
+        EXPECT_EQ(righe.At(documento).CampoDatiGetString(C::CD_BALANCECURRENCY), U(importo));
+    }
 }
 
 TEST_F(JournalInvoicesTest, the_account_filter_wins_over_the_stored_settings)

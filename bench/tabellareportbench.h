@@ -9,3 +9,17 @@ namespace korvelbench {
 KDTabDati *CreaTabellaReport(KorCartella &cartella, int righe);
 
 } // namespace korvelbench
+
+namespace korvelbench {
+
+// The comparable of other report benchmarks: the table report of that table built (Crea) and
+// written as a PDF, in seconds, with the pages written.
+struct TempiTabellaReport
+{
+    double costruzione = 0;
+    double pdf = 0;
+    int pagine = 0;
+};
+TempiTabellaReport StampaTabellaReport(int righe);
+
+} // namespace korvelbench

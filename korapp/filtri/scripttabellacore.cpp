@@ -408,9 +408,11 @@ bool ScriptTabellaCore::Valore(int riga, const QString &colonna, bool mime, QStr
 {
     testo.clear();
     KDTabDati *tabella = m_tabella.data();
-    if (!tabella || !tabella->EsisteNomeXml(colonna))
+    // One look-up of the name: scripts read cell after cell.
+    const int ncd = tabella ? tabella->TrovaNcdDaNomeXml(colonna) : -1;
+    if (ncd < 0)
         return false;
-    return TestoCella(tabella, m_idLista, riga, tabella->TrovaNcdDaNomeXml(colonna), mime, testo);
+    return TestoCella(tabella, m_idLista, riga, ncd, mime, testo);
 }
 
 int ScriptTabellaCore::TrovaPerValore(const QString &colonna, const QString &valore) const

@@ -16,6 +16,7 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <chrono>
 #include <utility>
 
@@ -77,28 +78,37 @@ KDTabDati *CreaTabellaReport(KorCartella &cartella, int righe)
 
 namespace korvelbench {
 
-TempiTabellaReport StampaTabellaReport(int righe)
+void CreaReportTabella(KDTabDati *tabella, Report::DocumentNode &doc, Report::CssStyleSheet &sheet)
 {
-    TempiTabellaReport tempi;
-    KorCartella cartella;
-    KDTabDati *tabella = CreaTabellaReport(cartella, righe);
     const Vista vista = tabella->GetListaViste().GetCampi();
-    QTemporaryDir dir;
-    using Orologio = std::chrono::steady_clock;
-    const auto t0 = Orologio::now();
-    Report::DocumentNode doc;
-    Report::CssStyleSheet sheet;
     Report::ReportTabDati report(
         tabella, IntervalloTabella(vista, 0, IntervalloTabella::Fine, 0, IntervalloTabella::Fine),
         QStringLiteral("Company"), QStringLiteral("2026"), nullptr);
     report.SetDefStampa(vista.GetDefStampa());
     report.Crea(&doc, &sheet, QSizeF(), QMarginsF());
-    const auto t1 = Orologio::now();
+}
+
+int ScriviPdfReport(Report::DocumentNode &doc, Report::CssStyleSheet &sheet, const QString &file)
+{
     Report::ReportPdfOut out;
     out.SetPageSize(Report::ReportExporterTool(&doc, &sheet, nullptr).GetLayoutSize());
     out.Write(&doc, &sheet, nullptr);
-    if (out.WriteToFile(dir.filePath(QStringLiteral("tabella.pdf"))))
-        tempi.pagine = out.GetPagesWritten();
+    return out.WriteToFile(file) ? out.GetPagesWritten() : -1;
+}
+
+TempiTabellaReport StampaTabellaReport(int righe)
+{
+    TempiTabellaReport tempi;
+    KorCartella cartella;
+    KDTabDati *tabella = CreaTabellaReport(cartella, righe);
+    QTemporaryDir dir;
+    using Orologio = std::chrono::steady_clock;
+    const auto t0 = Orologio::now();
+    Report::DocumentNode doc;
+    Report::CssStyleSheet sheet;
+    CreaReportTabella(tabella, doc, sheet);
+    const auto t1 = Orologio::now();
+    tempi.pagine = std::max(0, ScriviPdfReport(doc, sheet, dir.filePath(QStringLiteral("tabella.pdf"))));
     const auto t2 = Orologio::now();
     tempi.costruzione = std::chrono::duration<double>(t1 - t0).count();
     tempi.pdf = std::chrono::duration<double>(t2 - t1).count();

@@ -8,7 +8,6 @@
 #include "base/reportstyle/cssstylesheet.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/toolmgr.h"
-#include "base/table/intervallotabella.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/stileriga.h"
 #include "base/table/tipocolonna.h"
@@ -17,9 +16,6 @@
 #include "report/documentnode.h"
 #include "report/fieldnode.h"
 #include "report/paragraphnode.h"
-#include "report/reportexportertool.h"
-#include "report/reportpdfout.h"
-#include "report/reporttabdati.h"
 #include "system/carrotonda.h"
 
 #include <QDir>
@@ -44,7 +40,6 @@ void StampaTabella(benchmark::State &state, bool pageTotal)
     ToolMgr::SetImpostazioniBase(&impostazioni);
     KorCartella cartella;
     KDTabDati *tabella = korvelbench::CreaTabellaReport(cartella, int(state.range(0)));
-    const Vista vista = tabella->GetListaViste().GetCampi();
     state.counters["table_rss_MB"] = PeakRssMb();
 
     QTemporaryDir dir;
@@ -55,11 +50,7 @@ void StampaTabella(benchmark::State &state, bool pageTotal)
         timer.start();
         Report::DocumentNode doc;
         Report::CssStyleSheet sheet;
-        Report::ReportTabDati report(
-            tabella, IntervalloTabella(vista, 0, IntervalloTabella::Fine, 0, IntervalloTabella::Fine),
-            QStringLiteral("Company"), QStringLiteral("2026"), nullptr);
-        report.SetDefStampa(vista.GetDefStampa());
-        report.Crea(&doc, &sheet, QSizeF(), QMarginsF());
+        korvelbench::CreaReportTabella(tabella, doc, sheet);
         if (pageTotal) {
             auto *total = new Report::ParagraphNode(QStringLiteral("of"));
             total->AddChild(new Report::FieldNode(QStringLiteral("total-pages")));
@@ -68,12 +59,9 @@ void StampaTabella(benchmark::State &state, bool pageTotal)
         state.counters["crea_ms"] = double(timer.elapsed());
         state.counters["crea_rss_MB"] = PeakRssMb();
 
-        Report::ReportPdfOut out;
-        out.SetPageSize(Report::ReportExporterTool(&doc, &sheet, nullptr).GetLayoutSize());
-        out.Write(&doc, &sheet, nullptr);
-        if (!out.WriteToFile(file))
+        pages = korvelbench::ScriviPdfReport(doc, sheet, file);
+        if (pages < 0)
             state.SkipWithError("the PDF could not be written");
-        pages = out.GetPagesWritten();
     }
     // KORVEL_BENCH_KEEP=folder keeps the file, to compare two builds.
     const QString keep = qEnvironmentVariable("KORVEL_BENCH_KEEP");

@@ -2,7 +2,9 @@
 // large double-entry benchmark document (five cells a row) built on the
 // QtScript engine, then shown in the print preview: the time to build it and
 // the time until the preview shows its first page. Wall times depend on the
-// machine's load; CPU seconds are given too.
+// machine's load; CPU seconds are given too. In the same run, on the same
+// processors, the table report of a 100,000-row table is built (Crea) as the
+// comparable: table_build_ms and build_ratio, the script's build time to it.
 #include "base/reportstyle/cssstylesheet.h"
 #include "base/services/impostazionibase.h"
 #include "base/services/korscript.h"
@@ -10,6 +12,7 @@
 #include "base/services/waittool.h"
 #include "bench/benchsupport.h"
 #include "bench/docdoppiabench.h"
+#include "bench/tabellareportbench.h"
 #include "korapp/filtri/scriptobjects_korvel.h"
 #include "korapp/filtri/scriptreportcore.h"
 #include "report/documentnode.h"
@@ -94,6 +97,10 @@ void BM_ScriptReport(benchmark::State &state)
         documento.reset();
         foglio.reset();
     }
+    const korvelbench::TempiTabellaReport tabella = korvelbench::StampaTabellaReport(100000);
+    state.counters["table_build_ms"] = 1000.0 * tabella.costruzione;
+    state.counters["build_ratio"] =
+        tabella.costruzione > 0 ? state.counters["build_ms"] / (1000.0 * tabella.costruzione) : 0.0;
     ScriptReportCore::SetAnteprima({});
     WaitTool::SetInstance(nullptr);
     ToolMgr::SetImpostazioniBase(nullptr);

@@ -11,7 +11,10 @@
 // to the benchmark document (each with an overdue invoice and one paid, not
 // measured), built into a report and written as a PDF. Counters: customers,
 // reminder transactions collected, seconds of the build, of the PDF and in
-// all, and the machine's load.
+// all, the pages and the PDF's milliseconds a page; then, in the same run and
+// on the same processors, the table report of 100,000 rows written as a PDF
+// (its milliseconds a page and the ratio of the letters' to it), and the
+// machine's load.
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
 #include "base/reportstyle/cssstylesheet.h"
@@ -21,6 +24,7 @@
 #include "bench/benchsupport.h"
 #include "bench/docdoppiabench.h"
 #include "bench/preparadoppiabench.h"
+#include "bench/tabellareportbench.h"
 #include "korapp/contbase/contatext.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "korapp/invoices/clientifornitori_parametri.h"
@@ -32,7 +36,9 @@
 #include "korapp/invoices/reminders/stamparichiami_parametri.h"
 #include "report/documentnode.h"
 
+#include <QFile>
 #include <QMarginsF>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -130,6 +136,18 @@ void BM_AggiornaListaRichiami(benchmark::State &state)
 
 constexpr int kClienti = 2000;
 
+// The pages of a PDF file the report writer wrote: the count of its first page tree, the root.
+int PaginePdf(const QString &file)
+{
+    QFile pdf(file);
+    if (!pdf.open(QIODevice::ReadOnly))
+        return 0;
+    const QRegularExpressionMatch radice =
+        QRegularExpression(QStringLiteral("/Type /Pages\\s*/Kids \\[[^\\]]*\\]\\s*/Count (\\d+)"))
+            .match(QString::fromLatin1(pdf.readAll()));
+    return radice.hasMatch() ? radice.captured(1).toInt() : 0;
+}
+
 void BM_LettereRichiami(benchmark::State &state)
 {
     korvelbench::StrumentiBench strumenti;
@@ -142,6 +160,7 @@ void BM_LettereRichiami(benchmark::State &state)
     int registrazioni = 0;
     int nodi = 0;
     int giro = 0;
+    int pagine = 0;
     for (auto _ : state) {
         state.PauseTiming();
         ContDoppia *app = korvelbench::ApriContDoppiaBench(state, strumenti.mgr, percorso);
@@ -223,6 +242,7 @@ void BM_LettereRichiami(benchmark::State &state)
         pdf += Secondi(t2 - t1);
         registrazioni = lettere.GetRegistrazioni().Count();
         nodi = documento.GetChildren().size();
+        pagine = PaginePdf(file);
         strumenti.mgr.RilasciaCartella(cartella, false);
         state.ResumeTiming();
     }
@@ -233,6 +253,16 @@ void BM_LettereRichiami(benchmark::State &state)
     state.counters["build_s"] = costruzione / n;
     state.counters["pdf_s"] = pdf / n;
     state.counters["total_s"] = (costruzione + pdf) / n;
+    state.counters["pages"] = pagine;
+    const double msPagina = pagine > 0 ? 1000.0 * pdf / n / pagine : 0.0;
+    state.counters["pdf_ms_per_page"] = msPagina;
+    const korvelbench::TempiTabellaReport tabella = korvelbench::StampaTabellaReport(100000);
+    const double msPaginaTabella =
+        tabella.pagine > 0 ? 1000.0 * tabella.pdf / tabella.pagine : 0.0;
+    state.counters["table_pages"] = tabella.pagine;
+    state.counters["table_pdf_s"] = tabella.pdf;
+    state.counters["table_pdf_ms_per_page"] = msPaginaTabella;
+    state.counters["ratio_per_page"] = msPaginaTabella > 0 ? msPagina / msPaginaTabella : 0.0;
     state.counters["load"] = CaricoMacchina();
 }
 

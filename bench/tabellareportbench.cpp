@@ -1,13 +1,23 @@
 #include "bench/tabellareportbench.h"
 
 #include "base/document/korcartella.h"
+#include "base/reportstyle/cssstylesheet.h"
+#include "base/table/intervallotabella.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/stileriga.h"
 #include "base/table/tipocolonna.h"
 #include "base/table/tipodefcampo.h"
 #include "base/table/tiporiga.h"
+#include "report/documentnode.h"
+#include "report/reportexportertool.h"
+#include "report/reportpdfout.h"
+#include "report/reporttabdati.h"
 #include "system/carrotonda.h"
 
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
 #include <utility>
 
 namespace korvelbench {
@@ -62,6 +72,47 @@ KDTabDati *CreaTabellaReport(KorCartella &cartella, int righe)
             riga.stile = 100 | StileRiga::Grassetto;
     }
     return tabella;
+}
+
+} // namespace korvelbench
+
+namespace korvelbench {
+
+void CreaReportTabella(KDTabDati *tabella, Report::DocumentNode &doc, Report::CssStyleSheet &sheet)
+{
+    const Vista vista = tabella->GetListaViste().GetCampi();
+    Report::ReportTabDati report(
+        tabella, IntervalloTabella(vista, 0, IntervalloTabella::Fine, 0, IntervalloTabella::Fine),
+        QStringLiteral("Company"), QStringLiteral("2026"), nullptr);
+    report.SetDefStampa(vista.GetDefStampa());
+    report.Crea(&doc, &sheet, QSizeF(), QMarginsF());
+}
+
+int ScriviPdfReport(Report::DocumentNode &doc, Report::CssStyleSheet &sheet, const QString &file)
+{
+    Report::ReportPdfOut out;
+    out.SetPageSize(Report::ReportExporterTool(&doc, &sheet, nullptr).GetLayoutSize());
+    out.Write(&doc, &sheet, nullptr);
+    return out.WriteToFile(file) ? out.GetPagesWritten() : -1;
+}
+
+TempiTabellaReport StampaTabellaReport(int righe)
+{
+    TempiTabellaReport tempi;
+    KorCartella cartella;
+    KDTabDati *tabella = CreaTabellaReport(cartella, righe);
+    QTemporaryDir dir;
+    using Orologio = std::chrono::steady_clock;
+    const auto t0 = Orologio::now();
+    Report::DocumentNode doc;
+    Report::CssStyleSheet sheet;
+    CreaReportTabella(tabella, doc, sheet);
+    const auto t1 = Orologio::now();
+    tempi.pagine = std::max(0, ScriviPdfReport(doc, sheet, dir.filePath(QStringLiteral("tabella.pdf"))));
+    const auto t2 = Orologio::now();
+    tempi.costruzione = std::chrono::duration<double>(t1 - t0).count();
+    tempi.pdf = std::chrono::duration<double>(t2 - t1).count();
+    return tempi;
 }
 
 } // namespace korvelbench

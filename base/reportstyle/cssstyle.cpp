@@ -17,6 +17,23 @@ quint64 NextSerial()
     return g_nextSerial.fetch_add(1, std::memory_order_relaxed);
 }
 
+// The styles alive that hold an attribute read by a walk over a whole view tree, so the walk
+// is left out while none does.
+std::atomic<int> g_clearContentStyles{0};
+std::atomic<int> g_pageClassesStyles{0};
+
+std::atomic<int> *CountedStyles(int id)
+{
+    switch (id) {
+    case CssAttrClearContent:
+        return &g_clearContentStyles;
+    case CssAttrPageClasses:
+        return &g_pageClassesStyles;
+    default:
+        return nullptr;
+    }
+}
+
 } // namespace
 
 CssStyle::CssStyle()
@@ -33,7 +50,19 @@ CssStyle::CssStyle(const CssSelector &selector)
     , m_serial(NextSerial())
 {}
 
-CssStyle::~CssStyle() = default;
+CssStyle::~CssStyle()
+{
+    for (int id : {CssAttrClearContent, CssAttrPageClasses}) {
+        if (!m_texts[id].isEmpty())
+            CountedStyles(id)->fetch_sub(1, std::memory_order_relaxed);
+    }
+}
+
+bool CssStyle::AttributeInUse(int id)
+{
+    const std::atomic<int> *count = CountedStyles(id);
+    return !count || count->load(std::memory_order_relaxed) > 0;
+}
 
 int CssStyle::Accept(ICssVisitor *visitor) const
 {
@@ -156,6 +185,12 @@ CssSelector &CssStyle::Selector()
 
 void CssStyle::StoreAttribute(int id, const QString &text)
 {
+    if (std::atomic<int> *count = CountedStyles(id)) {
+        if (m_texts[id].isEmpty() && !text.isEmpty())
+            count->fetch_add(1, std::memory_order_relaxed);
+        else if (!m_texts[id].isEmpty() && text.isEmpty())
+            count->fetch_sub(1, std::memory_order_relaxed);
+    }
     m_texts[id] = text;
     ParseTypedValue(id);
     m_serial = NextSerial();

@@ -103,6 +103,10 @@ public:
         m_paintFlags = flags;
     }
 
+    // False only when no style of the program holds the attribute, so no computed style can
+    // give it; told for "clear-content" and "page-classes", true for any other id.
+    static bool AttributeInUse(int id);
+
     static constexpr int SlotCount = 78; // attribute ids 0..77; id 0 is never set
 
 private:

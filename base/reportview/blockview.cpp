@@ -16,7 +16,6 @@
 
 #include <QDebug>
 #include <QScopeGuard>
-#include <QSet>
 #include <QTransform>
 #include <QVarLengthArray>
 
@@ -126,6 +125,10 @@ CssBreak BlockView::GetPageBreakBefore()
 
 void BlockView::CollectStringList(int attributeId, QStringList &list)
 {
+    // A page's body holds the rest of the document: no walk, and no styles computed for it,
+    // while no style can give the attribute.
+    if (!CssStyle::AttributeInUse(attributeId))
+        return;
     AbstractView::CollectStringList(attributeId, list);
     for (IView *child : qAsConst(m_children))
         child->CollectStringList(attributeId, list);
@@ -205,18 +208,15 @@ IView *BlockView::CreateSiblingView(const QList<IView *> &views)
 IView *BlockView::MoveToSibling(BlockView *sibling, const QList<IView *> &views)
 {
     sibling->AddPseudoClass(QStringLiteral("following-view"));
-    // The rest of a long body moves at every page break: one look-up per
-    // view, not a scan of the views moved so far.
-    QSet<IView *> aggiunti;
-    aggiunti.reserve(views.size());
+    // The rest of a long body moves at every page break. The sibling is new, so a view it is
+    // already the parent of came earlier in this list.
     for (IView *view : views) {
         if (!view)
             continue;
-        if (aggiunti.contains(view)) {
+        if (view->GetParentView() == sibling) {
             qCritical("Report view: child view already added");
             continue;
         }
-        aggiunti.insert(view);
         view->SetParentView(sibling);
         sibling->m_children.append(view);
     }

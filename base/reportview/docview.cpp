@@ -3,12 +3,16 @@
 #include "base/reportstyle/cssattributes.h"
 #include "base/reportstyle/csspagesize.h"
 #include "base/reportstyle/cssstyle.h"
+#include "base/reportstyle/cssstylesheet.h"
 #include "base/reportstyle/inode.h"
 #include "base/reportview/docrootview.h"
+#include "base/reportview/itablenode.h"
 #include "base/reportview/layoutcontext.h"
 #include "base/reportview/layoutflags.h"
 #include "base/reportview/pageareafactory.h"
 #include "base/reportview/tableview.h"
+
+#include <QSet>
 
 namespace Report {
 
@@ -22,6 +26,75 @@ int CountTree(INode *node)
     for (INode *child : node->GetChildren())
         count += CountTree(child);
     return count;
+}
+
+// The nodes whose views may take an attribute from the sheet: those carrying a class or an id
+// a rule setting it selects by, or all when a rule selects by neither.
+struct AttributeSubjects
+{
+    bool all = false;
+    QSet<QString> classes;
+    QSet<QString> ids;
+};
+
+AttributeSubjects SubjectsOf(const CssStyleSheet *sheet, int id)
+{
+    AttributeSubjects subjects;
+    if (!sheet)
+        return subjects;
+    for (const auto *rules : {&sheet->DefaultRules(), &sheet->AddedRules()}) {
+        for (const auto &rule : *rules) {
+            if (!rule->GetAttribute(id))
+                continue;
+            const QVector<CssSimpleSelector> &parts = rule->GetSelector().Parts();
+            // The first part is the one the rule's view must be.
+            if (parts.isEmpty()) {
+                subjects.all = true;
+            } else if (!parts.first().Id().isEmpty()) {
+                subjects.ids.insert(parts.first().Id());
+            } else if (!parts.first().Classes().isEmpty()) {
+                subjects.classes.insert(parts.first().Classes().first());
+            } else {
+                subjects.all = true;
+            }
+        }
+    }
+    return subjects;
+}
+
+// Whether a view of a node of the tree can have the attribute in its computed style.
+bool TreeMayHaveAttribute(INode *node, int id, const AttributeSubjects &subjects)
+{
+    if (!node)
+        return false;
+    if (const CssStyle *style = node->GetStyle(); style && style->GetAttribute(id))
+        return true;
+    if (const QString *nodeId = node->GetId();
+        nodeId && !nodeId->isEmpty() && subjects.ids.contains(*nodeId))
+        return true;
+    if (!subjects.classes.isEmpty()) {
+        for (const QString &name : node->GetClasses()) {
+            if (subjects.classes.contains(name))
+                return true;
+        }
+    }
+    // A table's children are its body's; its other parts are seen apart.
+    if (const auto *table = dynamic_cast<const ITableNode *>(node)) {
+        for (INode *part :
+             {table->GetCaptionNode(), table->GetHeaderNode(), table->GetFooterNode()}) {
+            if (TreeMayHaveAttribute(part, id, subjects))
+                return true;
+        }
+        for (quint16 c = 0; c < table->GetColumnCount(); ++c) {
+            if (TreeMayHaveAttribute(table->GetColumnNode(c), id, subjects))
+                return true;
+        }
+    }
+    for (INode *child : node->GetChildren()) {
+        if (TreeMayHaveAttribute(child, id, subjects))
+            return true;
+    }
+    return false;
 }
 
 // The body rows the tables in view placed; the tables themselves stay, as their pieces on
@@ -95,7 +168,15 @@ QSizeF DocView::GetStyledPageSize(const QSizeF &fallback)
 
 PageView *DocView::CreateFirstPage()
 {
-    return new PageView(m_document, m_sheet, m_root.get(), m_areas, m_factory);
+    auto *page = new PageView(m_document, m_sheet, m_root.get(), m_areas, m_factory);
+    // Every page would otherwise look through the rest of the document for "page-classes".
+    const AttributeSubjects subjects = SubjectsOf(m_sheet, CssAttrPageClasses);
+    bool collects = subjects.all;
+    // The areas too: named content may bring their nodes into the body.
+    for (INode *tree : {m_document, m_areas.header, m_areas.footer, m_areas.watermark})
+        collects = collects || TreeMayHaveAttribute(tree, CssAttrPageClasses, subjects);
+    page->SetCollectsPageClasses(collects);
+    return page;
 }
 
 int DocView::CountNodes() const

@@ -74,6 +74,7 @@ IView *PageView::CreateSiblingView(const QList<IView *> &views)
 {
     auto *page = new PageView(m_node, m_sheet, m_parent, m_areas, m_factory);
     page->AddPseudoClass(QStringLiteral("following-view"));
+    page->m_collectsPageClasses = m_collectsPageClasses;
     if (views.size() > 1) {
         qWarning("Report layout: creating sibling view with more than one child");
         for (int i = 1; i < views.size(); ++i)
@@ -97,7 +98,7 @@ void PageView::ReleaseAreas(LayoutContext *context)
 void PageView::UpdatePageClasses()
 {
     m_pageClasses.clear();
-    if (m_body)
+    if (m_body && m_collectsPageClasses)
         m_body->CollectStringList(CssAttrPageClasses, m_pageClasses);
     m_pageClasses.append(m_node->GetClasses());
     MarkStyleDirty();

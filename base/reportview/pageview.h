@@ -58,6 +58,9 @@ public:
     // "page-classes" of the body and its descendants, then the document's classes; recomputes
     // the page's style so "@page" rules can select by them.
     void UpdatePageClasses();
+    // Whether UpdatePageClasses looks through the body: off only where no style can give
+    // "page-classes". The next page takes it over.
+    void SetCollectsPageClasses(bool collects) { m_collectsPageClasses = collects; }
     // True when "counter-reset" of the page, or of the first view down its first-child chain,
     // holds the word "page".
     bool ResetsPageCounter();
@@ -96,6 +99,7 @@ private:
     IView *m_watermarkView = nullptr;
     QStringList m_pageClasses;
     QString m_pageLabel;
+    bool m_collectsPageClasses = true;
 };
 
 } // namespace Report

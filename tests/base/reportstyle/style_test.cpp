@@ -70,6 +70,31 @@ TEST(CssStyleAttribute, TypedValuesFollowTheirText)
     EXPECT_FALSE(style.GetWidth().Valid());
 }
 
+TEST(CssStyleAttribute, AnAttributeIsInUseWhileALiveStyleHoldsIt)
+{
+    for (int id : {int(CssAttrClearContent), int(CssAttrPageClasses)}) {
+        SCOPED_TRACE(id);
+        ASSERT_FALSE(CssStyle::AttributeInUse(id));
+        {
+            CssStyle first;
+            CssStyle second;
+            first.SetAttribute(id, QStringLiteral("a"));
+            second.SetAttribute(id, QStringLiteral("b"));
+            first.SetAttribute(id, QStringLiteral("c"));
+            EXPECT_TRUE(CssStyle::AttributeInUse(id));
+            first.SetAttribute(id, QString());
+            EXPECT_TRUE(CssStyle::AttributeInUse(id));
+            second.SetAttribute(id, QString());
+            EXPECT_FALSE(CssStyle::AttributeInUse(id));
+            second.SetAttributes(QStringLiteral("clear-content: x; page-classes: y"));
+            EXPECT_TRUE(CssStyle::AttributeInUse(id));
+        }
+        EXPECT_FALSE(CssStyle::AttributeInUse(id));
+    }
+    // Attributes not counted are always taken as in use.
+    EXPECT_TRUE(CssStyle::AttributeInUse(CssAttrColor));
+}
+
 TEST(CssStyleAttribute, SerialChangesWithEveryAttributeWrite)
 {
     CssStyle a;

@@ -475,6 +475,46 @@ TEST_F(DocViewFixture, PageClassesOfTheContentSelectPageRules)
     EXPECT_FALSE(view.GetPage(2)->GetClasses().contains(QStringLiteral("tall")));
 }
 
+TEST_F(DocViewFixture, PageClassesComeFromInlineStylesAndRulesOfTheNodesClassesOrIds)
+{
+    struct Caso
+    {
+        const char *name;
+        const char *rules;
+        const char *classes;
+        const char *id;
+        const char *inlineStyle;
+        bool tall;
+    };
+    const Caso casi[] = {
+        {"inline_style", "", "b", "", "page-classes: tall", true},
+        {"rule_by_class", ".wide { page-classes: tall }", "b wide", "", "", true},
+        {"rule_by_second_class", "div.x.wide { page-classes: tall }", "b x wide", "", "", true},
+        {"rule_by_id", "#w { page-classes: tall }", "b", "w", "", true},
+        {"rule_by_tag", "div { page-classes: tall }", "b", "", "", true},
+        {"rule_for_a_class_no_node_has", ".wide { page-classes: tall }", "b", "", "", false},
+    };
+    for (const Caso &caso : casi) {
+        SCOPED_TRACE(caso.name);
+        CssStyleSheet rules;
+        rules.Parse(QStringLiteral("@page { border-width: 0 } .b { height: 40pt }")
+                    + QLatin1String(caso.rules));
+        DocumentNode doc;
+        doc.AddSection(QStringLiteral("b"));
+        doc.AddSection(QStringLiteral("b"));
+        SectionNode *later = doc.AddSection(QLatin1String(caso.classes));
+        if (*caso.id)
+            later->SetId(QLatin1String(caso.id));
+        if (*caso.inlineStyle)
+            later->SetStyleAttributes(QLatin1String(caso.inlineStyle));
+        DocView view(&doc, &rules, PageAreaNodes());
+        view.Layout(&device, &context, page, 0);
+        // The third block is in the rest of the document when the first page is laid out.
+        ASSERT_EQ(view.GetPageCount(), 2);
+        EXPECT_EQ(view.GetPage(1)->GetClasses().contains(QStringLiteral("tall")), caso.tall);
+    }
+}
+
 TEST_F(DocViewFixture, DocumentDocViewTakesTheDocumentsAreasCountAndNumbering)
 {
     document.AddToHeader(new SectionNode(QStringLiteral("b")));

@@ -13,7 +13,7 @@
 #include "base/table/kdtabdati.h"
 #include "bench/benchsupport.h"
 #include "bench/docdoppiabench.h"
-#include "korapp/contbase/import/cd_importamovimenti.h"
+#include "korapp/doppiaba/import/cd_importamovimenti.h"
 #include "korapp/contbase/import/idialoghiconta.h"
 #include "korapp/doppiaba/contdoppia.h"
 

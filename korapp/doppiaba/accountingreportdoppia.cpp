@@ -19,7 +19,7 @@
 #include "korapp/contbase/contamsg.h"
 #include "korapp/contbase/contatext.h"
 #include "korapp/contbase/filedocumento.h"
-#include "korapp/contbase/report/contprosp1.h"
+#include "korapp/doppiaba/report/contprosp1.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "korapp/doppiaba/doppiamsg.h"
 

@@ -1,7 +1,7 @@
 #include "korapp/filtri/dataconvertioncore.h"
 
 #include "base/table/listacontcampo.h"
-#include "korapp/contbase/import/cd_importamovimenti.h"
+#include "korapp/doppiaba/import/cd_importamovimenti.h"
 #include "system/carrotonda.h"
 #include "system/cdate.h"
 #include "system/cdecimal.h"

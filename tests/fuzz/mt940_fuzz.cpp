@@ -5,7 +5,7 @@
 #include "base/services/toolmgr.h"
 #include "base/table/rigalist.h"
 #include "base/table/tiporiga.h"
-#include "korapp/contbase/import/cd_importamovimenti.h"
+#include "korapp/doppiaba/import/cd_importamovimenti.h"
 #include "system/cdate.h"
 
 #include <QCoreApplication>

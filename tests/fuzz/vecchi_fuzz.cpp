@@ -13,7 +13,7 @@
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
 #include "korapp/cambi/storicocambi.h"
-#include "korapp/contbase/convertitorecontabilita.h"
+#include "korapp/doppiaba/convertitorecontabilita.h"
 #include "korapp/doppiaba/contcassa.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "system/impostazioniinternazionali.h"

@@ -6,7 +6,7 @@
 #include "base/file/convertitorefilevecchi.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
-#include "korapp/contbase/convertitorecontabilita.h"
+#include "korapp/doppiaba/convertitorecontabilita.h"
 #include "tests/korapp/doppiaba/contdoppiatestsupport.h"
 #include "tests/support/filetestsupport.h"
 #include "tests/support/strumentiprogramma.h"

@@ -20,7 +20,7 @@
 #include "base/table/tipocolonna.h"
 #include "base/table/vista.h"
 #include "korapp/contbase/contbase.h"
-#include "korapp/contbase/convertitorecontabilita.h"
+#include "korapp/doppiaba/convertitorecontabilita.h"
 #include "tests/base/file/scrittorevecchi.h"
 #include "tests/base/file/scrittorever2.h"
 #include "tests/korapp/contbase/conversionetestsupport.h"

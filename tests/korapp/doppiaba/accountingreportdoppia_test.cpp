@@ -10,7 +10,7 @@
 #include "base/table/rigalist.h"
 #include "base/table/tiporiga.h"
 #include "korapp/contbase/contbase.h"
-#include "korapp/contbase/report/contprosp1.h"
+#include "korapp/doppiaba/report/contprosp1.h"
 #include "korapp/contbase/report/prospettoparam.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "tests/korapp/contbase/contbasetestsupport.h"

@@ -11,7 +11,7 @@
 #include "base/services/toolmgr.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/rigalist.h"
-#include "korapp/contbase/convertitorecontabilita.h"
+#include "korapp/doppiaba/convertitorecontabilita.h"
 #include "korapp/doppiaba/contcassa.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "system/appmsg.h"

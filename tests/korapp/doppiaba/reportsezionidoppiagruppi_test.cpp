@@ -16,7 +16,7 @@
 #include "base/table/tiporiga.h"
 #include "korapp/contbase/report/calcolaserieperiodi.h"
 #include "korapp/contbase/report/colonnareport.h"
-#include "korapp/contbase/report/contprosp1.h"
+#include "korapp/doppiaba/report/contprosp1.h"
 #include "korapp/contbase/report/prospettoparam.h"
 #include "korapp/contbase/report/listacolonnereport.h"
 #include "korapp/contbase/report/parametrireport.h"

@@ -9,7 +9,7 @@
 #include "base/table/korpairmodel.h"
 #include "base/table/strufindreplace.h"
 #include "korapp/contbase/contbase.h"
-#include "korapp/contbase/import/importaconti.h"
+#include "korapp/doppiaba/import/importaconti.h"
 #include "korapp/contbase/report/prospettoparam.h"
 #include "korapp/contbase/selection/importa_parametri.h"
 #include "korapp/contbase/selection/schedaconto_parametri.h"

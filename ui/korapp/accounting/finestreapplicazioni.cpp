@@ -7,7 +7,7 @@
 #include "korapp/companions/tables/fgeneral.h"
 #include "korapp/companions/tables/finventory.h"
 #include "korapp/companions/timesheet/ftimesheet.h"
-#include "korapp/contbase/report/contprosp1.h"
+#include "korapp/doppiaba/report/contprosp1.h"
 #include "korapp/doppiaba/contcassa.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "korapp/invoices/invoices.h"

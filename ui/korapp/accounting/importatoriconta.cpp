@@ -2,11 +2,11 @@
 
 #include "base/document/korcartella.h"
 #include "korapp/contbase/contbase.h"
-#include "korapp/contbase/import/cd_importamovimenti.h"
-#include "korapp/contbase/import/cd_riprendicassa.h"
-#include "korapp/contbase/import/contaimportatuttoconverti.h"
-#include "korapp/contbase/import/importacambicodiva.h"
-#include "korapp/contbase/import/importaconti.h"
+#include "korapp/doppiaba/import/cd_importamovimenti.h"
+#include "korapp/doppiaba/import/cd_riprendicassa.h"
+#include "korapp/doppiaba/import/contaimportatuttoconverti.h"
+#include "korapp/doppiaba/import/importacambicodiva.h"
+#include "korapp/doppiaba/import/importaconti.h"
 
 #include <QByteArray>
 

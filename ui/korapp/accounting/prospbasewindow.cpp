@@ -1,7 +1,7 @@
 #include "ui/korapp/accounting/prospbasewindow.h"
 
 #include "base/services/programshortcuts.h"
-#include "korapp/contbase/report/contprosp1.h"
+#include "korapp/doppiaba/report/contprosp1.h"
 #include "ui/docwindow/finestreapp.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "korapp/contbase/import/contaimportatuttoconverti.h"
+#include "korapp/doppiaba/import/contaimportatuttoconverti.h"
 #include "ui/dialog/dlgbase.h"
 
 class ContBase;

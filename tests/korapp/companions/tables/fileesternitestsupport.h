@@ -13,7 +13,7 @@
 #include "base/table/tiporiga.h"
 #include "base/table/vista.h"
 #include "korapp/companions/tables/fgeneral.h"
-#include "korapp/contbase/import/estrattoincassa.h"
+#include "korapp/doppiaba/import/estrattoincassa.h"
 #include "tests/korapp/doppiaba/contdoppiatestsupport.h"
 #include "tests/support/strumentiprogramma.h"
 

@@ -14,7 +14,7 @@
 #include "base/table/rigalist.h"
 #include "base/table/tiporiga.h"
 #include "korapp/cambi/storicocambi.h"
-#include "korapp/contbase/report/contprosp1.h"
+#include "korapp/doppiaba/report/contprosp1.h"
 #include "system/cdate.h"
 #include "system/cstringnumero.h"
 #include "tests/korapp/doppiaba/journal/journaltestsupport.h"

@@ -13,7 +13,7 @@
 #include "base/table/rigalist.h"
 #include "korapp/contbase/campiconta.h"
 #include "korapp/contbase/contbase.h"
-#include "korapp/contbase/import/contaimportatuttoconverti.h"
+#include "korapp/doppiaba/import/contaimportatuttoconverti.h"
 #include "korapp/contbase/import/idialoghiconta.h"
 #include "tests/korapp/doppiaba/journal/journaltestsupport.h"
 #include "tests/support/controllograb.h"

@@ -13,7 +13,7 @@
 #include "base/table/tipodefcampo.h"
 #include "korapp/contbase/campiconta.h"
 #include "korapp/contbase/contbase.h"
-#include "korapp/contbase/import/contaimportatuttoconverti.h"
+#include "korapp/doppiaba/import/contaimportatuttoconverti.h"
 #include "korapp/contbase/import/idialoghiconta.h"
 #include "korapp/contbase/selection/importa_parametri.h"
 #include "system/cstringnumero.h"

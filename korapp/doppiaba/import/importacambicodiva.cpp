@@ -1,4 +1,4 @@
-#include "korapp/contbase/import/importacambicodiva.h"
+#include "korapp/doppiaba/import/importacambicodiva.h"
 
 #include "base/file/defstrutdatiexport.h"
 #include "base/document/korcartella.h"

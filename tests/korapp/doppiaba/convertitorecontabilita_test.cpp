@@ -1,4 +1,4 @@
-#include "korapp/contbase/convertitorecontabilita.h"
+#include "korapp/doppiaba/convertitorecontabilita.h"
 
 #include "base/document/fabbricaapplicazioni.h"
 #include "base/services/idialoghi.h"

@@ -1,4 +1,4 @@
-#include "korapp/contbase/report/contprosp1.h"
+#include "korapp/doppiaba/report/contprosp1.h"
 
 #include "base/document/fabbricaapplicazioni.h"
 #include "base/document/korcartella.h"

@@ -1,6 +1,6 @@
 // The accounting report file: saved with the file writer and read back
 // through the document manager, its group check and its group rename.
-#include "korapp/contbase/report/contprosp1.h"
+#include "korapp/doppiaba/report/contprosp1.h"
 
 #include "base/document/fabbricaapplicazioni.h"
 #include "base/document/korcartella.h"

@@ -1,7 +1,7 @@
 // Transactions imported into real documents: statement columns completed
 // into transactions, the options dialog, duplicates, numbering, undo and the
 // saved file.
-#include "korapp/contbase/import/cd_importamovimenti.h"
+#include "korapp/doppiaba/import/cd_importamovimenti.h"
 
 #include "base/document/korcartella.h"
 #include "base/document/parametrinuovacartella.h"
@@ -10,7 +10,7 @@
 #include "korapp/contbase/campiconta.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/import/idialoghiconta.h"
-#include "tests/korapp/contbase/import/estrattitestsupport.h"
+#include "tests/korapp/doppiaba/import/estrattitestsupport.h"
 #include "tests/korapp/doppiaba/journal/journaltestsupport.h"
 #include "tests/support/filetestsupport.h"
 #include "tests/support/qstringprinter.h"

@@ -1,4 +1,4 @@
-#include "korapp/contbase/import/estrattoincassa.h"
+#include "korapp/doppiaba/import/estrattoincassa.h"
 
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
@@ -9,7 +9,7 @@
 #include "base/services/toolmgr.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/listaviste.h"
-#include "korapp/contbase/import/cd_importamovimenti.h"
+#include "korapp/doppiaba/import/cd_importamovimenti.h"
 #include "korapp/doppiaba/contcassa.h"
 
 #include <QCoreApplication>

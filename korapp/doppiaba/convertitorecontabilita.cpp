@@ -1,4 +1,4 @@
-#include "korapp/contbase/convertitorecontabilita.h"
+#include "korapp/doppiaba/convertitorecontabilita.h"
 
 #include "base/document/korcartella.h"
 #include "base/table/kdtabdati.h"

@@ -2,7 +2,7 @@
 // recurring transactions appended, opening balances replaced, account
 // numbers and cost centres converted through a column of matches, the lock
 // data left behind, refusals, undo and the saved file.
-#include "korapp/contbase/import/contaimportatuttoconverti.h"
+#include "korapp/doppiaba/import/contaimportatuttoconverti.h"
 
 #include "base/document/korcartella.h"
 #include "base/document/storiaundo.h"

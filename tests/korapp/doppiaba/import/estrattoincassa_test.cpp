@@ -1,5 +1,5 @@
 // Bank statements opened through the document manager as new cash books.
-#include "korapp/contbase/import/estrattoincassa.h"
+#include "korapp/doppiaba/import/estrattoincassa.h"
 
 #include "base/services/impostazionibase.h"
 #include "base/services/toolmgr.h"
@@ -8,7 +8,7 @@
 #include "korapp/doppiaba/contcassa.h"
 #include "system/impostazioniinternazionali.h"
 #include "tests/korapp/companions/tables/fileesternitestsupport.h"
-#include "tests/korapp/contbase/import/estrattitestsupport.h"
+#include "tests/korapp/doppiaba/import/estrattitestsupport.h"
 #include "tests/support/casename.h"
 #include "tests/support/processoproprio.h"
 #include "tests/support/qstringprinter.h"

@@ -1,4 +1,4 @@
-#include "korapp/contbase/import/cd_importamovimenti.h"
+#include "korapp/doppiaba/import/cd_importamovimenti.h"
 
 #include "base/file/defstrutdatiexport.h"
 #include "base/document/korcartella.h"

@@ -1,7 +1,7 @@
 // Exchange rates and VAT codes imported from saved accounting files and
 // text: rates replaced at the chosen date, currencies added, VAT codes
 // placed next to their groups, the dialogs, messages, undo and the saved file.
-#include "korapp/contbase/import/importacambicodiva.h"
+#include "korapp/doppiaba/import/importacambicodiva.h"
 
 #include "base/document/korcartella.h"
 #include "base/document/storiaundo.h"

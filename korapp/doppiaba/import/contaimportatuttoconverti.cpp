@@ -1,4 +1,4 @@
-#include "korapp/contbase/import/contaimportatuttoconverti.h"
+#include "korapp/doppiaba/import/contaimportatuttoconverti.h"
 
 #include "base/services/idialoghi.h"
 #include "base/document/korcartella.h"

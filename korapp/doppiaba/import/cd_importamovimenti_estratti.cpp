@@ -1,4 +1,4 @@
-#include "korapp/contbase/import/cd_importamovimenti.h"
+#include "korapp/doppiaba/import/cd_importamovimenti.h"
 
 #include "base/services/tipofile.h"
 #include "base/services/msgmgr.h"

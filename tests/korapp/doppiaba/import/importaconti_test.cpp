@@ -2,7 +2,7 @@
 // from another saved accounting file: placement next to the source's
 // neighbours, replaced descriptions and opening balances, cost centres,
 // categories, the options dialog, undo and the saved file.
-#include "korapp/contbase/import/importaconti.h"
+#include "korapp/doppiaba/import/importaconti.h"
 
 #include "base/document/korcartella.h"
 #include "base/document/parametrinuovacartella.h"

@@ -1,4 +1,4 @@
-#include "korapp/contbase/import/cd_riprendicassa.h"
+#include "korapp/doppiaba/import/cd_riprendicassa.h"
 
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"

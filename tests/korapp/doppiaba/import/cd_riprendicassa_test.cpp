@@ -2,7 +2,7 @@
 // expense documents: one transaction per movement or summed per month, the
 // matching accounts, signs, the period, the options dialog, undo, the saved
 // file and the balances.
-#include "korapp/contbase/import/cd_riprendicassa.h"
+#include "korapp/doppiaba/import/cd_riprendicassa.h"
 
 #include "base/document/korcartella.h"
 #include "base/document/parametrinuovacartella.h"

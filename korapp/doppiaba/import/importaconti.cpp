@@ -1,4 +1,4 @@
-#include "korapp/contbase/import/importaconti.h"
+#include "korapp/doppiaba/import/importaconti.h"
 
 #include "base/file/defstrutdatiexport.h"
 #include "base/document/korcartella.h"

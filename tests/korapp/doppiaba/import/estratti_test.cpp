@@ -1,9 +1,9 @@
 // Bank statement readings without a target: the statement columns of the
 // prepared rows, the statement information and the status.
-#include "korapp/contbase/import/cd_importamovimenti.h"
+#include "korapp/doppiaba/import/cd_importamovimenti.h"
 
 #include "base/services/msgmgr.h"
-#include "tests/korapp/contbase/import/estrattitestsupport.h"
+#include "tests/korapp/doppiaba/import/estrattitestsupport.h"
 #include "tests/support/casename.h"
 #include "tests/support/filetestsupport.h"
 #include "tests/support/qstringprinter.h"

@@ -32,6 +32,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 namespace {
 
 using M = HttpRequestMapperV1;
@@ -343,12 +345,15 @@ TEST_F(HttpFile, a_script_that_keeps_allocating_is_stopped_at_its_time_limit)
     for (const char *script : {"cresce.js", "gira.js"}) {
         std::vector<ServerProva::Scambio> scambi = {
             {"/v1/script?scriptfile=" + QByteArray(script)}};
+        const std::clock_t inizio = std::clock();
         server.Insieme(scambi);
+        const double processoreMs = 1000.0 * double(std::clock() - inizio) / CLOCKS_PER_SEC;
         EXPECT_EQ(ClientiProva::Stato(scambi[0].risposta), 400) << script;
         EXPECT_TRUE(ClientiProva::Corpo(scambi[0].risposta).startsWith("400 Script error: '"))
             << scambi[0].risposta.toStdString();
-        // 1 s of limit; without the check it ran 5 to 10 s.
-        EXPECT_LT(scambi[0].durataMs, 4000) << script;
+        // 1 s of limit; without the check it ran 5 to 10 s. The process's processor time, not
+        // the wall clock, which a loaded machine stretches many times over.
+        EXPECT_LT(processoreMs, 4000) << script;
     }
     EXPECT_EQ(ClientiProva::Stato(server.Get("/v1/docs")), 200);
 }

@@ -236,6 +236,10 @@ protected:
     }
     void TearDown() override
     {
+        if (m_dialoghiReali) {
+            IDialoghiConta::Set(nullptr);
+            m_dialoghiReali.reset();
+        }
         ChiudiArea();
         IImportatoriConta::Set(nullptr);
         ICatalogoFiltriImporta::Set(nullptr);
@@ -243,6 +247,14 @@ protected:
             qunsetenv("TMPDIR");
         else
             qputenv("TMPDIR", m_tmpdir);
+    }
+
+    // The import runs through the real dialogs of the accounting windows until the test ends.
+    void UsaDialoghiReali()
+    {
+        IImportatoriConta::Set(nullptr);
+        m_dialoghiReali = std::make_unique<DialoghiContaFinestra>();
+        IDialoghiConta::Set(m_dialoghiReali.get());
     }
 
     // The bank account 1000 and the revenue account 3000 the statements book on.
@@ -322,6 +334,7 @@ protected:
     }
 
     QByteArray m_tmpdir;
+    std::unique_ptr<DialoghiContaFinestra> m_dialoghiReali;
     DialoghiCopione dialoghi;
     ImportatoriProva importatori;
 };
@@ -862,10 +875,7 @@ TEST_F(Importa, dates_shown_for_editing_read_back_under_every_locale)
                    "20240305\tSale B\t1000\t3000\t20.00\n"
                    "20240331\tSale C\t1000\t3000\t30.00\n");
     ASSERT_FALSE(estratto.isEmpty());
-    IImportatoriConta::Set(nullptr);
-    DialoghiContaFinestra reali;
-    IDialoghiConta::Set(&reali);
-    const auto ripristina = qScopeGuard([] { IDialoghiConta::Set(nullptr); });
+    UsaDialoghiReali();
     const int prima = movimenti->GetRighe().Count();
     QStringList proposte;
     GuidaModale guida({[&](QWidget *d) {
@@ -903,10 +913,7 @@ TEST_F(Importa, an_import_whose_selection_is_empty_says_so_and_changes_nothing)
                    "20240302\tSale A\t1000\t3000\t10.00\n"
                    "20240305\tSale B\t1000\t3000\t20.00\n");
     ASSERT_FALSE(estratto.isEmpty());
-    IImportatoriConta::Set(nullptr);
-    DialoghiContaFinestra reali;
-    IDialoghiConta::Set(&reali);
-    const auto ripristina = qScopeGuard([] { IDialoghiConta::Set(nullptr); });
+    UsaDialoghiReali();
     KDTabDati *movimenti = cartella->GetDataUnit(ContBase::ID_TAB_MOVIMENTI);
     const int prima = movimenti->GetRighe().Count();
     const auto opzioni = [this] {
@@ -956,10 +963,7 @@ TEST_F(Importa, an_unreadable_typed_date_is_told_and_imports_nothing)
                    "20240302\tSale A\t1000\t3000\t10.00\n"
                    "20240305\tSale B\t1000\t3000\t20.00\n");
     ASSERT_FALSE(estratto.isEmpty());
-    IImportatoriConta::Set(nullptr);
-    DialoghiContaFinestra reali;
-    IDialoghiConta::Set(&reali);
-    const auto ripristina = qScopeGuard([] { IDialoghiConta::Set(nullptr); });
+    UsaDialoghiReali();
     KDTabDati *movimenti = cartella->GetDataUnit(ContBase::ID_TAB_MOVIMENTI);
     const int prima = movimenti->GetRighe().Count();
     for (const char *campo : {"startDateEdit", "endDateEdit"}) {

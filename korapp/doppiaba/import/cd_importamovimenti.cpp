@@ -543,8 +543,24 @@ void CD_ImportaMovimenti::CompletaRigheDoppia()
             riga.CampoDatiSetString(ncdConto, conto);
         riga.CampoDatiSetString(ncdContro, contropartita);
         riga.CampoDatiSetString(multiDivisa ? NCD_IMPORTODIVISA : NCD_IMPORTO,
-                                m_destinazione->ImportoToString(importo));
+                                ImportoTenuto(importo, i));
     }
+}
+
+QString CD_ImportaMovimenti::ImportoTenuto(const CDecimal &letto, int riga)
+{
+    const QString tenuto = m_destinazione->ImportoToString(letto);
+    if (CDecimal(tenuto.isEmpty() ? QStringLiteral("0") : tenuto) != letto) {
+        if (MsgMgr *msgMgr = ToolMgr::GetMsgMgr())
+            msgMgr->AggiungiMsgTestoId(
+                tr("Row %1: the amount %2 has more decimals than the accounting keeps and is "
+                   "booked as %3")
+                    .arg(riga + 1)
+                    .arg(letto.GetAsQString(true))
+                    .arg(tenuto),
+                m_nomeSorgente);
+    }
+    return tenuto;
 }
 
 void CD_ImportaMovimenti::CompletaRigheCassa()
@@ -580,13 +596,13 @@ void CD_ImportaMovimenti::CompletaRigheCassa()
         riga.CampoDatiRemove(NCD_USCITA);
         if (conEntrate && conUscite) {
             if (zero < netto)
-                riga.CampoDatiSetString(NCD_ENTRATA, m_destinazione->ImportoToString(netto));
+                riga.CampoDatiSetString(NCD_ENTRATA, ImportoTenuto(netto, i));
             else if (netto < zero)
-                riga.CampoDatiSetString(NCD_USCITA, m_destinazione->ImportoToString(zero - netto));
+                riga.CampoDatiSetString(NCD_USCITA, ImportoTenuto(zero - netto, i));
         } else if (conUscite) {
-            riga.CampoDatiSetString(NCD_USCITA, m_destinazione->ImportoToString(zero - netto));
+            riga.CampoDatiSetString(NCD_USCITA, ImportoTenuto(zero - netto, i));
         } else if (conEntrate) {
-            riga.CampoDatiSetString(NCD_ENTRATA, m_destinazione->ImportoToString(netto));
+            riga.CampoDatiSetString(NCD_ENTRATA, ImportoTenuto(netto, i));
         }
     }
 }

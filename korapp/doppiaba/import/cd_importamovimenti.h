@@ -16,6 +16,7 @@ class ListaContCampo;
 // Imports transactions into the transactions table of an accounting document
 // from statement text, ISO 20022 camt.052/053/054 and MT940 bank statements,
 // as one undo step.
+class CDecimal;
 class CD_ImportaMovimenti : public ImportaContaBase
 {
     Q_DECLARE_TR_FUNCTIONS(CD_ImportaMovimenti)
@@ -79,6 +80,8 @@ private:
     void CreaRigheEstratto(ListaContCampo record);
     void CompletaRigheDoppia();
     void CompletaRigheCassa();
+    // The amount as the document keeps it; a message names a value it rounds.
+    QString ImportoTenuto(const CDecimal &letto, int riga);
     void EscludiDoppioni();
     void RaggruppaFatture();
     void AggiungiDifferenzeArrotondamento();

@@ -213,12 +213,23 @@ bool CD_ImportaMovimenti::LeggiMT940Record(const QString &testoFile,
                     rigaErrore = i + 1;
                 continue;
             }
+            const QString letto = importo;
             importo = Arrotonda2(importo);
             // More digits than the decimal type holds give no plain amount.
             if (!ImportoDueDecimali(importo)) {
                 if (rigaErrore == 0)
                     rigaErrore = i + 1;
                 continue;
+            }
+            const QString scritto = letto.endsWith(QLatin1Char('.')) ? letto + QLatin1Char('0') : letto;
+            if (segnala && CDecimal(importo) != CDecimal(scritto)) {
+                if (MsgMgr *msgMgr = ToolMgr::GetMsgMgr())
+                    msgMgr->AggiungiMsgTestoId(
+                        tr("Line %1: the amount %2 has more than two decimals and is booked as %3")
+                            .arg(i + 1)
+                            .arg(letto)
+                            .arg(importo),
+                        m_nomeSorgente);
             }
             corrente.SetValore(1, dataReg);
             corrente.SetValore(6, dataValuta);

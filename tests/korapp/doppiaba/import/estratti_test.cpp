@@ -674,6 +674,23 @@ TEST(Mt940File, NulByteReadsOn)
     EXPECT_EQ(importa.parametri.stato, 0);
 }
 
+// The statement's two decimals: a third one is rounded away with a message.
+TEST(Mt940File, AnAmountWithThreeDecimalsIsRoundedWithAMessage)
+{
+    korvel::StrumentiProgramma<> strumenti;
+    CD_ImportaMovimenti importa(nullptr, QStringLiteral("x.sta"), false);
+    importa.parametri.AzzeraRisultati();
+    ASSERT_TRUE(importa.LeggiMT940Testo(
+        QStringLiteral(":61:1705300530C5,125NTRF\n:61:1705300530C6,10NTRF\n"), true));
+    EXPECT_EQ(Righe(importa.GetRighe()),
+              (QStringList{"20170530||5.13||20170530||", "20170530||6.10||20170530||"}));
+    const QStringList messaggi = Messaggi(strumenti.msgMgr);
+    ASSERT_EQ(messaggi.size(), 1) << messaggi.join(QLatin1Char(10)).toStdString();
+    EXPECT_TRUE(messaggi.at(0).startsWith(
+        QLatin1String("Line 1: the amount 5.125 has more than two decimals and is booked as 5.13")))
+        << messaggi.at(0).toStdString();
+}
+
 TEST(Mt940Descrizione, SubfieldsAndJoin)
 {
     EXPECT_EQ(CD_ImportaMovimenti::PulisciSottocampi(QStringLiteral("?20ONE?21TWO?32THREE")),

@@ -203,6 +203,24 @@ TEST_F(ImportaDoppia, SameStatementAgainExcludingDuplicatesAddsNothing)
         EXPECT_TRUE(m.startsWith(QLatin1String("Transactions with same values"))) << m.toStdString();
 }
 
+// An amount with more decimals than the accounting keeps is booked rounded,
+// and a message names it.
+TEST_F(ImportaDoppia, AnAmountWithMoreDecimalsIsBookedRoundedWithAMessage)
+{
+    QByteArray dati = Leggi(Dati(QStringLiteral("camt053_v02.xml")));
+    const QByteArray voce = "<Amt Ccy=\"CHF\">100.00</Amt>\n        <CdtDbtInd>DBIT</CdtDbtInd>\n"
+                            "        <BookgDt><Dt>2024-03-20";
+    ASSERT_TRUE(dati.contains(voce));
+    dati.replace(voce, QByteArray(voce).replace("100.00", "100.004"));
+    const QString percorso = amb.Percorso(QStringLiteral("tredecimali.xml"));
+    ASSERT_TRUE(korvel::ScriviFile(percorso, dati));
+    ASSERT_TRUE(ImportaCamt(percorso)) << amb.Messaggi().join('\n').toStdString();
+    const QStringList arrotondati = amb.Messaggi().filter(QStringLiteral("100.004"));
+    ASSERT_EQ(arrotondati.size(), 1) << amb.Messaggi().join('\n').toStdString();
+    EXPECT_TRUE(arrotondati.at(0).contains(QLatin1String("booked as 100.00")))
+        << arrotondati.at(0).toStdString();
+}
+
 TEST_F(ImportaDoppia, RefusedStatementLeavesTheDocumentAsSaved)
 {
     QByteArray dati = Leggi(Dati(QStringLiteral("camt053_v02.xml")));

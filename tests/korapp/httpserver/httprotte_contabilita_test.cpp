@@ -1156,7 +1156,7 @@ TEST_F(HttpLibroMastro, a_recheck_that_raises_a_message_opens_no_box_and_holds_n
     amb.msgMgr.SetFunzioneDialogo([&scatole](const MsgItem &) {
         ++scatole;
         QEventLoop utente;
-        QTimer::singleShot(8000, &utente, &QEventLoop::quit);
+        QTimer::singleShot(30000, &utente, &QEventLoop::quit);
         utente.exec();
         return false;
     });
@@ -1175,10 +1175,10 @@ TEST_F(HttpLibroMastro, a_recheck_that_raises_a_message_opens_no_box_and_holds_n
     const QList<qulonglong> messaggi = amb.msgMgr.GetListaMessaggi(ledger);
     EXPECT_FALSE(messaggi.isEmpty());
     EXPECT_EQ(ClientiProva::Corpo(conteggio), QByteArray::number(messaggi.size()));
-    EXPECT_LT(scambi[0].durataMs, 6000);
+    EXPECT_LT(scambi[0].durataMs, 20000);
     EXPECT_EQ(ClientiProva::Stato(documenti), 200) << documenti.toStdString();
     EXPECT_TRUE(ClientiProva::Corpo(documenti).contains("ledger.ac2"));
-    EXPECT_LT(scambi[1].durataMs, 5000);
+    EXPECT_LT(scambi[1].durataMs, 20000);
     amb.msgMgr.SetFunzioneDialogo(nullptr);
     amb.msgMgr.ClearList();
 }

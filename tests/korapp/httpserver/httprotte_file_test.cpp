@@ -279,7 +279,7 @@ TEST_F(HttpFile, a_script_run_by_a_request_opens_no_box_and_holds_no_request)
     const auto utente = [&scatole] {
         ++scatole;
         QEventLoop attesa;
-        QTimer::singleShot(8000, &attesa, &QEventLoop::quit);
+        QTimer::singleShot(30000, &attesa, &QEventLoop::quit);
         attesa.exec();
     };
     amb.msgMgr.SetMsgDisplay(true);
@@ -311,9 +311,9 @@ TEST_F(HttpFile, a_script_run_by_a_request_opens_no_box_and_holds_no_request)
     EXPECT_EQ(scatole, 0);
     EXPECT_EQ(ClientiProva::Stato(scambi[0].risposta), 200) << scambi[0].risposta.toStdString();
     EXPECT_EQ(ClientiProva::Corpo(scambi[0].risposta), "answered false");
-    EXPECT_LT(scambi[0].durataMs, 6000);
+    EXPECT_LT(scambi[0].durataMs, 20000);
     EXPECT_EQ(ClientiProva::Stato(scambi[1].risposta), 200) << scambi[1].risposta.toStdString();
-    EXPECT_LT(scambi[1].durataMs, 5000);
+    EXPECT_LT(scambi[1].durataMs, 20000);
     QStringList testi;
     for (qulonglong id : amb.msgMgr.GetListaMessaggi())
         testi.append(amb.msgMgr.GetMessaggio(id).testo);

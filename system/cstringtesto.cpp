@@ -2,10 +2,13 @@
 
 #include "system/impostazioniinternazionali.h"
 
+#include <QCollator>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QStringView>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -72,6 +75,27 @@ int HexValue(QChar c)
 
 } // namespace
 
+namespace {
+
+// QString::localeAwareCompare keeps, per thread, the collator of the default
+// locale it first met: a locale set later (the settings' language, a fixed
+// test locale) would not change the order. This one follows the default locale.
+int ConfrontaNelLocale(const QString &a, const QString &b)
+{
+    struct Collatore
+    {
+        QLocale locale;
+        QCollator collator;
+    };
+    thread_local std::unique_ptr<Collatore> collatore;
+    const QLocale attuale;
+    if (!collatore || collatore->locale != attuale)
+        collatore.reset(new Collatore{attuale, QCollator(attuale)});
+    return collatore->collator.compare(a, b);
+}
+
+} // namespace
+
 int CStringTesto::compareString(const QString &a, const QString &b, bool caseSensitive)
 {
     if (a.isEmpty())
@@ -79,8 +103,8 @@ int CStringTesto::compareString(const QString &a, const QString &b, bool caseSen
     if (b.isEmpty())
         return 1;
     if (caseSensitive)
-        return QString::localeAwareCompare(a, b);
-    return QString::localeAwareCompare(a.toUpper(), b.toUpper());
+        return ConfrontaNelLocale(a, b);
+    return ConfrontaNelLocale(a.toUpper(), b.toUpper());
 }
 
 int CStringTesto::compareStringAlphaNumeric(const QString &a, const QString &b, bool caseSensitive)

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QLocale>
+
 #include <utility>
 #include <vector>
 
@@ -51,6 +53,20 @@ TEST(CStringTesto, CompareStringFollowsLocaleCollation)
     for (const CompareCase &c : cases)
         EXPECT_EQ(Sign(CStringTesto::compareString(U(c.a), U(c.b), c.caseSensitive)), c.expected)
             << c.a << " / " << c.b << " cs=" << c.caseSensitive;
+}
+
+// The order follows the default locale set after the first comparison, as the
+// sort keys do.
+TEST(CStringTesto, CompareStringFollowsALocaleSetAfterItsFirstUse)
+{
+    const QLocale prima;
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(Sign(CStringTesto::compareString(U("a"), U("A"), true)), 1);
+    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+    EXPECT_EQ(Sign(CStringTesto::compareString(U("a"), U("A"), true)), -1);
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(Sign(CStringTesto::compareString(U("a"), U("A"), true)), 1);
+    QLocale::setDefault(prima);
 }
 
 TEST(CStringTesto, CompareAlphaNumericReadsDigitRunsByValue)

@@ -273,92 +273,6 @@ QVariant DocContaBase::TabellaFatture(bool fornitori)
     return GetMotore()->Righe(cartella, nome, tabella->GetListaViste().GetVista(), righe);
 }
 
-QVariantMap DocContaBase::currentBalance(const QString &account,
-                                         const QVariant &startDate,
-                                         const QVariant &endDate,
-                                         const QVariant &extraParam)
-{
-    return Saldo(
-        false, ScriptContaBaseCore::KindCurrent, account, startDate, endDate, {}, extraParam);
-}
-
-QVariantMap DocContaBase::budgetBalance(const QString &account,
-                                        const QVariant &startDate,
-                                        const QVariant &endDate,
-                                        const QVariant &extraParam)
-{
-    return Saldo(
-        false, ScriptContaBaseCore::KindBudget, account, startDate, endDate, {}, extraParam);
-}
-
-QVariantMap DocContaBase::projectionBalance(const QString &account,
-                                            const QVariant &projectionStartDate,
-                                            const QVariant &startDate,
-                                            const QVariant &endDate,
-                                            const QVariant &extraParam)
-{
-    return Saldo(false,
-                 ScriptContaBaseCore::KindProjection,
-                 account,
-                 startDate,
-                 endDate,
-                 projectionStartDate,
-                 extraParam);
-}
-
-QVariant DocContaBase::currentCard(const QString &account,
-                                   const QVariant &startDate,
-                                   const QVariant &endDate,
-                                   const QVariant &extraParam)
-{
-    return Scheda(
-        false, ScriptContaBaseCore::KindCurrent, account, startDate, endDate, {}, extraParam);
-}
-
-QVariant DocContaBase::budgetCard(const QString &account,
-                                  const QVariant &startDate,
-                                  const QVariant &endDate,
-                                  const QVariant &extraParam)
-{
-    return Scheda(
-        false, ScriptContaBaseCore::KindBudget, account, startDate, endDate, {}, extraParam);
-}
-
-QVariant DocContaBase::projectionCard(const QString &account,
-                                      const QVariant &projectionStartDate,
-                                      const QVariant &startDate,
-                                      const QVariant &endDate,
-                                      const QVariant &extraParam)
-{
-    return Scheda(false,
-                  ScriptContaBaseCore::KindProjection,
-                  account,
-                  startDate,
-                  endDate,
-                  projectionStartDate,
-                  extraParam);
-}
-
-QString DocContaBase::currentInterest(const QString &account,
-                                      const QVariant &interestRate,
-                                      const QVariant &startDate,
-                                      const QVariant &endDate,
-                                      const QVariant &extraParam)
-{
-    return Interesse(
-        ScriptContaBaseCore::KindCurrent, account, interestRate, startDate, endDate, extraParam);
-}
-
-QString DocContaBase::budgetInterest(const QString &account,
-                                     const QVariant &interestRate,
-                                     const QVariant &startDate,
-                                     const QVariant &endDate,
-                                     const QVariant &extraParam)
-{
-    return Interesse(
-        ScriptContaBaseCore::KindBudget, account, interestRate, startDate, endDate, extraParam);
-}
-
 QString DocContaBase::budgetExchangeDifference(const QString &account,
                                                const QVariant &date,
                                                const QString &exchangeRate)
@@ -416,18 +330,22 @@ QVariant DocContaBase::accountsReport(const QVariant &startDateValue, const QVar
 
 QVariant DocContaBase::journal(int originType, int accountType)
 {
-    QSharedPointer<JournalTransactions> journal;
-    RigaList righe;
-    if (!m_conta.Journal(originType, accountType, journal, righe))
-        return GetMotore()->Undefined();
-    return TabellaPropria(QStringLiteral("Journal"), journal, righe);
+    return Journal(false, originType, accountType);
 }
 
 QVariant DocContaBase::journalCustomersSuppliers(int originType, int accountType)
 {
+    return Journal(true, originType, accountType);
+}
+
+QVariant DocContaBase::Journal(bool clientiFornitori, int originType, int accountType)
+{
     QSharedPointer<JournalTransactions> journal;
     RigaList righe;
-    if (!m_conta.JournalClientiFornitori(originType, accountType, journal, righe))
+    const bool fatto =
+        clientiFornitori ? m_conta.JournalClientiFornitori(originType, accountType, journal, righe)
+                         : m_conta.Journal(originType, accountType, journal, righe);
+    if (!fatto)
         return GetMotore()->Undefined();
     return TabellaPropria(QStringLiteral("Journal"), journal, righe);
 }
@@ -447,72 +365,6 @@ QVariantMap DocContaBase::vatAmountsCalc(const QString &vatCode,
                                          const QString &VatPercentNonDeductible)
 {
     return m_conta.ImportiIva(vatCode, amountTransaction, VatPercentNonDeductible);
-}
-
-QVariantMap DocContaBase::vatCurrentBalance(const QString &vatCode,
-                                            const QVariant &startDate,
-                                            const QVariant &endDate,
-                                            const QVariant &extraParam)
-{
-    return Saldo(
-        true, ScriptContaBaseCore::KindCurrent, vatCode, startDate, endDate, {}, extraParam);
-}
-
-QVariantMap DocContaBase::vatBudgetBalance(const QString &vatCode,
-                                           const QVariant &startDate,
-                                           const QVariant &endDate,
-                                           const QVariant &extraParam)
-{
-    return Saldo(
-        true, ScriptContaBaseCore::KindBudget, vatCode, startDate, endDate, {}, extraParam);
-}
-
-QVariantMap DocContaBase::vatProjectionBalance(const QString &vatCode,
-                                               const QVariant &projectionStartDate,
-                                               const QVariant &startDate,
-                                               const QVariant &endDate,
-                                               const QVariant &extraParam)
-{
-    return Saldo(true,
-                 ScriptContaBaseCore::KindProjection,
-                 vatCode,
-                 startDate,
-                 endDate,
-                 projectionStartDate,
-                 extraParam);
-}
-
-QVariant DocContaBase::vatCurrentCard(const QString &vatCode,
-                                      const QVariant &startDate,
-                                      const QVariant &endDate,
-                                      const QVariant &extraParam)
-{
-    return Scheda(
-        true, ScriptContaBaseCore::KindCurrent, vatCode, startDate, endDate, {}, extraParam);
-}
-
-QVariant DocContaBase::vatBudgetCard(const QString &vatCode,
-                                     const QVariant &startDate,
-                                     const QVariant &endDate,
-                                     const QVariant &extraParam)
-{
-    return Scheda(
-        true, ScriptContaBaseCore::KindBudget, vatCode, startDate, endDate, {}, extraParam);
-}
-
-QVariant DocContaBase::vatProjectionCard(const QString &vatCode,
-                                         const QVariant &projectionStartDate,
-                                         const QVariant &startDate,
-                                         const QVariant &endDate,
-                                         const QVariant &extraParam)
-{
-    return Scheda(true,
-                  ScriptContaBaseCore::KindProjection,
-                  vatCode,
-                  startDate,
-                  endDate,
-                  projectionStartDate,
-                  extraParam);
 }
 
 QString DocContaBase::vatDescription(const QString &vatCode, const QString &column)

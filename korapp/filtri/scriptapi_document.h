@@ -236,39 +236,85 @@ public slots:
     QVariantMap currentBalance(const QString &account,
                                const QVariant &startDate = QVariant(),
                                const QVariant &endDate = QVariant(),
-                               const QVariant &extraParam = QVariant());
+                               const QVariant &extraParam = QVariant())
+    {
+        return Saldo(
+            false, ScriptContaBaseCore::KindCurrent, account, startDate, endDate, {}, extraParam);
+    }
     QVariantMap budgetBalance(const QString &account,
                               const QVariant &startDate = QVariant(),
                               const QVariant &endDate = QVariant(),
-                              const QVariant &extraParam = QVariant());
+                              const QVariant &extraParam = QVariant())
+    {
+        return Saldo(
+            false, ScriptContaBaseCore::KindBudget, account, startDate, endDate, {}, extraParam);
+    }
     QVariantMap projectionBalance(const QString &account,
                                   const QVariant &projectionStartDate = QVariant(),
                                   const QVariant &startDate = QVariant(),
                                   const QVariant &endDate = QVariant(),
-                                  const QVariant &extraParam = QVariant());
+                                  const QVariant &extraParam = QVariant())
+    {
+        return Saldo(false,
+                     ScriptContaBaseCore::KindProjection,
+                     account,
+                     startDate,
+                     endDate,
+                     projectionStartDate,
+                     extraParam);
+    }
     QVariant currentCard(const QString &account,
                          const QVariant &startDate = QVariant(),
                          const QVariant &endDate = QVariant(),
-                         const QVariant &extraParam = QVariant());
+                         const QVariant &extraParam = QVariant())
+    {
+        return Scheda(
+            false, ScriptContaBaseCore::KindCurrent, account, startDate, endDate, {}, extraParam);
+    }
     QVariant budgetCard(const QString &account,
                         const QVariant &startDate = QVariant(),
                         const QVariant &endDate = QVariant(),
-                        const QVariant &extraParam = QVariant());
+                        const QVariant &extraParam = QVariant())
+    {
+        return Scheda(
+            false, ScriptContaBaseCore::KindBudget, account, startDate, endDate, {}, extraParam);
+    }
     QVariant projectionCard(const QString &account,
                             const QVariant &projectionStartDate = QVariant(),
                             const QVariant &startDate = QVariant(),
                             const QVariant &endDate = QVariant(),
-                            const QVariant &extraParam = QVariant());
+                            const QVariant &extraParam = QVariant())
+    {
+        return Scheda(false,
+                      ScriptContaBaseCore::KindProjection,
+                      account,
+                      startDate,
+                      endDate,
+                      projectionStartDate,
+                      extraParam);
+    }
     QString currentInterest(const QString &account,
                             const QVariant &interestRate,
                             const QVariant &startDate = QVariant(),
                             const QVariant &endDate = QVariant(),
-                            const QVariant &extraParam = QVariant());
+                            const QVariant &extraParam = QVariant())
+    {
+        return Interesse(ScriptContaBaseCore::KindCurrent,
+                         account,
+                         interestRate,
+                         startDate,
+                         endDate,
+                         extraParam);
+    }
     QString budgetInterest(const QString &account,
                            const QVariant &interestRate,
                            const QVariant &startDate = QVariant(),
                            const QVariant &endDate = QVariant(),
-                           const QVariant &extraParam = QVariant());
+                           const QVariant &extraParam = QVariant())
+    {
+        return Interesse(
+            ScriptContaBaseCore::KindBudget, account, interestRate, startDate, endDate, extraParam);
+    }
     QString budgetExchangeDifference(const QString &account,
                                      const QVariant &date = QVariant(),
                                      const QString &exchangeRate = QString());
@@ -289,29 +335,63 @@ public slots:
     QVariantMap vatCurrentBalance(const QString &vatCode,
                                   const QVariant &startDate = QVariant(),
                                   const QVariant &endDate = QVariant(),
-                                  const QVariant &extraParam = QVariant());
+                                  const QVariant &extraParam = QVariant())
+    {
+        return Saldo(
+            true, ScriptContaBaseCore::KindCurrent, vatCode, startDate, endDate, {}, extraParam);
+    }
     QVariantMap vatBudgetBalance(const QString &vatCode,
                                  const QVariant &startDate = QVariant(),
                                  const QVariant &endDate = QVariant(),
-                                 const QVariant &extraParam = QVariant());
+                                 const QVariant &extraParam = QVariant())
+    {
+        return Saldo(
+            true, ScriptContaBaseCore::KindBudget, vatCode, startDate, endDate, {}, extraParam);
+    }
     QVariantMap vatProjectionBalance(const QString &vatCode,
                                      const QVariant &projectionStartDate = QVariant(),
                                      const QVariant &startDate = QVariant(),
                                      const QVariant &endDate = QVariant(),
-                                     const QVariant &extraParam = QVariant());
+                                     const QVariant &extraParam = QVariant())
+    {
+        return Saldo(true,
+                     ScriptContaBaseCore::KindProjection,
+                     vatCode,
+                     startDate,
+                     endDate,
+                     projectionStartDate,
+                     extraParam);
+    }
     QVariant vatCurrentCard(const QString &vatCode,
                             const QVariant &startDate = QVariant(),
                             const QVariant &endDate = QVariant(),
-                            const QVariant &extraParam = QVariant());
+                            const QVariant &extraParam = QVariant())
+    {
+        return Scheda(
+            true, ScriptContaBaseCore::KindCurrent, vatCode, startDate, endDate, {}, extraParam);
+    }
     QVariant vatBudgetCard(const QString &vatCode,
                            const QVariant &startDate = QVariant(),
                            const QVariant &endDate = QVariant(),
-                           const QVariant &extraParam = QVariant());
+                           const QVariant &extraParam = QVariant())
+    {
+        return Scheda(
+            true, ScriptContaBaseCore::KindBudget, vatCode, startDate, endDate, {}, extraParam);
+    }
     QVariant vatProjectionCard(const QString &vatCode,
                                const QVariant &projectionStartDate = QVariant(),
                                const QVariant &startDate = QVariant(),
                                const QVariant &endDate = QVariant(),
-                               const QVariant &extraParam = QVariant());
+                               const QVariant &extraParam = QVariant())
+    {
+        return Scheda(true,
+                      ScriptContaBaseCore::KindProjection,
+                      vatCode,
+                      startDate,
+                      endDate,
+                      projectionStartDate,
+                      extraParam);
+    }
     QString vatDescription(const QString &vatCode, const QString &column = QString());
     QVariant vatReport(const QVariant &startDateValue = QVariant(),
                        const QVariant &endDateValue = QVariant());
@@ -347,6 +427,8 @@ private:
                       const QVariant &startDate,
                       const QVariant &endDate,
                       const QVariant &extraParam) const;
+    // The journal, or the one that marks the customers' and suppliers' rows.
+    QVariant Journal(bool clientiFornitori, int originType, int accountType);
     QVariant TabellaFatture(bool fornitori);
     QVariant TabellaPropria(const QString &nome,
                             const QSharedPointer<JournalTransactions> &journal,

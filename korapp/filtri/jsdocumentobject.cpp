@@ -25,7 +25,7 @@ public:
     QObject *Motore() const override { return m_engine; }
     QVariant Undefined() const override { return QVariant::fromValue(QJSValue()); }
     bool RifiutaScrittura(const char *) const override { return false; }
-    bool TestoMostrato() const override { return true; }
+    bool CasoMime() const override { return true; }
     QString NomeFornitori() const override { return QStringLiteral("JournalSuppliers"); }
 
     QVariant Tabella(KDTabDati *tabella) const override

@@ -5,8 +5,7 @@
 namespace JsScripts {
 
 // Korvel.document on the JavaScript engine. Its objects are children of the
-// engine, it signals dataChanged with the document, and value() gives a
-// text cell's shown text.
+// engine, and value() gives a text attachment's text.
 using JsDocumentObject = ScriptApi::Document;
 
 } // namespace JsScripts

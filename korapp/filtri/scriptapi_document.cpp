@@ -96,7 +96,7 @@ QVariant Document::table(const QString &tableName, const QString &listName)
 QVariant Document::value(const QString &tableName, int rowNr, const QString &colName)
 {
     QString testo;
-    if (!m_core.Valore(tableName, rowNr, colName, m_motore->TestoMostrato(), testo))
+    if (!m_core.Valore(tableName, rowNr, colName, m_motore->CasoMime(), testo))
         return m_motore->Undefined();
     return testo;
 }

@@ -39,8 +39,8 @@ public:
     // True, with the engine's error raised, where the run may not change
     // the document.
     virtual bool RifiutaScrittura(const char *operazione) const = 0;
-    // Whether value() answers a text cell with its shown text.
-    virtual bool TestoMostrato() const = 0;
+    // Whether value() gives a text attachment's text (the Mime case).
+    virtual bool CasoMime() const = 0;
     // The name of the suppliers' invoices table.
     virtual QString NomeFornitori() const = 0;
 

@@ -30,7 +30,7 @@ public:
     {
         return ScriptObjects::RifiutaScrittura(m_engine, operazione);
     }
-    bool TestoMostrato() const override { return false; }
+    bool CasoMime() const override { return false; }
     QString NomeFornitori() const override { return QStringLiteral("journalSuppliers"); }
 
     QVariant Tabella(KDTabDati *tabella) const override

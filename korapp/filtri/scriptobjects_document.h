@@ -7,7 +7,7 @@ namespace ScriptObjects {
 
 // Korvel.document of a QtScript app. Its objects are script-owned, it
 // answers isValid, a read-only root refuses its writes with a script error,
-// and value() gives a text cell's stored data.
+// and value() gives a text attachment's stored data.
 using Document = ScriptApi::Document;
 
 } // namespace ScriptObjects

@@ -24,12 +24,6 @@ using JsApplicationObject = ScriptApi::Application;
 using JsConsole = ScriptApi::Console;
 using JsScript = ScriptApi::Script;
 
-// Korvel.document.cursor.
-class JsCursorPosition : public ScriptApi::CursorPosition
-{
-    using ScriptApi::CursorPosition::CursorPosition;
-};
-
 class JsDataConvertionFunctions;
 
 // The objects of this folder's JavaScript side, installed on a root object.

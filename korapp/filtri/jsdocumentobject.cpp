@@ -1,85 +1,103 @@
 #include "korapp/filtri/jsdocumentobject.h"
 
-#include "base/document/korcartella.h"
-#include "korapp/filtri/jsapplicationobject.h"
+#include "base/table/kdtabdati.h"
+#include "base/table/rigalist.h"
+#include "korapp/doppiaba/journal/journaltransactions.h"
 #include "korapp/filtri/jstableobject.h"
+#include "korapp/filtri/scripttabellacore.h"
 
 #include <QJSEngine>
+#include <QJSValue>
 
-namespace JsScripts {
+namespace ScriptApi {
 
-QObject *JsDocumentObject::cursor() const
+namespace {
+
+using JsScripts::JsTableObject;
+
+class DocumentoJs : public IDocumentoMotore
 {
-    return m_cursore;
-}
+public:
+    explicit DocumentoJs(QJSEngine *engine)
+        : m_engine(engine)
+    {}
 
-JsDocumentObject::JsDocumentObject(KorCartella *cartella,
-                                   const QString &scriptId,
-                                   QJSEngine *engine,
-                                   QObject *parent)
-    : QObject(parent ? parent : static_cast<QObject *>(engine))
-    , m_engine(engine)
-    , m_core(cartella, scriptId)
-    , m_cursore(new JsCursorPosition(this))
-{
-    if (!cartella)
-        return;
-    connect(cartella, &KorCartella::CartellaModified, this, [this] { m_core.InvalidaInfo(); });
-    connect(cartella, &KorCartella::CartellaModified, this, &JsDocumentObject::dataChanged);
-}
+    QObject *Motore() const override { return m_engine; }
+    QVariant Undefined() const override { return QVariant::fromValue(QJSValue()); }
+    bool RifiutaScrittura(const char *) const override { return false; }
+    bool CasoMime() const override { return true; }
+    QString NomeFornitori() const override { return QStringLiteral("JournalSuppliers"); }
 
-JsDocumentObject::~JsDocumentObject() = default;
+    QVariant Tabella(KDTabDati *tabella) const override
+    {
+        return Avvolgi(new JsTableObject(tabella, m_engine));
+    }
 
-void JsDocumentObject::addMessage(const QString &msg, const QString &idMsg)
-{
-    m_core.AggiungiMessaggio(msg, idMsg);
-}
+    QVariant Lista(KDTabDati *tabella, const QString &lista) const override
+    {
+        const int id = ScriptTabellaCore(tabella, RigaList::IdListaBase).IdListaEsistente(lista);
+        return id > 0 ? Avvolgi(new JsTableObject(tabella, id, m_engine)) : Undefined();
+    }
 
-void JsDocumentObject::addMessage(const QString &msg)
-{
-    addMessage(msg, QString());
-}
+    QVariant Righe(KorCartella *cartella,
+                   const QString &nome,
+                   const Vista &colonne,
+                   const RigaList &righe) const override
+    {
+        return Avvolgi(NuovaTabella<JsTableObject>(cartella, nome, colonne, righe, m_engine));
+    }
 
-void JsDocumentObject::clearMessages()
-{
-    m_core.CancellaMessaggi();
-}
+    QVariant Documento(ContBase *applicazione, const QString &scriptId) const override
+    {
+        return Avvolgi(new DocContaBase(applicazione, scriptId, m_engine, m_engine));
+    }
 
-QJSValue JsDocumentObject::info(const QString &section, const QString &id)
-{
-    QString valore;
-    return m_core.Info(section, id, valore) ? QJSValue(valore) : QJSValue();
-}
+    QVariant Funzione(const QVariant &valore, int argomento) const override
+    {
+        Q_UNUSED(argomento)
+        const bool funzione = m_engine && valore.userType() == qMetaTypeId<QJSValue>()
+                              && valore.value<QJSValue>().isCallable();
+        return funzione ? valore : QVariant();
+    }
 
-QJSValue JsDocumentObject::table(const QString &tableName)
-{
-    KDTabDati *tabella = m_engine ? m_core.TrovaTabella(tableName) : nullptr;
-    return tabella ? m_engine->newQObject(new JsTableObject(tabella, m_engine)) : QJSValue();
-}
+    ScriptContaBaseCore::FiltroRighe
+    Filtro(const QVariant &funzione,
+           KorCartella *cartella,
+           const QSharedPointer<JournalTransactions> &journal) const override
+    {
+        const auto tabella = TabellaCalcolo<JsTableObject>(cartella, *journal, m_engine);
+        const QJSValue oggetto = m_engine->newQObject(tabella.get());
+        const QJSValue chiamata = funzione.value<QJSValue>();
+        return [tabella, oggetto, chiamata](int n) {
+            const QJSValue esito = QJSValue(chiamata).call({tabella->row(n), QJSValue(n), oggetto});
+            return esito.isBool() && esito.toBool();
+        };
+    }
 
-QJSValue JsDocumentObject::table(const QString &tableName, const QString &listName)
-{
-    KDTabDati *tabella = m_engine ? m_core.TrovaTabella(tableName) : nullptr;
-    if (!tabella)
-        return QJSValue();
-    const int id = ScriptTabellaCore(tabella, RigaList::IdListaBase).IdListaEsistente(listName);
-    return id > 0 ? m_engine->newQObject(new JsTableObject(tabella, id, m_engine)) : QJSValue();
-}
+private:
+    // Children of the engine: its collector leaves them alone.
+    QVariant Avvolgi(QObject *oggetto) const
+    {
+        return QVariant::fromValue(m_engine->newQObject(oggetto));
+    }
 
-QJSValue JsDocumentObject::value(const QString &tableName, int rowNr, const QString &colName)
-{
-    QString testo;
-    return m_core.Valore(tableName, rowNr, colName, true, testo) ? QJSValue(testo) : QJSValue();
-}
+    QJSEngine *m_engine;
+};
 
-QString JsDocumentObject::scriptReadSettings()
-{
-    return m_core.LeggiImpostazioni();
-}
+} // namespace
 
-void JsDocumentObject::scriptSaveSettings(const QString &settings)
-{
-    m_core.SalvaImpostazioni(settings);
-}
+Document::Document(KorCartella *cartella,
+                   const QString &scriptId,
+                   QJSEngine *engine,
+                   QObject *parent)
+    : Document(cartella, scriptId, DocumentoMotore(new DocumentoJs(engine)), parent)
+{}
 
-} // namespace JsScripts
+DocContaBase::DocContaBase(ContBase *applicazione,
+                           const QString &scriptId,
+                           QJSEngine *engine,
+                           QObject *parent)
+    : DocContaBase(applicazione, scriptId, DocumentoMotore(new DocumentoJs(engine)), parent)
+{}
+
+} // namespace ScriptApi

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "korapp/filtri/jsdocumentobject.h"
 #include "korapp/filtri/scriptradicecore.h"
 
 #include <QHash>
@@ -16,8 +17,6 @@ class QJSEngine;
 class ScriptFilter;
 
 namespace JsScripts {
-
-class JsDocumentObject;
 
 // The root object "Korvel" of the scripts of a QJSEngine. Its properties are
 // the entry points of the object model (undefined until their object is

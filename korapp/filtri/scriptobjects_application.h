@@ -10,12 +10,4 @@ using Application = ScriptApi::Application;
 using ScriptConsole = ScriptApi::Console;
 using Script = ScriptApi::Script;
 
-class CursorPosition : public ScriptApi::CursorPosition
-{
-public:
-    explicit CursorPosition(QObject *parent = nullptr)
-        : ScriptApi::CursorPosition(parent)
-    {}
-};
-
 } // namespace ScriptObjects

@@ -2,13 +2,126 @@
 
 #include "base/table/kdtabdati.h"
 #include "base/table/rigalist.h"
-#include "korapp/filtri/scriptobjects_application.h"
+#include "korapp/doppiaba/journal/journaltransactions.h"
+#include "korapp/filtri/scriptapi_valori.h"
 #include "korapp/filtri/scriptobjects_korvel.h"
 #include "korapp/filtri/scriptobjects_table.h"
 
+#include <QScriptContext>
 #include <QScriptEngine>
 
-namespace ScriptObjects {
+namespace ScriptApi {
+
+namespace {
+
+class DocumentoQtScript : public IDocumentoMotore
+{
+public:
+    explicit DocumentoQtScript(QScriptEngine *engine)
+        : m_engine(engine)
+    {}
+
+    QObject *Motore() const override { return m_engine; }
+    QVariant Undefined() const override
+    {
+        return QVariant::fromValue(QScriptValue(QScriptValue::UndefinedValue));
+    }
+    bool RifiutaScrittura(const char *operazione) const override
+    {
+        return ScriptObjects::RifiutaScrittura(m_engine, operazione);
+    }
+    bool CasoMime() const override { return false; }
+    QString NomeFornitori() const override { return QStringLiteral("journalSuppliers"); }
+
+    QVariant Tabella(KDTabDati *tabella) const override
+    {
+        return Avvolgi(new ScriptObjects::Table(tabella, m_engine));
+    }
+
+    QVariant Lista(KDTabDati *tabella, const QString &lista) const override
+    {
+        ScriptObjects::Table temporanea(tabella, m_engine);
+        temporanea.setParent(nullptr);
+        return QVariant::fromValue(temporanea.list(lista));
+    }
+
+    QVariant Righe(KorCartella *cartella,
+                   const QString &nome,
+                   const Vista &colonne,
+                   const RigaList &righe) const override
+    {
+        return Avvolgi(
+            NuovaTabella<ScriptObjects::Table>(cartella, nome, colonne, righe, m_engine));
+    }
+
+    // Shown with the members of the document class.
+    QVariant Documento(ContBase *applicazione, const QString &scriptId) const override
+    {
+        auto *documento = new DocContaBase(applicazione, m_engine, m_engine);
+        documento->SetScriptId(scriptId);
+        return QVariant::fromValue(m_engine->newQObject(
+            documento,
+            QScriptEngine::QtOwnership,
+            ScriptObjects::Korvel::OpzioniOggetti()
+                & ~QScriptEngine::QObjectWrapOptions(QScriptEngine::ExcludeSuperClassContents)));
+    }
+
+    // A function reaches a QVariant argument as an empty map: the call's own
+    // argument tells.
+    QVariant Funzione(const QVariant &valore, int argomento) const override
+    {
+        Q_UNUSED(valore)
+        QScriptContext *contesto = m_engine ? m_engine->currentContext() : nullptr;
+        if (!contesto || argomento >= contesto->argumentCount())
+            return QVariant();
+        const QScriptValue funzione = contesto->argument(argomento);
+        return funzione.isFunction() ? QVariant::fromValue(funzione) : QVariant();
+    }
+
+    ScriptContaBaseCore::FiltroRighe
+    Filtro(const QVariant &funzione,
+           KorCartella *cartella,
+           const QSharedPointer<JournalTransactions> &journal) const override
+    {
+        QScriptEngine *engine = m_engine;
+        const auto tabella = TabellaCalcolo<ScriptObjects::Table>(cartella, *journal, engine);
+        const QScriptValue oggetto = engine->newQObject(
+            tabella.get(), QScriptEngine::QtOwnership, ScriptObjects::Korvel::OpzioniOggetti());
+        const QScriptValue chiamata = qvariant_cast<QScriptValue>(funzione);
+        return [engine, tabella, oggetto, chiamata](int n) {
+            const QScriptValueList argomenti{tabella->row(n), QScriptValue(n), oggetto};
+            const QScriptValue esito =
+                QScriptValue(chiamata).call(engine->globalObject(), argomenti);
+            return esito.isBool() && esito.toBool();
+        };
+    }
+
+private:
+    QVariant Avvolgi(QObject *tabella) const
+    {
+        return QVariant::fromValue(m_engine->newQObject(
+            tabella, QScriptEngine::ScriptOwnership, ScriptObjects::Korvel::OpzioniOggetti()));
+    }
+
+    QScriptEngine *m_engine;
+};
+
+DocumentoMotore MotoreQtScript(QScriptEngine *engine)
+{
+    // isValid stands on the prototype of the engine's document objects: the
+    // JavaScript engine's have none.
+    const int tipo = qMetaTypeId<Document *>();
+    if (engine && !engine->defaultPrototype(tipo).isValid()) {
+        QScriptValue prototipo = engine->newObject();
+        prototipo.setPrototype(engine->defaultPrototype(qMetaTypeId<QObject *>()));
+        prototipo.setProperty(
+            QStringLiteral("isValid"), true, QScriptValue::ReadOnly | QScriptValue::Undeletable);
+        engine->setDefaultPrototype(tipo, prototipo);
+    }
+    return DocumentoMotore(new DocumentoQtScript(engine));
+}
+
+} // namespace
 
 Document::Document(KorCartella *cartella, QScriptEngine *engine, QObject *parent)
     : Document(cartella, QString(), engine, parent)
@@ -18,88 +131,11 @@ Document::Document(KorCartella *cartella,
                    const QString &scriptId,
                    QScriptEngine *engine,
                    QObject *parent)
-    : QObject(parent ? parent : static_cast<QObject *>(engine))
-    , m_engine(engine)
-    , m_core(cartella, scriptId)
-    , m_cursore(new CursorPosition(this))
-{
-    if (cartella)
-        connect(cartella, &KorCartella::CartellaModified, this, &Document::CartellaChanged);
-}
+    : Document(cartella, scriptId, MotoreQtScript(engine), parent)
+{}
 
-QObject *Document::cursor() const
-{
-    return m_cursore;
-}
+DocContaBase::DocContaBase(ContBase *applicazione, QScriptEngine *engine, QObject *parent)
+    : DocContaBase(applicazione, QString(), MotoreQtScript(engine), parent)
+{}
 
-Document::~Document() = default;
-
-void Document::CartellaChanged()
-{
-    m_core.InvalidaInfo();
-}
-
-void Document::addMessage(const QString &msg, const QString &idMsg)
-{
-    if (RifiutaScrittura(m_engine, "addMessage"))
-        return;
-    m_core.AggiungiMessaggio(msg, idMsg);
-}
-
-void Document::addMessage(const QString &msg)
-{
-    addMessage(msg, QString());
-}
-
-void Document::clearMessages()
-{
-    if (RifiutaScrittura(m_engine, "clearMessages"))
-        return;
-    m_core.CancellaMessaggi();
-}
-
-QScriptValue Document::info(const QString &section, const QString &id)
-{
-    QString valore;
-    return m_core.Info(section, id, valore) ? QScriptValue(valore) : QScriptValue();
-}
-
-QScriptValue Document::table(const QString &tableName)
-{
-    KDTabDati *tabella = m_engine ? m_core.TrovaTabella(tableName) : nullptr;
-    if (!tabella)
-        return QScriptValue();
-    return m_engine->newQObject(
-        new Table(tabella, m_engine), QScriptEngine::ScriptOwnership, Korvel::OpzioniOggetti());
-}
-
-QScriptValue Document::table(const QString &tableName, const QString &listName)
-{
-    KDTabDati *tabella = m_engine ? m_core.TrovaTabella(tableName) : nullptr;
-    if (!tabella)
-        return QScriptValue();
-    Table temporanea(tabella, m_engine);
-    temporanea.setParent(nullptr);
-    return temporanea.list(listName);
-}
-
-QScriptValue Document::value(const QString &tableName, int rowNr, const QString &colName)
-{
-    QString testo;
-    return m_core.Valore(tableName, rowNr, colName, false, testo) ? QScriptValue(testo)
-                                                                  : QScriptValue();
-}
-
-QString Document::scriptReadSettings()
-{
-    return m_core.LeggiImpostazioni();
-}
-
-void Document::scriptSaveSettings(const QString &settings)
-{
-    if (RifiutaScrittura(m_engine, "scriptSaveSettings"))
-        return;
-    m_core.SalvaImpostazioni(settings);
-}
-
-} // namespace ScriptObjects
+} // namespace ScriptApi

@@ -342,6 +342,26 @@ const CasoScript kCasi[] = {
      " seen.push(table.name + ':' + row.value('JDate') + ':' + (typeof n)); return true; });"
      " return seen.join(',');",
      "jornalcalc:2017-01-01:number,jornalcalc:2017-03-15:number,jornalcalc:2017-04-20:number"},
+    {"every_query_takes_a_filter_as_its_last_argument",
+     "conti.ac2",
+     "var no = function() { return false; }; var u;"
+     " return [d.currentBalance('1000').rowCount,"
+     " d.projectionBalance('1000', u, u, u, no).rowCount,"
+     " d.currentCard('1000').rowCount, d.currentCard('1000', u, u, no).rowCount,"
+     " d.projectionCard('1000', u, u, u, no).rowCount,"
+     " d.currentInterest('1000', 5) != '', d.currentInterest('1000', 5, u, u, no),"
+     " d.vatCurrentBalance('V*').rowCount, d.vatCurrentBalance('V*', u, u, no).rowCount,"
+     " d.vatProjectionBalance('V*', u, u, u, no).rowCount, d.vatCurrentCard('V*').rowCount,"
+     " d.vatCurrentCard('V*', u, u, no).rowCount,"
+     " d.vatProjectionCard('V*', u, u, u, no).rowCount].join('|');",
+     "2||4|1|1|true||2|||2|0|0"},
+    {"a_function_in_place_of_a_date_filters_nothing",
+     "conti.ac2",
+     "var no = function() { return false; }; var u;"
+     " return [d.currentBalance('1000', u, no).rowCount,"
+     " d.projectionCard('1000', u, u, no).rowCount, d.currentInterest('1000', 5, u, no) != '',"
+     " d.vatCurrentCard('V*', u, no).rowCount].join('|');",
+     "2|4|true|2"},
     {"projection_starts_after_the_last_transaction",
      "conti.ac2",
      "return d.projectionBalance('1000').projectionStart + '|' + ('projectionStart' in "

@@ -363,7 +363,8 @@ TEST_P(Date, convert_to_internal_dates)
 {
     const CasoData &c = GetParam();
     EXPECT_EQ(
-        ScriptObjects::DocContaBase::ConvertiData(engine.evaluate(QString::fromUtf8(c.script))),
+        ScriptObjects::DocContaBase::ConvertiData(
+            engine.evaluate(QString::fromUtf8(c.script)).toVariant()),
         QString::fromUtf8(c.data));
 }
 

@@ -231,6 +231,13 @@ protected:
     }
     ~AnteprimaReport() override { ScriptReportCore::SetAnteprima({}); }
 
+    // Runs a script on one engine, with no preview call recorded before.
+    QString EseguiMotore(const QString &file, bool js)
+    {
+        chiamate.clear();
+        return js ? Esegui<JsScriptFilter>(file) : Esegui<ScriptFilter>(file);
+    }
+
     static QStringList Tag(const Report::NodeList &nodi)
     {
         QStringList tag;
@@ -278,9 +285,7 @@ TEST_F(AnteprimaReport, rows_and_cells_take_each_form_of_their_arguments)
 {
     for (const bool js : {false, true}) {
         SCOPED_TRACE(js ? "JavaScript" : "QtScript");
-        chiamate.clear();
-        const QString esito = js ? Esegui<JsScriptFilter>(QStringLiteral("report_celle.js"))
-                                 : Esegui<ScriptFilter>(QStringLiteral("report_celle.js"));
+        const QString esito = EseguiMotore(QStringLiteral("report_celle.js"), js);
         ASSERT_TRUE(esito.startsWith(QStringLiteral("ok:"))) << esito.toStdString();
         ASSERT_EQ(chiamate.size(), 1);
         Report::DocumentNode *report = chiamate.first().documento.data();
@@ -310,9 +315,7 @@ TEST_F(AnteprimaReport, both_engines_hand_over_the_report_they_built)
 {
     for (const bool js : {false, true}) {
         SCOPED_TRACE(js ? "JavaScript" : "QtScript");
-        chiamate.clear();
-        const QString esito = js ? Esegui<JsScriptFilter>(QStringLiteral("report.js"))
-                                 : Esegui<ScriptFilter>(QStringLiteral("report.js"));
+        const QString esito = EseguiMotore(QStringLiteral("report.js"), js);
         ASSERT_TRUE(esito.startsWith(QStringLiteral("ok:"))) << esito.toStdString();
         // The section and the missing sheet are refused without a word.
         ASSERT_EQ(chiamate.size(), 1);

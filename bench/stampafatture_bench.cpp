@@ -3,7 +3,8 @@
 // 5,000 invoice numbers, the customers' group the first debit account (not
 // measured). A trivial layout app, installed in a temporary user catalogue,
 // writes one paragraph per invoice. Measured: the creator's report (journal
-// of invoices, the 5,000 JSON invoices and the app's runs) and the PDF export.
+// of transactions and of invoices, built once as a print does, the 5,000
+// JSON invoices and the app's runs) and the PDF export.
 // Counters: documents, paragraphs, seconds of each step (data_s: the data
 // builder alone, measured apart beforehand, and of it journal_s, the
 // journal of invoices), transactions_s: the journal of transactions the
@@ -97,6 +98,9 @@ void BM_StampaFatture(benchmark::State &state)
         const QJsonArray json = creatore.GetDati().CreaJson();
         journal += Secondi(d1 - d0);
         dati += Secondi(Orologio::now() - d0);
+        // A print builds the journal of transactions it reads too, as the
+        // first print after a change does.
+        app->SvuotaCacheJournal();
         state.ResumeTiming();
 
         const auto t0 = Orologio::now();

@@ -84,9 +84,16 @@ QString Iso(const QString &data)
     return CDate::ToIsoDate(data);
 }
 
-QString Tipo(int tipo)
+// The kind's text, made once: the loops over the rows compare with it.
+const QString &Tipo(int tipo)
 {
-    return JournalInvoices::RowTypeToText(tipo);
+    static const QString testi[] = {JournalInvoices::RowTypeToText(JournalInvoices::Counterparty),
+                                    JournalInvoices::RowTypeToText(JournalInvoices::InvoiceDocument),
+                                    JournalInvoices::RowTypeToText(JournalInvoices::InvoiceLineItem),
+                                    JournalInvoices::RowTypeToText(JournalInvoices::InvoiceTotal),
+                                    JournalInvoices::RowTypeToText(JournalInvoices::Transaction)};
+    static const QString nessuno;
+    return tipo >= JournalInvoices::Counterparty && tipo <= JournalInvoices::Transaction ? testi[tipo] : nessuno;
 }
 
 // Account and number apart: "110" + "1F9" and "1101" + "F9" are two invoices.
@@ -957,8 +964,8 @@ void JournalInvoices::ScriviTestiVoci()
 
 void JournalInvoices::CalculateTotals()
 {
-    QMap<QString, Somme> perFattura;
-    QMap<QString, Somme> perControparte;
+    QHash<QString, Somme> perFattura;
+    QHash<QString, Somme> perControparte;
     const QString tipoVoce = Tipo(InvoiceLineItem);
     const QString tipoMov = Tipo(Transaction);
     const int colonne[3] = {C::CD_DEBITCURRENCY, C::CD_CREDITCURRENCY, C::CD_BALANCECURRENCY};
@@ -981,6 +988,9 @@ void JournalInvoices::CalculateTotals()
     const LangModule *lingua = m_cartella ? m_cartella->GetLangModule() : nullptr;
     for (int i = 0; i < m_righe.Count(); ++i) {
         TipoRiga &riga = m_righe.At(i);
+        if (riga.CampoDatiGetRef(C::CD_OBJECTTYPE) != Tipo(InvoiceTotal)
+            && riga.CampoDatiGetRef(C::CD_OBJECTTYPE) != Tipo(Counterparty))
+            continue;
         const QString tipo = riga.CampoDatiGetString(C::CD_OBJECTTYPE);
         const QString conto = riga.CampoDatiGetString(C::CD_REFCOUNTERPARTY);
         if (tipo == Tipo(InvoiceTotal)) {
@@ -1015,11 +1025,11 @@ void JournalInvoices::CalculateTotals()
 
 void JournalInvoices::CheckInvoiceCounterparties()
 {
-    QMap<QString, QString> prime;
+    QHash<QString, QString> prime;
     const LangModule *lingua = m_cartella ? m_cartella->GetLangModule() : nullptr;
     for (int i = 0; i < m_righe.Count(); ++i) {
         const TipoRiga &riga = m_righe.At(i);
-        if (riga.CampoDatiGetString(C::CD_OBJECTTYPE) != Tipo(InvoiceDocument))
+        if (riga.CampoDatiGetRef(C::CD_OBJECTTYPE) != Tipo(InvoiceDocument))
             continue;
         const QString fattura = riga.CampoDatiGetString(C::CD_REFINVOICE);
         const QString conto = riga.CampoDatiGetString(C::CD_REFCOUNTERPARTY);

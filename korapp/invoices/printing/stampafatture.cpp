@@ -70,11 +70,8 @@ QStringList StampaFatture::NumeriSelezionati()
             const QString numero = riga.CampoDatiGetString(C::CD_REFINVOICE);
             if (riga.CampoDatiGetString(C::CD_OBJECTTYPE) != kDocumento || presi.contains(numero))
                 continue;
-            const QJsonObject info = m_journal.TextToJson(riga.CampoDatiGetString(C::CD_JSONDATA))
-                                         .value(kDocumento)
-                                         .toObject()
-                                         .value(QStringLiteral("document_info"))
-                                         .toObject();
+            const QJsonObject info =
+                Documento(i).value(QStringLiteral("document_info")).toObject();
             if (info.value(QStringLiteral("printed")).toVariant().toString().isEmpty()) {
                 presi.insert(numero);
                 numeri << numero;
@@ -86,11 +83,25 @@ QStringList StampaFatture::NumeriSelezionati()
     }
 }
 
+QJsonObject StampaFatture::Documento(int riga)
+{
+    auto letto = m_documenti.constFind(riga);
+    if (letto == m_documenti.constEnd())
+        letto = m_documenti.insert(
+            riga,
+            m_journal.TextToJson(m_journal.GetRows().At(riga).CampoDatiGetString(C::CD_JSONDATA))
+                .value(kDocumento)
+                .toObject());
+    return letto.value();
+}
+
 QJsonArray StampaFatture::CreaJson()
 {
     QJsonArray risultato;
     if (!m_parametri)
         return risultato;
+    // Each invoice's text is read once, for the selection and the result.
+    m_documenti.clear();
     const QSet<QString> fatture = m_journal.GetInvoices();
     const RigaList &righe = m_journal.GetRows();
     // The invoice documents of each number, in row order.
@@ -110,10 +121,9 @@ QJsonArray StampaFatture::CreaJson()
             continue;
         }
         for (int i : documenti.value(numero))
-            risultato.append(m_journal.TextToJson(righe.At(i).CampoDatiGetString(C::CD_JSONDATA))
-                                 .value(kDocumento)
-                                 .toObject());
+            risultato.append(Documento(i));
     }
+    m_documenti.clear();
     return risultato;
 }
 

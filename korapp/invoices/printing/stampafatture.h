@@ -2,6 +2,8 @@
 
 #include "korapp/invoices/printing/stampaclientidati.h"
 
+#include <QHash>
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 
@@ -35,6 +37,10 @@ public:
 
 private:
     QStringList NumeriSelezionati();
+    // The invoice object of a row of the journal, read from its text once
+    // during CreaJson.
+    QJsonObject Documento(int riga);
 
     const StampaFatture_Parametri *m_parametri;
+    QHash<int, QJsonObject> m_documenti;
 };

@@ -202,6 +202,7 @@ const char *const kScript[] = {
     "conversione.js",
     "report.js",
     "membri.js",
+    "report_celle.js",
 };
 
 INSTANTIATE_TEST_SUITE_P(Script, MotoriScriptSuite, ::testing::ValuesIn(kScript));
@@ -230,6 +231,13 @@ protected:
     }
     ~AnteprimaReport() override { ScriptReportCore::SetAnteprima({}); }
 
+    // Runs a script on one engine, with no preview call recorded before.
+    QString EseguiMotore(const QString &file, bool js)
+    {
+        chiamate.clear();
+        return js ? Esegui<JsScriptFilter>(file) : Esegui<ScriptFilter>(file);
+    }
+
     static QStringList Tag(const Report::NodeList &nodi)
     {
         QStringList tag;
@@ -252,13 +260,62 @@ protected:
     QVector<Chiamata> chiamate;
 };
 
+// Each body row as "classes: cell | cell ...", a cell as its span, classes
+// and the texts of its children.
+QStringList Righe(const Report::TableNode *tabella)
+{
+    QStringList righe;
+    for (Report::INode *riga : tabella->GetBody()->GetChildren()) {
+        QStringList celle;
+        for (Report::INode *cella : riga->GetChildren()) {
+            QStringList figli;
+            for (const Report::INode *figlio : cella->GetChildren())
+                figli << figlio->TagName() + QLatin1Char(':') + figlio->GetText();
+            celle << QStringLiteral("%1 [%2] (%3)")
+                         .arg(cella->GetColumnSpan())
+                         .arg(cella->GetClasses().join(QLatin1Char(' ')), figli.join(QLatin1Char(',')));
+        }
+        righe << riga->GetClasses().join(QLatin1Char(' ')) + QStringLiteral(": ")
+                     + celle.join(QStringLiteral(" | "));
+    }
+    return righe;
+}
+
+TEST_F(AnteprimaReport, rows_and_cells_take_each_form_of_their_arguments)
+{
+    for (const bool js : {false, true}) {
+        SCOPED_TRACE(js ? "JavaScript" : "QtScript");
+        const QString esito = EseguiMotore(QStringLiteral("report_celle.js"), js);
+        ASSERT_TRUE(esito.startsWith(QStringLiteral("ok:"))) << esito.toStdString();
+        ASSERT_EQ(chiamate.size(), 1);
+        Report::DocumentNode *report = chiamate.first().documento.data();
+        ASSERT_NE(report, nullptr);
+        ASSERT_EQ(report->GetChildren().size(), 1);
+        auto *tabella = dynamic_cast<Report::TableNode *>(report->GetChildren().at(0));
+        ASSERT_NE(tabella, nullptr);
+        // A number alone is a span; QtScript refuses what fits no overload
+        // better than another, the JavaScript engine makes it a text.
+        const QString comuni = QStringLiteral(
+            "body: 1 [] () | 1 [] (span:a) | 1 [] (span:) | 3 [] () | 2 [] () | 0 [] () | "
+            "1 [amount] (span:b) | 2 [x y] (span:c) | 1 [] (span:7) | 1 [k] (span:5) | "
+            "1 [4] (span:d) | 2 [] (span:e) | ");
+        const QString altre = js ? QStringLiteral("1 [] (span:) | 1 [] (span:) | 1 [] (span:true) | "
+                                                  "1 [] (span:[object Object]) | ")
+                                 : QString();
+        EXPECT_EQ(Righe(tabella),
+                  QStringList({QStringLiteral(": "), QStringLiteral("odd: "),
+                               comuni + altre
+                                   + QStringLiteral("1 [g] (span:f) | 1 [end] (span:last) | "
+                                                    "1 [] (span:z,p:inner)"),
+                               QStringLiteral("12: "), QStringLiteral("p: ")}));
+    }
+}
+
 TEST_F(AnteprimaReport, both_engines_hand_over_the_report_they_built)
 {
     for (const bool js : {false, true}) {
         SCOPED_TRACE(js ? "JavaScript" : "QtScript");
-        chiamate.clear();
-        const QString esito = js ? Esegui<JsScriptFilter>(QStringLiteral("report.js"))
-                                 : Esegui<ScriptFilter>(QStringLiteral("report.js"));
+        const QString esito = EseguiMotore(QStringLiteral("report.js"), js);
         ASSERT_TRUE(esito.startsWith(QStringLiteral("ok:"))) << esito.toStdString();
         // The section and the missing sheet are refused without a word.
         ASSERT_EQ(chiamate.size(), 1);

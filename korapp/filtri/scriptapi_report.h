@@ -28,42 +28,38 @@ public:
     void ExcludeFromTest(bool exclude) { m_core.ExcludeFromTest(exclude); }
 
 public slots:
-    // QtScript calls these through native functions on the nodes'
-    // prototype: its wrappers of a node leave the slots out.
+    void addClass(const QString &strClass);
+    QVariant addSection(const QString &classes = QString());
+    QVariant addParagraph(const QString &text = QString(), const QString &classes = QString());
+    QVariant addText(const QString &text, const QString &classes = QString());
+    QVariant addTable(const QString &classes = QString());
+    QVariant addColumn(const QString &classes = QString());
     QVariant addRow(const QString &classes = QString());
     QVariant addCell(int span = 1);
     QVariant addCell(const QString &text, const QString &classes = QString(), int span = 1);
-
-public:
-    Q_INVOKABLE void addClass(const QString &strClass);
-    Q_INVOKABLE QVariant addSection(const QString &classes = QString());
-    Q_INVOKABLE QVariant addParagraph(const QString &text = QString(), const QString &classes = QString());
-    Q_INVOKABLE QVariant addText(const QString &text, const QString &classes = QString());
-    Q_INVOKABLE QVariant addTable(const QString &classes = QString());
-    Q_INVOKABLE QVariant addColumn(const QString &classes = QString());
-    Q_INVOKABLE QVariant addLineBreak();
-    Q_INVOKABLE QVariant addPageBreak();
-    Q_INVOKABLE QVariant addImage(const QString &imagepath, const QString &classes = QString());
-    Q_INVOKABLE QVariant addImage(const QString &imagepath,
-                                  const QString &width,
-                                  const QString &height,
-                                  const QString &classes = QString());
-    Q_INVOKABLE QVariant addFieldPageNr(const QString &classes = QString());
-    Q_INVOKABLE QVariant getWatermark();
-    Q_INVOKABLE QVariant getHeader();
-    Q_INVOKABLE QVariant getFooter();
-    Q_INVOKABLE QVariant getCaption();
-    Q_INVOKABLE QString getTag();
-    Q_INVOKABLE QString getTitle();
-    Q_INVOKABLE void setTitle(const QString &title);
-    Q_INVOKABLE void setOutline(int level);
-    Q_INVOKABLE void setBookmark(const QString &bookmark);
-    Q_INVOKABLE void setLink(const QString &link);
-    Q_INVOKABLE void setUrlLink(const QString &link);
-    Q_INVOKABLE void setPageBreakBefore();
-    Q_INVOKABLE void setSize(const QString &width, const QString &height);
-    Q_INVOKABLE void setStyleAttribute(const QString &attr_id, const QString &attr_value);
-    Q_INVOKABLE void setStyleAttributes(const QString &attributes);
+    QVariant addLineBreak();
+    QVariant addPageBreak();
+    QVariant addImage(const QString &imagepath, const QString &classes = QString());
+    QVariant addImage(const QString &imagepath,
+                      const QString &width,
+                      const QString &height,
+                      const QString &classes = QString());
+    QVariant addFieldPageNr(const QString &classes = QString());
+    QVariant getWatermark();
+    QVariant getHeader();
+    QVariant getFooter();
+    QVariant getCaption();
+    QString getTag();
+    QString getTitle();
+    void setTitle(const QString &title);
+    void setOutline(int level);
+    void setBookmark(const QString &bookmark);
+    void setLink(const QString &link);
+    void setUrlLink(const QString &link);
+    void setPageBreakBefore();
+    void setSize(const QString &width, const QString &height);
+    void setStyleAttribute(const QString &attr_id, const QString &attr_value);
+    void setStyleAttributes(const QString &attributes);
 
 private:
     ScriptReportElementoCore m_core;
@@ -78,8 +74,9 @@ class ReportStyle : public QObject
 public:
     explicit ReportStyle(const ScriptReportStileCore &core);
 
-    Q_INVOKABLE void setAttribute(const QString &attr_id, const QString &attr_value);
-    Q_INVOKABLE void setAttributes(const QString &attributes);
+public slots:
+    void setAttribute(const QString &attr_id, const QString &attr_value);
+    void setAttributes(const QString &attributes);
 
 private:
     ScriptReportStileCore m_core;
@@ -94,9 +91,10 @@ public:
 
     const ScriptReportFoglioCore &GetCore() const { return m_core; }
 
-    Q_INVOKABLE QVariant addStyle(const QString &selector);
-    Q_INVOKABLE QVariant addStyle(const QString &selector, const QString &attributes);
-    Q_INVOKABLE void parse(const QString &text);
+public slots:
+    QVariant addStyle(const QString &selector);
+    QVariant addStyle(const QString &selector, const QString &attributes);
+    void parse(const QString &text);
 
 private:
     ScriptReportFoglioCore m_core;

@@ -19,6 +19,7 @@
 #include "tests/support/controllograb.h"
 #include "tests/support/guidamodale.h"
 #include "tests/support/qstringprinter.h"
+#include "tests/ui/dialoghitestsupport.h"
 #include "tests/ui/korapp/accounting/finestrecontaprova.h"
 #include "ui/docwindow/kdwindowmangager.h"
 #include "ui/korapp/accounting/contabasewindow.h"
@@ -979,13 +980,9 @@ TEST_F(Importa, an_unreadable_typed_date_is_told_and_imports_nothing)
                                Ok(d);
                            },
                            [&](QWidget *d) {
-                               auto *data = d->findChild<QLineEdit *>(QLatin1String(campo));
-                               data->setFocus();
-                               data->selectAll();
-                               QTest::keyClicks(data, QStringLiteral("2032024"));
                                // Leaving the field, then OK.
-                               QTest::keyClick(data, Qt::Key_Tab);
-                               mostrato = data->text();
+                               mostrato = dlgtest::DigitaEEsci(
+                                   d->findChild<QLineEdit *>(QLatin1String(campo)), QStringLiteral("2032024"));
                                Ok(d);
                                aperto = d->isVisible();
                                QTest::mouseClick(d->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel),
@@ -1512,12 +1509,8 @@ TEST_F(Importa, cash_book_take_over_refuses_an_unreadable_typed_date_and_keeps_t
         QString mostrato;
         bool aperto = false;
         GuidaModale guida({[&](QWidget *d) {
-            auto *data = d->findChild<QLineEdit *>(QLatin1String(campo));
-            data->setFocus();
-            data->selectAll();
-            QTest::keyClicks(data, QStringLiteral("2032024"));
-            QTest::keyClick(data, Qt::Key_Tab);
-            mostrato = data->text();
+            mostrato = dlgtest::DigitaEEsci(d->findChild<QLineEdit *>(QLatin1String(campo)),
+                                            QStringLiteral("2032024"));
             Ok(d);
             aperto = d->isVisible();
             QTest::mouseClick(d->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel),

@@ -225,12 +225,8 @@ TEST_F(FinestraReport, an_unreadable_typed_period_date_is_told_and_makes_no_card
                  d->findChild<QTabWidget *>()->setCurrentIndex(1);
                  dlgtest::Spunta(
                      d->findChild<QRadioButton *>(QStringLiteral("periodSelectionRadioButton")));
-                 auto *data = d->findChild<QLineEdit *>(QLatin1String(campo));
-                 data->setFocus();
-                 data->selectAll();
-                 QTest::keyClicks(data, QStringLiteral("2032024"));
-                 QTest::keyClick(data, Qt::Key_Tab);
-                 mostrato = data->text();
+                 mostrato = dlgtest::DigitaEEsci(d->findChild<QLineEdit *>(QLatin1String(campo)),
+                                                 QStringLiteral("2032024"));
                  korvel::PulsanteConTesto(d, QStringLiteral("OK"))->click();
              },
              [&](QWidget *box) {

@@ -3,6 +3,7 @@
 #include "base/file/valoriaccettati.h"
 #include "base/services/tipofile.h"
 #include "base/services/appcommonfileext.h"
+#include "base/services/avvisiarrotondati.h"
 #include "base/services/cmdexecute_param.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
@@ -425,37 +426,27 @@ void ConvertiValoriRigaMemo(KDTabDati *tabella,
     }
 }
 
-// One message per rounded value, up to a limit, then how many more.
+// One message per rounded value, up to the limit of every import, then how many more.
 void AvvisaArrotondati(KDTabDati *tabella, const std::vector<Arrotondato> &arrotondati)
 {
     MsgMgr *msgMgr = ToolMgr::GetMsgMgr();
     if (!msgMgr || arrotondati.empty())
         return;
-    constexpr int kMassimo = 20;
     const Vista &campi = tabella->GetListaViste().GetCampi();
-    int detti = 0;
+    AvvisiArrotondati avvisi(
+        [msgMgr, tabella](const QString &testo) { msgMgr->AggiungiMsgTestoCartella(testo, tabella); });
     for (const Arrotondato &a : arrotondati) {
-        if (detti == kMassimo)
-            break;
-        const int pos = campi.GetPosByNcd(a.ncd);
-        const TipoColonna &colonna = campi.GetColonne().at(pos);
-        msgMgr->AggiungiMsgTestoCartella(
-            QCoreApplication::translate("DefStrutDatiExport",
-                                        "Row %1, column %2: %3 has more decimals than the column "
-                                        "keeps (%4) and is stored as %5")
+        avvisi.Aggiungi([&] {
+            const TipoColonna &colonna = campi.GetColonne().at(campi.GetPosByNcd(a.ncd));
+            return QCoreApplication::translate("DefStrutDatiExport",
+                                               "Row %1, column %2: %3 has more decimals than the "
+                                               "column keeps (%4) and is stored as %5")
                 .arg(a.riga + 1)
                 .arg(colonna.GetNomeCampoXML(), a.letto)
                 .arg(colonna.GetDefCampo().arrotondamento.GetDecimals())
-                .arg(a.valore),
-            tabella);
-        ++detti;
+                .arg(a.valore);
+        });
     }
-    if (int(arrotondati.size()) > detti)
-        msgMgr->AggiungiMsgTestoCartella(
-            QCoreApplication::translate("DefStrutDatiExport",
-                                        "%1 more values were rounded to their column's decimals")
-                .arg(int(arrotondati.size()) - detti),
-            tabella);
 }
 
 } // namespace

@@ -44,6 +44,15 @@ void Spunta(QWidget *box)
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
 }
 
+QString DigitaEEsci(QLineEdit *campo, const QString &testo)
+{
+    campo->setFocus();
+    campo->selectAll();
+    QTest::keyClicks(campo, testo);
+    QTest::keyClick(campo, Qt::Key_Tab);
+    return campo->text();
+}
+
 korvel::GuidaModale::Passo LeggiEPremi(QString *testo, const QString &pulsante)
 {
     return [testo, pulsante](QWidget *modale) {

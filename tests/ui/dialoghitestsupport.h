@@ -69,6 +69,10 @@ T *Figlio(QWidget *w, const char *nome)
 // Clicks a check box on its indicator (its middle may lie past the label).
 void Spunta(QWidget *box);
 
+// Types the text over the field's as a user does, then leaves the field with
+// Tab; what the field shows then.
+QString DigitaEEsci(QLineEdit *campo, const QString &testo);
+
 // Reads the text of the message box into testo, then presses the button.
 korvel::GuidaModale::Passo LeggiEPremi(QString *testo, const QString &pulsante);
 

@@ -6,6 +6,7 @@
 #include "base/document/listaoperazioniundo.h"
 #include "base/document/operazioneundo.h"
 #include "base/document/storiaundo.h"
+#include "base/services/avvisiarrotondati.h"
 #include "base/services/msgmgr.h"
 #include "base/services/waittool.h"
 #include "base/services/waittoolguard.h"
@@ -519,6 +520,7 @@ void CD_ImportaMovimenti::CompletaRigheDoppia()
     const bool multiDivisa = m_destinazione->GetDatiBaseConta().conMultiDivisa;
     const CDecimal zero(QStringLiteral("0"));
     const QString segnapostoContropartita = Segnaposto("[CA]");
+    AvvisiArrotondati arrotondati = AvvisiImporti();
     for (int i = 0; i < m_righe.Count(); ++i) {
         TipoRiga &riga = m_righe.At(i);
         CampiLavoro l = PrendiCampiLavoro(riga);
@@ -543,23 +545,29 @@ void CD_ImportaMovimenti::CompletaRigheDoppia()
             riga.CampoDatiSetString(ncdConto, conto);
         riga.CampoDatiSetString(ncdContro, contropartita);
         riga.CampoDatiSetString(multiDivisa ? NCD_IMPORTODIVISA : NCD_IMPORTO,
-                                ImportoTenuto(importo, i));
+                                ImportoTenuto(importo, i, arrotondati));
     }
 }
 
-QString CD_ImportaMovimenti::ImportoTenuto(const CDecimal &letto, int riga)
+AvvisiArrotondati CD_ImportaMovimenti::AvvisiImporti() const
+{
+    return AvvisiArrotondati([this](const QString &testo) {
+        if (MsgMgr *msgMgr = ToolMgr::GetMsgMgr())
+            msgMgr->AggiungiMsgTestoId(testo, m_nomeSorgente);
+    });
+}
+
+QString CD_ImportaMovimenti::ImportoTenuto(const CDecimal &letto, int riga, AvvisiArrotondati &avvisi)
 {
     const QString tenuto = m_destinazione->ImportoToString(letto);
-    if (CDecimal(tenuto.isEmpty() ? QStringLiteral("0") : tenuto) != letto) {
-        if (MsgMgr *msgMgr = ToolMgr::GetMsgMgr())
-            msgMgr->AggiungiMsgTestoId(
-                tr("Row %1: the amount %2 has more decimals than the accounting keeps and is "
-                   "booked as %3")
-                    .arg(riga + 1)
-                    .arg(letto.GetAsQString(true))
-                    .arg(tenuto),
-                m_nomeSorgente);
-    }
+    if (CDecimal(tenuto.isEmpty() ? QStringLiteral("0") : tenuto) != letto)
+        avvisi.Aggiungi([&] {
+            return tr("Row %1: the amount %2 has more decimals than the accounting keeps and is "
+                      "booked as %3")
+                .arg(riga + 1)
+                .arg(letto.GetAsQString(true))
+                .arg(tenuto);
+        });
     return tenuto;
 }
 
@@ -569,6 +577,7 @@ void CD_ImportaMovimenti::CompletaRigheCassa()
     const bool conEntrate = tabella && tabella->NcdExist(NCD_ENTRATA);
     const bool conUscite = tabella && tabella->NcdExist(NCD_USCITA);
     const bool libroCassa = m_destinazione->IsLibroCassa();
+    AvvisiArrotondati arrotondati = AvvisiImporti();
     for (int i = 0; i < m_righe.Count(); ++i) {
         TipoRiga &riga = m_righe.At(i);
         const QString dettaglioGrezzo = riga.CampoDatiGetString(NCD_DETTAGLIO);
@@ -596,13 +605,13 @@ void CD_ImportaMovimenti::CompletaRigheCassa()
         riga.CampoDatiRemove(NCD_USCITA);
         if (conEntrate && conUscite) {
             if (zero < netto)
-                riga.CampoDatiSetString(NCD_ENTRATA, ImportoTenuto(netto, i));
+                riga.CampoDatiSetString(NCD_ENTRATA, ImportoTenuto(netto, i, arrotondati));
             else if (netto < zero)
-                riga.CampoDatiSetString(NCD_USCITA, ImportoTenuto(zero - netto, i));
+                riga.CampoDatiSetString(NCD_USCITA, ImportoTenuto(zero - netto, i, arrotondati));
         } else if (conUscite) {
-            riga.CampoDatiSetString(NCD_USCITA, ImportoTenuto(zero - netto, i));
+            riga.CampoDatiSetString(NCD_USCITA, ImportoTenuto(zero - netto, i, arrotondati));
         } else if (conEntrate) {
-            riga.CampoDatiSetString(NCD_ENTRATA, ImportoTenuto(netto, i));
+            riga.CampoDatiSetString(NCD_ENTRATA, ImportoTenuto(netto, i, arrotondati));
         }
     }
 }

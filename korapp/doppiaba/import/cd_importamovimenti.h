@@ -16,6 +16,8 @@ class ListaContCampo;
 // Imports transactions into the transactions table of an accounting document
 // from statement text, ISO 20022 camt.052/053/054 and MT940 bank statements,
 // as one undo step.
+class AvvisiArrotondati;
+class AvvisiArrotondati;
 class CDecimal;
 class CD_ImportaMovimenti : public ImportaContaBase
 {
@@ -80,8 +82,10 @@ private:
     void CreaRigheEstratto(ListaContCampo record);
     void CompletaRigheDoppia();
     void CompletaRigheCassa();
+    // The messages of the amounts rounded on the way in, told to the source's messages.
+    AvvisiArrotondati AvvisiImporti() const;
     // The amount as the document keeps it; a message names a value it rounds.
-    QString ImportoTenuto(const CDecimal &letto, int riga);
+    QString ImportoTenuto(const CDecimal &letto, int riga, AvvisiArrotondati &avvisi);
     void EscludiDoppioni();
     void RaggruppaFatture();
     void AggiungiDifferenzeArrotondamento();

@@ -1,5 +1,6 @@
 #include "korapp/doppiaba/import/cd_importamovimenti.h"
 
+#include "base/services/avvisiarrotondati.h"
 #include "base/services/tipofile.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
@@ -148,6 +149,7 @@ bool CD_ImportaMovimenti::LeggiMT940Record(const QString &testoFile,
             inSospeso = false;
         }
     };
+    AvvisiArrotondati arrotondati = AvvisiImporti();
     for (int i = 0; i < righe.size(); ++i) {
         const QString &riga = righe.at(i);
         const bool is60F = riga.startsWith(QLatin1String(":60F:"));
@@ -222,15 +224,13 @@ bool CD_ImportaMovimenti::LeggiMT940Record(const QString &testoFile,
                 continue;
             }
             const QString scritto = letto.endsWith(QLatin1Char('.')) ? letto + QLatin1Char('0') : letto;
-            if (segnala && CDecimal(importo) != CDecimal(scritto)) {
-                if (MsgMgr *msgMgr = ToolMgr::GetMsgMgr())
-                    msgMgr->AggiungiMsgTestoId(
-                        tr("Line %1: the amount %2 has more than two decimals and is booked as %3")
-                            .arg(i + 1)
-                            .arg(letto)
-                            .arg(importo),
-                        m_nomeSorgente);
-            }
+            if (segnala && CDecimal(importo) != CDecimal(scritto))
+                arrotondati.Aggiungi([&] {
+                    return tr("Line %1: the amount %2 has more than two decimals and is booked as %3")
+                        .arg(i + 1)
+                        .arg(letto)
+                        .arg(importo);
+                });
             corrente.SetValore(1, dataReg);
             corrente.SetValore(6, dataValuta);
             corrente.SetValore(addebito ? 4 : 3, importo);
@@ -345,6 +345,7 @@ bool CD_ImportaMovimenti::LeggiMT940Record(const QString &testoFile,
     }
     chiudi();
     chiudiEstratto();
+    arrotondati.Chiudi();
     if (!trovato || rigaErrore > 0) {
         FormatoNonValido(segnala, rigaErrore > 0 ? tr("line %1").arg(rigaErrore) : QString());
         return false;

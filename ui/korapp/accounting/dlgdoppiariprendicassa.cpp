@@ -138,6 +138,9 @@ DlgDoppiaRiprendiCassa::DlgDoppiaRiprendiCassa(CD_RiprendiCassa_Parametri *param
 
 void DlgDoppiaRiprendiCassa::accept()
 {
+    // An unreadable date would drop its side of the period and take over every row.
+    if (!m_periodo->DateLeggibili())
+        return;
     LeggiDatiDialog();
     DlgBase::accept();
 }

@@ -1,12 +1,9 @@
 #include "ui/korapp/accounting/dlgimportamov.h"
 
-#include "base/services/idialoghi.h"
 #include "base/services/tipofile.h"
-#include "base/services/toolmgr.h"
 #include "base/table/korpairmodel.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/selection/listaconti.h"
-#include "system/appmsg.h"
 #include "ui/korapp/reportpages/periodoadvancedselector.h"
 
 #include <QCheckBox>
@@ -258,12 +255,8 @@ bool DlgImportaMov::LeggiDatiDialog()
 void DlgImportaMov::CmOk()
 {
     // An unreadable date would drop its side of the filter and import every row.
-    const QString illeggibile = m_periodo->TestoNonLeggibile();
-    if (!illeggibile.isEmpty()) {
-        ToolMgr::GetDialoghi()->information(AppMsg(AppMsg::ERR_DATAINESATTA).GetText()
-                                            + QStringLiteral(": ") + illeggibile);
+    if (!m_periodo->DateLeggibili())
         return;
-    }
     LeggiDatiDialog();
     accept();
 }

@@ -1,5 +1,8 @@
 #include "ui/korapp/reportpages/periodoadvancedselector.h"
 
+#include "base/services/idialoghi.h"
+#include "base/services/toolmgr.h"
+#include "system/appmsg.h"
 #include "system/cdate.h"
 #include "system/cstringnumero.h"
 
@@ -92,6 +95,16 @@ QString PeriodoAdvancedSelector::TestoNonLeggibile() const
             return campo->text();
     }
     return QString();
+}
+
+bool PeriodoAdvancedSelector::DateLeggibili() const
+{
+    const QString illeggibile = TestoNonLeggibile();
+    if (illeggibile.isEmpty())
+        return true;
+    ToolMgr::GetDialoghi()->information(AppMsg(AppMsg::ERR_DATAINESATTA).GetText()
+                                        + QStringLiteral(": ") + illeggibile);
+    return false;
 }
 
 void PeriodoAdvancedSelector::SetDataInizio(const QString &data)

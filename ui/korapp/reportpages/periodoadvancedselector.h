@@ -29,6 +29,9 @@ public:
     // The text of the first field that holds something other than a date;
     // empty when both fields read (or are empty).
     QString TestoNonLeggibile() const;
+    // False, after telling "Invalid date: <text>" through the answerer, while
+    // a field holds something other than a date.
+    bool DateLeggibili() const;
     void SetDataInizio(const QString &data);
     void SetDataFine(const QString &data);
 

@@ -1,5 +1,7 @@
 #include "ui/korapp/reportpages/tabselezionaperiodo.h"
 
+#include "system/appmsg.h"
+#include "system/cdate.h"
 #include "ui/korapp/reportpages/periodoadvancedselector.h"
 #include "ui_tabselezionaperiodo.h"
 
@@ -68,13 +70,36 @@ bool TabSelezionaPeriodo::LeggiDatiDialog()
         return true;
     datiPeriodo->periodoSpecificato = ui->periodSelectionRadioButton->isChecked();
     if (datiPeriodo->periodoSpecificato) {
-        datiPeriodo->csPeriodo_DataInizio = selettore->GetDataInizio();
-        datiPeriodo->csPeriodo_DataFine = selettore->GetDataFine();
+        // A side that does not read keeps its date: OK refuses it, and an
+        // empty date would drop that side of the period.
+        QString letta;
+        if (CDate::TestaDataLocale(ui->startDateEdit->text(), letta))
+            datiPeriodo->csPeriodo_DataInizio = selettore->GetDataInizio();
+        if (CDate::TestaDataLocale(ui->endDateEdit->text(), letta))
+            datiPeriodo->csPeriodo_DataFine = selettore->GetDataFine();
     } else {
         datiPeriodo->csPeriodo_DataInizio = periodoSalvato.csPeriodo_DataInizio;
         datiPeriodo->csPeriodo_DataFine = periodoSalvato.csPeriodo_DataFine;
     }
     return true;
+}
+
+QString TabSelezionaPeriodo::TestoNonLeggibile() const
+{
+    return ui->periodSelectionRadioButton->isChecked() ? selettore->TestoNonLeggibile() : QString();
+}
+
+bool TabSelezionaPeriodo::ValuesValid()
+{
+    return TestoNonLeggibile().isEmpty();
+}
+
+ListaErroriTab TabSelezionaPeriodo::ValuesErrors()
+{
+    const QString illeggibile = TestoNonLeggibile();
+    if (illeggibile.isEmpty())
+        return {};
+    return {ErroreTab(AppMsg(AppMsg::ERR_DATAINESATTA), illeggibile)};
 }
 
 void TabSelezionaPeriodo::SelectedPeriodoChanged()

@@ -29,6 +29,9 @@ public:
     // Checks "All" or "Period selected" and enables the date widgets to match.
     void ImpostaTutto(bool periodAll);
     PeriodoAdvancedSelector *Selettore() const { return selettore; }
+    // A chosen period whose date field holds something other than a date is refused.
+    bool ValuesValid() override;
+    ListaErroriTab ValuesErrors() override;
 
 signals:
     void periodoChanged();
@@ -42,6 +45,9 @@ protected slots:
     void PeriodAllChanged(bool periodAll);
 
 private:
+    // The typed text that is not a date while from/to is chosen; else empty.
+    QString TestoNonLeggibile() const;
+
     std::unique_ptr<Ui::TabSelezionaPeriodo> ui;
     DatiSelezionaPeriodo *datiPeriodo;
     DatiSelezionaPeriodo periodoLimiti;

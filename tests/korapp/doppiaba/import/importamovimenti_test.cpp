@@ -16,6 +16,7 @@
 #include "tests/support/qstringprinter.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include <functional>
 
@@ -220,6 +221,61 @@ TEST_F(ImportaDoppia, AnAmountWithMoreDecimalsIsBookedRoundedWithAMessage)
     EXPECT_TRUE(arrotondati.at(0).contains(QLatin1String("booked as 100.00")))
         << arrotondati.at(0).toStdString();
 }
+
+// Past the limit of every import, amounts rounded on the way in are no longer
+// named one by one; one message says how many more there were.
+struct CasoArrotondati
+{
+    const char *nome;
+    int decimali;         // the accounting's
+    const char *importo;  // of each of the statement's amounts
+    const char *chiusura; // the statement's closing balance
+    const char *prefisso; // of the message naming one
+    const char *tenuto;   // as booked, a pattern
+};
+
+class ImportaArrotondati : public ImportaDoppia, public ::testing::WithParamInterface<CasoArrotondati>
+{};
+
+TEST_P(ImportaArrotondati, RoundedAmountsAreNamedUpToTheLimitThenCounted)
+{
+    const CasoArrotondati &caso = GetParam();
+    documento->GetParametri().arrotonda = CArrotonda(caso.decimali, CArrotonda::ARROT_HALF_UP);
+    constexpr int kImporti = 23;
+    QByteArray dati = ":20:STARTUMSE\n:25:10020030/1234567\n:28C:00012/001\n:60F:C240301EUR0,00\n";
+    for (int i = 1; i <= kImporti; ++i)
+        dati += QStringLiteral(":61:240305%1C%2NTRFNONREF//REF-%3\n:86:Payment %3\n")
+                    .arg(QStringLiteral("0305"), QLatin1String(caso.importo))
+                    .arg(i)
+                    .toLatin1();
+    dati += QByteArray(":62F:C240331EUR") + caso.chiusura + '\n';
+    const QString percorso = amb.Percorso(QStringLiteral("arrotondati.sta"));
+    ASSERT_TRUE(korvel::ScriviFile(percorso, dati));
+    {
+        CD_ImportaMovimenti importa(App(), percorso, false);
+        ASSERT_TRUE(importa.ImportaMT940(true)) << amb.Messaggi().join('\n').toStdString();
+    }
+    const QStringList importi = Righe(documento, {kImporto});
+    EXPECT_EQ(importi.size(), kImporti);
+    EXPECT_EQ(importi.filter(QRegularExpression(QStringLiteral("^%1$").arg(QLatin1String(caso.tenuto)))), importi);
+    const QStringList messaggi = amb.Messaggi();
+    const QStringList nominati = messaggi.filter(QRegularExpression(QLatin1String(caso.prefisso)));
+    ASSERT_EQ(nominati.size(), 20) << messaggi.join('\n').toStdString();
+    EXPECT_EQ(messaggi.filter(QStringLiteral("more values were rounded")),
+              QStringList{QStringLiteral("3 more values were rounded to their column's decimals")})
+        << messaggi.join('\n').toStdString();
+}
+
+const CasoArrotondati kArrotondati[] = {
+    {"third_decimal_of_the_statement", 2, "1,004", "23,00",
+     "^Line \\d+: the amount 1\\.004 has more than two decimals and is booked as 1\\.00$", "1\\.00"},
+    {"decimals_the_accounting_does_not_keep", 0, "1,50", "34,50",
+     "^Row \\d+: the amount 1\\.50 has more decimals than the accounting keeps and is booked as 2$",
+     "2(\\.00)?"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Casi, ImportaArrotondati, ::testing::ValuesIn(kArrotondati),
+                         [](const auto &info) { return std::string(info.param.nome); });
 
 TEST_F(ImportaDoppia, RefusedStatementLeavesTheDocumentAsSaved)
 {

@@ -19,6 +19,7 @@
 #include "tests/support/controllograb.h"
 #include "tests/support/guidamodale.h"
 #include "tests/support/qstringprinter.h"
+#include "tests/ui/dialoghitestsupport.h"
 #include "tests/ui/korapp/accounting/finestrecontaprova.h"
 #include "ui/docwindow/kdwindowmangager.h"
 #include "ui/korapp/accounting/contabasewindow.h"
@@ -979,13 +980,9 @@ TEST_F(Importa, an_unreadable_typed_date_is_told_and_imports_nothing)
                                Ok(d);
                            },
                            [&](QWidget *d) {
-                               auto *data = d->findChild<QLineEdit *>(QLatin1String(campo));
-                               data->setFocus();
-                               data->selectAll();
-                               QTest::keyClicks(data, QStringLiteral("2032024"));
                                // Leaving the field, then OK.
-                               QTest::keyClick(data, Qt::Key_Tab);
-                               mostrato = data->text();
+                               mostrato = dlgtest::DigitaEEsci(
+                                   d->findChild<QLineEdit *>(QLatin1String(campo)), QStringLiteral("2032024"));
                                Ok(d);
                                aperto = d->isVisible();
                                QTest::mouseClick(d->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel),
@@ -1491,6 +1488,42 @@ TEST_F(Importa, cash_book_take_over_clicks_no_grouping_and_upper_cases_the_accou
     EXPECT_TRUE(parametri.registrazionePerConto);
     EXPECT_EQ(parametri.csContoDestinazione, QStringLiteral("AB1"));
     EXPECT_EQ(parametri.csNumeroDocIniziale, QStringLiteral("12"));
+}
+
+// A typed date that does not read is told on OK and the dialog stays open: an
+// emptied date would drop that side of the period and take over every row.
+TEST_F(Importa, cash_book_take_over_refuses_an_unreadable_typed_date_and_keeps_the_period)
+{
+    ASSERT_NE(Apri(TipoFileApp(100, 100, 100)), nullptr);
+    DialoghiContaFinestra reali;
+    KorPairModel conti;
+    conti.korAddPair(QStringLiteral("1000"), QStringLiteral("1000 Bank"));
+    KorPairModel documenti;
+    documenti.korAddKey(QString());
+    for (const char *campo : {"startDateEdit", "endDateEdit"}) {
+        SCOPED_TRACE(campo);
+        CD_RiprendiCassa_Parametri parametri;
+        parametri.csDataInizio = QStringLiteral("20260105");
+        parametri.csDataFine = QStringLiteral("20261120");
+        dialoghi.avvisi.clear();
+        QString mostrato;
+        bool aperto = false;
+        GuidaModale guida({[&](QWidget *d) {
+            mostrato = dlgtest::DigitaEEsci(d->findChild<QLineEdit *>(QLatin1String(campo)),
+                                            QStringLiteral("2032024"));
+            Ok(d);
+            aperto = d->isVisible();
+            QTest::mouseClick(d->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel),
+                              Qt::LeftButton);
+        }});
+        EXPECT_FALSE(reali.DlgDoppiaRiprendiCassa(Conta(), parametri, conti, documenti, &area));
+        EXPECT_EQ(guida.Eseguiti(), 1);
+        EXPECT_EQ(mostrato, QStringLiteral("2032024"));
+        EXPECT_TRUE(aperto);
+        EXPECT_EQ(dialoghi.avvisi, QStringList{QStringLiteral("Invalid date: 2032024")});
+        EXPECT_EQ(parametri.csDataInizio, QStringLiteral("20260105"));
+        EXPECT_EQ(parametri.csDataFine, QStringLiteral("20261120"));
+    }
 }
 
 } // namespace

@@ -165,6 +165,21 @@ public:
         file.open(QIODevice::WriteOnly);
         file.write(testo);
     }
+    // The server lives for the whole suite: each case starts with no files
+    // and no requests of the cases before it. The folder itself stays, the
+    // server runs in it.
+    void Svuota()
+    {
+        QDir www(Www());
+        for (const QFileInfo &voce :
+             www.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+            if (voce.isDir() && !voce.isSymLink())
+                QDir(voce.filePath()).removeRecursively();
+            else
+                www.remove(voce.fileName());
+        }
+        python.readAllStandardError();
+    }
     // The paths the server was asked for.
     QStringList Richieste() { return QString::fromUtf8(python.readAllStandardError()).split('\n'); }
 
@@ -198,6 +213,8 @@ protected:
     }
     void SetUp() override
     {
+        if (s_server)
+            s_server->Svuota();
         ToolMgr::SetImpostazioniBase(&impostazioni);
         ToolMgr::SetDialoghi(&risposte);
         for (int tipo : kCartelle) {

@@ -7,6 +7,7 @@
 #include "base/table/rigalist.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/report/prospettoparam.h"
+#include "korapp/contbase/selection/schedaconto_parametri.h"
 #include "tests/korapp/doppiaba/docduedivise.h"
 #include "tests/support/guidamodale.h"
 #include "tests/support/qstringprinter.h"
@@ -19,11 +20,13 @@
 #include "ui/korapp/accounting/idialoghiconta.h"
 #include "ui/tablepage/tabdatiview.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QFile>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
+#include <QMessageBox>
 #include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -189,6 +192,67 @@ TEST_F(FinestraReport,
     lint.start(xmllint, {QStringLiteral("--noout"), xmlFile});
     ASSERT_TRUE(lint.waitForFinished(30000));
     EXPECT_EQ(lint.exitCode(), 0) << lint.readAllStandardError().toStdString();
+}
+
+// A typed period date that does not read is told on OK and the dialog stays
+// open: an emptied date would drop that side of the period from the cards.
+TEST_F(FinestraReport, an_unreadable_typed_period_date_is_told_and_makes_no_cards)
+{
+    ContaBaseWindow *finestra = Apri();
+    ASSERT_NE(finestra, nullptr);
+    QAction *schede = Azione(finestra, QStringLiteral("SchedaConto"));
+    ASSERT_NE(schede, nullptr);
+    // The record the cards were last made with.
+    const auto ultima = [this] {
+        IPreferiti preferiti;
+        Conta()->GetPreferitoSchedaConto(preferiti);
+        SchedaConto_Parametri record;
+        preferiti.LeggiUltimoSelezionato(record);
+        return xmltest::Testo(record.ScriviXml());
+    };
+    const QString prima = ultima();
+    for (const char *campo : {"startDateEdit", "endDateEdit"}) {
+        SCOPED_TRACE(campo);
+        QString mostrato;
+        QString messaggio;
+        bool aperto = false;
+        dlgtest::GuidaDifferita guida(
+            {[&](QWidget *d) {
+                 auto *lista = d->findChild<QListView *>(QStringLiteral("accountsListView"));
+                 const int riga = int(paginetest::Testi(lista).indexOf(QStringLiteral("1010 1010")));
+                 ASSERT_GE(riga, 0) << paginetest::Testi(lista).join('|').toStdString();
+                 paginetest::Spunta(lista, riga);
+                 d->findChild<QTabWidget *>()->setCurrentIndex(1);
+                 dlgtest::Spunta(
+                     d->findChild<QRadioButton *>(QStringLiteral("periodSelectionRadioButton")));
+                 mostrato = dlgtest::DigitaEEsci(d->findChild<QLineEdit *>(QLatin1String(campo)),
+                                                 QStringLiteral("2032024"));
+                 korvel::PulsanteConTesto(d, QStringLiteral("OK"))->click();
+             },
+             [&](QWidget *box) {
+                 if (auto *scatola = qobject_cast<QMessageBox *>(box))
+                     messaggio = scatola->text();
+                 // Any other box is closed too, so that the case fails instead of waiting.
+                 if (QAbstractButton *chiudi = korvel::PulsanteConTesto(box, QStringLiteral("Close")))
+                     chiudi->click();
+                 else
+                     box->close();
+             },
+             [&](QWidget *d) {
+                 aperto = d->isVisible();
+                 korvel::PulsanteConTesto(d, QStringLiteral("Cancel"))->click();
+             }});
+        schede->trigger();
+        EXPECT_EQ(guida.Eseguiti(), 3);
+        EXPECT_EQ(guida.Inattesi(), 0);
+        EXPECT_EQ(mostrato, QStringLiteral("2032024"));
+        EXPECT_EQ(messaggio, QStringLiteral("2032024\nInvalid date"));
+        EXPECT_TRUE(aperto);
+        EXPECT_TRUE(finestra->currentTabDatiView() == nullptr
+                    || finestra->currentTabDatiView()->GetTabDati()->GetId()
+                           != ContBase::ID_TAB_SCHEDACONTO);
+        EXPECT_EQ(ultima(), prima);
+    }
 }
 
 } // namespace

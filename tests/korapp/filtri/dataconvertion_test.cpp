@@ -1,5 +1,5 @@
 #include "base/services/msgmgr.h"
-#include "korapp/filtri/jsdataconvertionfunctions.h"
+#include "korapp/filtri/scriptapi_dataconvertion.h"
 #include "korapp/filtri/scriptobjects_korvel.h"
 #include "system/cstringnumero.h"
 #include "tests/support/qstringprinter.h"
@@ -21,7 +21,7 @@ public:
         new ScriptObjects::Korvel(&qs);
         QJSValue radice = js.newObject();
         radice.setProperty(QStringLiteral("Converter"),
-                           js.newQObject(new JsScripts::JsDataConvertionFunctions(&js)));
+                           js.newQObject(new ScriptApi::DataConvertionFunctions(&js)));
         js.globalObject().setProperty(QStringLiteral("Korvel"), radice);
     }
 

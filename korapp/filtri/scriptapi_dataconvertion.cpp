@@ -1,6 +1,7 @@
 #include "korapp/filtri/scriptapi_dataconvertion.h"
 
 #include "korapp/filtri/dataconvertioncore.h"
+#include "korapp/filtri/scriptapi_valori.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -117,12 +118,8 @@ DataConvertionFunctions::DataConvertionFunctions(QObject *parent)
 
 void DataConvertionFunctions::InstallaQtScript(QScriptEngine *engine)
 {
-    if (!engine)
-        return;
-    QScriptValue prototipo = engine->newObject();
-    prototipo.setPrototype(engine->defaultPrototype(qMetaTypeId<QObject *>()));
-    prototipo.setProperty(QStringLiteral("toDate"), engine->newFunction(ToDate, 2));
-    engine->setDefaultPrototype(qMetaTypeId<DataConvertionFunctions *>(), prototipo);
+    AggiungiMembroQtScript(
+        engine, qMetaTypeId<DataConvertionFunctions *>(), QStringLiteral("toDate"), ToDate, 2);
 }
 
 QString DataConvertionFunctions::valueToDate(const QVariant &value)

@@ -15,6 +15,7 @@
 #include "korapp/doppiaba/convertitorecontabilita.h"
 #include "korapp/doppiaba/import/estrattoincassa.h"
 #include "korapp/doppiaba/report/contprosp1.h"
+#include "korapp/filtri/formulebudgetscript.h"
 #include "korapp/httpserver/httprequestmapper.h"
 #include "korapp/invoices/invoices.h"
 #include "korapp/invoices/payroll/payroll.h"
@@ -70,6 +71,8 @@ void RegistraProgramma()
     ConvertitoreContabilita::Registra();
     EstrattoInCassa::Registra();
     ContXbrlProsp::Registra();
+    // The script engine of the budget formulas.
+    FormuleBudgetScript::Registra();
     // The web server's request handler.
     HttpRequestMapper::Registra();
     // The program's self-test classes.

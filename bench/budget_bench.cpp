@@ -15,6 +15,7 @@
 #include "korapp/doppiaba/journal/journaltransactions.h"
 #include "korapp/doppiaba/journal/journaltransactionsparam.h"
 #include "korapp/doppiaba/contdoppia.h"
+#include "korapp/filtri/formulebudgetscript.h"
 #include "system/cdate.h"
 
 #include <QDir>
@@ -123,5 +124,6 @@ BENCHMARK(BM_BudgetFormule)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterati
 
 int main(int argc, char **argv)
 {
+    FormuleBudgetScript::Registra();
     return EseguiBenchmarkGui(argc, argv);
 }

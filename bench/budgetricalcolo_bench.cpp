@@ -15,6 +15,7 @@
 #include "bench/docdoppiabench.h"
 #include "korapp/contbase/selection/datiselezionaperiodo.h"
 #include "korapp/doppiaba/contdoppia.h"
+#include "korapp/filtri/formulebudgetscript.h"
 #include "system/cdate.h"
 
 #include <QDir>
@@ -137,5 +138,6 @@ BENCHMARK(BM_GiornalePeriodo)->Arg(100000)->Unit(benchmark::kMillisecond)->Itera
 
 int main(int argc, char **argv)
 {
+    FormuleBudgetScript::Registra();
     return EseguiBenchmarkGui(argc, argv);
 }

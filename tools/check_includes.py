@@ -192,13 +192,6 @@ PENDING_UP = {
     ("singleentryjournalbuilder.cpp", "journaltransactionsparam.h"),
     ("strutturapianoconti.cpp", "doppiamsg.h"),
 
-    # korapp/doppiaba -> korapp/filtri: budget formulas run on the script objects.
-    ("journalcalc_budget.cpp", "jsscriptmsg.h"),
-    ("journalcalc_budget.cpp", "leggifilescript.h"),
-    ("journalcalc_budget.cpp", "scriptobjects_doccontabase.h"),
-    ("journalcalc_budget.cpp", "scriptobjects_korvel.h"),
-    ("journalcalc_budget.cpp", "scriptobjects_table.h"),
-
     # korapp/cambi -> korapp/contbase: the exchange-rate table takes texts and columns from the
     # accounting base.
     ("storicocambi.cpp", "contatext.h"),

@@ -1,9 +1,9 @@
 #include "korapp/filtri/jsapplicationobject.h"
 
-#include "korapp/filtri/jsdataconvertionfunctions.h"
 #include "korapp/filtri/jsdocumentobject.h"
 #include "korapp/filtri/jsgui.h"
 #include "korapp/filtri/jskorvelobject.h"
+#include "korapp/filtri/scriptapi_dataconvertion.h"
 
 #include <QJSEngine>
 
@@ -28,7 +28,7 @@ JsOggettiRun InstallaOggettiJs(QJSEngine *engine,
         return oggetti;
     oggetti.ui = new JsGui(engine);
     oggetti.ui->setFileProvider(provider);
-    oggetti.converter = new JsDataConvertionFunctions(engine);
+    oggetti.converter = new ScriptApi::DataConvertionFunctions(engine);
     oggetti.application = new JsApplicationObject(engine);
     oggetti.application->setScriptId(scriptId);
     oggetti.application->setFileProvider(provider);
@@ -51,7 +51,7 @@ JsOggettiRun InstallaOggettiJs(JsKorvelObject *korvel)
     if (!engine)
         return oggetti;
     oggetti.ui = new JsGui(engine);
-    oggetti.converter = new JsDataConvertionFunctions(engine);
+    oggetti.converter = new ScriptApi::DataConvertionFunctions(engine);
     oggetti.application = new JsApplicationObject(engine);
     oggetti.application->setFabbricaDocumento(
         [korvel](KorCartella *cartella) -> QObject * { return korvel->documentObject(cartella); });

@@ -16,6 +16,10 @@ class IFilter;
 class KorCartella;
 class QJSEngine;
 
+namespace ScriptApi {
+class DataConvertionFunctions;
+}
+
 namespace JsScripts {
 
 // Korvel.application, console and script of the JavaScript engine; opened
@@ -24,13 +28,12 @@ using JsApplicationObject = ScriptApi::Application;
 using JsConsole = ScriptApi::Console;
 using JsScript = ScriptApi::Script;
 
-class JsDataConvertionFunctions;
 
 // The objects of this folder's JavaScript side, installed on a root object.
 struct JsOggettiRun
 {
     JsGui *ui = nullptr;
-    JsDataConvertionFunctions *converter = nullptr;
+    ScriptApi::DataConvertionFunctions *converter = nullptr;
     JsApplicationObject *application = nullptr;
     JsConsole *console = nullptr;
     JsScript *script = nullptr;

@@ -9,8 +9,8 @@
 #include "korapp/filtri/jsreport.h"
 #include "korapp/filtri/jsscriptmsg.h"
 #include "korapp/filtri/jsscripts_scripttest.h"
-#include "korapp/filtri/jssdecimal.h"
 #include "korapp/filtri/jsxml.h"
+#include "korapp/filtri/scriptapi_sdecimal.h"
 #include "korapp/filtri/scriptfilter.h"
 
 #include <QCoreApplication>
@@ -64,7 +64,7 @@ JsKorvelObject::JsKorvelObject(QJSEngine *engine)
     ImpostaGlobali();
 
     // ---- Child objects of Korvel: each is created and set here. ----
-    SetFiglio(QStringLiteral("SDecimal"), new JsSDecimal(m_engine, this));
+    SetFiglio(QStringLiteral("SDecimal"), new ScriptApi::SDecimal(this));
     SetFiglio(QStringLiteral("Xml"), new JsXml(m_engine, this));
     SetFiglio(QStringLiteral("IO"), new JsIO(m_engine, this));
     SetFiglio(QStringLiteral("Report"), new JsReportEngine(m_engine, this));
@@ -219,18 +219,16 @@ bool JsKorvelObject::evaluateDevice(QIODevice *device, const QString &fileName)
 {
     if (!m_engine)
         return false;
-    if (!device || (!device->isReadable() && !device->open(QIODevice::ReadOnly))) {
-        const QString motivo =
-            device ? device->errorString() : QStringLiteral("device is undefined");
+    QString testo;
+    QString motivo;
+    if (!ScriptRadiceCore::LeggiTesto(device, testo, motivo)) {
         Lancia(JsScriptMsg(JsScriptMsg::Id::ERROR_SCRIPT_FILE_CANNOT_OPEN)
                    .Arg(fileName)
                    .Arg(motivo)
                    .GetText());
         return false;
     }
-    QTextStream stream(device);
-    stream.setCodec("UTF-8");
-    return evaluateText(stream.readAll(), fileName);
+    return evaluateText(testo, fileName);
 }
 
 bool JsKorvelObject::evaluateText(const QString &text, const QString &fileName)
@@ -288,12 +286,8 @@ void JsKorvelObject::setCursor(const QString &tableName,
                                int selectionTop,
                                int selectionBottom)
 {
-    JsDocumentObject *documento = m_documento.data();
-    if (!documento)
-        return;
-    documento->GetCursore()->SetPosizione(tableName, rowNr, columnName);
-    if (selectionTop >= 0)
-        documento->GetCursore()->SetSelezione(selectionTop, selectionBottom);
+    ScriptRadiceCore::ImpostaCursore(
+        m_documento.data(), tableName, rowNr, columnName, selectionTop, selectionBottom);
 }
 
 } // namespace JsScripts

@@ -24,7 +24,7 @@ namespace JsScripts {
 // most once. Scripts see it through a proxy that turns the failures of
 // include into thrown strings: a call into the program cannot throw a plain
 // value on this engine, and no message ever becomes script text.
-class JsKorvelObject : public QObject
+class JsKorvelObject : public QObject, public ScriptRadiceDati
 {
     Q_OBJECT
     Q_PROPERTY(QJSValue application READ application)
@@ -59,12 +59,8 @@ public:
     void Rinnova();
 
     void setFilter(ScriptFilter *filtro);
-    ScriptFilter *GetFilter() const { return m_filtro; }
     void setScriptInfo(const QString &id, const QString &fileName);
-    QString GetScriptId() const { return m_scriptId; }
-    QString GetScriptFileName() const { return m_scriptFileName; }
     void setFileProvider(const QSharedPointer<FileProviderKorvel> &provider);
-    QSharedPointer<FileProviderKorvel> GetFileProvider() const { return m_provider; }
     // The run's JsTestLogger (not owned) as Korvel.Test.logger; undefined
     // without one.
     void setTestLogger(QObject *logger);
@@ -72,7 +68,6 @@ public:
     // Makes the document current and Korvel.document its script object; null,
     // and Korvel.document undefined, without a document.
     JsDocumentObject *setDocument(KorCartella *cartella);
-    KorCartella *GetDocument() const { return m_cartella; }
     JsDocumentObject *GetDocumento() const;
     // A new script object for any document, not made current; null without a
     // document. Parent: the engine.
@@ -143,11 +138,6 @@ private:
     // The core once the conversion library is in: what Rinnova gives back.
     ScriptRadiceCore m_coreInstallato;
     QJSValue m_radiceJs;
-    KorCartella *m_cartella = nullptr;
-    QSharedPointer<FileProviderKorvel> m_provider;
-    ScriptFilter *m_filtro = nullptr;
-    QString m_scriptId;
-    QString m_scriptFileName;
     QString m_args;
     QString m_retValue;
     QJSValue m_errore;

@@ -27,29 +27,9 @@ constexpr int kRitardoAnnullaMs = 2000;
 
 // --- The run ---
 
-bool JsScriptFilter::CaricaInclude(JsScripts::JsKorvelObject *korvel,
-                                   const QSharedPointer<FileProviderKorvel> &provider,
-                                   const QString &include,
-                                   const QString &cartellaBase,
-                                   QStringList &inclusi)
-{
-    if (!korvel)
-        return false;
-    return CaricaIncludeCon(
-        [korvel](const QString &testo, const QString &nome) {
-            return korvel->evaluateText(testo, nome);
-        },
-        provider,
-        include,
-        cartellaBase,
-        inclusi);
-}
-
 bool JsScriptFilter::Esegui(FilterContext &context)
 {
-    ClearError();
-    context.outData.clear();
-    if (!VerificaAvvio())
+    if (!VerificaAvvio(context))
         return false;
 
     // Destroyed in reverse order: watchdog, root object, engine.
@@ -61,21 +41,9 @@ bool JsScriptFilter::Esegui(FilterContext &context)
     if (GetDebug())
         pausa = std::make_unique<WaitToolPausa>(tool);
 
-    auto provider = QSharedPointer<FileProviderKorvel>::create();
-    provider->SetDocument(context.document);
-    provider->SetScriptPath(GetScriptPath());
-
+    const QSharedPointer<FileProviderKorvel> provider = CreaProvider(context);
     auto *korvel = new JsScripts::JsKorvelObject(engine.get());
-    korvel->setFilter(this);
-    korvel->setScriptInfo(GetId(), GetFileName());
-    korvel->setFileProvider(provider);
-    korvel->setTestLogger(context.jsTestLogger);
-    korvel->setDocument(context.document);
-    korvel->setCursor(context.tableName,
-                      context.rowNr,
-                      context.columnName,
-                      context.selectionTop,
-                      context.selectionBottom);
+    PreparaRadice(korvel, context, provider, context.jsTestLogger);
 
     // The engine processes no events while it evaluates: the limit is kept
     // by a thread of its own, started once the objects are in place.
@@ -203,13 +171,13 @@ bool CellText(const KDTabDati *tabella, int idLista, int riga, int ncd, QString 
 bool CellText(
     const KDTabDati *tabella, int idLista, int riga, const QString &colonna, QString &testo)
 {
-    const int ncd = tabella ? tabella->TrovaNcdDaNomeXml(colonna) : -1;
-    return CellText(tabella, idLista, riga, ncd, testo);
+    return ScriptTabellaCore::TestoCella(tabella, idLista, riga, colonna, true, testo);
 }
 
 bool CellText(const KDTabDati *tabella, int riga, const QString &colonna, QString &testo)
 {
-    return CellText(tabella, RigaList::IdListaBase, riga, colonna, testo);
+    return ScriptTabellaCore::TestoCella(
+        tabella, RigaList::IdListaBase, riga, colonna, true, testo);
 }
 
 } // namespace JsScripts

@@ -6,6 +6,20 @@
 
 namespace ScriptApi {
 
+void AggiungiMembroQtScript(QScriptEngine *engine,
+                            int tipo,
+                            const QString &nome,
+                            QScriptEngine::FunctionSignature funzione,
+                            int argomenti)
+{
+    if (!engine)
+        return;
+    QScriptValue prototipo = engine->newObject();
+    prototipo.setPrototype(engine->defaultPrototype(qMetaTypeId<QObject *>()));
+    prototipo.setProperty(nome, engine->newFunction(funzione, argomenti));
+    engine->setDefaultPrototype(tipo, prototipo);
+}
+
 ValoriQtScript::ValoriQtScript(QScriptEngine *engine,
                                QScriptEngine::ValueOwnership proprieta,
                                QScriptEngine::QObjectWrapOptions opzioni,

@@ -55,6 +55,15 @@ private:
     QScriptValue m_nessuno;
 };
 
+// A member only QtScript has: a native function on that engine's prototype
+// of the objects of the meta type (a QObject subclass pointer), so the
+// object shared by both engines keeps the same members on both.
+void AggiungiMembroQtScript(QScriptEngine *engine,
+                            int tipo,
+                            const QString &nome,
+                            QScriptEngine::FunctionSignature funzione,
+                            int argomenti);
+
 // The JavaScript engine: a parentless object belongs to its garbage
 // collector unless cpp keeps it its owner's; none is undefined.
 class ValoriJs : public IValoriMotore

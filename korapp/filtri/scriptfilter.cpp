@@ -401,24 +401,6 @@ QString ScriptFilter::GetErrorMsg() const
 
 // --- The run ---
 
-bool ScriptFilter::CaricaInclude(ScriptObjects::Korvel *korvel,
-                                 const QSharedPointer<FileProviderKorvel> &provider,
-                                 const QString &include,
-                                 const QString &cartellaBase,
-                                 QStringList &inclusi)
-{
-    if (!korvel)
-        return false;
-    return CaricaIncludeCon(
-        [korvel](const QString &testo, const QString &nome) {
-            return korvel->evaluateText(testo, nome);
-        },
-        provider,
-        include,
-        cartellaBase,
-        inclusi);
-}
-
 bool ScriptFilter::CaricaIncludeCon(
     const std::function<bool(const QString &, const QString &)> &valuta,
     const QSharedPointer<FileProviderKorvel> &provider,
@@ -472,8 +454,18 @@ bool ScriptFilter::CaricaIncludeCon(
     return true;
 }
 
-bool ScriptFilter::VerificaAvvio()
+QSharedPointer<FileProviderKorvel> ScriptFilter::CreaProvider(const FilterContext &context) const
 {
+    auto provider = QSharedPointer<FileProviderKorvel>::create();
+    provider->SetDocument(context.document);
+    provider->SetScriptPath(m_scriptPath);
+    return provider;
+}
+
+bool ScriptFilter::VerificaAvvio(FilterContext &context)
+{
+    ClearError();
+    context.outData.clear();
     // Script objects reach documents, the message list and the progress tool
     // without locks: they belong to the GUI thread.
     QCoreApplication *app = QCoreApplication::instance();
@@ -495,10 +487,7 @@ bool ScriptFilter::VerificaAvvio()
 
 bool ScriptFilter::Esegui(FilterContext &context)
 {
-    ClearError();
-    context.outData.clear();
-
-    if (!VerificaAvvio())
+    if (!VerificaAvvio(context))
         return false;
 
     // Destroyed in reverse order: progress level, debugger, interrupter, then
@@ -534,21 +523,9 @@ bool ScriptFilter::Esegui(FilterContext &context)
     if (m_debug)
         pausa = std::make_unique<WaitToolPausa>(tool);
 
-    auto provider = QSharedPointer<FileProviderKorvel>::create();
-    provider->SetDocument(context.document);
-    provider->SetScriptPath(m_scriptPath);
-
+    const QSharedPointer<FileProviderKorvel> provider = CreaProvider(context);
     auto *korvel = new ScriptObjects::Korvel(engine.get());
-    korvel->setFilter(this);
-    korvel->setScriptInfo(GetId(), m_fileName);
-    korvel->setFileProvider(provider);
-    korvel->setTestLogger(context.testLogger);
-    korvel->setDocument(context.document);
-    korvel->setCursor(context.tableName,
-                      context.rowNr,
-                      context.columnName,
-                      context.selectionTop,
-                      context.selectionBottom);
+    PreparaRadice(korvel, context, provider, context.testLogger);
 
     const auto fine = [&](bool riuscito) {
         QObject::disconnect(annulla);

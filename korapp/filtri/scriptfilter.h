@@ -1,5 +1,6 @@
 #pragma once
 
+#include "korapp/filtri/filtercontext.h"
 #include "korapp/filtri/ifilter.h"
 
 #include <QSet>
@@ -113,12 +114,19 @@ public:
 
 protected:
     // Evaluates one include of the run (and the includes it names) through
-    // the root object; false, with the error, when it fails.
-    bool CaricaInclude(ScriptObjects::Korvel *korvel,
+    // the engine's root object; false, with the error, when it fails.
+    template<class Radice>
+    bool CaricaInclude(Radice *korvel,
                        const QSharedPointer<FileProviderKorvel> &provider,
                        const QString &include,
                        const QString &cartellaBase,
-                       QStringList &inclusi);
+                       QStringList &inclusi)
+    {
+        const auto valuta = [korvel](const QString &testo, const QString &nome) {
+            return korvel->evaluateText(testo, nome);
+        };
+        return korvel && CaricaIncludeCon(valuta, provider, include, cartellaBase, inclusi);
+    }
     // The include algorithm of both engines; valuta evaluates a text under a
     // file name through the engine's root object.
     bool CaricaIncludeCon(const std::function<bool(const QString &, const QString &)> &valuta,
@@ -127,9 +135,31 @@ protected:
                           const QString &cartellaBase,
                           QStringList &inclusi);
     void SetErrore(const TextMsgBase &errore, int riga = -1, const QStringList &backtrace = {});
-    // The checks before an engine is made: the GUI thread and the API
-    // version; false, with the error, when the run may not start.
-    bool VerificaAvvio();
+    // Starts a run: no error and no output data yet, then the checks before
+    // an engine is made, the GUI thread and the API version; false, with the
+    // error, when the run may not start.
+    bool VerificaAvvio(FilterContext &context);
+    // The run's file provider: the context's document, the script's folder.
+    QSharedPointer<FileProviderKorvel> CreaProvider(const FilterContext &context) const;
+    // Gives the engine's root object the run: this app, its id and file, the
+    // provider, the test logger, the document and the cursor of the context.
+    template<class Radice>
+    void PreparaRadice(Radice *korvel,
+                       const FilterContext &context,
+                       const QSharedPointer<FileProviderKorvel> &provider,
+                       QObject *logger)
+    {
+        korvel->setFilter(this);
+        korvel->setScriptInfo(GetId(), GetFileName());
+        korvel->setFileProvider(provider);
+        korvel->setTestLogger(logger);
+        korvel->setDocument(context.document);
+        korvel->setCursor(context.tableName,
+                          context.rowNr,
+                          context.columnName,
+                          context.selectionTop,
+                          context.selectionBottom);
+    }
 
 private:
     QString m_script;
@@ -159,12 +189,4 @@ public:
     ~JsScriptFilter() override;
 
     bool Esegui(FilterContext &context) override;
-
-protected:
-    using ScriptFilter::CaricaInclude;
-    bool CaricaInclude(JsScripts::JsKorvelObject *korvel,
-                       const QSharedPointer<FileProviderKorvel> &provider,
-                       const QString &include,
-                       const QString &cartellaBase,
-                       QStringList &inclusi);
 };

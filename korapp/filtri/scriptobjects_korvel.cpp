@@ -6,7 +6,8 @@
 #include "base/table/rigalist.h"
 #include "base/table/tipocolonna.h"
 #include "korapp/contbase/contbase.h"
-#include "korapp/filtri/scriptdataconvertionfunctions.h"
+#include "korapp/filtri/scriptapi_dataconvertion.h"
+#include "korapp/filtri/scriptapi_sdecimal.h"
 #include "korapp/filtri/scriptfilter.h"
 #include "korapp/filtri/scriptmsg.h"
 #include "korapp/filtri/scriptobjects_application.h"
@@ -16,7 +17,6 @@
 #include "korapp/filtri/scriptobjects_report.h"
 #include "korapp/filtri/scriptobjects_scripttest.h"
 #include "korapp/filtri/scriptobjects_scriptui.h"
-#include "korapp/filtri/scriptobjects_sdecimal.h"
 #include "korapp/filtri/scriptobjects_xml.h"
 #include "korapp/filtri/scripttabellacore.h"
 
@@ -79,8 +79,8 @@ QScriptEngine::QObjectWrapOptions Korvel::OpzioniOggetti()
 Korvel::Korvel(QScriptEngine *engine)
     : QObject(engine)
     , m_engine(engine)
-    , m_converter(new ScriptDataConvertionFunctions(this))
-    , m_sdecimal(new ScriptSDecimal(engine, this))
+    , m_converter(new ScriptApi::DataConvertionFunctions(this))
+    , m_sdecimal(new ScriptApi::SDecimal(this))
 {
     static const bool risorse = [] {
         InizializzaRisorseScript();
@@ -93,6 +93,7 @@ Korvel::Korvel(QScriptEngine *engine)
     // findChildren, which would reach objects that scripts must not see.
     m_engine->setDefaultPrototype(qMetaTypeId<QObject *>(), m_engine->newObject());
     m_radice = m_engine->newQObject(this, QScriptEngine::QtOwnership, OpzioniOggetti());
+    ScriptApi::DataConvertionFunctions::InstallaQtScript(m_engine);
     m_radice.setProperty(QStringLiteral("Converter"), Avvolgi(m_converter), kSolaLettura);
     m_radice.setProperty(QStringLiteral("SDecimal"), Avvolgi(m_sdecimal), kSolaLettura);
     m_test = new ScriptTest(m_engine);
@@ -140,12 +141,12 @@ void Korvel::setCursor(const QString &tableName,
                        int selectionTop,
                        int selectionBottom)
 {
-    auto *documento = qobject_cast<Document *>(m_documento.data());
-    if (!documento)
-        return;
-    documento->GetCursore()->SetPosizione(tableName, rowNr, columnName);
-    if (selectionTop >= 0)
-        documento->GetCursore()->SetSelezione(selectionTop, selectionBottom);
+    ScriptRadiceCore::ImpostaCursore(qobject_cast<Document *>(m_documento.data()),
+                                     tableName,
+                                     rowNr,
+                                     columnName,
+                                     selectionTop,
+                                     selectionBottom);
 }
 
 void Korvel::setScriptInfo(const QString &id, const QString &fileName)
@@ -253,20 +254,16 @@ bool Korvel::evaluateFile(const QString &path)
 
 bool Korvel::evaluateDevice(QIODevice *device, const QString &fileName)
 {
-    if (!m_engine)
-        return false;
-    if (!device || (!device->isReadable() && !device->open(QIODevice::ReadOnly))) {
-        const QString motivo =
-            device ? device->errorString() : QStringLiteral("device is undefined");
+    QString testo;
+    QString motivo;
+    if (m_engine && ScriptRadiceCore::LeggiTesto(device, testo, motivo))
+        return evaluateText(testo, fileName);
+    if (m_engine)
         Lancia(ScriptMsg(ScriptMsg::ERROR_SCRIPT_FILE_CANNOT_OPEN)
                    .Arg(fileName)
                    .Arg(motivo)
                    .GetText());
-        return false;
-    }
-    QTextStream stream(device);
-    stream.setCodec("UTF-8");
-    return evaluateText(stream.readAll(), fileName);
+    return false;
 }
 
 bool Korvel::evaluateText(const QString &text, const QString &fileName)
@@ -338,11 +335,10 @@ bool Korvel::CaricaScript(const QString &risorsa)
     if (!m_engine || !risorsa.startsWith(QLatin1String(":/")))
         return false;
     QFile file(risorsa);
-    if (!file.open(QIODevice::ReadOnly))
+    QString testo;
+    QString motivo;
+    if (!ScriptRadiceCore::LeggiTesto(&file, testo, motivo))
         return false;
-    QTextStream stream(&file);
-    stream.setCodec("UTF-8");
-    const QString testo = stream.readAll();
     m_engine->evaluate(testo, risorsa);
     if (m_engine->hasUncaughtException())
         m_engine->clearExceptions();
@@ -362,8 +358,7 @@ bool CellText(const KDTabDati *tabella, int riga, int ncd, QString &testo)
 bool CellText(
     const KDTabDati *tabella, int idLista, int riga, const QString &colonna, QString &testo)
 {
-    const int ncd = tabella ? tabella->TrovaNcdDaNomeXml(colonna) : -1;
-    return CellText(tabella, idLista, riga, ncd, testo);
+    return ScriptTabellaCore::TestoCella(tabella, idLista, riga, colonna, false, testo);
 }
 
 bool CellText(const KDTabDati *tabella, int riga, const QString &colonna, QString &testo)

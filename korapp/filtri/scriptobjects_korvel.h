@@ -20,9 +20,11 @@ class ScriptFilter;
 namespace ScriptApi {
 class Application;
 class Console;
+class DataConvertionFunctions;
 class IO;
 class ReportEngine;
 class Script;
+class SDecimal;
 class Test;
 class Ui;
 } // namespace ScriptApi
@@ -36,14 +38,12 @@ using ScriptConsole = ScriptApi::Console;
 using ScriptIO = ScriptApi::IO;
 using ScriptTest = ScriptApi::Test;
 using ScriptUi = ScriptApi::Ui;
-class ScriptDataConvertionFunctions;
-class ScriptSDecimal;
 
 // The root object "Korvel" of the scripts of an engine, a child of it. Its
 // properties are the entry points of the object model; those whose objects
 // are not part of this program yet stay undefined. It offers include and
 // compareVersion, and evaluates every text at most once.
-class Korvel : public QObject, protected QScriptable
+class Korvel : public QObject, protected QScriptable, public ScriptRadiceDati
 {
     Q_OBJECT
 
@@ -56,12 +56,8 @@ public:
     ~Korvel() override;
 
     void setFilter(ScriptFilter *filtro);
-    ScriptFilter *GetFilter() const { return m_filtro; }
     void setScriptInfo(const QString &id, const QString &fileName);
-    QString GetScriptId() const { return m_scriptId; }
-    QString GetScriptFileName() const { return m_scriptFileName; }
     void setFileProvider(const QSharedPointer<FileProviderKorvel> &provider);
-    QSharedPointer<FileProviderKorvel> GetFileProvider() const { return m_provider; }
     // The run's ScriptTestLogger (not owned) as Korvel.Test.logger; null otherwise.
     void setTestLogger(QObject *logger);
     // A read-only root: the objects of its engine refuse every write, file
@@ -72,7 +68,6 @@ public:
     // accounting document gets a DocContaBase); null, and Korvel.document
     // undefined, when it has none.
     QObject *setDocument(KorCartella *cartella);
-    KorCartella *GetDocument() const { return m_cartella; }
     QObject *GetDocumento() const { return m_documento; }
     // Where the cursor and selection stood when the app was started, shown as
     // Korvel.document.cursor.
@@ -127,20 +122,15 @@ private:
     QScriptEngine *m_engine;
     // The context of the native include call in progress, for its errors.
     QScriptContext *m_contesto = nullptr;
-    KorCartella *m_cartella = nullptr;
-    QSharedPointer<FileProviderKorvel> m_provider;
     ScriptRadiceCore m_core;
-    ScriptFilter *m_filtro = nullptr;
-    QString m_scriptId;
-    QString m_scriptFileName;
     QScriptValue m_radice;
     QPointer<QObject> m_documento;
-    ScriptDataConvertionFunctions *m_converter;
+    ScriptApi::DataConvertionFunctions *m_converter;
     ScriptUi *m_ui = nullptr;
     Application *m_application = nullptr;
     ScriptConsole *m_console = nullptr;
     Script *m_script = nullptr;
-    ScriptSDecimal *m_sdecimal;
+    ScriptApi::SDecimal *m_sdecimal;
     ScriptTest *m_test = nullptr;
     ScriptIO *m_io = nullptr;
     ReportEngine *m_report = nullptr;

@@ -20,13 +20,11 @@ QScriptValue EscludiDalTest(QScriptContext *context, QScriptEngine *)
 // The nodes' prototype adds excludeFromTest, which only this engine has.
 Valori ValoriReport(QScriptEngine *engine)
 {
-    if (engine) {
-        QScriptValue prototipo = engine->newObject();
-        prototipo.setPrototype(engine->defaultPrototype(qMetaTypeId<QObject *>()));
-        prototipo.setProperty(QStringLiteral("excludeFromTest"),
-                              engine->newFunction(EscludiDalTest, 1));
-        engine->setDefaultPrototype(qMetaTypeId<ReportElement *>(), prototipo);
-    }
+    AggiungiMembroQtScript(engine,
+                           qMetaTypeId<ReportElement *>(),
+                           QStringLiteral("excludeFromTest"),
+                           EscludiDalTest,
+                           1);
     return Valori(new ValoriQtScript(engine,
                                      QScriptEngine::ScriptOwnership,
                                      ScriptObjects::Korvel::OpzioniOggetti(),

@@ -68,12 +68,7 @@ QScriptValue CreaUi(QScriptContext *context, QScriptEngine *)
 Ui::Ui(QScriptEngine *engine)
     : Ui(engine, QSharedPointer<const IUiMotore>(new UiQtScript(engine)))
 {
-    if (!engine)
-        return;
-    QScriptValue prototipo = engine->newObject();
-    prototipo.setPrototype(engine->defaultPrototype(qMetaTypeId<QObject *>()));
-    prototipo.setProperty(QStringLiteral("createUi"), engine->newFunction(CreaUi, 1));
-    engine->setDefaultPrototype(qMetaTypeId<Ui *>(), prototipo);
+    AggiungiMembroQtScript(engine, qMetaTypeId<Ui *>(), QStringLiteral("createUi"), CreaUi, 1);
 }
 
 } // namespace ScriptApi

@@ -3,6 +3,8 @@
 #include "system/cprogrversionnum.h"
 
 #include <QCryptographicHash>
+#include <QIODevice>
+#include <QTextStream>
 
 bool ScriptRadiceCore::SegnaNuovo(const QString &testo)
 {
@@ -34,6 +36,19 @@ void ScriptRadiceCore::EsciInclude()
 {
     if (!m_cartelleInclude.isEmpty())
         m_cartelleInclude.removeLast();
+}
+
+bool ScriptRadiceCore::LeggiTesto(QIODevice *device, QString &testo, QString &motivo)
+{
+    testo.clear();
+    if (!device || (!device->isReadable() && !device->open(QIODevice::ReadOnly))) {
+        motivo = device ? device->errorString() : QStringLiteral("device is undefined");
+        return false;
+    }
+    QTextStream stream(device);
+    stream.setCodec("UTF-8");
+    testo = stream.readAll();
+    return true;
 }
 
 int ScriptRadiceCore::CompareVersion(const QString &v1, const QString &v2)

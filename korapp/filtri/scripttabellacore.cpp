@@ -142,6 +142,17 @@ bool ScriptTabellaCore::TestoCella(
     return true;
 }
 
+bool ScriptTabellaCore::TestoCella(const KDTabDati *tabella,
+                                   int idLista,
+                                   int riga,
+                                   const QString &colonna,
+                                   bool mime,
+                                   QString &testo)
+{
+    const int ncd = tabella ? tabella->TrovaNcdDaNomeXml(colonna) : -1;
+    return TestoCella(tabella, idLista, riga, ncd, mime, testo);
+}
+
 QJsonObject ScriptTabellaCore::RigaJson(const KDTabDati *tabella,
                                         int idLista,
                                         int riga,
@@ -321,8 +332,7 @@ const TipoColonna *ScriptTabellaCore::ColonnaXml(const QString &nome) const
         return nullptr;
     const QVector<TipoColonna> &colonne = tabella->GetListaViste().GetCampi().GetColonne();
     for (const ColonnaTrovata &trovata : m_trovate) {
-        if (trovata.posizione >= 0 && trovata.posizione < colonne.size()
-            && trovata.nome == nome
+        if (trovata.posizione >= 0 && trovata.posizione < colonne.size() && trovata.nome == nome
             && colonne.at(trovata.posizione).GetNomeCampoXML() == nome)
             return &colonne.at(trovata.posizione);
     }

@@ -71,6 +71,13 @@ public:
     // with an empty text, for no table, list or row.
     static bool
     TestoCella(const KDTabDati *tabella, int idLista, int riga, int ncd, bool mime, QString &testo);
+    // The same, the column by its XML name.
+    static bool TestoCella(const KDTabDati *tabella,
+                           int idLista,
+                           int riga,
+                           const QString &colonna,
+                           bool mime,
+                           QString &testo);
     // The JSON object of one row over the columns; empty values only when asked.
     static QJsonObject RigaJson(const KDTabDati *tabella,
                                 int idLista,

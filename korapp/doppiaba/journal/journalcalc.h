@@ -2,6 +2,7 @@
 
 #include "base/table/rigalist.h"
 #include "base/table/vista.h"
+#include "korapp/doppiaba/journal/iformulebudget.h"
 #include "korapp/doppiaba/journal/journaltransactions.h"
 #include "system/cdecimal.h"
 #include "system/contcampo.h"
@@ -13,7 +14,6 @@
 #include <array>
 
 class ContBase;
-class QScriptEngine;
 class JournalTransactions;
 class KDTabDati;
 struct PosizioneCella;
@@ -91,10 +91,10 @@ public:
     // their stored amounts.
     void CalcolaFormuleBudget();
     // The evaluation loop; a null engine evaluates no formula.
-    void ValutaRigheBudget(QScriptEngine *engine);
+    void ValutaRigheBudget(IFormuleBudget::Motore *motore);
     // One formula into the target column of the row; true when a value was
     // written. Messages are posted once per key of segnalate.
-    bool ValutaFormula(QScriptEngine *engine,
+    bool ValutaFormula(IFormuleBudget::Motore *motore,
                        const QString &formula,
                        TipoRiga &riga,
                        QSet<QString> &segnalate,

@@ -1,5 +1,4 @@
 #include "base/document/korcartella.h"
-#include "base/services/interrompiscriptengine.h"
 #include "base/services/korscript.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
@@ -12,6 +11,7 @@
 #include "korapp/contbase/selection/accountingfilter.h"
 #include "korapp/contbase/contatext.h"
 #include "korapp/contbase/contbase.h"
+#include "korapp/doppiaba/journal/iformulebudget.h"
 #include "korapp/doppiaba/journal/journalcalc.h"
 #include "korapp/doppiaba/journal/journaltransactions.h"
 #include "korapp/contbase/tipocontibase.h"
@@ -20,11 +20,6 @@
 #include "korapp/doppiaba/tipocontidoppia.h"
 #include "korapp/doppiaba/tipomovcassa.h"
 #include "korapp/doppiaba/tipomovdoppia.h"
-#include "korapp/filtri/jsscriptmsg.h"
-#include "korapp/filtri/leggifilescript.h"
-#include "korapp/filtri/scriptobjects_doccontabase.h"
-#include "korapp/filtri/scriptobjects_korvel.h"
-#include "korapp/filtri/scriptobjects_table.h"
 #include "system/carrotonda.h"
 #include "system/cdate.h"
 #include "system/cdecimal.h"
@@ -35,9 +30,6 @@
 #include <QHash>
 #include <QMap>
 #include <QRegularExpression>
-#include <QScriptEngine>
-#include <QScriptValue>
-#include <QSharedPointer>
 #include <QVector>
 
 #include <algorithm>
@@ -69,8 +61,6 @@ constexpr int kAllegatiDocumenti = 105;
 // Budget columns the journal lacks get ids from here on.
 constexpr int kPrimoNcdNuovo = 23000;
 constexpr int kUltimoNcd = 32700;
-
-const QString kLibreria = QStringLiteral(":/korvel/korapp/contbase/budgetfunctions.js");
 
 QAtomicInt tempoMassimoScriptMs(KorScript::kTimeOutMs);
 
@@ -154,34 +144,6 @@ void Segnala(KorCartella *cartella, KDTabDati *tabella, int riga, int colonna, c
     msg.testo = testo;
     msg.tipo = 3;
     mgr->AggiungiMsg(msg);
-}
-
-// Evaluates a script under the time limit; an interruption and an uncaught
-// exception give the message of a script error.
-QScriptValue Valuta(QScriptEngine *engine, const QString &script, QString &errore)
-{
-    errore.clear();
-    const int limite = JournalCalc::GetTempoMassimoScriptMs();
-    engine->setProcessEventsInterval(qMax(1, qMin(KorScript::kIntervalloEventiMs, limite / 2)));
-    QScriptValue risultato;
-    bool interrotto = false;
-    {
-        InterrompiScriptEngine guardia(engine, limite);
-        risultato = engine->evaluate(script, QString(), 1);
-        interrotto = guardia.IsInterrotto();
-    }
-    if (engine->hasUncaughtException()) {
-        errore = JsScriptMsg::ERROR_SCRIPT_ENGINE(engine->uncaughtException().toString(),
-                                                  engine->uncaughtExceptionLineNumber());
-        engine->clearExceptions();
-    } else if (interrotto) {
-        // The interruption leaves an undefined result, not an error.
-        errore = QCoreApplication::translate("JsScriptMsg", "Script interrupted after %1 ms")
-                     .arg(limite);
-    } else if (risultato.isError()) {
-        errore = JsScriptMsg::ERROR_SCRIPT_ENGINE(risultato);
-    }
-    return risultato;
 }
 
 } // namespace
@@ -325,22 +287,15 @@ void JournalCalc::CalcolaFormuleBudget()
         return;
     }
     KorCartella *cartella = applicazione->GetCartella();
-    KorScript engine;
-    engine.setProcessEventsInterval(KorScript::kIntervalloEventiMs);
-    auto *korvel = new ScriptObjects::Korvel(&engine);
-    if (auto *documento =
-            qobject_cast<ScriptObjects::DocContaBase *>(korvel->setDocument(cartella))) {
-        documento->setJournal(
-            QSharedPointer<JournalTransactions>(journal, [](JournalTransactions *) {}));
-        // The formulas travel with the document and run unasked: they open no other file.
-        engine.globalObject()
-            .property(QStringLiteral("Korvel"))
-            .property(QStringLiteral("document"))
-            .setProperty(QStringLiteral("previousYear"), QScriptValue(QScriptValue::UndefinedValue));
-    }
     if (journal->colonne.Count() == 0 && colonne.Count() > 0)
         journal->colonne = colonne;
-    korvel->CaricaScript(kLibreria);
+    IFormuleBudget *formule = IFormuleBudget::Get();
+    const std::unique_ptr<IFormuleBudget::Motore> motore =
+        formule ? formule->Crea(cartella, journal) : nullptr;
+    if (!motore) {
+        ValutaRigheBudget(nullptr);
+        return;
+    }
 
     RigaList salvate = std::move(journal->righe);
     journal->righe = RigaList();
@@ -350,10 +305,10 @@ void JournalCalc::CalcolaFormuleBudget()
     const QString nomeFunzioni = ContaText(ContaText::DOCUMENTFILE_USERDEFINEDFUNCTIONS_BUDGET)
                                      .GetText(cartella ? cartella->GetLangModule() : nullptr);
     QString funzioni;
-    if (LeggiFileScript(cartella, QStringLiteral("documents:") + nomeFunzioni, funzioni)
+    if (motore->LeggiScript(QStringLiteral("documents:") + nomeFunzioni, funzioni)
         && !funzioni.isEmpty()) {
         QString errore;
-        Valuta(&engine, funzioni, errore);
+        motore->Valuta(funzioni, errore);
         if (!errore.isEmpty()) {
             KDTabDati *documenti = cartella->GetDataUnit(KorCartella::IdTabellaDocumenti);
             int riga = -1;
@@ -363,32 +318,25 @@ void JournalCalc::CalcolaFormuleBudget()
         }
     }
 
-    ValutaRigheBudget(&engine);
+    ValutaRigheBudget(motore.get());
     journal->righe = std::move(salvate);
     journal->posizioniConto = std::move(indiceSalvato);
 }
 
-void JournalCalc::ValutaRigheBudget(QScriptEngine *engine)
+void JournalCalc::ValutaRigheBudget(IFormuleBudget::Motore *motore)
 {
     KorCartella *cartella = applicazione->GetCartella();
     const DatiBaseConta &d = applicazione->datiBaseConta;
     const CArrotonda arrotonda = ArrotondaDocumento(applicazione);
-    ScriptObjects::Table *tabella =
-        engine ? new ScriptObjects::Table(
-            cartella, QStringLiteral("budgetCurrent"), colonne, righeBudget, engine)
-               : nullptr;
-    const QScriptValue oggettoTabella =
-        engine ? engine->newQObject(
-            tabella, QScriptEngine::QtOwnership, ScriptObjects::Korvel::OpzioniOggetti())
-               : QScriptValue();
-    Q_UNUSED(oggettoTabella)
+    if (motore)
+        motore->IniziaRighe(colonne, righeBudget);
     RigaList temporanea;
     QSet<QString> segnalate;
     const PosizioneCella posizione(ContBase::ID_TAB_BUDGET, RigaList::IdListaBase, -1, 0, 0);
     const auto scrivi = [&](int i, const TipoRiga &riga) {
         righeBudget.SetRiga(i, riga);
-        if (tabella)
-            tabella->SetRiga(i, riga);
+        if (motore)
+            motore->AggiornaRiga(i, riga);
     };
     // The formulas read the journal rows built so far, with their account
     // index, which grows with the rows.
@@ -400,7 +348,7 @@ void JournalCalc::ValutaRigheBudget(QScriptEngine *engine)
                 indicizzate);
         std::swap(journal->righe, righe);
         std::swap(journal->posizioniConto, indiceConti);
-        engine->globalObject().setProperty(QStringLiteral("row"), tabella->row(i));
+        motore->ImpostaRigaCorrente(i);
     };
     const auto chiudiFormula = [&]() {
         std::swap(journal->righe, righe);
@@ -430,12 +378,12 @@ void JournalCalc::ValutaRigheBudget(QScriptEngine *engine)
             const QString formula = copia.CampoDatiGetString(kFormulaImporto);
             const QString formulaDivisa =
                 d.conMultiDivisa ? copia.CampoDatiGetString(kFormulaImportoDivisa) : QString();
-            const bool conFormule = engine && (!formula.isEmpty() || !formulaDivisa.isEmpty());
+            const bool conFormule = motore && (!formula.isEmpty() || !formulaDivisa.isEmpty());
             if (conFormule)
                 preparaFormula(i);
             if (d.conMultiDivisa) {
                 if (conFormule && !formulaDivisa.isEmpty()) {
-                    ValutaFormula(engine,
+                    ValutaFormula(motore,
                                   formulaDivisa,
                                   copia,
                                   segnalate,
@@ -446,7 +394,7 @@ void JournalCalc::ValutaRigheBudget(QScriptEngine *engine)
                 }
                 if (conFormule && !formula.isEmpty()) {
                     ValutaFormula(
-                        engine, formula, copia, segnalate, true, kFormulaImporto, kImporto);
+                        motore, formula, copia, segnalate, true, kFormulaImporto, kImporto);
                     // The rate follows from the two amounts.
                     const QString importo = CStringNumero::ArrotondaSNum(
                         CStringNumero::ConvToDecimal(copia.CampoDatiGetRef(kImporto))
@@ -502,7 +450,7 @@ void JournalCalc::ValutaRigheBudget(QScriptEngine *engine)
                     }
                 }
             } else if (conFormule && !formula.isEmpty()) {
-                ValutaFormula(engine, formula, copia, segnalate, true, kFormulaImporto, kImporto);
+                ValutaFormula(motore, formula, copia, segnalate, true, kFormulaImporto, kImporto);
             }
             if (conFormule)
                 chiudiFormula();
@@ -529,11 +477,11 @@ void JournalCalc::ValutaRigheBudget(QScriptEngine *engine)
                 scrivi(i, copia);
             }
             const QString formula = copia.CampoDatiGetString(kFormulaImporto);
-            if (engine && !formula.isEmpty()) {
+            if (motore && !formula.isEmpty()) {
                 preparaFormula(i);
                 copia.CampoDatiRemove(kEntrate);
                 copia.CampoDatiRemove(kImporto);
-                ValutaFormula(engine, formula, copia, segnalate, false, kFormulaImporto, kEntrate);
+                ValutaFormula(motore, formula, copia, segnalate, false, kFormulaImporto, kEntrate);
                 chiudiFormula();
             }
             cassa->CalcolaImportiMovimento(copia);
@@ -545,12 +493,11 @@ void JournalCalc::ValutaRigheBudget(QScriptEngine *engine)
             AggiungiMovimentiCassa(J::ORIGINE_BUDGET, temporanea);
         }
     }
-    if (engine)
-        engine->globalObject().setProperty(QStringLiteral("row"), QScriptValue());
-    delete tabella;
+    if (motore)
+        motore->FineRighe();
 }
 
-bool JournalCalc::ValutaFormula(QScriptEngine *engine,
+bool JournalCalc::ValutaFormula(IFormuleBudget::Motore *motore,
                                 const QString &formula,
                                 TipoRiga &riga,
                                 QSet<QString> &segnalate,
@@ -558,7 +505,7 @@ bool JournalCalc::ValutaFormula(QScriptEngine *engine,
                                 int colonnaSorgente,
                                 int colonnaDestinazione)
 {
-    if (!engine)
+    if (!motore)
         return false;
     KorCartella *cartella = applicazione->GetCartella();
     const CArrotonda arrotonda = ArrotondaDocumento(applicazione);
@@ -572,7 +519,7 @@ bool JournalCalc::ValutaFormula(QScriptEngine *engine,
         nome.remove(QLatin1Char('"'));
         nome.remove(QLatin1Char('\''));
         nome = nome.trimmed();
-        if (!LeggiFileScript(cartella, nome, script)) {
+        if (!motore->LeggiScript(nome, script)) {
             script.clear();
             messaggio =
                 QCoreApplication::translate("MyMfcView", "File to be included not found: %1")
@@ -584,10 +531,10 @@ bool JournalCalc::ValutaFormula(QScriptEngine *engine,
         script = formula;
     }
 
-    QScriptValue risultato;
+    IFormuleBudget::Risultato risultato;
     if (!script.isEmpty()) {
         QString errore;
-        risultato = Valuta(engine, script, errore);
+        risultato = motore->Valuta(script, errore);
         if (!errore.isEmpty()) {
             messaggio = errore;
             segnalare = true;
@@ -597,14 +544,15 @@ bool JournalCalc::ValutaFormula(QScriptEngine *engine,
     riga.CampoDatiRemove(colonnaDestinazione);
 
     bool scritto = false;
-    const QString testoRisultato = risultato.isValid() ? risultato.toString() : QString();
-    if (!segnalare && (risultato.isNumber() || risultato.isString())) {
+    const QString &testoRisultato = risultato.testo;
+    const bool numerico = risultato.tipo == IFormuleBudget::Risultato::Numero;
+    if (!segnalare && (numerico || risultato.tipo == IFormuleBudget::Risultato::Testo)) {
         QString valore;
         bool numero = false;
         const double doppio = testoRisultato.toDouble(&numero);
         if (numero && std::isfinite(doppio)) {
-            valore = risultato.isNumber() ? CDecimal(doppio).GetAsQString(arrotonda)
-                                          : CStringNumero::ArrotondaSNum(testoRisultato, arrotonda);
+            valore = numerico ? CDecimal(doppio).GetAsQString(arrotonda)
+                              : CStringNumero::ArrotondaSNum(testoRisultato, arrotonda);
         }
         if (rifiutaNegativi && CStringNumero::ImportoGetSign(valore) < 0) {
             messaggio =
@@ -642,7 +590,7 @@ bool JournalCalc::ValutaFormula(QScriptEngine *engine,
         }
     }
 
-    if (engine->globalObject().property(QStringLiteral("DEBUG")).toBool()) {
+    if (motore->IsDebug()) {
         if (MsgMgr *mgr = Messaggi()) {
             const bool display = mgr->IsMsgDisplay();
             const bool suono = mgr->IsSuonoOn();

@@ -5,6 +5,15 @@
 #include "base/table/rigalist.h"
 #include "base/table/tipocolonna.h"
 #include "base/table/tipodefcampo.h"
+#include "korapp/filtri/formulebudgetscript.h"
+
+namespace {
+
+// The journals of the test documents run their budget formulas on the script
+// engine, as in the program.
+const bool g_formuleBudget = (FormuleBudgetScript::Registra(), true);
+
+} // namespace
 
 namespace contbasetest {
 

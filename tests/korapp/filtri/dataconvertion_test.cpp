@@ -1,5 +1,5 @@
 #include "base/services/msgmgr.h"
-#include "korapp/filtri/jsdataconvertionfunctions.h"
+#include "korapp/filtri/scriptapi_dataconvertion.h"
 #include "korapp/filtri/scriptobjects_korvel.h"
 #include "system/cstringnumero.h"
 #include "tests/support/qstringprinter.h"
@@ -21,7 +21,7 @@ public:
         new ScriptObjects::Korvel(&qs);
         QJSValue radice = js.newObject();
         radice.setProperty(QStringLiteral("Converter"),
-                           js.newQObject(new JsScripts::JsDataConvertionFunctions(&js)));
+                           js.newQObject(new ScriptApi::DataConvertionFunctions(&js)));
         js.globalObject().setProperty(QStringLiteral("Korvel"), radice);
     }
 
@@ -61,6 +61,13 @@ const Caso kCasi[] = {
     {"C.toInternalNumberFormat(\"1'234,50\", ',')", "1234.50"},
     {"C.toInternalNumberFormat(-1234567.89)", "-1234567.89"},
     {"C.toInternalNumberFormat(null)", ""},
+    // A number is read in the text form the script language gives it.
+    {"C.toInternalNumberFormat(123456789012)", "123456789012"},
+    {"C.toInternalNumberFormat(0.1 + 0.2)", "0.30000000000000004"},
+    {"C.toInternalNumberFormat(0.000001)", "0.000001"},
+    {"C.toInternalNumberFormat(-1e-7)", "-1E-7"},
+    {"C.toInternalNumberFormat(1e21)", "1E+21"},
+    {"C.toInternalNumberFormat(123e18)", "123000000000000000000"},
     {"C.toLocaleNumberFormat(0)", "0.00", true},
     {"C.toLocaleNumberFormat(0, 2, false)", ""},
     {"C.toLocaleNumberFormat(1234.5, 2)", "1234.50", true},

@@ -12,8 +12,8 @@
 #include "base/table/tiporiga.h"
 #include "bench/benchsupport.h"
 #include "bench/docdoppiabench.h"
-#include "korapp/doppiaba/journal/journaltransactions.h"
-#include "korapp/doppiaba/journal/journaltransactionsparam.h"
+#include "korapp/contbase/journal/journaltransactions.h"
+#include "korapp/contbase/journal/journaltransactionsparam.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "system/cdate.h"
 

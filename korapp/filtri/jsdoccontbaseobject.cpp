@@ -9,7 +9,7 @@
 #include "base/table/rigalist.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/invoices/journal/journalinvoices.h"
-#include "korapp/doppiaba/journal/journaltransactions.h"
+#include "korapp/contbase/journal/journaltransactions.h"
 #include "korapp/filtri/jsdocinvoicesobject.h"
 #include "korapp/filtri/jstableobject.h"
 #include "korapp/invoices/invoices.h"

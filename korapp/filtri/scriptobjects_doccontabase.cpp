@@ -9,7 +9,7 @@
 #include "base/table/rigalist.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/invoices/journal/journalinvoices.h"
-#include "korapp/doppiaba/journal/journaltransactions.h"
+#include "korapp/contbase/journal/journaltransactions.h"
 #include "korapp/filtri/scriptobjects_korvel.h"
 #include "korapp/filtri/scriptobjects_table.h"
 #include "system/cdate.h"

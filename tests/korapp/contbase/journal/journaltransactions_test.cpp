@@ -94,7 +94,7 @@ class SenzaCostruttore : public contbasetest::ContProva
 public:
     using ContProva::ContProva;
     std::unique_ptr<ICalcoloJournal> CreaCalcoloJournal(JournalTransactions *journal,
-                                                         const QString &etichetta) override
+                                                        const QString &etichetta) override
     {
         return ContBase::CreaCalcoloJournal(journal, etichetta);
     }

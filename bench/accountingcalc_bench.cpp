@@ -16,7 +16,7 @@
 #include "bench/benchsupport.h"
 #include "bench/docdoppiabench.h"
 #include "korapp/contbase/selection/accountingcalc.h"
-#include "korapp/doppiaba/journal/journaltransactions.h"
+#include "korapp/contbase/journal/journaltransactions.h"
 #include "korapp/doppiaba/contdoppia.h"
 
 #include <QCoreApplication>

@@ -12,6 +12,8 @@
 #include "base/table/rigalist.h"
 #include "bench/benchsupport.h"
 #include "bench/docdoppiabench.h"
+#include "korapp/contbase/journal/journaltransactions.h"
+#include "korapp/contbase/journal/journaltransactionsparam.h"
 #include "korapp/contbase/report/prospettoparam.h"
 #include "korapp/contbase/selection/datiselezionaperiodo.h"
 #include "korapp/contbase/selection/journalbaseselection.h"
@@ -19,8 +21,6 @@
 #include "korapp/contbase/selection/singleentryjournalbuilder.h"
 #include "korapp/doppiaba/accountingreportdoppia.h"
 #include "korapp/doppiaba/contdoppia.h"
-#include "korapp/doppiaba/journal/journaltransactions.h"
-#include "korapp/doppiaba/journal/journaltransactionsparam.h"
 
 #include <QElapsedTimer>
 #include <QHash>

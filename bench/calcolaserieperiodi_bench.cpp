@@ -16,8 +16,8 @@
 #include "bench/docdoppiabench.h"
 #include "korapp/contbase/report/calcolaserieperiodi.h"
 #include "korapp/contbase/selection/datiselezionaperiodo.h"
-#include "korapp/doppiaba/journal/journaltransactions.h"
-#include "korapp/doppiaba/journal/journaltransactionsparam.h"
+#include "korapp/contbase/journal/journaltransactions.h"
+#include "korapp/contbase/journal/journaltransactionsparam.h"
 #include "korapp/doppiaba/contdoppia.h"
 
 #include <benchmark/benchmark.h>

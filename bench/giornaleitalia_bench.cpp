@@ -14,8 +14,8 @@
 #include "bench/docdoppiabench.h"
 #include "bench/ivaitaliabench.h"
 #include "korapp/contbase/campiconta.h"
+#include "korapp/contbase/journal/journaltransactionsparam.h"
 #include "korapp/doppiaba/contdoppia.h"
-#include "korapp/doppiaba/journal/journaltransactionsparam.h"
 #include "korapp/reportivaitalia/daticontribuente.h"
 #include "korapp/reportivaitalia/giornaleitalia.h"
 

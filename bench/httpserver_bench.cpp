@@ -15,7 +15,7 @@
 #include "bench/docdoppiabench.h"
 #include "bench/finestracontabench.h"
 #include "korapp/contbase/contbase.h"
-#include "korapp/doppiaba/journal/journaltransactions.h"
+#include "korapp/contbase/journal/journaltransactions.h"
 #include "korapp/httpserver/httprequestmapper.h"
 #include "korapp/httpserver/httprequestmapperv1.h"
 

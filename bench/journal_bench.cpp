@@ -17,7 +17,7 @@
 #include "bench/benchsupport.h"
 #include "bench/docdoppiabench.h"
 #include "korapp/doppiaba/journal/journalcalc.h"
-#include "korapp/doppiaba/journal/journaltransactions.h"
+#include "korapp/contbase/journal/journaltransactions.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "system/cdecimal.h"
 #include "system/lavoroparallelo.h"

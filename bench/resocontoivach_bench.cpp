@@ -16,8 +16,8 @@
 #include "bench/docdoppiabench.h"
 #include "bench/preparadoppiabench.h"
 #include "korapp/contbase/campiconta.h"
+#include "korapp/contbase/journal/journaltransactionsparam.h"
 #include "korapp/doppiaba/contdoppia.h"
-#include "korapp/doppiaba/journal/journaltransactionsparam.h"
 #include "korapp/resocontoivach/resocontoivach.h"
 #include "report/documentnode.h"
 

@@ -18,8 +18,8 @@
 #include "bench/docdoppiabench.h"
 #include "korapp/contbase/selection/accountingcalc.h"
 #include "korapp/contbase/selection/accountingcalcparam.h"
-#include "korapp/doppiaba/journal/journaltransactions.h"
-#include "korapp/doppiaba/journal/journaltransactionsparam.h"
+#include "korapp/contbase/journal/journaltransactions.h"
+#include "korapp/contbase/journal/journaltransactionsparam.h"
 #include "korapp/contbase/selection/schedaconto_parametri.h"
 #include "korapp/doppiaba/contdoppia.h"
 

@@ -17,7 +17,7 @@
 #include "bench/benchsupport.h"
 #include "bench/docdoppiabench.h"
 #include "korapp/contbase/contbase.h"
-#include "korapp/doppiaba/journal/journaltransactions.h"
+#include "korapp/contbase/journal/journaltransactions.h"
 #include "korapp/filtri/jskorvelobject.h"
 #include "korapp/filtri/scriptobjects_doccontabase.h"
 #include "korapp/filtri/scriptobjects_korvel.h"

@@ -25,6 +25,7 @@
 class ContCassa;
 class ContDoppia;
 class DatiRinomina;
+class ICalcoloJournal;
 class InfoMessages;
 class JournalTransactions;
 class JournalTransactionsParam;
@@ -470,6 +471,12 @@ public:
     // current transactions are postings instead of rows. From another thread,
     // GetJournal's.
     QSharedPointer<JournalTransactions> GetJournalPerSomme(const JournalTransactionsParam &param);
+    // The builder of this file's rows for the journal, the file's rows labelled
+    // etichetta ("C" the current file, "P1" ... the previous years). Null
+    // here: the applications that keep accounts give theirs, and a file
+    // without one adds no rows.
+    virtual std::unique_ptr<ICalcoloJournal> CreaCalcoloJournal(JournalTransactions *journal,
+                                                                const QString &etichetta);
 
     // Row hooks and recalculation shared by the accounting applications
     // (contbase_ricalcolo.cpp).

@@ -7,6 +7,7 @@
 #include "base/table/rigalist.h"
 #include "base/table/tiporiga.h"
 #include "korapp/cambi/storicocambi.h"
+#include "korapp/doppiaba/journal/journalcalc.h"
 #include "korapp/doppiaba/tipomovcassa.h"
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"
@@ -203,4 +204,10 @@ QString ContCassa::GetCampoContoCassa(int ncd) const
     if (riga < 0)
         return QString();
     return tabConti->GetRighe().At(riga).CampoDatiGetString(ncd);
+}
+
+std::unique_ptr<ICalcoloJournal> ContCassa::CreaCalcoloJournal(JournalTransactions *journal,
+                                                               const QString &etichetta)
+{
+    return std::make_unique<JournalCalc>(this, journal, etichetta);
 }

@@ -48,6 +48,9 @@ public:
     bool CreaTabelle(const ParametriNuovaCartella &parametri) override;
     // The settings, with the cost centres always signed by the amount.
     void LeggiImpostazioni() override;
+    // The journal rows of the file are built by JournalCalc.
+    std::unique_ptr<ICalcoloJournal> CreaCalcoloJournal(JournalTransactions *journal,
+                                                        const QString &etichetta) override;
 
     // Rounds the entered amounts of Categories, Accounts and Transactions to
     // the document's decimals.

@@ -9,6 +9,7 @@
 #include "base/table/tiporiga.h"
 #include "base/table/vista.h"
 #include "korapp/contbase/registrazioniinblocco.h"
+#include "korapp/doppiaba/journal/journalcalc.h"
 #include "korapp/invoices/clientifornitoritext.h"
 #include "system/cdecimal.h"
 
@@ -149,4 +150,10 @@ bool ContDoppia::CompletaRigaDaTesto(const PosizioneCella &posizione,
         riga.CampoDatiSetString(1370, fattura.CampoDatiGetString(2017));
     }
     return cartella->ModificaRiga(tabMovimenti, posizione.riga, riga);
+}
+
+std::unique_ptr<ICalcoloJournal> ContDoppia::CreaCalcoloJournal(JournalTransactions *journal,
+                                                                const QString &etichetta)
+{
+    return std::make_unique<JournalCalc>(this, journal, etichetta);
 }

@@ -48,6 +48,9 @@ public:
     bool CreaTabelle(const ParametriNuovaCartella &parametri) override;
     // Empties the fields of the features the file type does not have.
     bool CompletaStruttura(KorCartella *cartella) override;
+    // The journal rows of the file are built by JournalCalc.
+    std::unique_ptr<ICalcoloJournal> CreaCalcoloJournal(JournalTransactions *journal,
+                                                        const QString &etichetta) override;
     // A payment from an open invoice: the row takes the account, the
     // description and, when it has none, the amount; one undo step.
     bool CompletaRigaDaTesto(const PosizioneCella &posizione,

@@ -9,9 +9,8 @@
 #include "korapp/contbase/report/calcolaserieperiodi.h"
 #include "korapp/contbase/contamsg.h"
 #include "korapp/contbase/contbase.h"
-#include "korapp/doppiaba/journal/journalcalc.h"
-#include "korapp/doppiaba/journal/journaltransactions.h"
-#include "korapp/doppiaba/journal/journaltransactionsparam.h"
+#include "korapp/contbase/journal/journaltransactions.h"
+#include "korapp/contbase/journal/journaltransactionsparam.h"
 #include "korapp/contbase/selection/listaconti.h"
 #include "korapp/contbase/report/parametrireport.h"
 #include "korapp/contbase/report/reportbilanciotext.h"
@@ -139,7 +138,7 @@ bool ReportCalcolaSerie::SommeBastano() const
 {
     // The budget formulas read the journal's rows; the copying road is kept
     // to be compared with whole rows.
-    if (JournalCalc::righeInCopia || !journalPerSomme)
+    if (JournalTransactions::righeInCopia || !journalPerSomme)
         return false;
     const KorCartella *cartella = m_applicazione->GetCartella();
     return !(m_applicazione->datiBaseConta.conTabBudget

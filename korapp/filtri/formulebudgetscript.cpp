@@ -3,7 +3,7 @@
 #include "base/services/interrompiscriptengine.h"
 #include "base/services/korscript.h"
 #include "korapp/doppiaba/journal/journalcalc.h"
-#include "korapp/doppiaba/journal/journaltransactions.h"
+#include "korapp/contbase/journal/journaltransactions.h"
 #include "korapp/filtri/jsscriptmsg.h"
 #include "korapp/filtri/leggifilescript.h"
 #include "korapp/filtri/scriptobjects_doccontabase.h"

@@ -2,7 +2,7 @@
 
 #include "base/table/kdtabdati.h"
 #include "base/table/rigalist.h"
-#include "korapp/doppiaba/journal/journaltransactions.h"
+#include "korapp/contbase/journal/journaltransactions.h"
 #include "korapp/filtri/jstableobject.h"
 #include "korapp/filtri/scripttabellacore.h"
 

@@ -8,7 +8,7 @@
 #include "base/table/listaviste.h"
 #include "base/table/rigalist.h"
 #include "korapp/contbase/contbase.h"
-#include "korapp/doppiaba/journal/journaltransactions.h"
+#include "korapp/contbase/journal/journaltransactions.h"
 #include "korapp/filtri/scriptapi_application.h"
 #include "korapp/invoices/journal/journalinvoices.h"
 #include "system/cdate.h"

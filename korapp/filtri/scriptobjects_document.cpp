@@ -2,7 +2,7 @@
 
 #include "base/table/kdtabdati.h"
 #include "base/table/rigalist.h"
-#include "korapp/doppiaba/journal/journaltransactions.h"
+#include "korapp/contbase/journal/journaltransactions.h"
 #include "korapp/filtri/scriptapi_valori.h"
 #include "korapp/filtri/scriptobjects_korvel.h"
 #include "korapp/filtri/scriptobjects_table.h"

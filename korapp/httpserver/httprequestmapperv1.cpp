@@ -8,8 +8,8 @@
 #include "base/services/tipofile.h"
 #include "base/services/toolmgr.h"
 #include "korapp/contbase/contbase.h"
-#include "korapp/doppiaba/journal/journaltransactions.h"
-#include "korapp/doppiaba/journal/journaltransactionsparam.h"
+#include "korapp/contbase/journal/journaltransactions.h"
+#include "korapp/contbase/journal/journaltransactionsparam.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -9,7 +9,7 @@
 #include "base/services/pr2app.h"
 #include "base/services/toolmgr.h"
 #include "korapp/contbase/contbase.h"
-#include "korapp/doppiaba/journal/journaltransactions.h"
+#include "korapp/contbase/journal/journaltransactions.h"
 #include "korapp/filtri/filtercontext.h"
 #include "korapp/filtri/scriptfilter.h"
 #include "korapp/httpserver/httprequestmapperv1.h"

@@ -5,12 +5,12 @@
 #include "base/table/kdtabdati.h"
 #include "base/table/statisticscolumns.h"
 #include "korapp/contbase/contbase.h"
+#include "korapp/contbase/journal/journaltransactions.h"
 #include "korapp/contbase/report/prospettoparam.h"
 #include "korapp/contbase/report/riassuntoiva_parametri.h"
 #include "korapp/contbase/selection/accountingcalc.h"
 #include "korapp/contbase/selection/accountingcalcparam.h"
 #include "korapp/doppiaba/accountingreportdoppia.h"
-#include "korapp/doppiaba/journal/journaltransactions.h"
 #include "korapp/httpserver/httprequestmapperv1.h"
 #include "system/contcampo.h"
 

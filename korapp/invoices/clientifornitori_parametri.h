@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/table/parametridlgxml.h"
-#include "korapp/doppiaba/journal/journaltransactionsparam.h"
+#include "korapp/contbase/journal/journaltransactionsparam.h"
 
 #include <QString>
 

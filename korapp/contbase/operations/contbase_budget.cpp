@@ -12,8 +12,8 @@
 #include "korapp/contbase/report/calcolaserieperiodi.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/selection/datiselezionaperiodo.h"
-#include "korapp/doppiaba/journal/journaltransactions.h"
-#include "korapp/doppiaba/journal/journaltransactionsparam.h"
+#include "korapp/contbase/journal/journaltransactions.h"
+#include "korapp/contbase/journal/journaltransactionsparam.h"
 #include "system/cdecimal.h"
 #include "system/cstringnumero.h"
 

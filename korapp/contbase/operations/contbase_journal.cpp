@@ -1,8 +1,9 @@
 #include "korapp/contbase/contbase.h"
 
 #include "base/document/versionedocumenti.h"
-#include "korapp/doppiaba/journal/journaltransactions.h"
-#include "korapp/doppiaba/journal/journaltransactionsparam.h"
+#include "korapp/contbase/journal/icalcolojournal.h"
+#include "korapp/contbase/journal/journaltransactions.h"
+#include "korapp/contbase/journal/journaltransactionsparam.h"
 
 #include <QMetaObject>
 #include <QMutexLocker>
@@ -106,4 +107,10 @@ QSharedPointer<JournalTransactions> ContBase::CalcolaJournal(const JournalTransa
         journalCalcolato.wakeAll();
     }
     return journal;
+}
+
+std::unique_ptr<ICalcoloJournal> ContBase::CreaCalcoloJournal(JournalTransactions *,
+                                                              const QString &)
+{
+    return nullptr;
 }

@@ -7,7 +7,7 @@
 #include "base/table/kdtabdati.h"
 #include "korapp/contbase/contatext.h"
 #include "korapp/contbase/contbase.h"
-#include "korapp/doppiaba/journal/journaltransactions.h"
+#include "korapp/contbase/journal/journaltransactions.h"
 #include "system/appmsg.h"
 
 CalcolaSeriePeriodi::CalcolaSeriePeriodi(ContBase *contabilita)

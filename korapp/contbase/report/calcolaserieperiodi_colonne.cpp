@@ -2,7 +2,7 @@
 #include "korapp/contbase/report/calcolaserieperiodi.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/selection/crealistaserie_parametri.h"
-#include "korapp/doppiaba/journal/journaltransactions.h"
+#include "korapp/contbase/journal/journaltransactions.h"
 #include "korapp/contbase/selection/listaconti.h"
 #include "system/cperiod.h"
 

@@ -11,7 +11,7 @@
 #include "korapp/contbase/report/calcolaserieperiodi.h"
 #include "korapp/contbase/contatext.h"
 #include "korapp/contbase/contbase.h"
-#include "korapp/doppiaba/journal/journaltransactions.h"
+#include "korapp/contbase/journal/journaltransactions.h"
 #include "system/langmodule.h"
 
 #include <QCoreApplication>

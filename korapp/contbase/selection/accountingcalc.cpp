@@ -8,10 +8,10 @@
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/funzionirighe.h"
 #include "korapp/contbase/importofisso.h"
+#include "korapp/contbase/journal/journaltransactions.h"
 #include "korapp/contbase/selection/accountingcalcrighe.h"
 #include "korapp/contbase/selection/accountingfilter.h"
 #include "korapp/doppiaba/contdoppia.h"
-#include "korapp/doppiaba/journal/journaltransactions.h"
 #include "system/cdecimal.h"
 
 #include <QDate>

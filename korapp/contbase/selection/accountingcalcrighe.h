@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/table/tiporiga.h"
+#include "korapp/contbase/journal/journaltransactions.h"
 #include "korapp/contbase/selection/datiselezionaperiodo.h"
-#include "korapp/doppiaba/journal/journaltransactions.h"
 
 // Reading the journal's DatiRiga the way the calculations read the rows'
 // texts; shared by the AccountingCalc sources.

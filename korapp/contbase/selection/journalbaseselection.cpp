@@ -7,7 +7,7 @@
 #include "base/table/tiporiga.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/selection/accountingcalc.h"
-#include "korapp/doppiaba/journal/journaltransactions.h"
+#include "korapp/contbase/journal/journaltransactions.h"
 #include "system/cdecimal.h"
 #include "system/chiavisorttesto.h"
 #include "system/lavoroparallelo.h"

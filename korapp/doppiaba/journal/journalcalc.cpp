@@ -9,7 +9,7 @@
 #include "korapp/contbase/codiceconto.h"
 #include "korapp/contbase/contatext.h"
 #include "korapp/contbase/contbase.h"
-#include "korapp/doppiaba/journal/journaltransactions.h"
+#include "korapp/contbase/journal/journaltransactions.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "korapp/doppiaba/tipocontidoppia.h"
 #include "system/carrotonda.h"
@@ -55,7 +55,7 @@ QString Inverti(const QString &importo)
 // is x.
 QString Inverti(const QString &importo, const QString *opposto)
 {
-    if (opposto && !JournalCalc::righeInCopia && importo.size() == opposto->size() + 1
+    if (opposto && !J::righeInCopia && importo.size() == opposto->size() + 1
         && importo.startsWith(QLatin1Char('-'))
         && QStringRef(&importo, 1, opposto->size()) == *opposto)
         return *opposto;
@@ -142,7 +142,7 @@ void JournalCalc::Calcola()
     if (p.addTransactions && movimenti) {
         // The copying road builds rows only; it stays as it was.
         inRegistrazioni =
-            journal->IsSoloRegistrazioni() && etichetta == QLatin1String("C") && !righeInCopia;
+            journal->IsSoloRegistrazioni() && etichetta == QLatin1String("C") && !J::righeInCopia;
         if (inRegistrazioni)
             inizioRegistrazioni = righe.Count();
         AggiungiMovimenti(J::ORIGINE_MOVIMENTI, movimenti->GetRighe());
@@ -180,7 +180,7 @@ void JournalCalc::AggiungiRigaConto(TipoRiga &riga,
                                     const QString *opposti)
 {
     const bool multiDivisa = applicazione->datiBaseConta.conMultiDivisa;
-    if (inRegistrazioni && !righeInCopia) {
+    if (inRegistrazioni && !J::righeInCopia) {
         AggiungiRegistrazione(
             conto, importo, multiDivisa ? importoDivisaDato : importo, contoCompleto);
         return;
@@ -188,7 +188,7 @@ void JournalCalc::AggiungiRigaConto(TipoRiga &riga,
     const QString importoDivisa = multiDivisa ? importoDivisaDato : importo;
     const QString *oppostoImporto = opposti;
     const QString *oppostoDivisa = opposti ? (multiDivisa ? opposti + 1 : opposti) : nullptr;
-    if (!righeInCopia) {
+    if (!J::righeInCopia) {
         // The line's fields go into the appended row alone: every line sets
         // or removes each of them, so the working row needs none.
         static const QString nessuno;
@@ -309,7 +309,7 @@ void JournalCalc::AggiungiRegistrazione(const QString &conto,
 
 void JournalCalc::AggiungiRiga(TipoRiga &riga)
 {
-    if (!righeInCopia) {
+    if (!J::righeInCopia) {
         linea.Azzera();
         AggiungiLinea(riga);
         return;

@@ -2,8 +2,9 @@
 
 #include "base/table/rigalist.h"
 #include "base/table/vista.h"
+#include "korapp/contbase/journal/icalcolojournal.h"
+#include "korapp/contbase/journal/journaltransactions.h"
 #include "korapp/doppiaba/journal/iformulebudget.h"
-#include "korapp/doppiaba/journal/journaltransactions.h"
 #include "system/cdecimal.h"
 #include "system/contcampo.h"
 #include "system/tipocampoconparti.h"
@@ -24,7 +25,7 @@ class TipoRiga;
 // Builds the journal rows of one accounting file for a journal: openings,
 // previous-year amounts and transactions, each row completed with account,
 // amounts, debit/credit split and segments. Lives for one file's build.
-class JournalCalc
+class JournalCalc final : public ICalcoloJournal
 {
 public:
     JournalCalc(ContBase *applicazione, JournalTransactions *journal, const QString &etichetta);
@@ -32,7 +33,7 @@ public:
     JournalCalc &operator=(const JournalCalc &) = delete;
 
     // The whole build of the file, steered by the journal's parameters.
-    void Calcola();
+    void Calcola() override;
 
     // Fills the account and amount columns and appends the row; every row
     // producer ends here. The segment columns it writes are removed again.
@@ -62,7 +63,7 @@ public:
     void AggiungiApertureCassa(KDTabDati *tabella, int tipoOrigine);
 
     // "Previous year amount" rows from the Prior column, dated data.
-    void AggiungiAnnoPrecedente(const QString &data);
+    void AggiungiAnnoPrecedente(const QString &data) override;
     void AggiungiAnnoPrecedenteTabella(KDTabDati *tabella, const QString &data);
 
     // Transaction rows (journalcalc_movimenti.cpp): one line per posting.
@@ -105,17 +106,10 @@ public:
     void AggiungiBudgetConti();
     void AggiungiBudgetTabellaConti(KDTabDati *tabella);
 
-    // For every journal: the rows are built as they were before the
-    // allocation savings (each line's texts made anew, the working row copied
-    // after its last line); slower, kept to check the quick road against.
-    static inline bool righeInCopia = false;
     // For every journal: each transaction gets the complete check, and the
     // sums that group transactions are added in decimals, as before (slower;
     // kept to check the postings-only check and the fixed-point sums against).
     static inline bool controlliCompleti = false;
-    // For every journal: the account texts are written into the rows after
-    // the build, as before, instead of into each row as it is appended.
-    static inline bool infoDopo = false;
     // For every journal: at most that many threads build the lines of the
     // transactions, in runs of whole dates; 0 lets the machine decide, 1
     // builds them all in the calling thread. The rows are the same either way.
@@ -132,16 +126,16 @@ public:
     // Transaction-currency columns of every row built so far.
     void AggiungiDatiDivisaMovimento();
 
-    RigaList &GetRighe() { return righe; }
+    RigaList &GetRighe() override { return righe; }
     const RigaList &GetRighe() const { return righe; }
-    const Vista &GetColonne() const { return colonne; }
-    const RigaList &GetRigheBudget() const { return righeBudget; }
-    bool HasMovimentiSenzaData() const { return movimentiSenzaData; }
+    const Vista &GetColonne() const override { return colonne; }
+    const RigaList &GetRigheBudget() const override { return righeBudget; }
+    bool HasMovimentiSenzaData() const override { return movimentiSenzaData; }
     // For a journal of postings: the transactions' postings, and how many
     // rows were built before them (-1: the transactions made rows).
     // Taken away: in the order of the rows, in parts none of which is empty.
-    std::vector<JournalTransactions::ParteRegistrazioni> PrendiRegistrazioni();
-    int GetInizioRegistrazioni() const { return inizioRegistrazioni; }
+    std::vector<JournalTransactions::ParteRegistrazioni> PrendiRegistrazioni() override;
+    int GetInizioRegistrazioni() const override { return inizioRegistrazioni; }
 
 private:
     // The table the transaction rows of that origin come from, and the VAT

@@ -13,7 +13,7 @@
 #include "korapp/contbase/contbase.h"
 #include "korapp/doppiaba/journal/iformulebudget.h"
 #include "korapp/doppiaba/journal/journalcalc.h"
-#include "korapp/doppiaba/journal/journaltransactions.h"
+#include "korapp/contbase/journal/journaltransactions.h"
 #include "korapp/contbase/tipocontibase.h"
 #include "korapp/doppiaba/contcassa.h"
 #include "korapp/doppiaba/contdoppia.h"

@@ -9,7 +9,7 @@
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/funzionirighe.h"
 #include "korapp/doppiaba/journal/journalcalc.h"
-#include "korapp/doppiaba/journal/journaltransactions.h"
+#include "korapp/contbase/journal/journaltransactions.h"
 #include "korapp/doppiaba/contcassa.h"
 #include "korapp/doppiaba/tipoconticassa.h"
 #include "korapp/doppiaba/tipomovcassa.h"

@@ -10,10 +10,10 @@
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/funzionirighe.h"
 #include "korapp/contbase/importofisso.h"
+#include "korapp/contbase/journal/journaltransactions.h"
 #include "korapp/contbase/tipocalciva.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "korapp/doppiaba/journal/journalcalc.h"
-#include "korapp/doppiaba/journal/journaltransactions.h"
 #include "korapp/doppiaba/tipomovdoppia.h"
 #include "system/cdecimal.h"
 #include "system/cstringnumero.h"
@@ -319,7 +319,7 @@ void JournalCalc::AggiungiMovimentiDoppia(int tipoOrigine, const RigaList &righe
     const OrigineMovimenti origine = GetOrigineMovimenti(tipoOrigine);
     // The lines of the rows rest on their entries, kept from now on: tight
     // ones first. Not for postings, which the recalculation's sums build.
-    if (!righeInCopia && !righeIntere && !inRegistrazioni && tipoOrigine == J::ORIGINE_MOVIMENTI
+    if (!J::righeInCopia && !righeIntere && !inRegistrazioni && tipoOrigine == J::ORIGINE_MOVIMENTI
         && origine.idTabella == ContBase::ID_TAB_MOVIMENTI)
         CompattaMovimenti(righeMovimenti);
     WaitToolGuard attesa(righeMovimenti.Count());
@@ -333,7 +333,7 @@ bool JournalCalc::AggiungiMovimentiDoppiaInParallelo(int tipoOrigine,
                                                      const RigaList &righeMovimenti)
 {
     // The quick road only: the slow ones stay as they were, to check it against.
-    if (righeInCopia || controlliCompleti)
+    if (J::righeInCopia || controlliCompleti)
         return false;
     const int numero = righeMovimenti.Count();
     const int lunghezza = LavoroParallelo::Minimo(kRigheTratto);
@@ -430,7 +430,7 @@ void JournalCalc::AggiungiMovimentiDoppiaTratto(int tipoOrigine,
     TipoMovDoppia mov;
     // The rows of the Transactions table may come with the checks the last
     // recalculation kept; mov then stays initial but for what they set.
-    const bool conTenuti = tabellaMovimenti && tipoOrigine == J::ORIGINE_MOVIMENTI && !righeInCopia;
+    const bool conTenuti = tabellaMovimenti && tipoOrigine == J::ORIGINE_MOVIMENTI && !J::righeInCopia;
     bool movIniziale = false;
     // One working row for all: assigning a row keeps its object.
     TipoRiga riga;
@@ -499,7 +499,7 @@ void JournalCalc::AggiungiMovimentiDoppiaTratto(int tipoOrigine,
                 tipoContropartita = 4;
             }
             somma.Aggiungi(mov);
-            if (primaRigaGruppo == i || righeInCopia)
+            if (primaRigaGruppo == i || J::righeInCopia)
                 testoPrimaRigaGruppo =
                     primaRigaGruppo == i ? numeroRiga : QString::number(primaRigaGruppo);
         }
@@ -525,13 +525,13 @@ void JournalCalc::AggiungiMovimentiDoppiaTratto(int tipoOrigine,
             }
             if (lato)
                 mov.GetImportiContoDare(importo, importoDivisa);
-            else if (righeInCopia)
+            else if (J::righeInCopia)
                 mov.GetImportiContoAvere(importo, importoDivisa);
             else
                 ImportiAvere(mov, importo, importoDivisa);
             // The recalculated row holds the credit account's posted amounts
             // with their sign: the same texts, shared.
-            if (!lato && !righeInCopia) {
+            if (!lato && !J::righeInCopia) {
                 const auto condividi = [](QString &testo, const QString &registrato) {
                     if (!CStringTesto::StessiCaratteri(testo, registrato) && testo == registrato)
                         testo = registrato;
@@ -591,7 +591,7 @@ void JournalCalc::AggiungiMovimentiDoppiaTratto(int tipoOrigine,
         const bool conCentri =
             journal->param.addSeparateLineForCostCenters
             && (!mov.cc1.codice.isEmpty() || !mov.cc2.codice.isEmpty() || !mov.cc3.codice.isEmpty());
-        if (!conLinee || conCentri || righeInCopia) {
+        if (!conLinee || conCentri || J::righeInCopia) {
             riga.CampoDatiRemove(J::J_CONTRA_ACCOUNT);
             riga.CampoDatiRemove(J::J_CONTRA_ACCOUNT_TYPE);
             riga.CampoDatiRemove(J::J_VAT_IS_VAT_OPERATION);

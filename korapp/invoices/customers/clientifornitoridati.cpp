@@ -2,8 +2,8 @@
 
 #include "base/table/tiporiga.h"
 #include "korapp/contbase/contbase.h"
+#include "korapp/contbase/journal/journaltransactions.h"
 #include "korapp/contbase/selection/journalbaseselection.h"
-#include "korapp/doppiaba/journal/journaltransactions.h"
 #include "korapp/invoices/clientifornitori_parametri.h"
 
 namespace {

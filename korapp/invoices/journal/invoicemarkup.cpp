@@ -5,7 +5,7 @@
 #include "base/table/tiporiga.h"
 #include "korapp/contbase/contatext.h"
 #include "korapp/contbase/contbase.h"
-#include "korapp/doppiaba/journal/journaltransactions.h"
+#include "korapp/contbase/journal/journaltransactions.h"
 #include "system/tipocampoconparti.h"
 
 #include <QSet>

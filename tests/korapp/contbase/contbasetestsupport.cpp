@@ -5,6 +5,7 @@
 #include "base/table/rigalist.h"
 #include "base/table/tipocolonna.h"
 #include "base/table/tipodefcampo.h"
+#include "korapp/doppiaba/journal/journalcalc.h"
 #include "korapp/filtri/formulebudgetscript.h"
 
 namespace {
@@ -60,6 +61,12 @@ bool ContProva::CreaTabelle(const ParametriNuovaCartella &)
         AggiungiTabella(c, ID_TAB_RIASSUNTOIVA);
     }
     return true;
+}
+
+std::unique_ptr<ICalcoloJournal> ContProva::CreaCalcoloJournal(JournalTransactions *journal,
+                                                               const QString &etichetta)
+{
+    return std::make_unique<JournalCalc>(this, journal, etichetta);
 }
 
 ContProva *App(const KorCartella *cartella)

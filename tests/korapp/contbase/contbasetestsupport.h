@@ -47,6 +47,9 @@ public:
     ContProva(KorCartella *cartella, const ParametriNuovaCartella &parametri);
 
     bool CreaTabelle(const ParametriNuovaCartella &) override;
+    // The journal rows as the double-entry and income and expense applications build them.
+    std::unique_ptr<ICalcoloJournal> CreaCalcoloJournal(JournalTransactions *journal,
+                                                        const QString &etichetta) override;
 
     KDTabDati *Conti() const { return tabConti; }
     KDTabDati *Categorie() const { return tabCategorie; }

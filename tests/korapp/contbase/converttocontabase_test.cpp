@@ -9,7 +9,7 @@
 #include "korapp/doppiaba/reportbilanciopergruppi_parametri.h"
 #include "report/documentnode.h"
 #include "report/virtualnode.h"
-#include "korapp/doppiaba/journal/journaltransactions.h"
+#include "korapp/contbase/journal/journaltransactions.h"
 #include "tests/korapp/contbase/contbasetestsupport.h"
 #include "tests/korapp/contbase/docivatestsupport.h"
 #include "tests/korapp/doppiaba/contdoppiatestsupport.h"

@@ -2,9 +2,9 @@
 
 #include "base/table/kdtabdati.h"
 #include "base/table/tiporiga.h"
+#include "korapp/contbase/journal/journaltransactions.h"
 #include "korapp/contbase/selection/accountingcalc.h"
 #include "korapp/contbase/statoblocco.h"
-#include "korapp/doppiaba/journal/journaltransactions.h"
 #include "korapp/doppiaba/tipomovcassa.h"
 #include "tests/korapp/contbase/contbasetestsupport.h"
 #include "tests/korapp/contbase/docivatestsupport.h"

@@ -25,8 +25,8 @@
 #include "korapp/contbase/sommeregistrazioni.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "korapp/doppiaba/journal/journalcalc.h"
-#include "korapp/doppiaba/journal/journaltransactions.h"
-#include "korapp/doppiaba/journal/journaltransactionsparam.h"
+#include "korapp/contbase/journal/journaltransactions.h"
+#include "korapp/contbase/journal/journaltransactionsparam.h"
 #include "korapp/doppiaba/tipomovdoppia.h"
 #include "system/appmsg.h"
 #include "system/carrotonda.h"
@@ -1397,7 +1397,7 @@ class JournalInPosto : public ::testing::TestWithParam<CasoCambi>
 TEST_P(JournalInPosto, rows_built_in_place_give_the_figures_of_rows_built_by_copies)
 {
     ConfrontaStrade(GetParam(), [](bool inCopia) {
-        JournalCalc::righeInCopia = inCopia;
+        JournalTransactions::righeInCopia = inCopia;
         AccountingCalc::copieIntere = inCopia;
     });
 }
@@ -1414,7 +1414,7 @@ class JournalInfoConti : public ::testing::TestWithParam<CasoCambi>
 // written into all rows after the build.
 TEST_P(JournalInfoConti, texts_written_while_building_give_the_figures_of_texts_written_after)
 {
-    ConfrontaStrade(GetParam(), [](bool dopo) { JournalCalc::infoDopo = dopo; });
+    ConfrontaStrade(GetParam(), [](bool dopo) { JournalTransactions::infoDopo = dopo; });
 }
 
 std::vector<CasoCambi> DocumentiControlli();

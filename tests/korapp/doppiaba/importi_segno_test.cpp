@@ -7,7 +7,7 @@
 #include "base/services/posizionecella.h"
 #include "base/table/rigalist.h"
 #include "base/table/tiporiga.h"
-#include "korapp/doppiaba/journal/journaltransactions.h"
+#include "korapp/contbase/journal/journaltransactions.h"
 #include "korapp/doppiaba/contcassa.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "system/carrotonda.h"

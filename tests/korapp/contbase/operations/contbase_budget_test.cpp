@@ -8,7 +8,7 @@
 #include "base/table/vista.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/selection/datiselezionaperiodo.h"
-#include "korapp/doppiaba/journal/journaltransactions.h"
+#include "korapp/contbase/journal/journaltransactions.h"
 #include "korapp/doppiaba/contcassa.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "system/carrotonda.h"

@@ -1,6 +1,6 @@
 #include "base/table/kdtabdati.h"
 #include "base/table/tiporiga.h"
-#include "korapp/doppiaba/journal/journaltransactions.h"
+#include "korapp/contbase/journal/journaltransactions.h"
 #include "korapp/contbase/selection/schedaconto_parametri.h"
 #include "korapp/doppiaba/contcassa.h"
 #include "tests/korapp/contbase/selection/accountingcalctestsupport.h"

@@ -5,7 +5,7 @@
 #include "base/table/tipocolonna.h"
 #include "base/table/tipodefcampo.h"
 #include "base/table/tiporiga.h"
-#include "korapp/doppiaba/journal/journaltransactions.h"
+#include "korapp/contbase/journal/journaltransactions.h"
 #include "korapp/contbase/selection/schedaconto_parametri.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "system/carrotonda.h"

@@ -4,7 +4,7 @@
 #include "korapp/contbase/report/colonnareport.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/selection/crealistaserie_parametri.h"
-#include "korapp/doppiaba/journal/journaltransactions.h"
+#include "korapp/contbase/journal/journaltransactions.h"
 #include "korapp/contbase/selection/listaconti.h"
 #include "tests/korapp/contbase/contbasetestsupport.h"
 #include "tests/korapp/doppiaba/journal/journaltestsupport.h"

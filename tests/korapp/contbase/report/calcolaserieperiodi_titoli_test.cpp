@@ -8,7 +8,7 @@
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/selection/crealistaserie_parametri.h"
 #include "korapp/contbase/selection/datiselezionaperiodo.h"
-#include "korapp/doppiaba/journal/journaltransactions.h"
+#include "korapp/contbase/journal/journaltransactions.h"
 #include "tests/korapp/doppiaba/journal/journaltestsupport.h"
 #include "tests/korapp/doppiaba/contdoppiatestsupport.h"
 #include "tests/support/casename.h"

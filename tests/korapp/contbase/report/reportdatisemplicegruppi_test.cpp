@@ -3,7 +3,7 @@
 #include "base/table/tiporiga.h"
 #include "korapp/contbase/report/calcolaserieperiodi.h"
 #include "korapp/contbase/selection/datiselezionaperiodo.h"
-#include "korapp/doppiaba/journal/journaltransactions.h"
+#include "korapp/contbase/journal/journaltransactions.h"
 #include "korapp/contbase/report/listacolonnereport.h"
 #include "korapp/contbase/report/reportitemsezione.h"
 #include "report/sectionnode.h"

@@ -6,7 +6,7 @@
 #include "base/table/tiporiga.h"
 #include "korapp/contbase/selection/accountingcalc.h"
 #include "korapp/contbase/selection/datiselezionaperiodo.h"
-#include "korapp/doppiaba/journal/journaltransactions.h"
+#include "korapp/contbase/journal/journaltransactions.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "system/clock.h"
 #include "tests/korapp/contbase/selection/accountingcalctestsupport.h"

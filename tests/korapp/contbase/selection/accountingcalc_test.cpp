@@ -6,7 +6,7 @@
 #include "base/table/kdtabdati.h"
 #include "base/services/posizionecella.h"
 #include "base/table/tiporiga.h"
-#include "korapp/doppiaba/journal/journaltransactions.h"
+#include "korapp/contbase/journal/journaltransactions.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "system/cdecimal.h"
 #include "tests/korapp/contbase/selection/accountingcalctestsupport.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "korapp/contbase/journal/journaltransactions.h"
+#include "korapp/contbase/journal/journaltransactionsparam.h"
 #include "korapp/contbase/selection/accountingcalc.h"
-#include "korapp/doppiaba/journal/journaltransactions.h"
-#include "korapp/doppiaba/journal/journaltransactionsparam.h"
 #include "tests/korapp/doppiaba/journal/journaltestsupport.h"
 
 #include <QSharedPointer>

@@ -6,8 +6,8 @@
 
 #include "base/table/rigalist.h"
 #include "base/table/tiporiga.h"
-#include "korapp/doppiaba/journal/journaltransactions.h"
-#include "korapp/doppiaba/journal/journaltransactionsparam.h"
+#include "korapp/contbase/journal/journaltransactions.h"
+#include "korapp/contbase/journal/journaltransactionsparam.h"
 #include "system/contcampo.h"
 #include "system/lavoroparallelo.h"
 #include "tests/korapp/doppiaba/contdoppiatestsupport.h"

@@ -4,7 +4,7 @@
 
 #include "base/table/rigalist.h"
 #include "base/table/tiporiga.h"
-#include "korapp/doppiaba/journal/journaltransactions.h"
+#include "korapp/contbase/journal/journaltransactions.h"
 #include "tests/korapp/doppiaba/journal/journaltestsupport.h"
 #include "tests/support/qstringprinter.h"
 

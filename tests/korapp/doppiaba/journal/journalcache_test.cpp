@@ -1,7 +1,7 @@
 #include "base/services/waittool.h"
 #include "base/services/posizionecella.h"
 #include "base/table/kdtabdati.h"
-#include "korapp/doppiaba/journal/journaltransactions.h"
+#include "korapp/contbase/journal/journaltransactions.h"
 #include "tests/korapp/doppiaba/journal/journaltestsupport.h"
 
 #include <QCoreApplication>

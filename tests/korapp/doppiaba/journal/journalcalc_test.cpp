@@ -1,7 +1,7 @@
 #include "korapp/doppiaba/journal/journalcalc.h"
 
 #include "base/table/tiporiga.h"
-#include "korapp/doppiaba/journal/journaltransactions.h"
+#include "korapp/contbase/journal/journaltransactions.h"
 #include "tests/korapp/doppiaba/journal/journaltestsupport.h"
 #include "tests/support/casename.h"
 #include "tests/support/qstringprinter.h"

@@ -3,7 +3,7 @@
 #include "base/services/toolmgr.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/tiporiga.h"
-#include "korapp/doppiaba/journal/journaltransactions.h"
+#include "korapp/contbase/journal/journaltransactions.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "system/cdecimal.h"
 #include "tests/korapp/doppiaba/docduedivise.h"

@@ -5,12 +5,12 @@
 #include "base/table/kdtabdati.h"
 #include "base/table/rigalist.h"
 #include "base/table/tiporiga.h"
+#include "korapp/contbase/journal/journaltransactions.h"
+#include "korapp/contbase/journal/journaltransactionsparam.h"
 #include "korapp/contbase/selection/accountingcalc.h"
 #include "korapp/contbase/selection/accountingcalcparam.h"
 #include "korapp/contbase/selection/schedaconto_parametri.h"
 #include "korapp/doppiaba/journal/journalcalc.h"
-#include "korapp/doppiaba/journal/journaltransactions.h"
-#include "korapp/doppiaba/journal/journaltransactionsparam.h"
 #include "system/contcampo.h"
 #include "system/lavoroparallelo.h"
 #include "tests/korapp/doppiaba/contdoppiatestsupport.h"
@@ -108,7 +108,7 @@ struct Strada
     {
         JournalCalc::righeIntere = false;
         AccountingCalc::copieIntere = false;
-        JournalCalc::infoDopo = false;
+        JournalTransactions::infoDopo = false;
         LavoroParallelo::threadDiProva = 0;
         LavoroParallelo::minimoDiProva = 0;
     }
@@ -156,7 +156,7 @@ protected:
     // written after the build, into rows already made.
     QSharedPointer<J> Journal() const
     {
-        JournalCalc::infoDopo = GetParam();
+        JournalTransactions::infoDopo = GetParam();
         return QSharedPointer<J>(doc.Journal(JournalTransactionsParam::ParametriCompleti()).release());
     }
 
@@ -235,7 +235,7 @@ TEST_P(RigheSuMovimenti, the_card_table_equals_the_full_copies)
 {
     const auto tabella = [this] {
         doc.app->SvuotaCacheJournal();
-        JournalCalc::infoDopo = GetParam();
+        JournalTransactions::infoDopo = GetParam();
         SchedaConto_Parametri params;
         params.csConto = QStringLiteral("1000");
         return Testi(doc.app->CreaSchedaContoTabella(params)->GetRighe());

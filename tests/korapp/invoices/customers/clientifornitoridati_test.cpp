@@ -6,7 +6,7 @@
 #include "base/table/kdtabdati.h"
 #include "base/table/tiporiga.h"
 #include "korapp/contbase/contbase.h"
-#include "korapp/doppiaba/journal/journaltransactions.h"
+#include "korapp/contbase/journal/journaltransactions.h"
 #include "korapp/invoices/clientifornitori_parametri.h"
 #include "system/clock.h"
 #include "tests/korapp/contbase/fatturetestsupport.h"

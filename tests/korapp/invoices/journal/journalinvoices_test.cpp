@@ -5,7 +5,7 @@
 #include "base/table/listaviste.h"
 #include "base/table/tiporiga.h"
 #include "korapp/contbase/contbase.h"
-#include "korapp/doppiaba/journal/journaltransactions.h"
+#include "korapp/contbase/journal/journaltransactions.h"
 #include "korapp/invoices/journal/invoicecolumns.h"
 #include "korapp/invoices/journal/invoicemarkup.h"
 #include "system/lavoroparallelo.h"

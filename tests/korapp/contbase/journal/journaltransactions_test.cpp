@@ -1,8 +1,11 @@
-#include "korapp/doppiaba/journal/journaltransactions.h"
+#include "korapp/contbase/journal/journaltransactions.h"
 
+#include "base/document/parametrinuovacartella.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/listaviste.h"
 #include "base/table/tiporiga.h"
+#include "korapp/contbase/journal/icalcolojournal.h"
+#include "tests/korapp/contbase/contbasetestsupport.h"
 #include "tests/korapp/doppiaba/journal/journaltestsupport.h"
 #include "tests/support/casename.h"
 #include "tests/support/qstringprinter.h"
@@ -82,6 +85,48 @@ TEST(JournalTransactions, defaults_give_no_rows_and_a_table_with_one_empty_row)
     EXPECT_EQ(tabella->GetRighe().At(0).protezione, 1);
     EXPECT_EQ(tabella->GetRighe().At(0).CampoDatiGetString(J::J_ACCOUNT), QStringLiteral("1000"));
     EXPECT_FALSE(doc.cartella->IsModificata());
+}
+
+// The stand-in application without the row builder of the applications that
+// keep accounts: the base's.
+class SenzaCostruttore : public contbasetest::ContProva
+{
+public:
+    using ContProva::ContProva;
+    std::unique_ptr<ICalcoloJournal> CreaCalcoloJournal(JournalTransactions *journal,
+                                                        const QString &etichetta) override
+    {
+        return ContBase::CreaCalcoloJournal(journal, etichetta);
+    }
+};
+
+// The files whose rows were added: the current one and the previous year
+// from the accounts, each by the application's builder; without a builder
+// the journal is built, complete and empty.
+TEST(JournalTransactions, files_are_added_by_the_applications_builder_and_none_without_one)
+{
+    for (const bool costruttore : {true, false}) {
+        SCOPED_TRACE(costruttore ? "with the builder" : "without a builder");
+        ParametriNuovaCartella parametri(contbasetest::T(100, 100));
+        KorCartella cartella(parametri);
+        contbasetest::ContProva *app = costruttore
+                                           ? new contbasetest::ContProva(&cartella, parametri)
+                                           : new SenzaCostruttore(&cartella, parametri);
+        cartella.SetApplicazione(app);
+        app->CreaTabelle(parametri);
+        app->CollegaTabelle();
+        contbasetest::Aggiungi(&cartella, CONTI, contbasetest::Riga({{1011, "1000"}}));
+
+        JournalTransactions journal(app);
+        journal.param.addOpeningAmounts = true;
+        journal.param.includiAnnoPrecedente = true;
+        journal.Calcola();
+        EXPECT_TRUE(journal.IsCompleto());
+        EXPECT_EQ(journal.GetInfoFile(QStringLiteral("C")) != nullptr, costruttore);
+        EXPECT_EQ(journal.GetInfoFile(QStringLiteral("P1")) != nullptr, costruttore);
+        if (!costruttore)
+            EXPECT_EQ(journal.GetRighe().Count(), 0);
+    }
 }
 
 // The chain of previous years read from saved files.

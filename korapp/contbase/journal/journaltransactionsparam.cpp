@@ -1,4 +1,4 @@
-#include "korapp/doppiaba/journal/journaltransactionsparam.h"
+#include "korapp/contbase/journal/journaltransactionsparam.h"
 
 #include "system/xmlserialiser.h"
 

@@ -3,8 +3,8 @@
 #include "base/table/rigalist.h"
 #include "base/table/vista.h"
 #include "korapp/contbase/importofisso.h"
+#include "korapp/contbase/journal/journaltransactionsparam.h"
 #include "korapp/contbase/selection/datiselezionaperiodo.h"
-#include "korapp/doppiaba/journal/journaltransactionsparam.h"
 
 #include <QHash>
 #include <QMap>
@@ -18,7 +18,6 @@
 #include <vector>
 
 class ContBase;
-class JournalCalc;
 class KDTabDati;
 
 // The computed journal of an accounting document: one row per posting to one
@@ -290,9 +289,18 @@ public:
     // Raised by the row builder; read by the consumers.
     int maxLivelloSegmento = 0;
 
+    // For every journal: the rows are built as they were before the
+    // allocation savings (each line's texts made anew, the working row copied
+    // after its last line); slower, kept to check the quick road against.
+    static inline bool righeInCopia = false;
+    // For every journal: the account texts are written into the rows after
+    // the build, as before, instead of into each row as it is appended.
+    static inline bool infoDopo = false;
 
 private:
-    // The budget step hands its rows to the budget formulas and back.
+    // The row builder of the accounting applications reads the parameters
+    // and the account texts; its budget step hands the rows to the budget
+    // formulas and back.
     friend class JournalCalc;
 
     // Every member but the rows, their values and the account index.

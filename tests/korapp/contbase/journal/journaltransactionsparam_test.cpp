@@ -1,4 +1,4 @@
-#include "korapp/doppiaba/journal/journaltransactionsparam.h"
+#include "korapp/contbase/journal/journaltransactionsparam.h"
 
 #include "tests/support/casename.h"
 #include "tests/support/qstringprinter.h"

@@ -1,4 +1,4 @@
-#include "korapp/doppiaba/journal/journaltransactions.h"
+#include "korapp/contbase/journal/journaltransactions.h"
 
 #include "base/document/korcartella.h"
 #include "base/document/korcartmgr.h"
@@ -12,7 +12,7 @@
 #include "korapp/contbase/contatext.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/funzionirighe.h"
-#include "korapp/doppiaba/journal/journalcalc.h"
+#include "korapp/contbase/journal/icalcolojournal.h"
 #include "system/apptext.h"
 #include "system/cdecimal.h"
 #include "system/cstringnumero.h"
@@ -368,7 +368,7 @@ void JournalTransactions::AccodaRighe(RigaList &righeFile)
     const int primo = righe.Count();
     const int numero = righeFile.Count();
     righe.righe.reserve(righe.righe.size() + righeFile.righe.size());
-    if (JournalCalc::righeInCopia) {
+    if (righeInCopia) {
         for (auto &riga : righeFile.righe) {
             riga->id = righe.NuovoId();
             posizioniConto[riga->CampoDatiGetRef(J_ACCOUNT).toUpper()].append(righe.Count());
@@ -418,7 +418,10 @@ bool JournalTransactions::AggiungiFile(ContBase *app, const QString &etichetta, 
     if (!app)
         return false;
     WaitToolGuard attesa(4);
-    JournalCalc calc(app, this, etichetta);
+    const std::unique_ptr<ICalcoloJournal> costruttore = app->CreaCalcoloJournal(this, etichetta);
+    if (!costruttore)
+        return false;
+    ICalcoloJournal &calc = *costruttore;
     calc.Calcola();
     if (!Passo() || Annullato())
         return false;
@@ -516,7 +519,10 @@ bool JournalTransactions::AggiungiAnnoPrecedente(ContBase *app, int livello)
 void JournalTransactions::AggiungiAnnoDaConti(ContBase *app, const QString &etichetta, int livello)
 {
     WaitToolGuard attesa(2);
-    JournalCalc calc(app, this, etichetta);
+    const std::unique_ptr<ICalcoloJournal> costruttore = app->CreaCalcoloJournal(this, etichetta);
+    if (!costruttore)
+        return;
+    ICalcoloJournal &calc = *costruttore;
     InfoFile info;
     info.nomeFile = app->GetCartella() ? app->GetCartella()->GetNomeFile() : QString();
     info.etichetta = etichetta;
@@ -719,8 +725,8 @@ void JournalTransactions::AggiungiChiusure(RigaList &righeFile,
 
 bool JournalTransactions::InfoDurante() const
 {
-    if (!param.addAccountInfo || param.includiAnnoPrecedente || JournalCalc::infoDopo
-        || JournalCalc::righeInCopia || !applicazione)
+    if (!param.addAccountInfo || param.includiAnnoPrecedente || infoDopo
+        || righeInCopia || !applicazione)
         return false;
     // Budget formulas read the rows built so far, which would show the
     // account texts earlier than before.
@@ -743,7 +749,7 @@ void JournalTransactions::CaricaTuttiInfoConti(const RigaList &conti, const Riga
 const JournalTransactions::InfoConto *
 JournalTransactions::TrovaInfoConto(const QString &conto) const
 {
-    if (JournalCalc::righeInCopia) {
+    if (righeInCopia) {
         const auto it = infoConti.constFind(conto);
         return it == infoConti.cend() ? nullptr : &it.value();
     }
@@ -773,7 +779,7 @@ bool JournalTransactions::TestiInfoConto(const QString &conto,
         testi.testi[6] = importo;
     } else {
         // A credit's amount with the other sign is mostly its JCreditAmount.
-        const bool comeAvere = !JournalCalc::righeInCopia && importo.size() == avere.size() + 1
+        const bool comeAvere = !righeInCopia && importo.size() == avere.size() + 1
                                && importo.startsWith(QLatin1Char('-'))
                                && !avere.startsWith(QLatin1Char('-'))
                                && QStringRef(&importo, 1, avere.size()) == avere;

@@ -18,6 +18,7 @@
 #include "korapp/doppiaba/journal/journaltransactions.h"
 #include "korapp/httpserver/httprequestmapper.h"
 #include "korapp/httpserver/httprequestmapperv1.h"
+#include "platform/registromessaggi.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,6 +27,8 @@
 #include <QEventLoop>
 #include <QHash>
 #include <QKeyEvent>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QSettings>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -35,8 +38,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <arpa/inet.h>
 #include <sched.h>
+#include <sys/socket.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -481,83 +489,210 @@ private:
     std::thread m_thread;
 };
 
-double SecondiCpuThread()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
-
-int Processori()
+// The processors this process may run on.
+cpu_set_t Insieme()
 {
     cpu_set_t insieme;
     CPU_ZERO(&insieme);
-    if (sched_getaffinity(0, sizeof(insieme), &insieme) != 0)
-        return int(std::thread::hardware_concurrency());
-    return CPU_COUNT(&insieme);
+    if (sched_getaffinity(0, sizeof(insieme), &insieme) != 0) {
+        for (unsigned c = 0; c < std::thread::hardware_concurrency(); ++c)
+            CPU_SET(c, &insieme);
+    }
+    return insieme;
 }
+
+// The machine's processors outside the set; the set itself when it has them all.
+cpu_set_t Complemento(const cpu_set_t &insieme)
+{
+    cpu_set_t fuori;
+    CPU_ZERO(&fuori);
+    const long tutti = sysconf(_SC_NPROCESSORS_ONLN);
+    for (long c = 0; c < tutti && c < CPU_SETSIZE; ++c) {
+        if (!CPU_ISSET(c, &insieme))
+            CPU_SET(c, &fuori);
+    }
+    return CPU_COUNT(&fuori) > 0 ? fuori : insieme;
+}
+
+std::string Elenco(const cpu_set_t &insieme)
+{
+    std::string testo;
+    for (int c = 0; c < CPU_SETSIZE; ++c) {
+        if (!CPU_ISSET(c, &insieme))
+            continue;
+        int fine = c;
+        while (fine + 1 < CPU_SETSIZE && CPU_ISSET(fine + 1, &insieme))
+            ++fine;
+        if (!testo.empty())
+            testo += ',';
+        testo += std::to_string(c);
+        if (fine > c)
+            testo += '-' + std::to_string(fine);
+        c = fine;
+    }
+    return testo;
+}
+
+// Set by the benchmark for the process it starts as its clients: the port,
+// the number of clients, the seconds and the path, separated by spaces.
+constexpr char kVariabileClienti[] = "KORVEL_BENCH_CLIENTI_HTTP";
+
+// One keep-alive request with plain sockets, its reply read to the end of its
+// body (Content-Length); false on failure or on a status other than 200.
+bool RichiestaGrezza(int presa, const std::string &richiesta, std::string &buffer)
+{
+    for (size_t inviati = 0; inviati < richiesta.size();) {
+        const ssize_t n = ::send(presa, richiesta.data() + inviati, richiesta.size() - inviati, 0);
+        if (n <= 0)
+            return false;
+        inviati += size_t(n);
+    }
+    buffer.clear();
+    char pezzo[16384];
+    size_t fineTesta = std::string::npos;
+    size_t totale = std::string::npos;
+    for (;;) {
+        if (fineTesta == std::string::npos) {
+            fineTesta = buffer.find("\r\n\r\n");
+            if (fineTesta != std::string::npos) {
+                std::string testa = buffer.substr(0, fineTesta);
+                std::transform(testa.begin(), testa.end(), testa.begin(), [](unsigned char c) {
+                    return char(std::tolower(c));
+                });
+                if (testa.compare(0, 12, "http/1.1 200") != 0)
+                    return false;
+                const size_t campo = testa.find("content-length:");
+                totale = fineTesta + 4
+                         + (campo == std::string::npos
+                                ? 0
+                                : size_t(std::strtoull(testa.c_str() + campo + 15, nullptr, 10)));
+            }
+        }
+        if (totale != std::string::npos && buffer.size() >= totale)
+            return buffer.size() == totale;
+        const ssize_t n = ::recv(presa, pezzo, sizeof(pezzo), 0);
+        if (n <= 0)
+            return false;
+        buffer.append(pezzo, size_t(n));
+    }
+}
+
+// The clients' process: keep-alive clients on their own threads asking the
+// path over and over for the seconds given; prints the requests answered, the
+// failures and the seconds taken.
+int ProcessoClienti(const char *parametri)
+{
+    unsigned porta = 0;
+    int numero = 0;
+    double secondi = 0;
+    char percorso[4096] = {};
+    if (std::sscanf(parametri, "%u %d %lf %4095s", &porta, &numero, &secondi, percorso) != 4)
+        return 2;
+    const std::string richiesta = std::string("GET ") + percorso
+                                  + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: keep-alive\r\n\r\n";
+    std::atomic<long> fatte{0};
+    std::atomic<int> fallite{0};
+    const auto inizio = std::chrono::steady_clock::now();
+    const auto fine = inizio + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                   std::chrono::duration<double>(secondi));
+    std::vector<std::thread> clienti;
+    for (int c = 0; c < numero; ++c) {
+        clienti.emplace_back([&] {
+            const int presa = ::socket(AF_INET, SOCK_STREAM, 0);
+            sockaddr_in indirizzo{};
+            indirizzo.sin_family = AF_INET;
+            indirizzo.sin_port = htons(quint16(porta));
+            indirizzo.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            const int uno = 1;
+            ::setsockopt(presa, IPPROTO_TCP, TCP_NODELAY, &uno, sizeof(uno));
+            if (presa < 0
+                || ::connect(presa, reinterpret_cast<sockaddr *>(&indirizzo), sizeof(indirizzo))
+                       != 0) {
+                ++fallite;
+            } else {
+                std::string buffer;
+                long mie = 0;
+                while (std::chrono::steady_clock::now() < fine) {
+                    if (!RichiestaGrezza(presa, richiesta, buffer)) {
+                        ++fallite;
+                        break;
+                    }
+                    ++mie;
+                }
+                fatte += mie;
+            }
+            if (presa >= 0)
+                ::close(presa);
+        });
+    }
+    if (numero == 0)
+        std::this_thread::sleep_until(fine);
+    for (std::thread &t : clienti)
+        t.join();
+    const double durata = korvelbench::Secondi(std::chrono::steady_clock::now() - inizio);
+    std::printf("%ld %d %.6f\n", fatte.load(), fallite.load(), durata);
+    return 0;
+}
+
+// A process that runs on the processors outside this one's.
+class ProcessoAltrove : public QProcess
+{
+protected:
+    void setupChildProcess() override
+    {
+        const cpu_set_t altrove = Complemento(Insieme());
+        sched_setaffinity(0, sizeof(altrove), &altrove);
+    }
+};
 
 struct Misura
 {
     double richiesteAlSecondo = 0;
-    // Processor time of the process per request less that of the clients.
+    // Processor time of this process (the server) per request.
     double cpuServerMs = 0;
     int fallite = 0;
 };
 
 // That many keep-alive clients asking the path over and over for the time
-// given, while this thread runs the event loop (it serves the listener, the
-// GUI bridge and the window).
+// given, from a process of their own on the processors outside this one's,
+// while this thread runs the event loop (it serves the listener, the GUI
+// bridge and the window).
 Misura Carica(quint16 porta, const QByteArray &percorso, int numeroClienti, double secondi)
 {
-    std::atomic<long> fatte{0};
-    std::atomic<int> fallite{0};
-    std::atomic<int> finiti{0};
-    std::mutex mutex;
-    double cpuClienti = 0;
-    const double cpuPrima = SecondiCpu();
-    const auto inizio = std::chrono::steady_clock::now();
-    const auto fine = inizio + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                   std::chrono::duration<double>(secondi));
-    std::vector<std::thread> clienti;
-    for (int c = 0; c < numeroClienti; ++c) {
-        clienti.emplace_back([&] {
-            const double cpuInizio = SecondiCpuThread();
-            QTcpSocket socket;
-            socket.connectToHost(QStringLiteral("127.0.0.1"), porta);
-            if (socket.waitForConnected(30000)) {
-                while (std::chrono::steady_clock::now() < fine) {
-                    if (Richiedi(socket, percorso) == 200) {
-                        ++fatte;
-                    } else {
-                        ++fallite;
-                        break;
-                    }
-                }
-            } else {
-                ++fallite;
-            }
-            std::lock_guard<std::mutex> guardia(mutex);
-            cpuClienti += SecondiCpuThread() - cpuInizio;
-            ++finiti;
-        });
-    }
-    QEventLoop ciclo;
-    QTimer controllo;
-    QObject::connect(&controllo, &QTimer::timeout, &ciclo, [&] {
-        if (finiti == numeroClienti && std::chrono::steady_clock::now() >= fine)
-            ciclo.quit();
-    });
-    controllo.start(10);
-    ciclo.exec();
-    for (std::thread &t : clienti)
-        t.join();
-    const double durata = korvelbench::Secondi(std::chrono::steady_clock::now() - inizio);
     Misura misura;
-    misura.fallite = fallite;
-    if (fatte > 0) {
+    const double cpuPrima = SecondiCpu();
+    ProcessoAltrove clienti;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QString::fromLatin1(kVariabileClienti),
+                    QStringLiteral("%1 %2 %3 %4")
+                        .arg(porta)
+                        .arg(numeroClienti)
+                        .arg(secondi)
+                        .arg(QString::fromLatin1(percorso)));
+    clienti.setProcessEnvironment(ambiente);
+    QEventLoop ciclo;
+    QObject::connect(&clienti,
+                     QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished),
+                     &ciclo,
+                     &QEventLoop::quit);
+    QObject::connect(&clienti, &QProcess::errorOccurred, &ciclo, &QEventLoop::quit);
+    clienti.start(QCoreApplication::applicationFilePath(), QStringList());
+    ciclo.exec();
+    clienti.waitForFinished(30000);
+    long fatte = 0;
+    double durata = 0;
+    if (std::sscanf(clienti.readAllStandardOutput().constData(),
+                    "%ld %d %lf",
+                    &fatte,
+                    &misura.fallite,
+                    &durata)
+        != 3) {
+        misura.fallite = std::max(misura.fallite, 1);
+        return misura;
+    }
+    if (fatte > 0 && durata > 0) {
         misura.richiesteAlSecondo = double(fatte) / durata;
-        misura.cpuServerMs = (SecondiCpu() - cpuPrima - cpuClienti) * 1000.0 / double(fatte);
+        misura.cpuServerMs = (SecondiCpu() - cpuPrima) * 1000.0 / double(fatte);
     }
     return misura;
 }
@@ -630,7 +765,9 @@ struct ServerConFinestra
 // 100,000-transaction document with its window open, 5 s each, side by side;
 // the processor time of one balance at 10,000 and at 100,000 transactions;
 // the window's input latency under the eight clients. Printed, and kept as
-// counters. Run it pinned (taskset -c 0-7) for the figure on 8 processors.
+// counters. The clients run in a process of their own, as another program
+// would, on the machine's processors outside this process's: run it pinned
+// (taskset -c 0-7) for the server on 8 processors and the clients on the rest.
 void BM_ServerWebClienti(benchmark::State &state)
 {
     constexpr double kSecondi = 5.0;
@@ -664,12 +801,17 @@ void BM_ServerWebClienti(benchmark::State &state)
             fallite += uno.fallite + otto.fallite;
         }
     }
-    const int processori = clienti::Processori();
+    const cpu_set_t server = clienti::Insieme();
+    const int processori = CPU_COUNT(&server);
     const double rapporto = uno.richiesteAlSecondo > 0
                                 ? otto.richiesteAlSecondo / uno.richiesteAlSecondo
                                 : 0;
     const double rapportoCpu = cpu[0] > 0 ? cpu[1] / cpu[0] : 0;
-    std::printf("processors: %d, load: %.1f\n", processori, CaricoMacchina());
+    std::printf("processors: server %d (%s), clients' process %s, load: %.1f\n",
+                processori,
+                clienti::Elenco(server).c_str(),
+                clienti::Elenco(clienti::Complemento(server)).c_str(),
+                CaricoMacchina());
     std::printf("balance, 100,000 transactions, window open: 1 client %.0f/s, %d clients "
                 "%.0f/s, ratio %.2f\n",
                 uno.richiesteAlSecondo,
@@ -710,5 +852,8 @@ BENCHMARK(BM_ServerWebClienti)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
+    if (const char *clienti = std::getenv(clienti::kVariabileClienti))
+        return clienti::ProcessoClienti(clienti);
+    RegistroMessaggi::Installa();
     return EseguiBenchmarkWidget(argc, argv);
 }

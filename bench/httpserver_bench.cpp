@@ -630,7 +630,7 @@ int ProcessoClienti(const char *parametri)
     for (std::thread &t : clienti)
         t.join();
     const double durata = korvelbench::Secondi(std::chrono::steady_clock::now() - inizio);
-    std::printf("%ld %d %.6f\n", fatte.load(), fallite.load(), durata);
+    std::printf("%ld %d %.6f %.6f\n", fatte.load(), fallite.load(), durata, SecondiCpu());
     return 0;
 }
 
@@ -650,6 +650,8 @@ struct Misura
     double richiesteAlSecondo = 0;
     // Processor time of this process (the server) per request.
     double cpuServerMs = 0;
+    // The clients' processors busy, on average.
+    double processoriClienti = 0;
     int fallite = 0;
 };
 
@@ -681,18 +683,21 @@ Misura Carica(quint16 porta, const QByteArray &percorso, int numeroClienti, doub
     clienti.waitForFinished(30000);
     long fatte = 0;
     double durata = 0;
+    double cpuClienti = 0;
     if (std::sscanf(clienti.readAllStandardOutput().constData(),
-                    "%ld %d %lf",
+                    "%ld %d %lf %lf",
                     &fatte,
                     &misura.fallite,
-                    &durata)
-        != 3) {
+                    &durata,
+                    &cpuClienti)
+        != 4) {
         misura.fallite = std::max(misura.fallite, 1);
         return misura;
     }
     if (fatte > 0 && durata > 0) {
         misura.richiesteAlSecondo = double(fatte) / durata;
         misura.cpuServerMs = (SecondiCpu() - cpuPrima) * 1000.0 / double(fatte);
+        misura.processoriClienti = cpuClienti / durata;
     }
     return misura;
 }
@@ -818,6 +823,19 @@ void BM_ServerWebClienti(benchmark::State &state)
                 kClienti,
                 otto.richiesteAlSecondo,
                 rapporto);
+    // The server's processors busy meanwhile: what it had left to use shows
+    // whether the rate is the server's or the machine's.
+    const double occupati1 = uno.cpuServerMs * uno.richiesteAlSecondo / 1000.0;
+    const double occupati8 = otto.cpuServerMs * otto.richiesteAlSecondo / 1000.0;
+    std::printf("server's processors busy: %.2f under 1 client, %.2f under %d clients "
+                "(%.3f and %.3f ms per balance); clients' processors busy: %.2f and %.2f\n",
+                occupati1,
+                occupati8,
+                kClienti,
+                uno.cpuServerMs,
+                otto.cpuServerMs,
+                uno.processoriClienti,
+                otto.processoriClienti);
     std::printf("balance processor time: %.3f ms at 10,000, %.3f ms at 100,000 transactions, "
                 "ratio %.2f\n",
                 cpu[0],
@@ -840,6 +858,8 @@ void BM_ServerWebClienti(benchmark::State &state)
     state.counters["cpu_ms_10000"] = cpu[0];
     state.counters["cpu_ms_100000"] = cpu[1];
     state.counters["cpu_ratio"] = rapportoCpu;
+    state.counters["busy_1_client"] = occupati1;
+    state.counters["busy_8_clients"] = occupati8;
     state.counters["latency_p99_ms"] = Percentile(latenzaCarico, 0.99);
     state.counters["latency_max_ms"] = Percentile(latenzaCarico, 1.0);
     state.counters["failures"] = fallite;

@@ -482,12 +482,15 @@ void HttpConnectionHandler::Invia(const QByteArray &bytes)
 {
     if (!connesso())
         return;
-    // Kept here until the reply ends or grows large: a reply goes out in one
-    // write, without the socket's notifier woken for it.
-    m_uscita += bytes;
-    if (m_uscita.size() <= kLimiteNonInviati)
+    // A short reply is kept here until it ends and goes out in one send,
+    // without the socket's notifier woken for it; a longer one goes through
+    // the socket's buffer as it comes.
+    if (m_uscita.size() + qint64(bytes.size()) <= kLimiteNonInviati) {
+        m_uscita += bytes;
         return;
+    }
     scarica();
+    m_socket->write(bytes);
     // A reader that does not read holds the writer back instead of the reply
     // piling up here; one that stopped for the whole write time-out is dropped.
     QElapsedTimer senzaProgressi;
@@ -521,6 +524,7 @@ void HttpConnectionHandler::scarica()
         return;
     // Straight to the socket while nothing waits before it; what the socket
     // does not take now, and a failure, are left to the socket's own buffer.
+    // No more than kLimiteNonInviati is ever held.
     int inviati = 0;
     if (m_socket->bytesToWrite() == 0) {
         const int descrittore = int(m_socket->socketDescriptor());

@@ -111,7 +111,7 @@ private:
     QTimer *m_writeTimer = nullptr;
     QTimer *m_lingerTimer = nullptr;
     std::unique_ptr<HttpLettoreRichieste> m_lettore;
-    QByteArray m_uscita; // bytes of the reply not yet handed to the socket
+    QByteArray m_uscita; // a short reply not yet handed to the socket
     bool m_intestazioneVista = false;
     bool m_serviteAltre = false; // a request of this connection was answered
     bool m_inServizio = false;

@@ -5,7 +5,8 @@
 // mapper and the GUI bridge. One iteration; the latencies per kind of request
 // are the counters (p50 and p99 in milliseconds), with the failures and the
 // machine load. Then the rates of one and of eight clients asking a balance
-// with the document's window open, and the window's input latency meanwhile.
+// with the document's window open, the clients in a process of their own, and
+// the window's input latency meanwhile.
 #include "base/document/korcartella.h"
 #include "base/httpserver/httpguibridge.h"
 #include "base/httpserver/httplistener.h"

@@ -24,6 +24,7 @@
 #include "platform/comserver.h"
 #include "platform/crashdumper.h"
 #include "platform/memoriafinoauscita.h"
+#include "platform/registromessaggi.h"
 #include "report/convertertopdf.h"
 #include "system/impostazioniinternazionali.h"
 #include "testunit/base/translationchecks.h"
@@ -116,6 +117,8 @@ int KorvelMain(int argc, char *argv[])
     CrashDumper crashDumper("Korvel71");
     if (CrashDumper::SwitchPresente(argc, argv))
         crashDumper.Installa();
+    // Threads that log at once (the web server's) write without waiting for one another.
+    RegistroMessaggi::Installa();
 
     QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
     // The web engine of the HTML editor shares its contexts with the windows.

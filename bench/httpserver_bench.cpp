@@ -5,7 +5,8 @@
 // mapper and the GUI bridge. One iteration; the latencies per kind of request
 // are the counters (p50 and p99 in milliseconds), with the failures and the
 // machine load. Then the rates of one and of eight clients asking a balance
-// with the document's window open, and the window's input latency meanwhile.
+// with the document's window open, the clients in a process of their own, and
+// the window's input latency meanwhile.
 #include "base/document/korcartella.h"
 #include "base/httpserver/httpguibridge.h"
 #include "base/httpserver/httplistener.h"
@@ -18,6 +19,7 @@
 #include "korapp/contbase/journal/journaltransactions.h"
 #include "korapp/httpserver/httprequestmapper.h"
 #include "korapp/httpserver/httprequestmapperv1.h"
+#include "platform/registromessaggi.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,6 +28,8 @@
 #include <QEventLoop>
 #include <QHash>
 #include <QKeyEvent>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QSettings>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -35,8 +39,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <arpa/inet.h>
 #include <sched.h>
+#include <sys/socket.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -481,83 +490,215 @@ private:
     std::thread m_thread;
 };
 
-double SecondiCpuThread()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
-
-int Processori()
+// The processors this process may run on.
+cpu_set_t Insieme()
 {
     cpu_set_t insieme;
     CPU_ZERO(&insieme);
-    if (sched_getaffinity(0, sizeof(insieme), &insieme) != 0)
-        return int(std::thread::hardware_concurrency());
-    return CPU_COUNT(&insieme);
+    if (sched_getaffinity(0, sizeof(insieme), &insieme) != 0) {
+        for (unsigned c = 0; c < std::thread::hardware_concurrency(); ++c)
+            CPU_SET(c, &insieme);
+    }
+    return insieme;
 }
 
-struct Misura
+// The machine's processors outside the set; the set itself when it has them all.
+cpu_set_t Complemento(const cpu_set_t &insieme)
 {
-    double richiesteAlSecondo = 0;
-    // Processor time of the process per request less that of the clients.
-    double cpuServerMs = 0;
-    int fallite = 0;
-};
+    cpu_set_t fuori;
+    CPU_ZERO(&fuori);
+    const long tutti = sysconf(_SC_NPROCESSORS_ONLN);
+    for (long c = 0; c < tutti && c < CPU_SETSIZE; ++c) {
+        if (!CPU_ISSET(c, &insieme))
+            CPU_SET(c, &fuori);
+    }
+    return CPU_COUNT(&fuori) > 0 ? fuori : insieme;
+}
 
-// That many keep-alive clients asking the path over and over for the time
-// given, while this thread runs the event loop (it serves the listener, the
-// GUI bridge and the window).
-Misura Carica(quint16 porta, const QByteArray &percorso, int numeroClienti, double secondi)
+std::string Elenco(const cpu_set_t &insieme)
 {
+    std::string testo;
+    for (int c = 0; c < CPU_SETSIZE; ++c) {
+        if (!CPU_ISSET(c, &insieme))
+            continue;
+        int fine = c;
+        while (fine + 1 < CPU_SETSIZE && CPU_ISSET(fine + 1, &insieme))
+            ++fine;
+        if (!testo.empty())
+            testo += ',';
+        testo += std::to_string(c);
+        if (fine > c)
+            testo += '-' + std::to_string(fine);
+        c = fine;
+    }
+    return testo;
+}
+
+// Set by the benchmark for the process it starts as its clients: the port,
+// the number of clients, the seconds and the path, separated by spaces.
+constexpr char kVariabileClienti[] = "KORVEL_BENCH_CLIENTI_HTTP";
+
+// One keep-alive request with plain sockets, its reply read to the end of its
+// body (Content-Length); false on failure or on a status other than 200.
+bool RichiestaGrezza(int presa, const std::string &richiesta, std::string &buffer)
+{
+    for (size_t inviati = 0; inviati < richiesta.size();) {
+        const ssize_t n = ::send(presa, richiesta.data() + inviati, richiesta.size() - inviati, 0);
+        if (n <= 0)
+            return false;
+        inviati += size_t(n);
+    }
+    buffer.clear();
+    char pezzo[16384];
+    size_t fineTesta = std::string::npos;
+    size_t totale = std::string::npos;
+    for (;;) {
+        if (fineTesta == std::string::npos) {
+            fineTesta = buffer.find("\r\n\r\n");
+            if (fineTesta != std::string::npos) {
+                std::string testa = buffer.substr(0, fineTesta);
+                std::transform(testa.begin(), testa.end(), testa.begin(), [](unsigned char c) {
+                    return char(std::tolower(c));
+                });
+                if (testa.compare(0, 12, "http/1.1 200") != 0)
+                    return false;
+                const size_t campo = testa.find("content-length:");
+                totale = fineTesta + 4
+                         + (campo == std::string::npos
+                                ? 0
+                                : size_t(std::strtoull(testa.c_str() + campo + 15, nullptr, 10)));
+            }
+        }
+        if (totale != std::string::npos && buffer.size() >= totale)
+            return buffer.size() == totale;
+        const ssize_t n = ::recv(presa, pezzo, sizeof(pezzo), 0);
+        if (n <= 0)
+            return false;
+        buffer.append(pezzo, size_t(n));
+    }
+}
+
+// The clients' process: keep-alive clients on their own threads asking the
+// path over and over for the seconds given; prints the requests answered, the
+// failures and the seconds taken.
+int ProcessoClienti(const char *parametri)
+{
+    unsigned porta = 0;
+    int numero = 0;
+    double secondi = 0;
+    char percorso[4096] = {};
+    if (std::sscanf(parametri, "%u %d %lf %4095s", &porta, &numero, &secondi, percorso) != 4)
+        return 2;
+    const std::string richiesta = std::string("GET ") + percorso
+                                  + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: keep-alive\r\n\r\n";
     std::atomic<long> fatte{0};
     std::atomic<int> fallite{0};
-    std::atomic<int> finiti{0};
-    std::mutex mutex;
-    double cpuClienti = 0;
-    const double cpuPrima = SecondiCpu();
     const auto inizio = std::chrono::steady_clock::now();
     const auto fine = inizio + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                    std::chrono::duration<double>(secondi));
     std::vector<std::thread> clienti;
-    for (int c = 0; c < numeroClienti; ++c) {
+    for (int c = 0; c < numero; ++c) {
         clienti.emplace_back([&] {
-            const double cpuInizio = SecondiCpuThread();
-            QTcpSocket socket;
-            socket.connectToHost(QStringLiteral("127.0.0.1"), porta);
-            if (socket.waitForConnected(30000)) {
+            const int presa = ::socket(AF_INET, SOCK_STREAM, 0);
+            sockaddr_in indirizzo{};
+            indirizzo.sin_family = AF_INET;
+            indirizzo.sin_port = htons(quint16(porta));
+            indirizzo.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            const int uno = 1;
+            ::setsockopt(presa, IPPROTO_TCP, TCP_NODELAY, &uno, sizeof(uno));
+            if (presa < 0
+                || ::connect(presa, reinterpret_cast<sockaddr *>(&indirizzo), sizeof(indirizzo))
+                       != 0) {
+                ++fallite;
+            } else {
+                std::string buffer;
+                long mie = 0;
                 while (std::chrono::steady_clock::now() < fine) {
-                    if (Richiedi(socket, percorso) == 200) {
-                        ++fatte;
-                    } else {
+                    if (!RichiestaGrezza(presa, richiesta, buffer)) {
                         ++fallite;
                         break;
                     }
+                    ++mie;
                 }
-            } else {
-                ++fallite;
+                fatte += mie;
             }
-            std::lock_guard<std::mutex> guardia(mutex);
-            cpuClienti += SecondiCpuThread() - cpuInizio;
-            ++finiti;
+            if (presa >= 0)
+                ::close(presa);
         });
     }
-    QEventLoop ciclo;
-    QTimer controllo;
-    QObject::connect(&controllo, &QTimer::timeout, &ciclo, [&] {
-        if (finiti == numeroClienti && std::chrono::steady_clock::now() >= fine)
-            ciclo.quit();
-    });
-    controllo.start(10);
-    ciclo.exec();
+    if (numero == 0)
+        std::this_thread::sleep_until(fine);
     for (std::thread &t : clienti)
         t.join();
     const double durata = korvelbench::Secondi(std::chrono::steady_clock::now() - inizio);
+    std::printf("%ld %d %.6f %.6f\n", fatte.load(), fallite.load(), durata, SecondiCpu());
+    return 0;
+}
+
+// A process that runs on the processors outside this one's.
+class ProcessoAltrove : public QProcess
+{
+protected:
+    void setupChildProcess() override
+    {
+        const cpu_set_t altrove = Complemento(Insieme());
+        sched_setaffinity(0, sizeof(altrove), &altrove);
+    }
+};
+
+struct Misura
+{
+    double richiesteAlSecondo = 0;
+    // Processor time of this process (the server) per request.
+    double cpuServerMs = 0;
+    // The clients' processors busy, on average.
+    double processoriClienti = 0;
+    int fallite = 0;
+};
+
+// That many keep-alive clients asking the path over and over for the time
+// given, from a process of their own on the processors outside this one's,
+// while this thread runs the event loop (it serves the listener, the GUI
+// bridge and the window).
+Misura Carica(quint16 porta, const QByteArray &percorso, int numeroClienti, double secondi)
+{
     Misura misura;
-    misura.fallite = fallite;
-    if (fatte > 0) {
+    const double cpuPrima = SecondiCpu();
+    ProcessoAltrove clienti;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QString::fromLatin1(kVariabileClienti),
+                    QStringLiteral("%1 %2 %3 %4")
+                        .arg(porta)
+                        .arg(numeroClienti)
+                        .arg(secondi)
+                        .arg(QString::fromLatin1(percorso)));
+    clienti.setProcessEnvironment(ambiente);
+    QEventLoop ciclo;
+    QObject::connect(&clienti,
+                     QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished),
+                     &ciclo,
+                     &QEventLoop::quit);
+    QObject::connect(&clienti, &QProcess::errorOccurred, &ciclo, &QEventLoop::quit);
+    clienti.start(QCoreApplication::applicationFilePath(), QStringList());
+    ciclo.exec();
+    clienti.waitForFinished(30000);
+    long fatte = 0;
+    double durata = 0;
+    double cpuClienti = 0;
+    if (std::sscanf(clienti.readAllStandardOutput().constData(),
+                    "%ld %d %lf %lf",
+                    &fatte,
+                    &misura.fallite,
+                    &durata,
+                    &cpuClienti)
+        != 4) {
+        misura.fallite = std::max(misura.fallite, 1);
+        return misura;
+    }
+    if (fatte > 0 && durata > 0) {
         misura.richiesteAlSecondo = double(fatte) / durata;
-        misura.cpuServerMs = (SecondiCpu() - cpuPrima - cpuClienti) * 1000.0 / double(fatte);
+        misura.cpuServerMs = (SecondiCpu() - cpuPrima) * 1000.0 / double(fatte);
+        misura.processoriClienti = cpuClienti / durata;
     }
     return misura;
 }
@@ -630,7 +771,9 @@ struct ServerConFinestra
 // 100,000-transaction document with its window open, 5 s each, side by side;
 // the processor time of one balance at 10,000 and at 100,000 transactions;
 // the window's input latency under the eight clients. Printed, and kept as
-// counters. Run it pinned (taskset -c 0-7) for the figure on 8 processors.
+// counters. The clients run in a process of their own, as another program
+// would, on the machine's processors outside this process's: run it pinned
+// (taskset -c 0-7) for the server on 8 processors and the clients on the rest.
 void BM_ServerWebClienti(benchmark::State &state)
 {
     constexpr double kSecondi = 5.0;
@@ -664,18 +807,36 @@ void BM_ServerWebClienti(benchmark::State &state)
             fallite += uno.fallite + otto.fallite;
         }
     }
-    const int processori = clienti::Processori();
+    const cpu_set_t server = clienti::Insieme();
+    const int processori = CPU_COUNT(&server);
     const double rapporto = uno.richiesteAlSecondo > 0
                                 ? otto.richiesteAlSecondo / uno.richiesteAlSecondo
                                 : 0;
     const double rapportoCpu = cpu[0] > 0 ? cpu[1] / cpu[0] : 0;
-    std::printf("processors: %d, load: %.1f\n", processori, CaricoMacchina());
+    std::printf("processors: server %d (%s), clients' process %s, load: %.1f\n",
+                processori,
+                clienti::Elenco(server).c_str(),
+                clienti::Elenco(clienti::Complemento(server)).c_str(),
+                CaricoMacchina());
     std::printf("balance, 100,000 transactions, window open: 1 client %.0f/s, %d clients "
                 "%.0f/s, ratio %.2f\n",
                 uno.richiesteAlSecondo,
                 kClienti,
                 otto.richiesteAlSecondo,
                 rapporto);
+    // The server's processors busy meanwhile: what it had left to use shows
+    // whether the rate is the server's or the machine's.
+    const double occupati1 = uno.cpuServerMs * uno.richiesteAlSecondo / 1000.0;
+    const double occupati8 = otto.cpuServerMs * otto.richiesteAlSecondo / 1000.0;
+    std::printf("server's processors busy: %.2f under 1 client, %.2f under %d clients "
+                "(%.3f and %.3f ms per balance); clients' processors busy: %.2f and %.2f\n",
+                occupati1,
+                occupati8,
+                kClienti,
+                uno.cpuServerMs,
+                otto.cpuServerMs,
+                uno.processoriClienti,
+                otto.processoriClienti);
     std::printf("balance processor time: %.3f ms at 10,000, %.3f ms at 100,000 transactions, "
                 "ratio %.2f\n",
                 cpu[0],
@@ -698,6 +859,8 @@ void BM_ServerWebClienti(benchmark::State &state)
     state.counters["cpu_ms_10000"] = cpu[0];
     state.counters["cpu_ms_100000"] = cpu[1];
     state.counters["cpu_ratio"] = rapportoCpu;
+    state.counters["busy_1_client"] = occupati1;
+    state.counters["busy_8_clients"] = occupati8;
     state.counters["latency_p99_ms"] = Percentile(latenzaCarico, 0.99);
     state.counters["latency_max_ms"] = Percentile(latenzaCarico, 1.0);
     state.counters["failures"] = fallite;
@@ -710,5 +873,8 @@ BENCHMARK(BM_ServerWebClienti)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
+    if (const char *clienti = std::getenv(clienti::kVariabileClienti))
+        return clienti::ProcessoClienti(clienti);
+    RegistroMessaggi::Installa();
     return EseguiBenchmarkWidget(argc, argv);
 }

@@ -10,12 +10,14 @@
 
 #include <QDebug>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QTcpSocket>
 #include <QThread>
 #include <QTimer>
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <sys/socket.h>
 
@@ -248,6 +250,8 @@ void HttpConnectionHandler::leggi()
         if (!m_intestazioneVista && !m_headerTimer->isActive())
             m_headerTimer->start(m_config.headerTimeout);
     }
+    m_inLettura = true;
+    const auto fuori = qScopeGuard([this] { m_inLettura = false; });
     while (m_socket && m_fase == Attesa) {
         switch (m_lettore->Avanza()) {
         case HttpLettoreRichieste::Esito::Serve:
@@ -259,8 +263,10 @@ void HttpConnectionHandler::leggi()
             m_intestazioneVista = true;
             m_headerTimer->stop();
             m_versione = m_lettore->Versione();
-            if (m_lettore->AspettaContinue())
+            if (m_lettore->AspettaContinue()) {
                 Invia(QByteArrayLiteral("HTTP/1.1 100 Continue\r\n\r\n"));
+                scarica();
+            }
             break;
         case HttpLettoreRichieste::Esito::Completa: {
             int atteso = Attesa;
@@ -397,6 +403,7 @@ void HttpConnectionHandler::prosegui()
 {
     if (!m_socket || m_inServizio)
         return;
+    scarica();
     if (!connesso()) {
         fine();
         return;
@@ -419,8 +426,11 @@ void HttpConnectionHandler::prosegui()
         if (!passaA(Attesa))
             return;
         m_readTimer->start(m_config.readTimeout);
-        // A request that came while the reply went out.
-        QMetaObject::invokeMethod(this, &HttpConnectionHandler::leggi, Qt::QueuedConnection);
+        // A request that came while the reply went out. Within leggi its loop
+        // goes on with what the reader holds; bytes the socket took meanwhile
+        // bring no new readyRead.
+        if (!m_inLettura || m_socket->bytesAvailable() > 0)
+            QMetaObject::invokeMethod(this, &HttpConnectionHandler::leggi, Qt::QueuedConnection);
         return;
     }
     if (m_fase != Chiusura || m_chiusuraAvviata)
@@ -454,6 +464,7 @@ void HttpConnectionHandler::fine()
         socket->abort();
         socket->deleteLater();
     }
+    m_uscita.clear();
     m_lettore.reset();
     m_intestazioneVista = false;
     m_perso = false;
@@ -471,6 +482,14 @@ void HttpConnectionHandler::Invia(const QByteArray &bytes)
 {
     if (!connesso())
         return;
+    // A short reply is kept here until it ends and goes out in one send,
+    // without the socket's notifier woken for it; a longer one goes through
+    // the socket's buffer as it comes.
+    if (m_uscita.size() + qint64(bytes.size()) <= kLimiteNonInviati) {
+        m_uscita += bytes;
+        return;
+    }
+    scarica();
     m_socket->write(bytes);
     // A reader that does not read holds the writer back instead of the reply
     // piling up here; one that stopped for the whole write time-out is dropped.
@@ -495,6 +514,37 @@ void HttpConnectionHandler::Invia(const QByteArray &bytes)
     }
 }
 
+void HttpConnectionHandler::scarica()
+{
+    if (m_uscita.isEmpty())
+        return;
+    QByteArray uscita;
+    uscita.swap(m_uscita);
+    if (!connesso())
+        return;
+    // Straight to the socket while nothing waits before it; what the socket
+    // does not take now, and a failure, are left to the socket's own buffer.
+    // No more than kLimiteNonInviati is ever held.
+    int inviati = 0;
+    if (m_socket->bytesToWrite() == 0) {
+        const int descrittore = int(m_socket->socketDescriptor());
+        while (inviati < uscita.size()) {
+            const ssize_t n = ::send(descrittore,
+                                     uscita.constData() + inviati,
+                                     size_t(uscita.size() - inviati),
+                                     MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (n > 0)
+                inviati += int(n);
+            else if (n < 0 && errno == EINTR)
+                continue;
+            else
+                break;
+        }
+    }
+    if (inviati < uscita.size())
+        m_socket->write(inviati == 0 ? uscita : uscita.mid(inviati));
+}
+
 bool HttpConnectionHandler::IsConnesso() const
 {
     return connesso() && !m_fermare;
@@ -505,6 +555,7 @@ void HttpConnectionHandler::RispostaFinita(int statusCode, bool chiudi)
     Q_UNUSED(statusCode)
     if (chiudi)
         m_keepAlive = false;
-    if (connesso())
+    scarica();
+    if (connesso() && m_socket->bytesToWrite() > 0)
         m_socket->flush();
 }

@@ -76,6 +76,8 @@ private:
     void persa(quint64 generazione);
     // Goes on once bytes were written: ends a reply's write-out, closes.
     void prosegui();
+    // Hands the reply's bytes held so far to the socket.
+    void scarica();
     void chiudi(bool gentile);
     void fine();
     // Moves on to fase unless the pool has closed the connection meanwhile.
@@ -109,9 +111,11 @@ private:
     QTimer *m_writeTimer = nullptr;
     QTimer *m_lingerTimer = nullptr;
     std::unique_ptr<HttpLettoreRichieste> m_lettore;
+    QByteArray m_uscita; // a short reply not yet handed to the socket
     bool m_intestazioneVista = false;
     bool m_serviteAltre = false; // a request of this connection was answered
     bool m_inServizio = false;
+    bool m_inLettura = false; // leggi's loop runs
     bool m_perso = false;
     bool m_gentile = false;
     bool m_chiusuraAvviata = false;

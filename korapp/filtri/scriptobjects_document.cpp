@@ -69,8 +69,7 @@ QScriptValue Document::table(const QString &tableName)
     KDTabDati *tabella = m_engine ? m_core.TrovaTabella(tableName) : nullptr;
     if (!tabella)
         return QScriptValue();
-    return m_engine->newQObject(
-        new Table(tabella, m_engine), QScriptEngine::ScriptOwnership, Korvel::OpzioniOggetti());
+    return Table::Avvolgi(new Table(tabella, m_engine));
 }
 
 QScriptValue Document::table(const QString &tableName, const QString &listName)

@@ -1,6 +1,5 @@
 #include "korapp/filtri/scriptobjects_table.h"
 
-#include "base/document/versionedocumenti.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/listaviste.h"
 #include "korapp/filtri/scriptapi_valori.h"
@@ -16,45 +15,7 @@ namespace ScriptObjects {
 
 namespace {
 
-// The script's value(): given the slot, the two native halves and the state
-// the table object keeps, a function that counts the calls on each column
-// and, once they reach the state's threshold, keeps the column's values and
-// answers an integer row in range from them while the documents' change
-// count stays. Anything else (other arguments, a missing column, a row out
-// of range) goes to the slot, with its answers and errors.
-const char kValoreVeloce[] =
-    "(function (nativo, versione, colonna, stato) {\n"
-    "    return function (riga, nome) {\n"
-    "        if (typeof riga === 'number' && typeof nome === 'string') {\n"
-    "            var attuale = versione();\n"
-    "            if (attuale !== stato.versione) {\n"
-    "                stato.versione = attuale;\n"
-    "                stato.colonne = {};\n"
-    "            }\n"
-    "            var chiave = '#' + nome;\n"
-    "            var valori = stato.colonne[chiave];\n"
-    "            if (typeof valori !== 'object') {\n"
-    "                if (valori === undefined)\n"
-    "                    valori = 0;\n"
-    "                if (valori < stato.soglia) {\n"
-    "                    stato.colonne[chiave] = valori + 1;\n"
-    "                    valori = null;\n"
-    "                } else {\n"
-    "                    valori = stato.colonne[chiave] = colonna(nome);\n"
-    "                }\n"
-    "            }\n"
-    "            if (valori !== null && riga >= 0 && riga < valori.length && riga === (riga | 0))\n"
-    "                return valori[riga];\n"
-    "        }\n"
-    "        return nativo.apply(this, arguments);\n"
-    "    };\n"
-    "})";
-
 constexpr char kFabbricaValore[] = "korvelValoreVeloce";
-
-// A column is fetched after calls on it reach a 32nd of the rows, so a
-// script reading a few cells of a large table reads them one by one.
-constexpr int kFrazioneSoglia = 32;
 
 } // namespace
 
@@ -67,20 +28,7 @@ Table::Table(KDTabDati *tabella, int idLista, QScriptEngine *engine)
     , m_engine(engine)
     , m_core(tabella, idLista)
 {
-    if (!tabella)
-        return;
-    // Every change of the table the documents' count may not tell.
-    const auto scarta = [this] { ++m_segnalati; };
-    connect(tabella, &KorDataUnit::DataModified, this, scarta);
-    connect(tabella, &KDTabDati::AllDataChanged, this, scarta);
-    connect(tabella, &KDTabDati::EndResetTable, this, scarta);
-    connect(tabella, &KDTabDati::ResetTable, this, scarta);
-    connect(tabella, &KDTabDati::EndInsertRows, this, scarta);
-    connect(tabella, &KDTabDati::EndRemoveRows, this, scarta);
-    connect(tabella, &KDTabDati::ColumnDataChanged, this, scarta);
-    connect(tabella, &KDTabDati::FieldDataChanged, this, scarta);
-    connect(tabella, &KDTabDati::RowDataChanged, this, scarta);
-    connect(tabella, &QObject::destroyed, this, scarta);
+    m_core.SeguiCambi(this, [this] { m_core.SegnaCambio(); });
 }
 
 Table::Table(KorCartella *cartella,
@@ -110,7 +58,6 @@ Table::~Table()
 
 bool Table::SetRiga(int indice, const TipoRiga &riga)
 {
-    ++m_segnalati;
     return m_core.SetRiga(indice, riga);
 }
 
@@ -122,7 +69,7 @@ QScriptValue Table::Avvolgi(Table *tabella)
     // The maker of the script's value() is built once per engine.
     QScriptValue fabbrica = engine->property(kFabbricaValore).value<QScriptValue>();
     if (!fabbrica.isFunction()) {
-        fabbrica = engine->evaluate(QString::fromLatin1(kValoreVeloce));
+        fabbrica = engine->evaluate(QString::fromLatin1(ScriptTabellaCore::FabbricaValore()));
         if (engine->hasUncaughtException() || !fabbrica.isFunction()) {
             engine->clearExceptions();
             return nativo;
@@ -130,7 +77,7 @@ QScriptValue Table::Avvolgi(Table *tabella)
         engine->setProperty(kFabbricaValore, QVariant::fromValue(fabbrica));
     }
     QScriptValue stato = engine->newObject();
-    stato.setProperty(QStringLiteral("soglia"), tabella->rowCount() / kFrazioneSoglia);
+    stato.setProperty(QStringLiteral("soglia"), ScriptTabellaCore::SogliaValori(tabella->rowCount()));
     QScriptValue colonna = engine->newFunction(&Table::ColonnaValori, 1);
     colonna.setData(nativo);
     const QScriptValue valore = fabbrica.call(
@@ -140,7 +87,6 @@ QScriptValue Table::Avvolgi(Table *tabella)
                            << stato);
     if (!valore.isFunction())
         return nativo;
-    tabella->m_valori = stato;
     // The wrapper looks a name up among the object's members before its own
     // properties: value() sits in front of it, every other member is the
     // wrapper's, reached through the prototype.
@@ -150,61 +96,21 @@ QScriptValue Table::Avvolgi(Table *tabella)
     return oggetto;
 }
 
-bool Table::Impronta::operator==(const Impronta &altra) const
-{
-    return versione == altra.versione && segnalati == altra.segnalati && tabella == altra.tabella
-           && righe == altra.righe && conta == altra.conta && colonne == altra.colonne
-           && numeroColonne == altra.numeroColonne;
-}
-
-Table::Impronta Table::ImprontaAttuale() const
-{
-    Impronta impronta;
-    impronta.versione = VersioneDocumenti::Attuale();
-    impronta.segnalati = m_segnalati;
-    impronta.tabella = m_core.GetTabDati();
-    impronta.righe = m_core.Righe();
-    impronta.conta = impronta.righe ? impronta.righe->Count() : -1;
-    if (impronta.tabella) {
-        const QVector<TipoColonna> &colonne =
-            impronta.tabella->GetListaViste().GetCampi().GetColonne();
-        impronta.colonne = colonne.constData();
-        impronta.numeroColonne = colonne.size();
-    }
-    return impronta;
-}
-
 // The table lives as long as the function: the function is held by the
 // object the script sees, which holds the table's wrapper, and the script
 // owns the table.
 QScriptValue Table::VersioneValori(QScriptContext *, QScriptEngine *, void *dati)
 {
-    auto *tabella = static_cast<Table *>(dati);
-    const Impronta attuale = tabella->ImprontaAttuale();
-    if (!(attuale == tabella->m_impronta)) {
-        tabella->m_impronta = attuale;
-        ++tabella->m_versioneValori;
-    }
-    return tabella->m_versioneValori;
+    return static_cast<Table *>(dati)->m_core.VersioneValori();
 }
 
 QScriptValue Table::ColonnaValori(QScriptContext *context, QScriptEngine *engine)
 {
     auto *tabella = qobject_cast<Table *>(context->callee().data().toQObject());
-    const QString nome = context->argument(0).toString();
-    QString testo;
-    if (!tabella || !tabella->m_core.Valore(0, nome, false, testo))
-        return engine->nullValue();
-    const int quante = tabella->rowCount();
-    tabella->m_valori.setProperty(QStringLiteral("soglia"), quante / kFrazioneSoglia);
-    // Converted to a script array by the engine at once; the texts share the
-    // cells' data where no conversion was needed.
     QStringList valori;
-    valori.reserve(quante);
-    for (int i = 0; i < quante; ++i) {
-        tabella->m_core.Valore(i, nome, false, testo);
-        valori.append(testo);
-    }
+    if (!tabella
+        || !tabella->m_core.ValoriColonna(context->argument(0).toString(), false, valori))
+        return engine->nullValue();
     return engine->toScriptValue(valori);
 }
 

@@ -101,37 +101,14 @@ private:
     QVector<int> Seleziona(const QScriptValue &callback);
     QScriptValue NuovaRiga(int indice);
 
-    // The native halves of the script's value(): a number that changes with
-    // anything the values read depend on (the documents' change count, the
-    // table, its list, rows and columns, a change the table signals), and the
-    // array of a column's values as value() gives them (null for no such
-    // column).
+    // The native halves of the script's value(): the core's version of the
+    // values and the array of a column's values (null for no such column).
     static QScriptValue VersioneValori(QScriptContext *context, QScriptEngine *engine, void *tabella);
     static QScriptValue ColonnaValori(QScriptContext *context, QScriptEngine *engine);
-    // What the values read depend on.
-    struct Impronta
-    {
-        quint64 versione = 0;
-        quint64 segnalati = 0;
-        const KDTabDati *tabella = nullptr;
-        const RigaList *righe = nullptr;
-        int conta = -1;
-        const void *colonne = nullptr;
-        int numeroColonne = -1;
-        bool operator==(const Impronta &altra) const;
-    };
-    Impronta ImprontaAttuale() const;
 
     QScriptEngine *m_engine;
     ScriptTabellaCore m_core;
     bool m_propria = false;
-    // What the script's value() keeps: the number its columns were read at,
-    // the columns (or the calls made on each so far) and the calls a column
-    // takes before it is fetched.
-    QScriptValue m_valori;
-    quint64 m_segnalati = 0;
-    Impronta m_impronta;
-    double m_versioneValori = 0;
 };
 
 } // namespace ScriptObjects

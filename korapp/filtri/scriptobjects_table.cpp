@@ -4,7 +4,6 @@
 #include "base/table/listaviste.h"
 #include "korapp/filtri/scriptapi_valori.h"
 #include "korapp/filtri/scriptobjects_korvel.h"
-#include "korapp/filtri/scriptobjects_row.h"
 
 #include <QScriptContext>
 #include <QScriptEngine>
@@ -27,6 +26,7 @@ Table::Table(KDTabDati *tabella, int idLista, QScriptEngine *engine)
     : QObject(engine)
     , m_engine(engine)
     , m_core(tabella, idLista)
+    , m_motore(ScriptApi::TabellaQtScript(engine))
 {
     m_core.SeguiCambi(this, [this] { m_core.SegnaCambio(); });
 }
@@ -39,6 +39,7 @@ Table::Table(KorCartella *cartella,
     : QObject(engine)
     , m_engine(engine)
     , m_core(nullptr, RigaList::IdListaBase)
+    , m_motore(ScriptApi::TabellaQtScript(engine))
     , m_propria(true)
 {
     auto *tabella = new KDTabDati(cartella, 0);
@@ -138,8 +139,8 @@ QScriptValue Table::NuovaRiga(int indice)
 {
     // Owned by the script alone: the collector deletes it, also when the
     // engine ends; without a Qt parent a row costs no child bookkeeping.
-    auto *riga = new Row(m_core.GetTabDati(), m_core.GetIdLista(), indice, m_engine);
-    riga->setParent(nullptr);
+    auto *riga =
+        new ScriptApi::Row(m_core.GetTabDati(), m_core.GetIdLista(), indice, m_motore);
     return m_engine->newQObject(riga, QScriptEngine::ScriptOwnership, Korvel::OpzioniOggetti());
 }
 

@@ -3,6 +3,7 @@
 #include "base/table/kdtabdati.h"
 #include "base/table/rigalist.h"
 #include "base/table/vista.h"
+#include "korapp/filtri/scriptapi_table.h"
 #include "korapp/filtri/scripttabellacore.h"
 
 #include <QObject>
@@ -108,6 +109,7 @@ private:
 
     QScriptEngine *m_engine;
     ScriptTabellaCore m_core;
+    ScriptApi::TabellaMotore m_motore;
     bool m_propria = false;
 };
 

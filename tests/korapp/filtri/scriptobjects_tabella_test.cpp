@@ -390,6 +390,31 @@ TEST_F(TabelleScript, value_read_again_follows_the_changes)
     EXPECT_EQ(Valuta(QStringLiteral("leggi(0)")), "undefined");
 }
 
+// The row object on each engine: QtScript alone shows isValid and refuses
+// addMessage in a read-only run (with the script error); the JavaScript
+// engine reads a Mime cell as its text attachment's text.
+TEST_F(TabelleScript, row_members_on_each_engine)
+{
+    const QString script = QStringLiteral(
+        "var r = Korvel.document.table('Transactions').row(2);"
+        "[typeof r.isValid, r.isValid, r.isEmpty, r.rowNr, r.uniqueId > 0,"
+        " r.value('Description'), typeof r.value('Nope'), r.toJSON(['Date']).replace(/\\s+/g, ''),"
+        " typeof r.objectName].join('|')");
+    EXPECT_EQ(Valuta(script), "boolean|true|false|2|true|second|undefined|{\"Date\":\"2015-02-01\"}|undefined");
+    QJSEngine js;
+    auto *radice = new JsScripts::JsKorvelObject(&js);
+    radice->setDocument(doc.cartella.get());
+    EXPECT_EQ(js.evaluate(script).toString(),
+              "undefined||false|2|true|second|undefined|{\"Date\":\"2015-02-01\"}|string");
+    radice->setDocument(nullptr);
+
+    Valuta(QStringLiteral("var r = Korvel.document.table('Transactions').row(0);"));
+    korvel->setSolaLettura();
+    EXPECT_EQ(Valuta(QStringLiteral("r.addMessage('m')")),
+              "error: Error: addMessage is not allowed here: the document is read-only");
+    EXPECT_EQ(Valuta(QStringLiteral("r.value('Date')")), "2015-01-31");
+}
+
 // Row objects handed to a JavaScript script are no children of the engine:
 // its collector deletes those no script holds (deferred, as the engine
 // deletes its objects).
@@ -406,7 +431,7 @@ TEST_F(TabelleScript, javascript_rows_go_with_the_collector)
                                          " + t.rows.length"))
                   .toInt(),
               6);
-    EXPECT_TRUE(js.findChildren<JsScripts::JsRowObject *>().isEmpty());
+    EXPECT_TRUE(js.findChildren<ScriptApi::Row *>().isEmpty());
     EXPECT_EQ(js.evaluate(QStringLiteral("var kept = t.row(2); kept.value('Description')"))
                   .toString(),
               "second");

@@ -78,7 +78,8 @@ QScriptValue Table::Avvolgi(Table *tabella)
         engine->setProperty(kFabbricaValore, QVariant::fromValue(fabbrica));
     }
     QScriptValue stato = engine->newObject();
-    stato.setProperty(QStringLiteral("soglia"), ScriptTabellaCore::SogliaValori(tabella->rowCount()));
+    stato.setProperty(QStringLiteral("soglia"),
+                      ScriptTabellaCore::SogliaValori(tabella->rowCount()));
     QScriptValue colonna = engine->newFunction(&Table::ColonnaValori, 1);
     colonna.setData(nativo);
     const QScriptValue valore = fabbrica.call(

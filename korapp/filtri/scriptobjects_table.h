@@ -104,7 +104,8 @@ private:
 
     // The native halves of the script's value(): the core's version of the
     // values and the array of a column's values (null for no such column).
-    static QScriptValue VersioneValori(QScriptContext *context, QScriptEngine *engine, void *tabella);
+    static QScriptValue
+    VersioneValori(QScriptContext *context, QScriptEngine *engine, void *tabella);
     static QScriptValue ColonnaValori(QScriptContext *context, QScriptEngine *engine);
 
     QScriptEngine *m_engine;

@@ -400,7 +400,8 @@ TEST_F(TabelleScript, row_members_on_each_engine)
         "[typeof r.isValid, r.isValid, r.isEmpty, r.rowNr, r.uniqueId > 0,"
         " r.value('Description'), typeof r.value('Nope'), r.toJSON(['Date']).replace(/\\s+/g, ''),"
         " typeof r.objectName].join('|')");
-    EXPECT_EQ(Valuta(script), "boolean|true|false|2|true|second|undefined|{\"Date\":\"2015-02-01\"}|undefined");
+    EXPECT_EQ(Valuta(script),
+              "boolean|true|false|2|true|second|undefined|{\"Date\":\"2015-02-01\"}|undefined");
     QJSEngine js;
     auto *radice = new JsScripts::JsKorvelObject(&js);
     radice->setDocument(doc.cartella.get());

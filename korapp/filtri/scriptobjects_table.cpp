@@ -91,8 +91,9 @@ QScriptValue Table::Avvolgi(Table *tabella)
         return nativo;
     // The wrapper looks a name up among the object's members before its own
     // properties: value() sits in front of it, every other member is the
-    // wrapper's, reached through the prototype.
-    QScriptValue oggetto = engine->newObject();
+    // wrapper's, reached through the prototype. A variant of the object, so
+    // that what takes a QObject from the script still gets the table.
+    QScriptValue oggetto = engine->newVariant(QVariant::fromValue<QObject *>(tabella));
     oggetto.setPrototype(nativo);
     oggetto.setProperty(QStringLiteral("value"), valore, QScriptValue::SkipInEnumeration);
     return oggetto;

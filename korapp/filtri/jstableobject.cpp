@@ -51,7 +51,7 @@ QJSValue JsTableObject::NuovaRiga(int indice)
     // deletes a row no script holds, so a script touching every row of a large
     // table keeps only those it holds.
     return m_engine->newQObject(
-        new JsRowObject(m_core.GetTabDati(), m_core.GetIdLista(), indice));
+        new ScriptApi::Row(m_core.GetTabDati(), m_core.GetIdLista(), indice, m_motore));
 }
 
 QJSValue JsTableObject::rows()
@@ -192,45 +192,6 @@ QString JsTableObject::toTsv(const QStringList &colXmlNames)
 QString JsTableObject::toTsv()
 {
     return toTsv(QStringList());
-}
-
-JsRowObject::JsRowObject(KDTabDati *tabella, int indice)
-    : JsRowObject(tabella, RigaList::IdListaBase, indice)
-{}
-
-JsRowObject::JsRowObject(KDTabDati *tabella, int idLista, int indice)
-    : m_core(tabella, idLista, indice)
-{}
-
-void JsRowObject::addMessage(const QString &msg, const QString &colName, const QString &idMsg)
-{
-    m_core.Messaggio(msg, colName, idMsg);
-}
-
-void JsRowObject::addMessage(const QString &msg, const QString &colName)
-{
-    addMessage(msg, colName, QString());
-}
-
-void JsRowObject::addMessage(const QString &msg)
-{
-    addMessage(msg, QString(), QString());
-}
-
-QJSValue JsRowObject::value(const QString &colName)
-{
-    QString testo;
-    return m_core.Valore(colName, true, testo) ? QJSValue(testo) : QJSValue();
-}
-
-QString JsRowObject::toJSON(const QStringList &colXmlNames)
-{
-    return m_core.ToJson(colXmlNames);
-}
-
-QString JsRowObject::toJSON()
-{
-    return toJSON(QStringList());
 }
 
 } // namespace JsScripts

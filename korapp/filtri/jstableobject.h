@@ -2,6 +2,7 @@
 
 #include "base/table/rigalist.h"
 #include "base/table/vista.h"
+#include "korapp/filtri/scriptapi_table.h"
 #include "korapp/filtri/scripttabellacore.h"
 
 #include <QJSValue>
@@ -85,36 +86,8 @@ private:
 
     QJSEngine *m_engine;
     ScriptTabellaCore m_core;
+    ScriptApi::TabellaMotore m_motore = ScriptApi::TabellaJs();
     bool m_propria = false;
-};
-
-// One index of one row list on the JavaScript engine; it keeps that index
-// when rows move. Without parent: the engine's collector deletes it.
-class JsRowObject : public QObject
-{
-    Q_OBJECT
-    Q_PROPERTY(bool isEmpty READ isEmpty)
-    Q_PROPERTY(int rowNr READ rowNr)
-    Q_PROPERTY(int uniqueId READ uniqueId)
-
-public:
-    JsRowObject(KDTabDati *tabella, int indice);
-    JsRowObject(KDTabDati *tabella, int idLista, int indice);
-
-    bool isEmpty() const { return m_core.IsVuota(); }
-    int rowNr() const { return m_core.GetIndice(); }
-    int uniqueId() const { return m_core.UniqueId(); }
-
-public slots:
-    void addMessage(const QString &msg, const QString &colName, const QString &idMsg);
-    void addMessage(const QString &msg, const QString &colName);
-    void addMessage(const QString &msg);
-    QJSValue value(const QString &colName);
-    QString toJSON(const QStringList &colXmlNames);
-    QString toJSON();
-
-private:
-    ScriptRigaCore m_core;
 };
 
 } // namespace JsScripts

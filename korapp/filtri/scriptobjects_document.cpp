@@ -35,7 +35,8 @@ public:
 
     QVariant Tabella(KDTabDati *tabella) const override
     {
-        return Avvolgi(new ScriptObjects::Table(tabella, m_engine));
+        return QVariant::fromValue(
+            ScriptObjects::Table::Avvolgi(new ScriptObjects::Table(tabella, m_engine)));
     }
 
     QVariant Lista(KDTabDati *tabella, const QString &lista) const override

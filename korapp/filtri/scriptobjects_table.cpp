@@ -2,12 +2,21 @@
 
 #include "base/table/kdtabdati.h"
 #include "base/table/listaviste.h"
+#include "korapp/filtri/scriptapi_valori.h"
 #include "korapp/filtri/scriptobjects_korvel.h"
-#include "korapp/filtri/scriptobjects_row.h"
 
+#include <QScriptContext>
 #include <QScriptEngine>
+#include <QStringList>
+#include <QVariant>
 
 namespace ScriptObjects {
+
+namespace {
+
+constexpr char kFabbricaValore[] = "korvelValoreVeloce";
+
+} // namespace
 
 Table::Table(KDTabDati *tabella, QScriptEngine *engine)
     : Table(tabella, RigaList::IdListaBase, engine)
@@ -17,7 +26,10 @@ Table::Table(KDTabDati *tabella, int idLista, QScriptEngine *engine)
     : QObject(engine)
     , m_engine(engine)
     , m_core(tabella, idLista)
-{}
+    , m_motore(ScriptApi::TabellaQtScript(engine))
+{
+    m_core.SeguiCambi(this, [this] { m_core.SegnaCambio(); });
+}
 
 Table::Table(KorCartella *cartella,
              const QString &nomeXml,
@@ -27,6 +39,7 @@ Table::Table(KorCartella *cartella,
     : QObject(engine)
     , m_engine(engine)
     , m_core(nullptr, RigaList::IdListaBase)
+    , m_motore(ScriptApi::TabellaQtScript(engine))
     , m_propria(true)
 {
     auto *tabella = new KDTabDati(cartella, 0);
@@ -47,6 +60,61 @@ Table::~Table()
 bool Table::SetRiga(int indice, const TipoRiga &riga)
 {
     return m_core.SetRiga(indice, riga);
+}
+
+QScriptValue Table::Avvolgi(Table *tabella)
+{
+    QScriptEngine *engine = tabella->m_engine;
+    QScriptValue nativo =
+        engine->newQObject(tabella, QScriptEngine::ScriptOwnership, Korvel::OpzioniOggetti());
+    // The maker of the script's value() is built once per engine.
+    QScriptValue fabbrica = engine->property(kFabbricaValore).value<QScriptValue>();
+    if (!fabbrica.isFunction()) {
+        fabbrica = engine->evaluate(QString::fromLatin1(ScriptTabellaCore::FabbricaValore()));
+        if (engine->hasUncaughtException() || !fabbrica.isFunction()) {
+            engine->clearExceptions();
+            return nativo;
+        }
+        engine->setProperty(kFabbricaValore, QVariant::fromValue(fabbrica));
+    }
+    QScriptValue stato = engine->newObject();
+    stato.setProperty(QStringLiteral("soglia"),
+                      ScriptTabellaCore::SogliaValori(tabella->rowCount()));
+    QScriptValue colonna = engine->newFunction(&Table::ColonnaValori, 1);
+    colonna.setData(nativo);
+    const QScriptValue valore = fabbrica.call(
+        QScriptValue(),
+        QScriptValueList() << nativo.property(QStringLiteral("value"))
+                           << engine->newFunction(&Table::VersioneValori, tabella) << colonna
+                           << stato);
+    if (!valore.isFunction())
+        return nativo;
+    // The wrapper looks a name up among the object's members before its own
+    // properties: value() sits in front of it, every other member is the
+    // wrapper's, reached through the prototype. A variant of the object, so
+    // that what takes a QObject from the script still gets the table.
+    QScriptValue oggetto = engine->newVariant(QVariant::fromValue<QObject *>(tabella));
+    oggetto.setPrototype(nativo);
+    oggetto.setProperty(QStringLiteral("value"), valore, QScriptValue::SkipInEnumeration);
+    return oggetto;
+}
+
+// The table lives as long as the function: the function is held by the
+// object the script sees, which holds the table's wrapper, and the script
+// owns the table.
+QScriptValue Table::VersioneValori(QScriptContext *, QScriptEngine *, void *dati)
+{
+    return static_cast<Table *>(dati)->m_core.VersioneValori();
+}
+
+QScriptValue Table::ColonnaValori(QScriptContext *context, QScriptEngine *engine)
+{
+    auto *tabella = qobject_cast<Table *>(context->callee().data().toQObject());
+    QStringList valori;
+    if (!tabella
+        || !tabella->m_core.ValoriColonna(context->argument(0).toString(), false, valori))
+        return engine->nullValue();
+    return engine->toScriptValue(valori);
 }
 
 QString Table::name() const
@@ -73,8 +141,8 @@ QScriptValue Table::NuovaRiga(int indice)
 {
     // Owned by the script alone: the collector deletes it, also when the
     // engine ends; without a Qt parent a row costs no child bookkeeping.
-    auto *riga = new Row(m_core.GetTabDati(), m_core.GetIdLista(), indice, m_engine);
-    riga->setParent(nullptr);
+    auto *riga =
+        new ScriptApi::Row(m_core.GetTabDati(), m_core.GetIdLista(), indice, m_motore);
     return m_engine->newQObject(riga, QScriptEngine::ScriptOwnership, Korvel::OpzioniOggetti());
 }
 

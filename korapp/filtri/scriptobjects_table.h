@@ -3,6 +3,7 @@
 #include "base/table/kdtabdati.h"
 #include "base/table/rigalist.h"
 #include "base/table/vista.h"
+#include "korapp/filtri/scriptapi_table.h"
 #include "korapp/filtri/scripttabellacore.h"
 
 #include <QObject>
@@ -16,6 +17,7 @@
 #include <functional>
 
 class KorCartella;
+class QScriptContext;
 class QScriptEngine;
 class TipoRiga;
 
@@ -47,6 +49,12 @@ public:
           const RigaList &righe,
           QScriptEngine *engine);
     ~Table() override;
+
+    // The object as scripts see it, owned by the script. Its value(row,
+    // column) answers a column read often from that column's values, fetched
+    // once into the script and dropped on any change of the documents (their
+    // change count) or of the table; any other call goes to the slot.
+    static QScriptValue Avvolgi(Table *tabella);
 
     // Replaces a row of the object's list; false, changing nothing, without
     // table or list or out of range.
@@ -94,8 +102,15 @@ private:
     QVector<int> Seleziona(const QScriptValue &callback);
     QScriptValue NuovaRiga(int indice);
 
+    // The native halves of the script's value(): the core's version of the
+    // values and the array of a column's values (null for no such column).
+    static QScriptValue
+    VersioneValori(QScriptContext *context, QScriptEngine *engine, void *tabella);
+    static QScriptValue ColonnaValori(QScriptContext *context, QScriptEngine *engine);
+
     QScriptEngine *m_engine;
     ScriptTabellaCore m_core;
+    ScriptApi::TabellaMotore m_motore;
     bool m_propria = false;
 };
 

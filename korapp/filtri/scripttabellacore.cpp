@@ -2,6 +2,7 @@
 
 #include "base/document/korcartella.h"
 #include "base/document/tabellecartella.h"
+#include "base/document/versionedocumenti.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
 #include "base/services/waittool.h"
@@ -363,6 +364,97 @@ bool ScriptTabellaCore::Valore(int riga, const QString &colonna, bool mime, QStr
     return true;
 }
 
+bool ScriptTabellaCore::Impronta::operator==(const Impronta &altra) const
+{
+    return versione == altra.versione && segnalati == altra.segnalati && tabella == altra.tabella
+           && righe == altra.righe && conta == altra.conta && colonne == altra.colonne
+           && numeroColonne == altra.numeroColonne;
+}
+
+double ScriptTabellaCore::VersioneValori() const
+{
+    Impronta attuale;
+    attuale.versione = VersioneDocumenti::Attuale();
+    attuale.segnalati = m_segnalati;
+    attuale.tabella = m_tabella.data();
+    attuale.righe = Righe();
+    attuale.conta = attuale.righe ? attuale.righe->Count() : -1;
+    if (attuale.tabella) {
+        const QVector<TipoColonna> &colonne =
+            attuale.tabella->GetListaViste().GetCampi().GetColonne();
+        attuale.colonne = colonne.constData();
+        attuale.numeroColonne = colonne.size();
+    }
+    if (!(attuale == m_impronta)) {
+        m_impronta = attuale;
+        ++m_versioneValori;
+    }
+    return m_versioneValori;
+}
+
+void ScriptTabellaCore::SeguiCambi(QObject *contesto, const std::function<void()> &cambio) const
+{
+    KDTabDati *tabella = m_tabella.data();
+    if (!tabella)
+        return;
+    QObject::connect(tabella, &KorDataUnit::DataModified, contesto, cambio);
+    QObject::connect(tabella, &KDTabDati::AllDataChanged, contesto, cambio);
+    QObject::connect(tabella, &KDTabDati::ResetTable, contesto, cambio);
+    QObject::connect(tabella, &KDTabDati::EndResetTable, contesto, cambio);
+    QObject::connect(tabella, &KDTabDati::EndInsertRows, contesto, cambio);
+    QObject::connect(tabella, &KDTabDati::EndRemoveRows, contesto, cambio);
+    QObject::connect(tabella, &KDTabDati::ColumnDataChanged, contesto, cambio);
+    QObject::connect(tabella, &KDTabDati::FieldDataChanged, contesto, cambio);
+    QObject::connect(tabella, &KDTabDati::RowDataChanged, contesto, cambio);
+    QObject::connect(tabella, &QObject::destroyed, contesto, cambio);
+}
+
+bool ScriptTabellaCore::ValoriColonna(const QString &colonna, bool mime, QStringList &valori) const
+{
+    valori.clear();
+    QString testo;
+    if (!Valore(0, colonna, mime, testo))
+        return false;
+    const int quante = Conta();
+    valori.reserve(quante);
+    for (int i = 0; i < quante; ++i) {
+        Valore(i, colonna, mime, testo);
+        valori.append(testo);
+    }
+    return true;
+}
+
+const char *ScriptTabellaCore::FabbricaValore()
+{
+    return "(function (nativo, versione, colonna, stato) {\n"
+           "    return function (riga, nome) {\n"
+           "        if (typeof riga === 'number' && typeof nome === 'string') {\n"
+           "            var attuale = versione();\n"
+           "            if (attuale !== stato.versione) {\n"
+           "                stato.versione = attuale;\n"
+           "                stato.colonne = {};\n"
+           "            }\n"
+           "            var chiave = '#' + nome;\n"
+           "            var valori = stato.colonne[chiave];\n"
+           "            if (typeof valori !== 'object') {\n"
+           "                if (valori === undefined)\n"
+           "                    valori = 0;\n"
+           "                if (valori < stato.soglia) {\n"
+           "                    stato.colonne[chiave] = valori + 1;\n"
+           "                    valori = null;\n"
+           "                } else {\n"
+           "                    valori = stato.colonne[chiave] = colonna(nome);\n"
+           "                }\n"
+           "            }\n"
+           "            if (valori !== null && riga >= 0 && riga < valori.length\n"
+           "                && riga === (riga | 0))\n"
+           "                return valori[riga];\n"
+           "        }\n"
+           "        return nativo.apply(this, arguments);\n"
+           "    };\n"
+           "})";
+}
+
 int ScriptTabellaCore::TrovaPerValore(const QString &colonna, const QString &valore) const
 {
     KDTabDati *tabella = m_tabella.data();
@@ -440,6 +532,7 @@ void ScriptTabellaCore::Messaggio(const QString &msg,
 
 bool ScriptTabellaCore::SetRiga(int indice, const TipoRiga &riga)
 {
+    SegnaCambio();
     const RigaList *righe = Righe();
     if (!righe || !righe->IsIndiceValido(indice))
         return false;

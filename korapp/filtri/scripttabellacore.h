@@ -4,6 +4,7 @@
 #include "base/table/rigalist.h"
 
 #include <QJsonObject>
+#include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -52,6 +53,30 @@ public:
     void Messaggio(const QString &msg, int riga, const QString &colonna, const QString &id) const;
     // Replaces a row of the list; false, changing nothing, out of range.
     bool SetRiga(int indice, const TipoRiga &riga);
+
+    // What a script's value() keeps of the columns it reads holds while this
+    // number stays: it changes with the documents' change count, the table,
+    // the list, its rows and columns and each change marked by SegnaCambio.
+    double VersioneValori() const;
+    void SegnaCambio() { ++m_segnalati; }
+    // Calls the function on each change the table signals.
+    void SeguiCambi(QObject *contesto, const std::function<void()> &cambio) const;
+    // The values of a column as Valore gives them; false for no table, list,
+    // rows or column.
+    bool ValoriColonna(const QString &colonna, bool mime, QStringList &valori) const;
+    // The source of the script function that makes a table object's value():
+    // given the native value(), a function giving VersioneValori, one giving
+    // a column's values (or null) and a state object with the calls a column
+    // takes before it is fetched ("soglia"), it returns a value(row, column)
+    // that counts the calls on each column, then keeps the column's values
+    // and answers an integer row in range from them while the version stays;
+    // anything else (other arguments, a missing column, a row out of range)
+    // goes to the native value(), with its answers and errors.
+    static const char *FabbricaValore();
+    // The calls on a column before it is fetched, for a table of that many
+    // rows: a script reading a few cells of a large table reads them one by
+    // one.
+    static int SogliaValori(int righe) { return righe / 32; }
 
     QString ToLatex(const QStringList &colonne) const;
     QString ToHtml(const QStringList &colonne, bool formatta) const;
@@ -110,8 +135,24 @@ private:
     };
     static constexpr int kColonneRicordate = 8;
 
+    // What the values read depend on.
+    struct Impronta
+    {
+        quint64 versione = 0;
+        quint64 segnalati = 0;
+        const KDTabDati *tabella = nullptr;
+        const RigaList *righe = nullptr;
+        int conta = -1;
+        const void *colonne = nullptr;
+        int numeroColonne = -1;
+        bool operator==(const Impronta &altra) const;
+    };
+
     QPointer<KDTabDati> m_tabella;
     int m_idLista;
+    quint64 m_segnalati = 0;
+    mutable Impronta m_impronta;
+    mutable double m_versioneValori = 0;
     mutable ColonnaTrovata m_trovate[kColonneRicordate];
     mutable int m_prossimaTrovata = 0;
     static std::function<void(KDTabDati *)> s_mostraTabella;

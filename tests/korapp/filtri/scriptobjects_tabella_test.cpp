@@ -1,4 +1,5 @@
 #include "base/document/korcartella.h"
+#include "base/document/versionedocumenti.h"
 #include "base/services/korscript.h"
 #include "base/services/msgmgr.h"
 #include "base/table/kdtabdati.h"
@@ -302,6 +303,119 @@ TEST_F(TabelleScript, value_follows_the_columns_as_they_change)
     EXPECT_EQ(Valuta(leggi), "new field|-5.00|10:15:00");
 }
 
+// The QtScript table object answers value() from the columns it has read
+// before: each call, made three times over (the first calls are the slot's,
+// the later ones read the column fetched), gives what the slot gives, types
+// and errors included, and the object shows the members it always showed.
+TEST_F(TabelleScript, value_read_again_answers_as_the_slot)
+{
+    Valuta(QStringLiteral("var t = Korvel.document.table('Transactions');"
+                          "function tre(f) { var a = f(), b = f(), c = f();"
+                          " return a === b && b === c ? typeof a + ':' + a : 'differs'; }"));
+    const struct
+    {
+        const char *chiamata;
+        const char *atteso;
+    } casi[] = {
+        {"t.value(0, 'Date')", "string:2015-01-31"},
+        {"t.value(2, 'Time')", "string:10:15:00.123"},
+        {"t.value(0, 'Amount')", "string:-5.00"},
+        {"t.value(1, 'Description')", "string:"},
+        {"t.value(1, 'Time')", "string:"},
+        {"t.value(1.7, 'Date')", "string:"},
+        {"t.value(NaN, 'Date')", "string:2015-01-31"},
+        {"t.value(-0, 'Date')", "string:2015-01-31"},
+        {"t.value(4294967298, 'Date')", "string:2015-02-01"},
+        {"t.value('2', 'Date')", "string:2015-02-01"},
+        {"t.value(new Number(2), 'Date')", "string:2015-02-01"},
+        {"t.value(0, new String('Date'))", "string:2015-01-31"},
+        {"t.value(0, 'Date', 5)", "string:2015-01-31"},
+        {"t.value(3, 'Date')", "undefined:undefined"},
+        {"t.value(-1, 'Date')", "undefined:undefined"},
+        {"t.value(0, 'Nope')", "undefined:undefined"},
+        {"t.value(0, 'Attachment')", "undefined:undefined"},
+        {"t.value(0, '__proto__')", "undefined:undefined"},
+        {"t.value(0, 'hasOwnProperty')", "undefined:undefined"},
+        {"t.value(0, null)", "undefined:undefined"},
+        {"t.value.call({}, 2, 'Date')", "string:2015-02-01"},
+        {"(function(f) { return f(2, 'Date'); })(t.value)", "string:2015-02-01"},
+    };
+    for (const auto &caso : casi)
+        EXPECT_EQ(Valuta(QStringLiteral("tre(function() { return %1; })").arg(caso.chiamata)),
+                  QString::fromLatin1(caso.atteso))
+            << caso.chiamata;
+    EXPECT_EQ(Valuta(QStringLiteral("t.value(0)")),
+              "error: SyntaxError: too few arguments in call to value(); candidates are\n"
+              "    value(int,QString)");
+    EXPECT_EQ(Valuta(QStringLiteral("JSON.stringify(t) === JSON.stringify(t.toJSON())")), "true");
+    EXPECT_EQ(Valuta(QStringLiteral("String(t)")), "[object Object]");
+    EXPECT_EQ(Valuta(QStringLiteral("var k = []; for (var n in t) k.push(n); k.join()")),
+              "name,headers,columnNames,listName,listNames,isValid,rowCount,rows,"
+              "addMessage(QString,int,QString,QString),addMessage(QString,int,QString),"
+              "addMessage(QString,int),extractRows(QScriptValue,QString),findRows(QScriptValue),"
+              "findRowByValue(QString,QString),list(QString),value(int,QString),row(int),"
+              "toLatex(QStringList),toLatex(),toHtml(QStringList,bool),toHtml(QStringList),"
+              "toHtml(),toTsv(QStringList),toTsv(),toJSON(QStringList,bool),toJSON(QStringList),"
+              "toJSON()");
+}
+
+// The columns a QtScript table object has read are read again after any
+// change: a cell written through the table, rows written straight into the
+// list as a recalculation does (it raises the documents' count), a row
+// removed, the table removed.
+TEST_F(TabelleScript, value_read_again_follows_the_changes)
+{
+    Valuta(QStringLiteral("var t = Korvel.document.table('Transactions');"
+                          "function leggi(r) { var v; for (var i = 0; i < 5; ++i)"
+                          " v = t.value(r, 'Description'); return String(v); }"));
+    ASSERT_EQ(Valuta(QStringLiteral("leggi(2)")), "second");
+
+    TipoRiga riga = movimenti->GetRigaList(RigaList::IdListaBase).At(2);
+    riga.CampoDatiSetString(descrizione, QStringLiteral("written"));
+    SetRiga(2, riga);
+    EXPECT_EQ(Valuta(QStringLiteral("leggi(2)")), "written");
+
+    RigaList &righe = movimenti->GetRigaList(RigaList::IdListaBase);
+    riga.CampoDatiSetString(descrizione, QStringLiteral("recalculated"));
+    righe.SetRiga(2, riga);
+    VersioneDocumenti::Avanza();
+    EXPECT_EQ(Valuta(QStringLiteral("leggi(2)")), "recalculated");
+
+    righe.RemoveAt(2);
+    VersioneDocumenti::Avanza();
+    EXPECT_EQ(Valuta(QStringLiteral("leggi(2)")), "undefined");
+    EXPECT_EQ(Valuta(QStringLiteral("leggi(0)")), "a\tb");
+
+    ASSERT_TRUE(doc.cartella->RimuoviDataUnitId(ContBase::ID_TAB_MOVIMENTI, false));
+    EXPECT_EQ(Valuta(QStringLiteral("leggi(0)")), "undefined");
+}
+
+// The row object on each engine: QtScript alone shows isValid and refuses
+// addMessage in a read-only run (with the script error); the JavaScript
+// engine reads a Mime cell as its text attachment's text.
+TEST_F(TabelleScript, row_members_on_each_engine)
+{
+    const QString script = QStringLiteral(
+        "var r = Korvel.document.table('Transactions').row(2);"
+        "[typeof r.isValid, r.isValid, r.isEmpty, r.rowNr, r.uniqueId > 0,"
+        " r.value('Description'), typeof r.value('Nope'), r.toJSON(['Date']).replace(/\\s+/g, ''),"
+        " typeof r.objectName].join('|')");
+    EXPECT_EQ(Valuta(script),
+              "boolean|true|false|2|true|second|undefined|{\"Date\":\"2015-02-01\"}|undefined");
+    QJSEngine js;
+    auto *radice = new JsScripts::JsKorvelObject(&js);
+    radice->setDocument(doc.cartella.get());
+    EXPECT_EQ(js.evaluate(script).toString(),
+              "undefined||false|2|true|second|undefined|{\"Date\":\"2015-02-01\"}|string");
+    radice->setDocument(nullptr);
+
+    Valuta(QStringLiteral("var r = Korvel.document.table('Transactions').row(0);"));
+    korvel->setSolaLettura();
+    EXPECT_EQ(Valuta(QStringLiteral("r.addMessage('m')")),
+              "error: Error: addMessage is not allowed here: the document is read-only");
+    EXPECT_EQ(Valuta(QStringLiteral("r.value('Date')")), "2015-01-31");
+}
+
 // Row objects handed to a JavaScript script are no children of the engine:
 // its collector deletes those no script holds (deferred, as the engine
 // deletes its objects).
@@ -318,7 +432,7 @@ TEST_F(TabelleScript, javascript_rows_go_with_the_collector)
                                          " + t.rows.length"))
                   .toInt(),
               6);
-    EXPECT_TRUE(js.findChildren<JsScripts::JsRowObject *>().isEmpty());
+    EXPECT_TRUE(js.findChildren<ScriptApi::Row *>().isEmpty());
     EXPECT_EQ(js.evaluate(QStringLiteral("var kept = t.row(2); kept.value('Description')"))
                   .toString(),
               "second");

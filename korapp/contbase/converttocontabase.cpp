@@ -23,7 +23,7 @@
 #include "korapp/contbase/selection/schedaconto_parametri.h"
 #include "korapp/doppiaba/accountingreportcassa.h"
 #include "korapp/doppiaba/accountingreportdoppia.h"
-#include "korapp/doppiaba/cassamsg.h"
+#include "korapp/contbase/cassamsg.h"
 #include "korapp/doppiaba/contdoppia.h"
 #include "korapp/doppiaba/creareportbilancio.h"
 #include "korapp/doppiaba/reportbilanciopergruppi_parametri.h"

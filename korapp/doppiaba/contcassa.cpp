@@ -7,7 +7,7 @@
 #include "base/table/rigalist.h"
 #include "base/table/tiporiga.h"
 #include "korapp/cambi/storicocambi.h"
-#include "korapp/doppiaba/tipomovcassa.h"
+#include "korapp/contbase/tipomovcassa.h"
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"
 #include "system/cstringnumero.h"

@@ -19,7 +19,7 @@
 #include "korapp/contbase/report/reportsempliceopzioni.h"
 #include "korapp/contbase/report/styletable.h"
 #include "korapp/contbase/selection/datiselezionaperiodo.h"
-#include "korapp/doppiaba/cassamsg.h"
+#include "korapp/contbase/cassamsg.h"
 #include "korapp/doppiaba/journal/journaltransactions.h"
 #include "korapp/doppiaba/journal/journaltransactionsparam.h"
 #include "report/documentnode.h"

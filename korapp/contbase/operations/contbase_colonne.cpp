@@ -10,7 +10,7 @@
 #include "korapp/contbase/contatext.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/contcolumns.h"
-#include "korapp/doppiaba/doppiatext.h"
+#include "korapp/contbase/doppiatext.h"
 #include "korapp/invoices/clientifornitoritext.h"
 #include "system/apptext.h"
 

@@ -1,13 +1,13 @@
 #include "base/document/korcartella.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/tipocontibase.h"
+#include "korapp/contbase/tipoconticassa.h"
+#include "korapp/contbase/tipocontidoppia.h"
 #include "korapp/contbase/tipomovbase.h"
+#include "korapp/contbase/tipomovcassa.h"
+#include "korapp/contbase/tipomovdoppia.h"
 #include "korapp/doppiaba/contcassa.h"
 #include "korapp/doppiaba/contdoppia.h"
-#include "korapp/doppiaba/tipoconticassa.h"
-#include "korapp/doppiaba/tipocontidoppia.h"
-#include "korapp/doppiaba/tipomovcassa.h"
-#include "korapp/doppiaba/tipomovdoppia.h"
 
 bool ContBase::CompilaTipoConto(KDTabDati *tabella,
                                 int riga,

@@ -17,9 +17,9 @@
 #include "korapp/contbase/contatext.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/contcolumns.h"
+#include "korapp/contbase/tipomovdoppia.h"
 #include "korapp/doppiaba/contcassa.h"
 #include "korapp/doppiaba/contdoppia.h"
-#include "korapp/doppiaba/tipomovdoppia.h"
 #include "system/appmsg.h"
 #include "system/cstringnumero.h"
 

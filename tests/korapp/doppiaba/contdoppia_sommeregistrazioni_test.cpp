@@ -27,7 +27,7 @@
 #include "korapp/doppiaba/journal/journalcalc.h"
 #include "korapp/doppiaba/journal/journaltransactions.h"
 #include "korapp/doppiaba/journal/journaltransactionsparam.h"
-#include "korapp/doppiaba/tipomovdoppia.h"
+#include "korapp/contbase/tipomovdoppia.h"
 #include "system/appmsg.h"
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"

@@ -126,29 +126,14 @@ ALLOWED_LOOP = {
 PENDING_UP = {
     # korapp/contbase -> korapp/doppiaba: the base names the double-entry and cash-book
     # applications, their row types, reports and journal.
-    ("converttocontabase.cpp", "accountingreportcassa.h"),
-    ("converttocontabase.cpp", "accountingreportdoppia.h"),
-    ("converttocontabase.cpp", "contdoppia.h"),
-    ("converttocontabase.cpp", "creareportbilancio.h"),
-    ("converttocontabase.cpp", "reportbilanciopergruppi_parametri.h"),
-    ("converttocontabase.cpp", "reportsemplice.h"),
-    ("converttocontabase.cpp", "reportsezionidoppiagruppi.h"),
     ("contbase_budget.cpp", "journaltransactions.h"),
     ("contbase_budget.cpp", "journaltransactionsparam.h"),
-    ("contbase_compila.cpp", "contcassa.h"),
-    ("contbase_compila.cpp", "contdoppia.h"),
-    ("contbase_controllaconta.cpp", "contcassa.h"),
-    ("contbase_controllaconta.cpp", "contdoppia.h"),
     ("contbase_controllaconta.cpp", "journaltransactions.h"),
     ("contbase_controllaconta.cpp", "journaltransactionsparam.h"),
     ("contbase_fatture.cpp", "journaltransactions.h"),
     ("contbase_fatture.cpp", "journaltransactionsparam.h"),
     ("contbase_journal.cpp", "journaltransactions.h"),
     ("contbase_journal.cpp", "journaltransactionsparam.h"),
-    ("contbase_modificastruttura.cpp", "contcassa.h"),
-    ("contbase_modificastruttura.cpp", "contdoppia.h"),
-    ("contbase_periodi.cpp", "contcassa.h"),
-    ("contbase_periodi.cpp", "contdoppia.h"),
     ("contbase_schedaconto.cpp", "journaltransactions.h"),
     ("contbase_schedaconto.cpp", "journaltransactionsparam.h"),
     ("calcolaserieperiodi.cpp", "journaltransactions.h"),
@@ -158,10 +143,6 @@ PENDING_UP = {
     ("calcolaserieperiodi_importi.cpp", "journaltransactions.h"),
     ("calcolaserieperiodi_suddivisione.cpp", "journaltransactions.h"),
     ("calcolaserieperiodi_viste.cpp", "journaltransactions.h"),
-    ("reportbilancioopzioni.h", "parametrireportsezionidoppia.h"),
-    ("riassuntoiva.cpp", "contcassa.h"),
-    ("riassuntoiva.cpp", "contdoppia.h"),
-    ("accountingcalc.cpp", "contdoppia.h"),
     ("accountingcalc.cpp", "journaltransactions.h"),
     ("accountingcalc_card.cpp", "journaltransactions.h"),
     ("accountingcalcrighe.h", "journaltransactions.h"),
@@ -185,18 +166,11 @@ PENDING_UP = {
     ("storicocambi_cambio.cpp", "contatext.h"),
     ("storicocambi_cambio.cpp", "datibaseconta.h"),
 
-    # korapp/contbase -> korapp/invoices: customer and supplier parameters and texts.
+    # korapp/contbase -> korapp/invoices: customer and supplier parameters.
     ("datibaseconta.h", "clientifornitori_parametri.h"),
-    ("contbase_colonne.cpp", "clientifornitoritext.h"),
 
-    # korapp/contbase -> korapp/companions, korapp/invoices: address columns, the customers' and
-    # suppliers' data.
-    ("contbase_colonne.cpp", "flexcolumns.h"),
+    # korapp/contbase -> korapp/invoices: the customers' and suppliers' data.
     ("contbase_fatture.cpp", "clientifornitoridati.h"),
-
-    # korapp/doppiaba -> korapp/invoices: the description prefix of a payment.
-    ("contcassa_comandi.cpp", "clientifornitoritext.h"),
-    ("contdoppia.cpp", "clientifornitoritext.h"),
 }
 
 SCANNED_TOPS = tuple(top for row in TOP_ORDER for top in row)

@@ -23,7 +23,7 @@
 #include "korapp/doppiaba/contcassa.h"
 #include "korapp/contbase/tipoconticassa.h"
 #include "korapp/contbase/tipomovcassa.h"
-#include "korapp/invoices/clientifornitoritext.h"
+#include "korapp/contbase/clientifornitoritext.h"
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"
 #include "system/cstringnumero.h"

@@ -18,8 +18,6 @@
 #include "korapp/doppiaba/journal/journaltransactionsparam.h"
 #include "korapp/contbase/parametri_controllaconta.h"
 #include "korapp/contbase/tipomovbase.h"
-#include "korapp/doppiaba/contcassa.h"
-#include "korapp/doppiaba/contdoppia.h"
 #include "korapp/contbase/doppiamsg.h"
 #include "korapp/contbase/tipomovcassa.h"
 #include "korapp/contbase/tipomovdoppia.h"

@@ -1,4 +1,4 @@
-#include "korapp/doppiaba/parametrireportsezionidoppia.h"
+#include "korapp/contbase/report/parametrireportsezionidoppia.h"
 
 #include "korapp/contbase/contatext.h"
 #include "korapp/contbase/doppiatext.h"

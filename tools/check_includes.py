@@ -124,50 +124,6 @@ ALLOWED_LOOP = {
 # included file), so that an entry holds while either file moves to another folder. Grouped by
 # the folders they join. An entry may only be taken out, never added.
 PENDING_UP = {
-    # korapp/contbase -> korapp/doppiaba: the base names the double-entry and cash-book
-    # applications, their row types, reports and journal.
-    ("converttocontabase.cpp", "accountingreportcassa.h"),
-    ("converttocontabase.cpp", "accountingreportdoppia.h"),
-    ("converttocontabase.cpp", "cassamsg.h"),
-    ("converttocontabase.cpp", "contdoppia.h"),
-    ("converttocontabase.cpp", "creareportbilancio.h"),
-    ("converttocontabase.cpp", "reportbilanciopergruppi_parametri.h"),
-    ("converttocontabase.cpp", "reportsemplice.h"),
-    ("converttocontabase.cpp", "reportsezionidoppiagruppi.h"),
-    ("contbase_campi.cpp", "doppiatext.h"),
-    ("contbase_campi.cpp", "tipoconticassa.h"),
-    ("contbase_campi.cpp", "tipocontidoppia.h"),
-    ("contbase_campi.cpp", "tipomovcassa.h"),
-    ("contbase_campi.cpp", "tipomovdoppia.h"),
-    ("contbase_colonne.cpp", "doppiatext.h"),
-    ("contbase_colonneextra.cpp", "cassatext.h"),
-    ("contbase_colonneextra.cpp", "doppiatext.h"),
-    ("contbase_compila.cpp", "contcassa.h"),
-    ("contbase_compila.cpp", "contdoppia.h"),
-    ("contbase_compila.cpp", "tipoconticassa.h"),
-    ("contbase_compila.cpp", "tipocontidoppia.h"),
-    ("contbase_compila.cpp", "tipomovcassa.h"),
-    ("contbase_compila.cpp", "tipomovdoppia.h"),
-    ("contbase_controllaconta.cpp", "contcassa.h"),
-    ("contbase_controllaconta.cpp", "contdoppia.h"),
-    ("contbase_controllaconta.cpp", "doppiamsg.h"),
-    ("contbase_controllaconta.cpp", "tipomovcassa.h"),
-    ("contbase_controllaconta.cpp", "tipomovdoppia.h"),
-    ("contbase_modificastruttura.cpp", "contcassa.h"),
-    ("contbase_modificastruttura.cpp", "contdoppia.h"),
-    ("contbase_modificastruttura.cpp", "tipomovdoppia.h"),
-    ("contbase_periodi.cpp", "contcassa.h"),
-    ("contbase_periodi.cpp", "contdoppia.h"),
-    ("calcolaserieperiodi_importi.cpp", "doppiatext.h"),
-    ("reportbilancioopzioni.h", "parametrireportsezionidoppia.h"),
-    ("riassuntoiva.cpp", "contcassa.h"),
-    ("riassuntoiva.cpp", "contdoppia.h"),
-    ("riassuntoiva.cpp", "tipomovcassa.h"),
-    ("riassuntoiva.cpp", "tipomovdoppia.h"),
-    ("strutturapianocontisemplice.cpp", "cassamsg.h"),
-    ("accountingcalc.cpp", "contdoppia.h"),
-    ("strutturapianoconti.cpp", "doppiamsg.h"),
-
     # korapp/cambi -> korapp/contbase: the exchange-rate table takes texts and columns from the
     # accounting base.
     ("storicocambi.cpp", "contatext.h"),
@@ -175,18 +131,11 @@ PENDING_UP = {
     ("storicocambi_cambio.cpp", "contatext.h"),
     ("storicocambi_cambio.cpp", "datibaseconta.h"),
 
-    # korapp/contbase -> korapp/invoices: customer and supplier parameters and texts.
+    # korapp/contbase -> korapp/invoices: customer and supplier parameters.
     ("datibaseconta.h", "clientifornitori_parametri.h"),
-    ("contbase_colonne.cpp", "clientifornitoritext.h"),
 
-    # korapp/contbase -> korapp/companions, korapp/invoices: address columns, the customers' and
-    # suppliers' data.
-    ("contbase_colonne.cpp", "flexcolumns.h"),
+    # korapp/contbase -> korapp/invoices: the customers' and suppliers' data.
     ("contbase_fatture.cpp", "clientifornitoridati.h"),
-
-    # korapp/doppiaba -> korapp/invoices: the description prefix of a payment.
-    ("contcassa_comandi.cpp", "clientifornitoritext.h"),
-    ("contdoppia.cpp", "clientifornitoritext.h"),
 }
 
 SCANNED_TOPS = tuple(top for row in TOP_ORDER for top in row)

@@ -48,10 +48,17 @@ class SommeRegistrazioni;
 class TipoContiBase;
 class TipoFileApp;
 class TipoMovBase;
+class TipoMovDoppia;
 class TipoRiga;
 class TipoRigaCodIva;
 class TipoRigaItems;
 class Vista;
+class IPreferiti;
+class ProspettoParam;
+namespace Report {
+class CssStyleSheet;
+class DocumentNode;
+} // namespace Report
 
 // Check accounting.
 class Parametri_ControllaConta;
@@ -99,6 +106,8 @@ public:
     // as that kind, or null.
     ContDoppia *GetContDoppia() const;
     ContCassa *GetContCassa() const;
+    // The same as an accounting application of any kind, or null.
+    ContBase *GetApplicazioneContabile() const;
 
     // Entries of the structure commands that apply to the document: field 1
     // the command, 3 its text, 4 its code.
@@ -315,6 +324,31 @@ public:
     bool CompilaTipoConto(KDTabDati *tabella, int riga, const TipoRiga &dati, TipoContiBase *record);
     bool CompilaTipoMov(const PosizioneCella &posizione, const TipoRiga &dati, TipoMovBase *record);
 
+    // What the double-entry and cash-book applications do their own way; the
+    // base does nothing, gives null or false and an empty result.
+    // A new Budget table, not yet added to the document.
+    virtual std::unique_ptr<KDTabDati> CreaTabBudget() const;
+    // The amount fields a Transactions row derives from its amounts and VAT;
+    // true when changed.
+    virtual bool CalcolaImportiMovimento(TipoRiga &riga);
+    // Looks up the multiplier and rate of currency 2.
+    virtual void PreparaDivisa2();
+    // Exchange rates of a document in currencies: the rate row of a currency,
+    // the current one or the one valid at a date (yyyymmdd), and an amount
+    // converted with it into the basic currency or into the currency.
+    virtual bool CambioTrovaRiga(const QString &divisa, TipoRiga &rigaCambio) const;
+    virtual bool
+    CambioStoricoTrovaRiga(const QString &divisa, const QString &data, TipoRiga &rigaCambio) const;
+    virtual bool CambioConverti(const TipoRiga &rigaCambio,
+                                const QString &importoDivisa,
+                                QString &risultato) const;
+    virtual bool CambioConvertiInDivisa(const TipoRiga &rigaCambio,
+                                        const QString &importoBase,
+                                        QString &risultato) const;
+    // The currency fields of a new transaction row from its accounts and the
+    // rate valid at its date.
+    virtual bool CompletaDivisaNuovaRiga(TipoRiga &riga, const TipoMovDoppia &mov) const;
+
     // Information pane: the rows of an item or VAT-code row, of an account a
     // row names, of a checked transaction's problems and of the segments of
     // account texts.
@@ -377,6 +411,27 @@ public:
     void AggiornaIntestazioniDivisa(ListaOperazioniUndo *undo);
     // As the base, through the accounting exporter.
     bool EsportaFile(const CmdExecute_param &parametri) override;
+    // The exporter's parts of the application's kind; the base keeps no
+    // checks and builds no report.
+    // While set, a full recalculation keeps its transaction checks for the
+    // journal read after it.
+    virtual void SetTieniControlli(bool tieni);
+    // The balance sheet of the composition nome (its options in field
+    // ncdOpzioni): false, with the report's message in errore (it may stay
+    // empty), when it cannot be built.
+    virtual bool CreaBilancioComposizione(const IPreferiti &composizioni,
+                                          const QString &nome,
+                                          int ncdOpzioni,
+                                          Report::DocumentNode *documento,
+                                          Report::CssStyleSheet *sheet,
+                                          QString &errore);
+    // The accounts by periods (only when conti) and the categories by periods
+    // computed and handed to scrivi, null for a table the kind has not; false
+    // when the report cannot be computed or scrivi fails.
+    virtual bool
+    CalcolaContiPeriodi(const ProspettoParam &prospetto,
+                        bool conti,
+                        const std::function<bool(KDTabDati *conti, KDTabDati *categorie)> &scrivi);
     // The file properties edited on copies: the document's base data and the
     // accounting settings replace the current ones; with a step, the step
     // puts back the settings sections they are stored in. A change of the VAT
@@ -781,6 +836,18 @@ protected:
     // completo false after a cancel; false leaves the rows to the row by row
     // road. Only while the postings are summed and written once.
     virtual bool RicalcolaRigheInBlocco(KDTabDati *tabella, WaitTool *attesa, bool &completo);
+
+    // This object as the application of its kind, for GetContDoppia and
+    // GetContCassa; null in the base.
+    virtual ContDoppia *ComeContDoppia();
+    virtual ContCassa *ComeContCassa();
+    // The application's reading of a row into a record of its kind, for
+    // CompilaTipoConto and CompilaTipoMov; the base, and a record of another
+    // kind, only reset the record for the row and give false.
+    virtual bool
+    LeggiTipoConto(KDTabDati *tabella, int riga, const TipoRiga &dati, TipoContiBase &record);
+    virtual bool
+    LeggiTipoMov(const PosizioneCella &posizione, const TipoRiga &dati, TipoMovBase &record);
 
     // Hands the table to the document and answers it.
     KDTabDati *AggiungiTabellaDocumento(std::unique_ptr<KDTabDati> tabella);

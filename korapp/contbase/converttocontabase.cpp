@@ -15,20 +15,11 @@
 #include "korapp/contbase/convertto_parametri_contabase.h"
 #include "korapp/contbase/report/prospettoparam.h"
 #include "korapp/contbase/report/reportbilanciotext.h"
-#include "korapp/contbase/report/reportsempliceopzioni.h"
 #include "korapp/contbase/report/riassuntoiva.h"
 #include "korapp/contbase/selection/crealistaserie_parametri.h"
 #include "korapp/contbase/selection/datiselezionaperiodo.h"
 #include "korapp/contbase/selection/listaconti.h"
 #include "korapp/contbase/selection/schedaconto_parametri.h"
-#include "korapp/doppiaba/accountingreportcassa.h"
-#include "korapp/doppiaba/accountingreportdoppia.h"
-#include "korapp/doppiaba/cassamsg.h"
-#include "korapp/doppiaba/contdoppia.h"
-#include "korapp/doppiaba/creareportbilancio.h"
-#include "korapp/doppiaba/reportbilanciopergruppi_parametri.h"
-#include "korapp/doppiaba/reportsemplice.h"
-#include "korapp/doppiaba/reportsezionidoppiagruppi.h"
 #include "report/documentnode.h"
 #include "base/reportstyle/cssstylesheet.h"
 #include "system/appmsg.h"
@@ -134,19 +125,19 @@ ContBase *ConvertToContaBase::GetApplicazione() const
 void ConvertToContaBase::PrimaDelRicalcolo()
 {
     const ConvertTo_Parametri_ContaBase *parametri = GetParametriContaBase();
-    auto *doppia = qobject_cast<ContDoppia *>(GetApplicazione());
-    if (parametri && doppia && parametri->tipoEsportazione == ConvertTo_Parametri::FORMATO_PDF
+    ContBase *applicazione = GetApplicazione();
+    if (parametri && applicazione && parametri->tipoEsportazione == ConvertTo_Parametri::FORMATO_PDF
         && (parametri->IsItemPrint(P::ID_ITEM_BILANCIO1)
             || parametri->IsItemPrint(P::ID_ITEM_BILANCIO2)))
-        doppia->SetTieniControlli(true);
+        applicazione->SetTieniControlli(true);
 }
 
 bool ConvertToContaBase::EseguiConversione(QIODevice &device)
 {
     // The kept checks serve this conversion only.
     const auto rilascia = qScopeGuard([this] {
-        if (auto *doppia = qobject_cast<ContDoppia *>(GetApplicazione()))
-            doppia->SetTieniControlli(false);
+        if (ContBase *applicazione = GetApplicazione())
+            applicazione->SetTieniControlli(false);
     });
     return Converti(device);
 }
@@ -279,28 +270,9 @@ bool ConvertToContaBase::ScriviBilancio(int idItem)
     const DatiSelezionaPeriodo::TieniPeriodoDocumento periodo(applicazione);
     Report::DocumentNode documento(titolo);
     Report::CssStyleSheet sheet;
-    if (applicazione->IsContDoppia()) {
-        ReportBilancioPerGruppi_Parametri opzioni(applicazione, kNcdOpzioniReport);
-        composizioni.LeggiPreferito(nome, opzioni);
-        ReportSezioniDoppiaGruppi report(applicazione, &opzioni, kNcdOpzioniReport);
-        if (!CreaReportBilancio::BilancioPerGruppi(report, opzioni, &documento, &sheet)) {
-            m_testoErrore = report.Errori() && !report.GetErrori().isEmpty()
-                                ? report.GetErrori().first().testo
-                                : QString();
-            return false;
-        }
-    } else {
-        ReportSempliceOpzioni opzioni(m_cartella);
-        composizioni.LeggiPreferito(nome, opzioni);
-        ReportSemplice report(applicazione, &opzioni);
-        // Not built (the user did not go on past the difference between the
-        // estate and the profit): the export fails with that message.
-        if (!CreaReportBilancio::Semplice(report, &documento, &sheet)) {
-            m_testoErrore =
-                CassaMsg(CassaMsg::REP_MESS_ERR_DIFFUTILE).GetText(m_cartella->GetLangModule());
-            return false;
-        }
-    }
+    if (!applicazione->CreaBilancioComposizione(
+            composizioni, nome, kNcdOpzioniReport, &documento, &sheet, m_testoErrore))
+        return false;
     return GetConvertitore()->ImpostaPagina(&documento, &sheet);
 }
 
@@ -367,20 +339,13 @@ bool ConvertToContaBase::ScriviContiPeriodi()
             return true;
         return AggiungiBlocco(tabella, GetNumeroVista(idItem, tabella));
     };
-    if (applicazione->GetContCassa()) {
-        AccountingReportCassa report(applicazione, prospetto);
-        if (!report.Calcola())
-            return false;
-        return scrivi(P::ID_ITEM_CONTI_PERIODI, report.GetTabella())
-               && scrivi(P::ID_ITEM_CATEGORIE_PERIODI, report.GetTabellaCategorie());
-    }
-    if (applicazione->GetContDoppia()) {
-        if (!parametri->IsItemPrint(P::ID_ITEM_CONTI_PERIODI))
-            return true;
-        AccountingReportDoppia report(applicazione, prospetto);
-        return report.Calcola() && scrivi(P::ID_ITEM_CONTI_PERIODI, report.GetTabella());
-    }
-    return true;
+    return applicazione->CalcolaContiPeriodi(
+        prospetto,
+        parametri->IsItemPrint(P::ID_ITEM_CONTI_PERIODI),
+        [&scrivi](KDTabDati *conti, KDTabDati *categorie) {
+            return scrivi(P::ID_ITEM_CONTI_PERIODI, conti)
+                   && scrivi(P::ID_ITEM_CATEGORIE_PERIODI, categorie);
+        });
 }
 
 bool ConvertToContaBase::ScriviIvaPeriodi()

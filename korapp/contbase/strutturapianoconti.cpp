@@ -4,7 +4,7 @@
 #include "base/table/rigalist.h"
 #include "korapp/contbase/codiceconto.h"
 #include "korapp/contbase/contamsg.h"
-#include "korapp/doppiaba/doppiamsg.h"
+#include "korapp/contbase/doppiamsg.h"
 
 #include <QSet>
 #include <QStringList>

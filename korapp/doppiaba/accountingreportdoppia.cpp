@@ -21,7 +21,7 @@
 #include "korapp/contbase/filedocumento.h"
 #include "korapp/doppiaba/report/contprosp1.h"
 #include "korapp/doppiaba/contdoppia.h"
-#include "korapp/doppiaba/doppiamsg.h"
+#include "korapp/contbase/doppiamsg.h"
 
 #include <QHash>
 #include <QScopeGuard>

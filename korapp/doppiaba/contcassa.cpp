@@ -7,8 +7,9 @@
 #include "base/table/rigalist.h"
 #include "base/table/tiporiga.h"
 #include "korapp/cambi/storicocambi.h"
+#include "korapp/contbase/tipoconticassa.h"
+#include "korapp/contbase/tipomovcassa.h"
 #include "korapp/doppiaba/journal/journalcalc.h"
-#include "korapp/doppiaba/tipomovcassa.h"
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"
 #include "system/cstringnumero.h"
@@ -60,6 +61,30 @@ ContCassa::ContCassa(KorCartella *cartella, const ParametriNuovaCartella &parame
 }
 
 ContCassa::~ContCassa() = default;
+
+ContCassa *ContCassa::ComeContCassa()
+{
+    return this;
+}
+
+bool ContCassa::LeggiTipoConto(KDTabDati *tabella,
+                               int riga,
+                               const TipoRiga &dati,
+                               TipoContiBase &record)
+{
+    if (auto *conto = dynamic_cast<TipoContiCassa *>(&record))
+        return ControllaConto(tabella, riga, dati, *conto);
+    return ContBase::LeggiTipoConto(tabella, riga, dati, record);
+}
+
+bool ContCassa::LeggiTipoMov(const PosizioneCella &posizione,
+                             const TipoRiga &dati,
+                             TipoMovBase &record)
+{
+    if (auto *mov = dynamic_cast<TipoMovCassa *>(&record))
+        return ControllaMovimento(posizione, dati, *mov);
+    return ContBase::LeggiTipoMov(posizione, dati, record);
+}
 
 bool ContCassa::Registra()
 {

@@ -80,7 +80,7 @@ public:
     // Hides the category, income, expenses and balance columns in the view.
     void ColonneIva(Vista &vista) const;
     std::unique_ptr<KDTabDati> CreaTabMovimenti() const;
-    std::unique_ptr<KDTabDati> CreaTabBudget() const;
+    std::unique_ptr<KDTabDati> CreaTabBudget() const override;
     std::unique_ptr<KDTabDati> CreaTabSchedaConto() const;
     // The second-currency columns, added once.
     void AggiungiDivisa2();
@@ -89,7 +89,7 @@ public:
 
     // Fields 1359, 1354, 1355 and 1123 from the amounts and the VAT; true
     // when they were written.
-    bool CalcolaImportiMovimento(TipoRiga &riga);
+    bool CalcolaImportiMovimento(TipoRiga &riga) override;
     // Reads and checks a Transactions or Budget row; never changes it; true.
     bool
     ControllaMovimento(const PosizioneCella &posizione, const TipoRiga &riga, TipoMovCassa &mov);
@@ -256,6 +256,29 @@ public:
     // year of the start date in its texts advanced by one; written back only
     // when something changed.
     void AggiornaAnnoReport(KorCartella *cartella);
+    // The export's balance sheet and accounts by periods, with the reports of
+    // this kind (contcassa_esporta.cpp).
+    bool CreaBilancioComposizione(const IPreferiti &composizioni,
+                                  const QString &nome,
+                                  int ncdOpzioni,
+                                  Report::DocumentNode *documento,
+                                  Report::CssStyleSheet *sheet,
+                                  QString &errore) override;
+    bool CalcolaContiPeriodi(
+        const ProspettoParam &prospetto,
+        bool conti,
+        const std::function<bool(KDTabDati *conti, KDTabDati *categorie)> &scrivi) override;
+
+protected:
+    ContCassa *ComeContCassa() override;
+    // ControllaConto and ControllaMovimento for records of this kind.
+    bool LeggiTipoConto(KDTabDati *tabella,
+                        int riga,
+                        const TipoRiga &dati,
+                        TipoContiBase &record) override;
+    bool LeggiTipoMov(const PosizioneCella &posizione,
+                      const TipoRiga &dati,
+                      TipoMovBase &record) override;
 
 private:
     using ImportiRiferimento = bool (TipoMovBase::*)(QString &, QString &) const;

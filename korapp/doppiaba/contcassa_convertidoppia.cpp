@@ -13,8 +13,8 @@
 #include "korapp/contbase/nuovacartellasimile.h"
 #include "korapp/doppiaba/contcassa.h"
 #include "korapp/doppiaba/contdoppia.h"
-#include "korapp/doppiaba/tipocontidoppia.h"
-#include "korapp/doppiaba/tipomovdoppia.h"
+#include "korapp/contbase/tipocontidoppia.h"
+#include "korapp/contbase/tipomovdoppia.h"
 #include "system/cstringnumero.h"
 #include "system/hashcalcola.h"
 

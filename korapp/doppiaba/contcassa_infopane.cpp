@@ -7,10 +7,10 @@
 #include "korapp/contbase/campiconta.h"
 #include "korapp/contbase/contamsg.h"
 #include "korapp/contbase/contatext.h"
-#include "korapp/doppiaba/cassamsg.h"
+#include "korapp/contbase/cassamsg.h"
 #include "korapp/doppiaba/contcassa.h"
-#include "korapp/doppiaba/tipoconticassa.h"
-#include "korapp/doppiaba/tipomovcassa.h"
+#include "korapp/contbase/tipoconticassa.h"
+#include "korapp/contbase/tipomovcassa.h"
 #include "system/cstringnumero.h"
 
 #include <QStringList>

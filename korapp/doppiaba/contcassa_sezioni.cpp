@@ -13,8 +13,8 @@
 #include "korapp/contbase/campiconta.h"
 #include "korapp/contbase/contatext.h"
 #include "korapp/doppiaba/contcassa.h"
-#include "korapp/doppiaba/doppiamsg.h"
-#include "korapp/doppiaba/tipoconticassa.h"
+#include "korapp/contbase/doppiamsg.h"
+#include "korapp/contbase/tipoconticassa.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>

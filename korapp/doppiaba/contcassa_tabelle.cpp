@@ -12,7 +12,7 @@
 #include "korapp/contbase/vistetabelle.h"
 #include "korapp/contbase/contcolumns.h"
 #include "korapp/contbase/funzionirighe.h"
-#include "korapp/doppiaba/cassatext.h"
+#include "korapp/contbase/cassatext.h"
 #include "korapp/doppiaba/contcassa.h"
 #include "system/apptext.h"
 

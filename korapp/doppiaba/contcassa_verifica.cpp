@@ -1,7 +1,7 @@
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
+#include "korapp/contbase/tipomovcassa.h"
 #include "korapp/doppiaba/contcassa.h"
-#include "korapp/doppiaba/tipomovcassa.h"
 #include "korapp/doppiaba/verificamovimenti.h"
 
 bool ContCassa::VerificaMovimenti(bool &errori)

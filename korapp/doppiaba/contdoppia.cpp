@@ -8,9 +8,11 @@
 #include "base/table/rigalist.h"
 #include "base/table/tiporiga.h"
 #include "base/table/vista.h"
+#include "korapp/contbase/clientifornitoritext.h"
 #include "korapp/contbase/registrazioniinblocco.h"
+#include "korapp/contbase/tipocontidoppia.h"
+#include "korapp/contbase/tipomovdoppia.h"
 #include "korapp/doppiaba/journal/journalcalc.h"
-#include "korapp/invoices/clientifornitoritext.h"
 #include "system/cdecimal.h"
 
 #include <initializer_list>
@@ -22,6 +24,35 @@ ContDoppia::ContDoppia(KorCartella *cartella, const ParametriNuovaCartella &para
 }
 
 ContDoppia::~ContDoppia() = default;
+
+ContDoppia *ContDoppia::ComeContDoppia()
+{
+    return this;
+}
+
+bool ContDoppia::LeggiTipoConto(KDTabDati *tabella,
+                                int riga,
+                                const TipoRiga &dati,
+                                TipoContiBase &record)
+{
+    if (auto *conto = dynamic_cast<TipoContiDoppia *>(&record))
+        return LeggiConto(tabella, riga, dati, *conto);
+    return ContBase::LeggiTipoConto(tabella, riga, dati, record);
+}
+
+bool ContDoppia::LeggiTipoMov(const PosizioneCella &posizione,
+                              const TipoRiga &dati,
+                              TipoMovBase &record)
+{
+    if (auto *mov = dynamic_cast<TipoMovDoppia *>(&record))
+        return ControllaMovimento(posizione, dati, *mov);
+    return ContBase::LeggiTipoMov(posizione, dati, record);
+}
+
+bool ContDoppia::CalcolaImportiMovimento(TipoRiga &riga)
+{
+    return CalcolaImportiLati(riga);
+}
 
 bool ContDoppia::Registra()
 {

@@ -67,7 +67,7 @@ public:
     // New tables, not yet added to the document.
     std::unique_ptr<KDTabDati> CreaTabConti() const;
     std::unique_ptr<KDTabDati> CreaTabMovimenti() const;
-    std::unique_ptr<KDTabDati> CreaTabBudget() const;
+    std::unique_ptr<KDTabDati> CreaTabBudget() const override;
     std::unique_ptr<KDTabDati> CreaTabCambi() const;
     std::unique_ptr<KDTabDati> CreaTabTotali() const;
     std::unique_ptr<KDTabDati> CreaTabSchedaConto() const;
@@ -118,7 +118,7 @@ public:
     // (LeggiControlloTenuto) instead of checking the rows again; cleared, the
     // kept checks go. Only for a run that changes nothing between the two
     // (an export).
-    void SetTieniControlli(bool tieni);
+    void SetTieniControlli(bool tieni) override;
     // Row riga's check as ControllaRegistrazioniMovimento gives it, from the
     // kept ones: false when none is kept for that row of sorgente (a row with
     // VAT or cost centres is checked again). The fields those rows set must
@@ -131,6 +131,8 @@ public:
     bool VerificaMovimenti(bool &errori) override;
     // Fields 1353, 1354 and 1123 from the amount and the VAT; true when changed.
     bool CalcolaImportiLati(TipoRiga &riga);
+    // CalcolaImportiLati.
+    bool CalcolaImportiMovimento(TipoRiga &riga) override;
     // VAT code and VAT number of a transaction from its accounts; true when
     // the row changed.
     bool CompletaIvaDaConti(TipoRiga &riga, const PosizioneCella &posizione, bool forzato);
@@ -262,9 +264,10 @@ public:
     // The rate row of a transaction currency against the basic currency from
     // the document's Exchange rates table: the current one, or the one valid
     // at a date (yyyymmdd).
-    bool CambioTrovaRiga(const QString &divisa, TipoRiga &rigaCambio) const;
-    bool
-    CambioStoricoTrovaRiga(const QString &divisa, const QString &data, TipoRiga &rigaCambio) const;
+    bool CambioTrovaRiga(const QString &divisa, TipoRiga &rigaCambio) const override;
+    bool CambioStoricoTrovaRiga(const QString &divisa,
+                                const QString &data,
+                                TipoRiga &rigaCambio) const override;
     // The same without a copy: the table's row, else the one built in
     // appoggio; null when there is none.
     const TipoRiga *CambioStoricoRiga(const QString &divisa,
@@ -274,7 +277,7 @@ public:
     // rounding; false for a zero rate.
     bool CambioConverti(const TipoRiga &rigaCambio,
                         const QString &importoDivisa,
-                        QString &risultato) const;
+                        QString &risultato) const override;
     // The same with a rate row's Rate and Multiplier texts.
     bool CambioConverti(const QString &cambio,
                         const QString &moltiplicatore,
@@ -288,7 +291,7 @@ public:
     // in currency.
     bool CambioConvertiInDivisa(const TipoRiga &rigaCambio,
                                 const QString &importoBase,
-                                QString &risultato) const;
+                                QString &risultato) const override;
     bool CambioConvertiInDivisa(const QString &cambio,
                                 const QString &moltiplicatore,
                                 const QString &importoBase,
@@ -306,7 +309,7 @@ public:
     // Completes the currency fields of a new transaction row from its
     // accounts and the rate valid at its date; only empty amounts are
     // computed. Always true.
-    bool CompletaDivisaNuovaRiga(TipoRiga &riga, const TipoMovDoppia &mov) const;
+    bool CompletaDivisaNuovaRiga(TipoRiga &riga, const TipoMovDoppia &mov) const override;
     // After a change of amount, amount in currency, currency or rate: the
     // amount is derived from the amount in currency (at the opening rate for
     // an opening transaction). False when there is nothing to complete or no
@@ -405,7 +408,7 @@ public:
     // columns; null means Accounts.
     void RicalcolaDifferenzeCambio(KDTabDati *tabella, bool segnalaContoMancante);
     // Looks up the multiplier and rate of currency 2.
-    void PreparaDivisa2();
+    void PreparaDivisa2() override;
     // An amount into currency 2: the amount itself for currency 2, the
     // basic amount when currency 2 is the basic one, else the basic amount
     // at the currency-2 rate. False only when not prepared; an empty result
@@ -423,6 +426,19 @@ public:
                                const QString &importoDivisa,
                                const QString &importoBase,
                                QString &risultato) const override;
+
+    // The export's balance sheet and accounts by periods, with the reports of
+    // this kind (contdoppia_esporta.cpp).
+    bool CreaBilancioComposizione(const IPreferiti &composizioni,
+                                  const QString &nome,
+                                  int ncdOpzioni,
+                                  Report::DocumentNode *documento,
+                                  Report::CssStyleSheet *sheet,
+                                  QString &errore) override;
+    bool CalcolaContiPeriodi(
+        const ProspettoParam &prospetto,
+        bool conti,
+        const std::function<bool(KDTabDati *conti, KDTabDati *categorie)> &scrivi) override;
 
     // --- New year (contdoppia_nuovoanno.cpp) ---
 
@@ -445,6 +461,17 @@ public:
     // A full recalculation left marking a table modified, row after row, to
     // its end.
     bool modificaRimandata = false;
+
+protected:
+    ContDoppia *ComeContDoppia() override;
+    // LeggiConto and ControllaMovimento for records of this kind.
+    bool LeggiTipoConto(KDTabDati *tabella,
+                        int riga,
+                        const TipoRiga &dati,
+                        TipoContiBase &record) override;
+    bool LeggiTipoMov(const PosizioneCella &posizione,
+                      const TipoRiga &dati,
+                      TipoMovBase &record) override;
 
 private:
     // What the lookup of an account cell gives a side of a check, shared by

@@ -7,7 +7,7 @@
 #include "korapp/cambi/cambitext.h"
 #include "korapp/cambi/storicocambi.h"
 #include "korapp/doppiaba/contdoppia.h"
-#include "korapp/doppiaba/parametrireportsezionidoppia.h"
+#include "korapp/contbase/report/parametrireportsezionidoppia.h"
 #include "system/contcampo.h"
 #include "system/cstringnumero.h"
 

@@ -6,8 +6,8 @@
 #include "base/table/kdtabdati.h"
 #include "base/table/tiporiga.h"
 #include "korapp/contbase/campiconta.h"
+#include "korapp/contbase/tipocontidoppia.h"
 #include "korapp/doppiaba/contdoppia.h"
-#include "korapp/doppiaba/tipocontidoppia.h"
 #include "system/carrotonda.h"
 
 #include <memory>

@@ -8,8 +8,8 @@
 #include "base/table/tiporiga.h"
 #include "korapp/doppiaba/contcassa.h"
 #include "korapp/doppiaba/contdoppia.h"
-#include "korapp/doppiaba/tipoconticassa.h"
-#include "korapp/doppiaba/tipomovcassa.h"
+#include "korapp/contbase/tipoconticassa.h"
+#include "korapp/contbase/tipomovcassa.h"
 #include "system/cstringnumero.h"
 #include "system/hashcalcola.h"
 

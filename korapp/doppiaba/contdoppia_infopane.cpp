@@ -11,9 +11,9 @@
 #include "korapp/contbase/contatext.h"
 #include "korapp/contbase/riferimentoconto.h"
 #include "korapp/doppiaba/contdoppia.h"
-#include "korapp/doppiaba/doppiamsg.h"
-#include "korapp/doppiaba/tipocontidoppia.h"
-#include "korapp/doppiaba/tipomovdoppia.h"
+#include "korapp/contbase/doppiamsg.h"
+#include "korapp/contbase/tipocontidoppia.h"
+#include "korapp/contbase/tipomovdoppia.h"
 #include "system/cstringnumero.h"
 
 #include <QStringList>

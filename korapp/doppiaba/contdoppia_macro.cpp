@@ -7,8 +7,8 @@
 #include "korapp/cambi/storicocambi.h"
 #include "korapp/contbase/campiconta.h"
 #include "korapp/doppiaba/contdoppia.h"
-#include "korapp/doppiaba/doppiatext.h"
-#include "korapp/doppiaba/tipomovdoppia.h"
+#include "korapp/contbase/doppiatext.h"
+#include "korapp/contbase/tipomovdoppia.h"
 #include "system/cdecimal.h"
 #include "system/cstringnumero.h"
 

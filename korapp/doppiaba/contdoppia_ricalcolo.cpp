@@ -11,8 +11,8 @@
 #include "korapp/contbase/funzionirighe.h"
 #include "korapp/contbase/livelloricalcolo.h"
 #include "korapp/doppiaba/contdoppia.h"
-#include "korapp/doppiaba/doppiamsg.h"
-#include "korapp/doppiaba/tipocontidoppia.h"
+#include "korapp/contbase/doppiamsg.h"
+#include "korapp/contbase/tipocontidoppia.h"
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"
 

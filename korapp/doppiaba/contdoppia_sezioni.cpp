@@ -15,8 +15,8 @@
 #include "korapp/contbase/contatext.h"
 #include "korapp/contbase/strutturapianoconti.h"
 #include "korapp/doppiaba/contdoppia.h"
-#include "korapp/doppiaba/doppiamsg.h"
-#include "korapp/doppiaba/doppiatext.h"
+#include "korapp/contbase/doppiamsg.h"
+#include "korapp/contbase/doppiatext.h"
 
 #include <QMessageBox>
 

@@ -8,9 +8,9 @@
 #include "base/table/tiporiga.h"
 #include "base/table/vista.h"
 #include "korapp/contbase/contatext.h"
+#include "korapp/contbase/doppiatext.h"
 #include "korapp/contbase/vistetabelle.h"
 #include "korapp/doppiaba/contdoppia.h"
-#include "korapp/doppiaba/doppiatext.h"
 #include "system/apptext.h"
 
 #include <initializer_list>

@@ -1,5 +1,5 @@
+#include "korapp/contbase/tipomovdoppia.h"
 #include "korapp/doppiaba/contdoppia.h"
-#include "korapp/doppiaba/tipomovdoppia.h"
 #include "korapp/doppiaba/verificamovimenti.h"
 
 bool ContDoppia::VerificaMovimenti(bool &errori)

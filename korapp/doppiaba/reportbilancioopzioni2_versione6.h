@@ -4,7 +4,7 @@
 #include "base/table/marginipagina.h"
 #include "korapp/contbase/report/datistilereport.h"
 #include "korapp/contbase/selection/crealistaserie_parametri.h"
-#include "korapp/doppiaba/parametrireportsezionidoppia.h"
+#include "korapp/contbase/report/parametrireportsezionidoppia.h"
 #include "system/contcampo.h"
 
 #include <QDomDocument>

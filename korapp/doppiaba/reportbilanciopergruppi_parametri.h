@@ -5,7 +5,7 @@
 #include "korapp/contbase/selection/crealistaserie_parametri.h"
 #include "korapp/contbase/report/datistilereport.h"
 #include "korapp/contbase/report/listacolonnereport.h"
-#include "korapp/doppiaba/parametrireportsezionidoppia.h"
+#include "korapp/contbase/report/parametrireportsezionidoppia.h"
 #include "system/contcampo.h"
 
 #include <QDomDocument>

@@ -88,9 +88,9 @@ class CheckIncludes(unittest.TestCase):
         }, 1, "korapp/contbase/conta.cpp: korapp/companions/addressbook/rubrica.h ("
               "korapp/companions is not below korapp/contbase)"),
         ("an include still to be turned around holds when its file moves", {
-            "korapp/contbase/operations/contbase_colonne.cpp": [
-                "korapp/companions/flex/flexcolumns.h"],
-            "korapp/companions/flex/flexcolumns.h": [],
+            "korapp/contbase/contbase_fatture.cpp": [
+                "korapp/invoices/customers/clientifornitoridati.h"],
+            "korapp/invoices/customers/clientifornitoridati.h": [],
         }, 0, "1 still to be turned around"),
         ("the self-tests include the program", {
             "testunit/fixtures/gen.cpp": ["app/korvelmain.h"],

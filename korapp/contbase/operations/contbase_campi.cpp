@@ -4,11 +4,11 @@
 #include "base/table/kdtabdati.h"
 #include "base/table/listaviste.h"
 #include "korapp/contbase/contbase.h"
-#include "korapp/doppiaba/doppiatext.h"
-#include "korapp/doppiaba/tipoconticassa.h"
-#include "korapp/doppiaba/tipocontidoppia.h"
-#include "korapp/doppiaba/tipomovcassa.h"
-#include "korapp/doppiaba/tipomovdoppia.h"
+#include "korapp/contbase/doppiatext.h"
+#include "korapp/contbase/tipoconticassa.h"
+#include "korapp/contbase/tipocontidoppia.h"
+#include "korapp/contbase/tipomovcassa.h"
+#include "korapp/contbase/tipomovdoppia.h"
 
 #include <initializer_list>
 

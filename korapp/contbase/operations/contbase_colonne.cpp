@@ -6,12 +6,12 @@
 #include "base/table/tipocolonna.h"
 #include "base/table/tipodefcampo.h"
 #include "base/table/vista.h"
-#include "korapp/companions/flex/flexcolumns.h"
+#include "korapp/contbase/clientifornitoritext.h"
 #include "korapp/contbase/contatext.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/contcolumns.h"
-#include "korapp/doppiaba/doppiatext.h"
-#include "korapp/invoices/clientifornitoritext.h"
+#include "korapp/contbase/doppiatext.h"
+#include "korapp/contbase/flexcolumns.h"
 #include "system/apptext.h"
 
 #include <initializer_list>

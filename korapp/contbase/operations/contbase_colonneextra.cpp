@@ -3,10 +3,10 @@
 #include "base/table/tipocolonna.h"
 #include "base/table/tipodefcampo.h"
 #include "base/table/vista.h"
+#include "korapp/contbase/cassatext.h"
 #include "korapp/contbase/contatext.h"
 #include "korapp/contbase/contbase.h"
-#include "korapp/doppiaba/cassatext.h"
-#include "korapp/doppiaba/doppiatext.h"
+#include "korapp/contbase/doppiatext.h"
 
 namespace {
 

@@ -1,13 +1,8 @@
 #include "base/document/korcartella.h"
+#include "base/table/kdtabdati.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/tipocontibase.h"
 #include "korapp/contbase/tipomovbase.h"
-#include "korapp/doppiaba/contcassa.h"
-#include "korapp/doppiaba/contdoppia.h"
-#include "korapp/doppiaba/tipoconticassa.h"
-#include "korapp/doppiaba/tipocontidoppia.h"
-#include "korapp/doppiaba/tipomovcassa.h"
-#include "korapp/doppiaba/tipomovdoppia.h"
 
 bool ContBase::CompilaTipoConto(KDTabDati *tabella,
                                 int riga,
@@ -16,14 +11,8 @@ bool ContBase::CompilaTipoConto(KDTabDati *tabella,
 {
     if (record == nullptr)
         return false;
-    ContDoppia *doppia = GetContDoppia();
-    auto *contoDoppia = dynamic_cast<TipoContiDoppia *>(record);
-    if (doppia != nullptr && contoDoppia != nullptr)
-        return doppia->LeggiConto(tabella, riga, dati, *contoDoppia);
-    ContCassa *cassa = GetContCassa();
-    auto *contoCassa = dynamic_cast<TipoContiCassa *>(record);
-    if (cassa != nullptr && contoCassa != nullptr)
-        return cassa->ControllaConto(tabella, riga, dati, *contoCassa);
+    if (ContBase *app = GetApplicazioneContabile())
+        return app->LeggiTipoConto(tabella, riga, dati, *record);
     record->Azzera(riga);
     return false;
 }
@@ -34,14 +23,59 @@ bool ContBase::CompilaTipoMov(const PosizioneCella &posizione,
 {
     if (record == nullptr)
         return false;
-    ContDoppia *doppia = GetContDoppia();
-    auto *movDoppia = dynamic_cast<TipoMovDoppia *>(record);
-    if (doppia != nullptr && movDoppia != nullptr)
-        return doppia->ControllaMovimento(posizione, dati, *movDoppia);
-    ContCassa *cassa = GetContCassa();
-    auto *movCassa = dynamic_cast<TipoMovCassa *>(record);
-    if (cassa != nullptr && movCassa != nullptr)
-        return cassa->ControllaMovimento(posizione, dati, *movCassa);
+    if (ContBase *app = GetApplicazioneContabile())
+        return app->LeggiTipoMov(posizione, dati, *record);
     record->Inizializza(posizione.riga);
+    return false;
+}
+
+bool ContBase::LeggiTipoConto(KDTabDati *, int riga, const TipoRiga &, TipoContiBase &record)
+{
+    record.Azzera(riga);
+    return false;
+}
+
+bool ContBase::LeggiTipoMov(const PosizioneCella &posizione, const TipoRiga &, TipoMovBase &record)
+{
+    record.Inizializza(posizione.riga);
+    return false;
+}
+
+std::unique_ptr<KDTabDati> ContBase::CreaTabBudget() const
+{
+    return nullptr;
+}
+
+bool ContBase::CalcolaImportiMovimento(TipoRiga &)
+{
+    return false;
+}
+
+void ContBase::PreparaDivisa2() {}
+
+bool ContBase::CambioTrovaRiga(const QString &, TipoRiga &) const
+{
+    return false;
+}
+
+bool ContBase::CambioStoricoTrovaRiga(const QString &, const QString &, TipoRiga &) const
+{
+    return false;
+}
+
+bool ContBase::CambioConverti(const TipoRiga &, const QString &, QString &risultato) const
+{
+    risultato.clear();
+    return false;
+}
+
+bool ContBase::CambioConvertiInDivisa(const TipoRiga &, const QString &, QString &risultato) const
+{
+    risultato.clear();
+    return false;
+}
+
+bool ContBase::CompletaDivisaNuovaRiga(TipoRiga &, const TipoMovDoppia &) const
+{
     return false;
 }

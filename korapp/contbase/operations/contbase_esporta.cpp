@@ -15,3 +15,22 @@ bool ContBase::EsportaFile(const CmdExecute_param &comando)
     ConvertToContaBase convertitore(GetCartella(), formato);
     return EsportaFileCon(comando, convertitore);
 }
+
+void ContBase::SetTieniControlli(bool) {}
+
+bool ContBase::CreaBilancioComposizione(const IPreferiti &,
+                                        const QString &,
+                                        int,
+                                        Report::DocumentNode *,
+                                        Report::CssStyleSheet *,
+                                        QString &)
+{
+    return true;
+}
+
+bool ContBase::CalcolaContiPeriodi(const ProspettoParam &,
+                                   bool,
+                                   const std::function<bool(KDTabDati *, KDTabDati *)> &)
+{
+    return true;
+}

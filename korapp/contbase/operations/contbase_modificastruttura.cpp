@@ -17,9 +17,7 @@
 #include "korapp/contbase/contatext.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/contcolumns.h"
-#include "korapp/doppiaba/contcassa.h"
-#include "korapp/doppiaba/contdoppia.h"
-#include "korapp/doppiaba/tipomovdoppia.h"
+#include "korapp/contbase/tipomovdoppia.h"
 #include "system/appmsg.h"
 #include "system/cstringnumero.h"
 
@@ -319,11 +317,8 @@ void ContBase::AggiungiTabellaBudget()
     KorCartella *cartella = GetCartella();
     if (!cartella || tabBudget || cartella->GetDataUnit(ID_TAB_BUDGET) || !ConfermaSenzaUndo())
         return;
-    std::unique_ptr<KDTabDati> nuova;
-    if (ContDoppia *doppia = GetContDoppia())
-        nuova = doppia->CreaTabBudget();
-    else if (ContCassa *cassa = GetContCassa())
-        nuova = cassa->CreaTabBudget();
+    ContBase *app = GetApplicazioneContabile();
+    std::unique_ptr<KDTabDati> nuova = app ? app->CreaTabBudget() : nullptr;
     if (!nuova)
         return;
     tabBudget = AggiungiTabellaDocumento(std::move(nuova));
@@ -546,7 +541,7 @@ void ContBase::ConvertiBudgetConti(const RigaList &righe, bool categorie)
     if (!cartella || !tabBudget)
         return;
     const bool doppia = IsContDoppia();
-    ContDoppia *contDoppia = doppia ? GetContDoppia() : nullptr;
+    const ContBase *contDoppia = doppia && GetContDoppia() ? GetApplicazioneContabile() : nullptr;
     const CArrotonda &arrotonda = cartella->GetParametri().arrotonda;
     RigaList nuove;
     for (int i = 0; i < righe.Count(); ++i) {

@@ -6,8 +6,6 @@
 #include "base/table/tipodefcampo.h"
 #include "korapp/contbase/campiconta.h"
 #include "korapp/contbase/contbase.h"
-#include "korapp/doppiaba/contcassa.h"
-#include "korapp/doppiaba/contdoppia.h"
 #include "system/cdate.h"
 
 #include <algorithm>
@@ -111,14 +109,31 @@ bool ContBase::IsEntrateUscite() const
            && app->datiBaseConta.conEntrateUscite;
 }
 
+ContBase *ContBase::GetApplicazioneContabile() const
+{
+    return const_cast<ContBase *>(ApplicazioneContabile(this));
+}
+
 ContDoppia *ContBase::GetContDoppia() const
 {
-    return qobject_cast<ContDoppia *>(const_cast<ContBase *>(ApplicazioneContabile(this)));
+    ContBase *app = GetApplicazioneContabile();
+    return app ? app->ComeContDoppia() : nullptr;
 }
 
 ContCassa *ContBase::GetContCassa() const
 {
-    return qobject_cast<ContCassa *>(const_cast<ContBase *>(ApplicazioneContabile(this)));
+    ContBase *app = GetApplicazioneContabile();
+    return app ? app->ComeContCassa() : nullptr;
+}
+
+ContDoppia *ContBase::ComeContDoppia()
+{
+    return nullptr;
+}
+
+ContCassa *ContBase::ComeContCassa()
+{
+    return nullptr;
 }
 
 bool ContBase::IsLibroCassa() const

@@ -18,10 +18,8 @@
 #include "korapp/contbase/contatext.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/tipocalciva.h"
-#include "korapp/doppiaba/contcassa.h"
-#include "korapp/doppiaba/contdoppia.h"
-#include "korapp/doppiaba/tipomovcassa.h"
-#include "korapp/doppiaba/tipomovdoppia.h"
+#include "korapp/contbase/tipomovcassa.h"
+#include "korapp/contbase/tipomovdoppia.h"
 #include "system/appmsg.h"
 #include "system/cdecimal.h"
 #include "system/struccampichiavisort.h"
@@ -156,8 +154,8 @@ bool RiassuntoIva::Calcola()
     if (Tabella(ContBase::ID_TAB_MOVIMENTI) == nullptr || tabella == nullptr
         || Tabella(ContBase::ID_TAB_CODICIIVA) == nullptr)
         return false;
-    if (auto *doppia = applicazione->GetContDoppia())
-        doppia->PreparaDivisa2();
+    if (applicazione->GetContDoppia() != nullptr)
+        applicazione->GetApplicazioneContabile()->PreparaDivisa2();
 
     righeIva.Clear();
     codiciIva.Clear();
@@ -458,16 +456,17 @@ void RiassuntoIva::CompletaNumeriIva()
 
 void RiassuntoIva::CalcolaImporti()
 {
-    auto *doppia = applicazione->GetContDoppia();
-    auto *cassa = applicazione->GetContCassa();
+    // The document's double-entry or cash-book application.
+    const bool doppia = applicazione->GetContDoppia() != nullptr;
     std::unique_ptr<TipoMovBase> movimento;
-    if (doppia != nullptr)
+    if (doppia)
         movimento = std::make_unique<TipoMovDoppia>();
-    else if (cassa != nullptr)
+    else if (applicazione->GetContCassa() != nullptr)
         movimento = std::make_unique<TipoMovCassa>();
     else
         return;
-    const bool conDivisa2 = doppia != nullptr && doppia->datiBaseConta.conMultiDivisa;
+    ContBase *conta = applicazione->GetApplicazioneContabile();
+    const bool conDivisa2 = doppia && conta->datiBaseConta.conMultiDivisa;
     const QString divisaBase = applicazione->datiBaseConta.divisaBase;
 
     Avanzamento avanzamento(righeIva.Count());
@@ -475,14 +474,12 @@ void RiassuntoIva::CalcolaImporti()
         avanzamento.Riga();
         TipoRiga &riga = righeIva.At(i);
         // Only this copy is recalculated; the transaction keeps its fields.
-        if (doppia != nullptr) {
-            doppia->CalcolaImportiLati(riga);
+        conta->CalcolaImportiMovimento(riga);
+        if (doppia) {
             // The report adds the posted VAT up in the code's direction.
             const QString ivaContab = TipoCalcIva::IvaContabSegnoCodice(riga);
             if (!ivaContab.isEmpty())
                 riga.CampoDatiSetString(CampiMov::VatPosted, ivaContab);
-        } else {
-            cassa->CalcolaImportiMovimento(riga);
         }
         // The interpreter is asked only when it could exclude the row.
         bool escluso = false;
@@ -521,8 +518,8 @@ void RiassuntoIva::CalcolaImporti()
         if (conDivisa2) {
             QString imponibile2;
             QString contab2;
-            doppia->ConvertiInDivisa2(divisaBase, testoImponibile, testoImponibile, imponibile2);
-            doppia->ConvertiInDivisa2(divisaBase, testoContab, testoContab, contab2);
+            conta->ConvertiDivisa2Scheda(divisaBase, testoImponibile, testoImponibile, imponibile2);
+            conta->ConvertiDivisa2Scheda(divisaBase, testoContab, testoContab, contab2);
             riga.CampoDatiSetString(kRiasImponibile2, imponibile2);
             riga.CampoDatiSetString(dovuta ? kRiasDovuta2 : kRiasRecupero2, contab2);
             riga.CampoDatiRemove(dovuta ? kRiasRecupero2 : kRiasDovuta2);

@@ -2,8 +2,8 @@
 
 #include "base/services/waittoolguard.h"
 #include "base/table/rigalist.h"
+#include "korapp/contbase/cassamsg.h"
 #include "korapp/contbase/codiceconto.h"
-#include "korapp/doppiaba/cassamsg.h"
 
 #include <QSet>
 #include <QStringList>

@@ -11,7 +11,6 @@
 #include "korapp/contbase/journal/journaltransactions.h"
 #include "korapp/contbase/selection/accountingcalcrighe.h"
 #include "korapp/contbase/selection/accountingfilter.h"
-#include "korapp/doppiaba/contdoppia.h"
 #include "system/cdecimal.h"
 
 #include <QDate>
@@ -906,7 +905,9 @@ QString AccountingCalc::budgetExchangeDifference(const QString &account,
                                                  const QString &exchangeRate) const
 {
     const ContBase *applicazione = GetApplicazione();
-    ContDoppia *doppia = applicazione ? applicazione->GetContDoppia() : nullptr;
+    const ContBase *doppia = applicazione && applicazione->GetContDoppia()
+                                 ? applicazione->GetApplicazioneContabile()
+                                 : nullptr;
     if (!doppia || account.isEmpty())
         return {};
     int riga = TrovaRiga(doppia->GetTabellaConti(ContBase::ID_TAB_CATEGORIE), kConto, account);

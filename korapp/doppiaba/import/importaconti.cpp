@@ -17,7 +17,7 @@
 #include "korapp/contbase/contatext.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/import/idialoghiconta.h"
-#include "korapp/doppiaba/doppiamsg.h"
+#include "korapp/contbase/doppiamsg.h"
 #include "system/apptext.h"
 
 #include <QHash>

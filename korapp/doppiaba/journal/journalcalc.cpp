@@ -11,7 +11,7 @@
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/journal/journaltransactions.h"
 #include "korapp/doppiaba/contdoppia.h"
-#include "korapp/doppiaba/tipocontidoppia.h"
+#include "korapp/contbase/tipocontidoppia.h"
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"
 #include "system/cstringnumero.h"

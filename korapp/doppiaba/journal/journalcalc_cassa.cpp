@@ -11,8 +11,8 @@
 #include "korapp/doppiaba/journal/journalcalc.h"
 #include "korapp/contbase/journal/journaltransactions.h"
 #include "korapp/doppiaba/contcassa.h"
-#include "korapp/doppiaba/tipoconticassa.h"
-#include "korapp/doppiaba/tipomovcassa.h"
+#include "korapp/contbase/tipoconticassa.h"
+#include "korapp/contbase/tipomovcassa.h"
 #include "system/cdecimal.h"
 #include "system/cstringnumero.h"
 

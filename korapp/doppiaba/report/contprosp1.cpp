@@ -20,7 +20,7 @@
 #include "korapp/contbase/contatext.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/datirinomina.h"
-#include "korapp/doppiaba/parametrireportsezionidoppia.h"
+#include "korapp/contbase/report/parametrireportsezionidoppia.h"
 #include "system/appmsg.h"
 #include "system/apptext.h"
 #include "system/contcampo.h"

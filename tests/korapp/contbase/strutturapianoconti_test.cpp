@@ -3,7 +3,7 @@
 #include "base/table/rigalist.h"
 #include "base/table/tiporiga.h"
 #include "korapp/contbase/contamsg.h"
-#include "korapp/doppiaba/doppiamsg.h"
+#include "korapp/contbase/doppiamsg.h"
 #include "system/appmsg.h"
 #include "tests/support/casename.h"
 #include "tests/support/qstringprinter.h"

@@ -5,7 +5,7 @@
 #include "korapp/contbase/journal/journaltransactions.h"
 #include "korapp/contbase/selection/accountingcalc.h"
 #include "korapp/contbase/statoblocco.h"
-#include "korapp/doppiaba/tipomovcassa.h"
+#include "korapp/contbase/tipomovcassa.h"
 #include "tests/korapp/contbase/contbasetestsupport.h"
 #include "tests/korapp/contbase/docivatestsupport.h"
 #include "tests/korapp/doppiaba/contcassatestsupport.h"

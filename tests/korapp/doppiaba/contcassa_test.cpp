@@ -8,7 +8,7 @@
 #include "base/table/tipocolonna.h"
 #include "base/table/tiporiga.h"
 #include "base/table/vista.h"
-#include "korapp/doppiaba/tipomovcassa.h"
+#include "korapp/contbase/tipomovcassa.h"
 #include "tests/korapp/doppiaba/contdoppiatestsupport.h"
 #include "tests/korapp/contbase/contbasetestsupport.h"
 #include "tests/korapp/doppiaba/contcassatestsupport.h"

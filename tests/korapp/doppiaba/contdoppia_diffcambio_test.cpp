@@ -8,7 +8,7 @@
 #include "korapp/cambi/storicocambi.h"
 #include "korapp/contbase/contatext.h"
 #include "korapp/doppiaba/contdoppia.h"
-#include "korapp/doppiaba/doppiamsg.h"
+#include "korapp/contbase/doppiamsg.h"
 #include "korapp/doppiaba/parametri_calcoladiffcambio.h"
 #include "tests/korapp/contbase/contbasetestsupport.h"
 #include "tests/korapp/doppiaba/contdoppiatestsupport.h"

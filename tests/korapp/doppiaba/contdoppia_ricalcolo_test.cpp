@@ -11,7 +11,7 @@
 #include "base/table/tiporiga.h"
 #include "korapp/cambi/storicocambi.h"
 #include "korapp/doppiaba/contdoppia.h"
-#include "korapp/doppiaba/doppiamsg.h"
+#include "korapp/contbase/doppiamsg.h"
 #include "system/appmsg.h"
 #include "system/carrotonda.h"
 #include "tests/korapp/contbase/contbasetestsupport.h"

@@ -10,7 +10,7 @@
 #include "base/table/tiporiga.h"
 #include "korapp/cambi/storicocambi.h"
 #include "korapp/doppiaba/contdoppia.h"
-#include "korapp/doppiaba/doppiatext.h"
+#include "korapp/contbase/doppiatext.h"
 #include "system/carrotonda.h"
 #include "tests/korapp/contbase/contbasetestsupport.h"
 #include "tests/korapp/doppiaba/contdoppiatestsupport.h"

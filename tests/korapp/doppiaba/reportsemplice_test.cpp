@@ -6,7 +6,7 @@
 #include "base/services/idialoghi.h"
 #include "korapp/contbase/converttocontabase.h"
 #include "korapp/contbase/convertto_parametri_contabase.h"
-#include "korapp/doppiaba/cassamsg.h"
+#include "korapp/contbase/cassamsg.h"
 #include "tests/support/formatoprova.h"
 #include "base/document/korcartella.h"
 #include "base/document/parametrinuovacartella.h"

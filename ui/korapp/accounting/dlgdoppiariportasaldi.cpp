@@ -5,9 +5,9 @@
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
 #include "base/table/korpairmodel.h"
+#include "korapp/contbase/doppiamsg.h"
 #include "korapp/contbase/selection/listaconti.h"
 #include "korapp/doppiaba/contdoppia.h"
-#include "korapp/doppiaba/doppiamsg.h"
 #include "system/contcampo.h"
 #include "system/cstringnumero.h"
 

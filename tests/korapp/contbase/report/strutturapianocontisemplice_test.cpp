@@ -2,7 +2,7 @@
 
 #include "base/table/rigalist.h"
 #include "base/table/tiporiga.h"
-#include "korapp/doppiaba/cassamsg.h"
+#include "korapp/contbase/cassamsg.h"
 #include "tests/support/casename.h"
 #include "tests/support/qstringprinter.h"
 

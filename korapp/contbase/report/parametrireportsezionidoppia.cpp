@@ -1,7 +1,7 @@
-#include "korapp/doppiaba/parametrireportsezionidoppia.h"
+#include "korapp/contbase/report/parametrireportsezionidoppia.h"
 
 #include "korapp/contbase/contatext.h"
-#include "korapp/doppiaba/doppiatext.h"
+#include "korapp/contbase/doppiatext.h"
 #include "system/contcampo.h"
 
 namespace {

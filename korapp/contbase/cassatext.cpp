@@ -1,4 +1,4 @@
-#include "korapp/doppiaba/cassatext.h"
+#include "korapp/contbase/cassatext.h"
 
 #include <QtGlobal>
 

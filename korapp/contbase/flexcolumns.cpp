@@ -1,4 +1,4 @@
-#include "korapp/companions/flex/flexcolumns.h"
+#include "korapp/contbase/flexcolumns.h"
 
 #include "base/table/tipocolonna.h"
 #include "base/table/tipodefcampo.h"

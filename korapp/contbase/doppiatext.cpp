@@ -1,4 +1,4 @@
-#include "korapp/doppiaba/doppiatext.h"
+#include "korapp/contbase/doppiatext.h"
 
 #include <QtGlobal>
 

@@ -1,4 +1,4 @@
-#include "korapp/doppiaba/doppiamsg.h"
+#include "korapp/contbase/doppiamsg.h"
 
 #include <QtGlobal>
 

@@ -1,4 +1,4 @@
-#include "korapp/invoices/clientifornitoritext.h"
+#include "korapp/contbase/clientifornitoritext.h"
 
 #include <QtGlobal>
 

@@ -1,4 +1,4 @@
-#include "korapp/doppiaba/tipoconticassa.h"
+#include "korapp/contbase/tipoconticassa.h"
 
 TipoContiCassa::~TipoContiCassa() = default;
 

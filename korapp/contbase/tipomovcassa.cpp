@@ -1,4 +1,4 @@
-#include "korapp/doppiaba/tipomovcassa.h"
+#include "korapp/contbase/tipomovcassa.h"
 
 #include "system/cstringnumero.h"
 

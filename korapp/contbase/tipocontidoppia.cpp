@@ -1,4 +1,4 @@
-#include "korapp/doppiaba/tipocontidoppia.h"
+#include "korapp/contbase/tipocontidoppia.h"
 
 #include "base/table/tiporiga.h"
 

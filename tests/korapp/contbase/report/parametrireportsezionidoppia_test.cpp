@@ -1,4 +1,4 @@
-#include "korapp/doppiaba/parametrireportsezionidoppia.h"
+#include "korapp/contbase/report/parametrireportsezionidoppia.h"
 
 #include "system/contcampo.h"
 #include "tests/korapp/contbase/report/parametrireporttestsupport.h"

@@ -1,4 +1,4 @@
-#include "korapp/doppiaba/tipomovdoppia.h"
+#include "korapp/contbase/tipomovdoppia.h"
 
 #include "system/cstringnumero.h"
 #include "system/cstringtesto.h"

@@ -1,4 +1,4 @@
-#include "korapp/doppiaba/cassamsg.h"
+#include "korapp/contbase/cassamsg.h"
 
 #include <QtGlobal>
 

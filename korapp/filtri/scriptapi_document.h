@@ -1,5 +1,6 @@
 #pragma once
 
+#include "korapp/contbase/journal/journaltransactions.h"
 #include "korapp/filtri/scriptcontabasecore.h"
 #include "korapp/filtri/scriptdocumentocore.h"
 

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QJSValue>
+#include <QLocale>
 #include <QScriptContext>
 #include <QScriptEngine>
 #include <QStringList>

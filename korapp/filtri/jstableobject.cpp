@@ -6,11 +6,7 @@
 
 namespace JsScripts {
 
-JsTableObject::JsTableObject(KDTabDati *tabella, QJSEngine *engine)
-    : JsTableObject(tabella, RigaList::IdListaBase, engine)
-{}
-
-JsTableObject::JsTableObject(KDTabDati *tabella, int idLista, QJSEngine *engine)
+JsTableObject::JsTableObject(KDTabDati *tabella, QJSEngine *engine, int idLista)
     : ScriptApi::Table(tabella, idLista, ScriptApi::TabellaJs(), engine)
     , m_engine(engine)
 {
@@ -37,8 +33,6 @@ QJSValue JsTableObject::NuovaRiga(int indice)
 
 QJSValue JsTableObject::rows()
 {
-    if (!m_engine)
-        return QJSValue();
     return ScriptApi::SchieraRighe(m_engine, rowCount(), [this](int i) { return NuovaRiga(i); });
 }
 
@@ -64,8 +58,6 @@ void JsTableObject::extractRows(const QJSValue &callback, const QString &tableHe
 
 QJSValue JsTableObject::findRows(const QJSValue &callback)
 {
-    if (!m_engine)
-        return QJSValue();
     const QVector<int> scelte = Seleziona(callback);
     return ScriptApi::SchieraRighe(
         m_engine, scelte.size(), [&](int i) { return NuovaRiga(scelte.at(i)); });
@@ -80,7 +72,7 @@ QJSValue JsTableObject::findRowByValue(const QString &colName, const QString &fi
 QJSValue JsTableObject::list(const QString &listName)
 {
     const int id = m_engine ? GetCore().IdListaEsistente(listName) : 0;
-    return id > 0 ? m_engine->newQObject(new JsTableObject(GetTabDati(), id, m_engine))
+    return id > 0 ? m_engine->newQObject(new JsTableObject(GetTabDati(), m_engine, id))
                   : QJSValue();
 }
 

@@ -25,8 +25,7 @@ class JsTableObject : public ScriptApi::Table
     Q_PROPERTY(QJSValue rows READ rows)
 
 public:
-    JsTableObject(KDTabDati *tabella, QJSEngine *engine);
-    JsTableObject(KDTabDati *tabella, int idLista, QJSEngine *engine);
+    JsTableObject(KDTabDati *tabella, QJSEngine *engine, int idLista = RigaList::IdListaBase);
     // A table of its own, deleted with the object: table id 0 of the document
     // with that XML name, the view's columns and copies of the rows.
     JsTableObject(KorCartella *cartella,

@@ -74,10 +74,12 @@ private:
 };
 
 // A script array of count row objects, the i-th made by riga(i), for
-// either engine.
+// either engine; undefined without engine.
 template<class Engine, class Fa>
 auto SchieraRighe(Engine *engine, int quante, Fa riga) -> decltype(riga(0))
 {
+    if (!engine)
+        return decltype(riga(0))();
     auto schiera = engine->newArray(quint32(quante));
     for (int i = 0; i < quante; ++i)
         schiera.setProperty(quint32(i), riga(i));

@@ -104,8 +104,6 @@ QScriptValue Table::NuovaRiga(int indice)
 
 QScriptValue Table::rows()
 {
-    if (!m_engine)
-        return QScriptValue();
     return ScriptApi::SchieraRighe(m_engine, rowCount(), [this](int i) { return NuovaRiga(i); });
 }
 
@@ -134,8 +132,6 @@ void Table::extractRows(const QScriptValue &callback, const QString &tableHeader
 
 QScriptValue Table::findRows(const QScriptValue &callback)
 {
-    if (!m_engine)
-        return QScriptValue();
     const QVector<int> scelte = Seleziona(callback);
     return ScriptApi::SchieraRighe(
         m_engine, scelte.size(), [&](int i) { return NuovaRiga(scelte.at(i)); });

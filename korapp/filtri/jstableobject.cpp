@@ -28,7 +28,8 @@ QJSValue JsTableObject::NuovaRiga(int indice)
     // Without parent, newQObject gives it to the script alone: the collector
     // deletes a row no script holds, so a script touching every row of a large
     // table keeps only those it holds.
-    return m_engine->newQObject(new ScriptApi::Row(GetTabDati(), GetIdLista(), indice, GetMotore()));
+    return m_engine->newQObject(
+        new ScriptApi::Row(GetTabDati(), GetIdLista(), indice, GetMotore()));
 }
 
 QJSValue JsTableObject::rows()

@@ -89,7 +89,8 @@ QScriptValue Table::ColonnaValori(QScriptContext *context, QScriptEngine *engine
     auto *tabella = qobject_cast<Table *>(context->callee().data().toQObject());
     QStringList valori;
     if (!tabella
-        || !tabella->m_comune.GetCore().ValoriColonna(context->argument(0).toString(), false, valori))
+        || !tabella->m_comune.GetCore().ValoriColonna(
+            context->argument(0).toString(), false, valori))
         return engine->nullValue();
     return engine->toScriptValue(valori);
 }

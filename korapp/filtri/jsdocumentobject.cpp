@@ -36,7 +36,7 @@ public:
     QVariant Lista(KDTabDati *tabella, const QString &lista) const override
     {
         const int id = ScriptTabellaCore(tabella, RigaList::IdListaBase).IdListaEsistente(lista);
-        return id > 0 ? Avvolgi(new JsTableObject(tabella, id, m_engine)) : Undefined();
+        return id > 0 ? Avvolgi(new JsTableObject(tabella, m_engine, id)) : Undefined();
     }
 
     QVariant Righe(KorCartella *cartella,

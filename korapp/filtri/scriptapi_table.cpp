@@ -1,5 +1,7 @@
 #include "korapp/filtri/scriptapi_table.h"
 
+#include "base/table/kdtabdati.h"
+#include "base/table/listaviste.h"
 #include "korapp/filtri/scriptobjects_korvel.h"
 
 #include <QScriptEngine>
@@ -21,6 +23,7 @@ public:
     {
         return ScriptObjects::RifiutaScrittura(m_engine, operazione);
     }
+    bool SoloPrimeTreListe() const override { return false; }
 
 private:
     QScriptEngine *m_engine;
@@ -31,6 +34,7 @@ class MotoreJs : public ITabellaMotore
 public:
     bool Mime() const override { return true; }
     bool RifiutaScrittura(const char *) const override { return false; }
+    bool SoloPrimeTreListe() const override { return true; }
 };
 
 QScriptValue SempreValido(QScriptContext *, QScriptEngine *)
@@ -95,6 +99,79 @@ QString Row::toJSON(const QStringList &colXmlNames)
 QString Row::toJSON()
 {
     return toJSON(QStringList());
+}
+
+Table::Table(KDTabDati *tabella, int idLista, const TabellaMotore &motore, QObject *parent)
+    : QObject(parent)
+    , m_core(tabella, idLista)
+    , m_motore(motore)
+{}
+
+Table::Table(KorCartella *cartella,
+             const QString &nomeXml,
+             const Vista &colonne,
+             const RigaList &righe,
+             const TabellaMotore &motore,
+             QObject *parent)
+    : QObject(parent)
+    , m_core(nullptr, RigaList::IdListaBase)
+    , m_motore(motore)
+    , m_propria(true)
+{
+    auto *tabella = new KDTabDati(cartella, 0);
+    tabella->SetNomeXml(nomeXml);
+    ListaViste viste;
+    viste.SetVista(colonne);
+    tabella->SetListaViste(viste);
+    tabella->SetRighe(righe);
+    m_core.SetTabDati(tabella);
+}
+
+Table::~Table()
+{
+    if (m_propria)
+        delete m_core.GetTabDati();
+}
+
+bool Table::PuoEstrarre() const
+{
+    if (m_motore->RifiutaScrittura("extractRows"))
+        return false;
+    const KDTabDati *tabella = m_core.GetTabDati();
+    return tabella && tabella->GetDocumento();
+}
+
+void Table::addMessage(const QString &msg, int rowNr, const QString &colName, const QString &idMsg)
+{
+    if (m_motore->RifiutaScrittura("addMessage"))
+        return;
+    m_core.Messaggio(msg, rowNr, colName, idMsg);
+}
+
+QVariant Table::value(int rowNr, const QString &colName)
+{
+    QString testo;
+    return m_core.Valore(rowNr, colName, m_motore->Mime(), testo) ? QVariant(testo) : QVariant();
+}
+
+QString Table::toLatex(const QStringList &colXmlNames)
+{
+    return m_core.ToLatex(colXmlNames);
+}
+
+QString Table::toJSON(const QStringList &colXmlNames, bool includeEmptyValues)
+{
+    return m_core.ToJson(colXmlNames, includeEmptyValues);
+}
+
+QString Table::toHtml(const QStringList &colXmlNames, bool formatValues)
+{
+    return m_core.ToHtml(colXmlNames, formatValues);
+}
+
+QString Table::toTsv(const QStringList &colXmlNames)
+{
+    return m_core.ToTsv(colXmlNames);
 }
 
 } // namespace ScriptApi

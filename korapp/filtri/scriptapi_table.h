@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/table/rigalist.h"
 #include "korapp/filtri/scripttabellacore.h"
 
 #include <QObject>
@@ -9,8 +10,11 @@
 #include <QVariant>
 
 class KDTabDati;
+class KorCartella;
 class QJSEngine;
 class QScriptEngine;
+class TipoRiga;
+class Vista;
 
 namespace ScriptApi {
 
@@ -24,14 +28,18 @@ public:
     virtual bool Mime() const = 0;
     // True, with the script's error raised, where the engine refuses a write.
     virtual bool RifiutaScrittura(const char *operazione) const = 0;
+    // Whether listNames names only lists 1 to 3.
+    virtual bool SoloPrimeTreListe() const = 0;
 };
 
 using TabellaMotore = QSharedPointer<const ITabellaMotore>;
 
-// QtScript: Mime cells as stored, writes refused in a read-only run. Row
-// objects show isValid, which only this engine has, from their prototype.
+// QtScript: Mime cells as stored, writes refused in a read-only run, every
+// list named. Row objects show isValid, which only this engine has, from
+// their prototype.
 TabellaMotore TabellaQtScript(QScriptEngine *engine);
-// The JavaScript engine: Mime cells as their text, every write allowed.
+// The JavaScript engine: Mime cells as their text, every write allowed,
+// lists 1 to 3 named.
 TabellaMotore TabellaJs();
 
 // One index of one row list of a table, the same object for both engines.
@@ -63,6 +71,86 @@ public slots:
 private:
     ScriptRigaCore m_core;
     TabellaMotore m_motore;
+};
+
+// A script array of count row objects, the i-th made by riga(i), for
+// either engine; undefined without engine.
+template<class Engine, class Fa>
+auto SchieraRighe(Engine *engine, int quante, Fa riga) -> decltype(riga(0))
+{
+    if (!engine)
+        return decltype(riga(0))();
+    auto schiera = engine->newArray(quint32(quante));
+    for (int i = 0; i < quante; ++i)
+        schiera.setProperty(quint32(i), riga(i));
+    return schiera;
+}
+
+// What a table object answers alike on both engines: one row list of one
+// table, or a table of its own. The JavaScript engine's object derives from
+// it; the QtScript one, which shows no inherited member, holds one and
+// answers through it.
+class Table : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString name READ name)
+    Q_PROPERTY(QStringList headers READ headers)
+    Q_PROPERTY(QStringList columnNames READ headers)
+    Q_PROPERTY(QString listName READ listName)
+    Q_PROPERTY(QStringList listNames READ listNames)
+    Q_PROPERTY(int rowCount READ rowCount)
+
+public:
+    Table(KDTabDati *tabella, int idLista, const TabellaMotore &motore, QObject *parent);
+    // A table of its own, deleted with the object: table id 0 of the document
+    // with that XML name, the view's columns and copies of the rows.
+    Table(KorCartella *cartella,
+          const QString &nomeXml,
+          const Vista &colonne,
+          const RigaList &righe,
+          const TabellaMotore &motore,
+          QObject *parent);
+    ~Table() override;
+
+    // Replaces a row of the object's list; false, changing nothing, without
+    // table or list or out of range.
+    bool SetRiga(int indice, const TipoRiga &riga) { return m_core.SetRiga(indice, riga); }
+    KDTabDati *GetTabDati() const { return m_core.GetTabDati(); }
+    int GetIdLista() const { return m_core.GetIdLista(); }
+    ScriptTabellaCore &GetCore() { return m_core; }
+    const ScriptTabellaCore &GetCore() const { return m_core; }
+    const TabellaMotore &GetMotore() const { return m_motore; }
+
+    // Whether row() hands out a row object for that number: the list has
+    // rows and the number is below their count (a negative one is a row
+    // object that answers as missing).
+    bool HaRiga(int rowNr) const { return m_core.Righe() && rowNr < rowCount(); }
+    // Whether extractRows may run: the engine allows the write (else its
+    // error is raised) and the table belongs to a document.
+    bool PuoEstrarre() const;
+
+    QString name() const { return m_core.Nome(); }
+    QStringList headers() const { return m_core.Colonne(); }
+    QString listName() const { return m_core.NomeLista(); }
+    QStringList listNames() const { return m_core.NomiListe(m_motore->SoloPrimeTreListe()); }
+    int rowCount() const { return m_core.Conta(); }
+
+public slots:
+    void addMessage(const QString &msg,
+                    int rowNr,
+                    const QString &colName = QString(),
+                    const QString &idMsg = QString());
+    // The cell's text, undefined for no table, column or row.
+    QVariant value(int rowNr, const QString &colName);
+    QString toLatex(const QStringList &colXmlNames = QStringList());
+    QString toJSON(const QStringList &colXmlNames = QStringList(), bool includeEmptyValues = true);
+    QString toHtml(const QStringList &colXmlNames = QStringList(), bool formatValues = false);
+    QString toTsv(const QStringList &colXmlNames = QStringList());
+
+private:
+    ScriptTabellaCore m_core;
+    TabellaMotore m_motore;
+    bool m_propria = false;
 };
 
 } // namespace ScriptApi

@@ -1,7 +1,6 @@
 #include "korapp/filtri/scriptobjects_table.h"
 
 #include "base/table/kdtabdati.h"
-#include "base/table/listaviste.h"
 #include "korapp/filtri/scriptapi_valori.h"
 #include "korapp/filtri/scriptobjects_korvel.h"
 
@@ -25,10 +24,9 @@ Table::Table(KDTabDati *tabella, QScriptEngine *engine)
 Table::Table(KDTabDati *tabella, int idLista, QScriptEngine *engine)
     : QObject(engine)
     , m_engine(engine)
-    , m_core(tabella, idLista)
-    , m_motore(ScriptApi::TabellaQtScript(engine))
+    , m_comune(tabella, idLista, ScriptApi::TabellaQtScript(engine), nullptr)
 {
-    m_core.SeguiCambi(this, [this] { m_core.SegnaCambio(); });
+    m_comune.GetCore().SeguiCambi(this, [this] { m_comune.GetCore().SegnaCambio(); });
 }
 
 Table::Table(KorCartella *cartella,
@@ -38,29 +36,8 @@ Table::Table(KorCartella *cartella,
              QScriptEngine *engine)
     : QObject(engine)
     , m_engine(engine)
-    , m_core(nullptr, RigaList::IdListaBase)
-    , m_motore(ScriptApi::TabellaQtScript(engine))
-    , m_propria(true)
-{
-    auto *tabella = new KDTabDati(cartella, 0);
-    tabella->SetNomeXml(nomeXml);
-    ListaViste viste;
-    viste.SetVista(colonne);
-    tabella->SetListaViste(viste);
-    tabella->SetRighe(righe);
-    m_core.SetTabDati(tabella);
-}
-
-Table::~Table()
-{
-    if (m_propria)
-        delete m_core.GetTabDati();
-}
-
-bool Table::SetRiga(int indice, const TipoRiga &riga)
-{
-    return m_core.SetRiga(indice, riga);
-}
+    , m_comune(cartella, nomeXml, colonne, righe, ScriptApi::TabellaQtScript(engine), nullptr)
+{}
 
 QScriptValue Table::Avvolgi(Table *tabella)
 {
@@ -104,7 +81,7 @@ QScriptValue Table::Avvolgi(Table *tabella)
 // owns the table.
 QScriptValue Table::VersioneValori(QScriptContext *, QScriptEngine *, void *dati)
 {
-    return static_cast<Table *>(dati)->m_core.VersioneValori();
+    return static_cast<Table *>(dati)->m_comune.GetCore().VersioneValori();
 }
 
 QScriptValue Table::ColonnaValori(QScriptContext *context, QScriptEngine *engine)
@@ -112,66 +89,23 @@ QScriptValue Table::ColonnaValori(QScriptContext *context, QScriptEngine *engine
     auto *tabella = qobject_cast<Table *>(context->callee().data().toQObject());
     QStringList valori;
     if (!tabella
-        || !tabella->m_core.ValoriColonna(context->argument(0).toString(), false, valori))
+        || !tabella->m_comune.GetCore().ValoriColonna(
+            context->argument(0).toString(), false, valori))
         return engine->nullValue();
     return engine->toScriptValue(valori);
-}
-
-QString Table::name() const
-{
-    return m_core.Nome();
-}
-
-QStringList Table::headers() const
-{
-    return m_core.Colonne();
-}
-
-QString Table::listName() const
-{
-    return m_core.NomeLista();
-}
-
-QStringList Table::listNames() const
-{
-    return m_core.NomiListe(false);
 }
 
 QScriptValue Table::NuovaRiga(int indice)
 {
     // Owned by the script alone: the collector deletes it, also when the
     // engine ends; without a Qt parent a row costs no child bookkeeping.
-    auto *riga =
-        new ScriptApi::Row(m_core.GetTabDati(), m_core.GetIdLista(), indice, m_motore);
+    auto *riga = new ScriptApi::Row(GetTabDati(), GetIdLista(), indice, m_comune.GetMotore());
     return m_engine->newQObject(riga, QScriptEngine::ScriptOwnership, Korvel::OpzioniOggetti());
 }
 
 QScriptValue Table::rows()
 {
-    if (!m_engine)
-        return QScriptValue();
-    const int quante = rowCount();
-    QScriptValue array = m_engine->newArray(quint32(quante));
-    for (int i = 0; i < quante; ++i)
-        array.setProperty(quint32(i), NuovaRiga(i));
-    return array;
-}
-
-void Table::addMessage(const QString &msg, int rowNr, const QString &colName, const QString &idMsg)
-{
-    if (RifiutaScrittura(m_engine, "addMessage"))
-        return;
-    m_core.Messaggio(msg, rowNr, colName, idMsg);
-}
-
-void Table::addMessage(const QString &msg, int rowNr, const QString &colName)
-{
-    addMessage(msg, rowNr, colName, QString());
-}
-
-void Table::addMessage(const QString &msg, int rowNr)
-{
-    addMessage(msg, rowNr, QString(), QString());
+    return ScriptApi::SchieraRighe(m_engine, rowCount(), [this](int i) { return NuovaRiga(i); });
 }
 
 QVector<int> Table::Seleziona(const QScriptValue &callback)
@@ -181,7 +115,7 @@ QVector<int> Table::Seleziona(const QScriptValue &callback)
     const QScriptValue questa =
         m_engine->newQObject(this, QScriptEngine::QtOwnership, Korvel::OpzioniOggetti());
     QScriptValue funzione = callback;
-    return m_core.Seleziona([&](int i) {
+    return m_comune.GetCore().Seleziona([&](int i) {
         const QScriptValue esito =
             funzione.call(m_engine->globalObject(),
                           QScriptValueList() << NuovaRiga(i) << QScriptValue(i) << questa);
@@ -193,106 +127,36 @@ QVector<int> Table::Seleziona(const QScriptValue &callback)
 
 void Table::extractRows(const QScriptValue &callback, const QString &tableHeader)
 {
-    if (RifiutaScrittura(m_engine, "extractRows"))
-        return;
-    KDTabDati *tabella = m_core.GetTabDati();
-    if (!tabella || !callback.isFunction() || !tabella->GetDocumento())
-        return;
-    m_core.Estrai(Seleziona(callback), tableHeader);
+    if (m_comune.PuoEstrarre() && callback.isFunction())
+        m_comune.GetCore().Estrai(Seleziona(callback), tableHeader);
 }
 
 QScriptValue Table::findRows(const QScriptValue &callback)
 {
-    if (!m_engine)
-        return QScriptValue();
     const QVector<int> scelte = Seleziona(callback);
-    QScriptValue array = m_engine->newArray(quint32(scelte.size()));
-    for (int i = 0; i < scelte.size(); ++i)
-        array.setProperty(quint32(i), NuovaRiga(scelte.at(i)));
-    return array;
+    return ScriptApi::SchieraRighe(
+        m_engine, scelte.size(), [&](int i) { return NuovaRiga(scelte.at(i)); });
 }
 
 QScriptValue Table::findRowByValue(const QString &colName, const QString &findValue)
 {
-    if (!m_engine)
-        return QScriptValue();
-    const int indice = m_core.TrovaPerValore(colName, findValue);
+    const int indice = m_engine ? m_comune.GetCore().TrovaPerValore(colName, findValue) : -1;
     return indice >= 0 ? NuovaRiga(indice) : QScriptValue();
 }
 
 QScriptValue Table::list(const QString &listName)
 {
-    if (!m_engine)
-        return QScriptValue();
-    const int id = m_core.IdListaEsistente(listName);
+    const int id = m_engine ? m_comune.GetCore().IdListaEsistente(listName) : 0;
     if (id <= 0)
         return QScriptValue();
-    return m_engine->newQObject(new Table(m_core.GetTabDati(), id, m_engine),
+    return m_engine->newQObject(new Table(GetTabDati(), id, m_engine),
                                 QScriptEngine::QtOwnership,
                                 Korvel::OpzioniOggetti());
 }
 
-QVariant Table::value(int rowNr, const QString &colName)
-{
-    QString testo;
-    return m_core.Valore(rowNr, colName, false, testo) ? QVariant(testo) : QVariant();
-}
-
 QScriptValue Table::row(int rowNr)
 {
-    if (!m_engine || !m_core.Righe() || rowNr >= rowCount())
-        return QScriptValue();
-    return NuovaRiga(rowNr);
-}
-
-QString Table::toLatex(const QStringList &colXmlNames)
-{
-    return m_core.ToLatex(colXmlNames);
-}
-
-QString Table::toLatex()
-{
-    return toLatex(QStringList());
-}
-
-QString Table::toHtml(const QStringList &colXmlNames, bool formatValues)
-{
-    return m_core.ToHtml(colXmlNames, formatValues);
-}
-
-QString Table::toHtml(const QStringList &colXmlNames)
-{
-    return toHtml(colXmlNames, false);
-}
-
-QString Table::toHtml()
-{
-    return toHtml(QStringList(), false);
-}
-
-QString Table::toTsv(const QStringList &colXmlNames)
-{
-    return m_core.ToTsv(colXmlNames);
-}
-
-QString Table::toTsv()
-{
-    return toTsv(QStringList());
-}
-
-QString Table::toJSON(const QStringList &colXmlNames, bool includeEmptyValues)
-{
-    return m_core.ToJson(colXmlNames, includeEmptyValues);
-}
-
-QString Table::toJSON(const QStringList &colXmlNames)
-{
-    return toJSON(colXmlNames, true);
-}
-
-QString Table::toJSON()
-{
-    return toJSON(QStringList(), true);
+    return m_engine && m_comune.HaRiga(rowNr) ? NuovaRiga(rowNr) : QScriptValue();
 }
 
 } // namespace ScriptObjects

@@ -25,7 +25,8 @@ namespace ScriptObjects {
 
 // One row list of one table, as scripts see it. The table is held by a weak
 // pointer: once it is gone the object answers as for no table. A child of its
-// engine.
+// engine. It shows no inherited member, so it declares each of its own and
+// answers those both engines share through the shared table object.
 class Table : public QObject
 {
     Q_OBJECT
@@ -48,7 +49,6 @@ public:
           const Vista &colonne,
           const RigaList &righe,
           QScriptEngine *engine);
-    ~Table() override;
 
     // The object as scripts see it, owned by the script. Its value(row,
     // column) answers a column read often from that column's values, fetched
@@ -58,9 +58,9 @@ public:
 
     // Replaces a row of the object's list; false, changing nothing, without
     // table or list or out of range.
-    bool SetRiga(int indice, const TipoRiga &riga);
-    KDTabDati *GetTabDati() const { return m_core.GetTabDati(); }
-    int GetIdLista() const { return m_core.GetIdLista(); }
+    bool SetRiga(int indice, const TipoRiga &riga) { return m_comune.SetRiga(indice, riga); }
+    KDTabDati *GetTabDati() const { return m_comune.GetTabDati(); }
+    int GetIdLista() const { return m_comune.GetIdLista(); }
 
     // How the extraction table is shown in its document window; set by the
     // program's windows, none without them.
@@ -69,34 +69,44 @@ public:
         ScriptTabellaCore::SetMostraTabella(std::move(mostra));
     }
 
-    QString name() const;
-    QStringList headers() const;
-    QString listName() const;
-    QStringList listNames() const;
+    QString name() const { return m_comune.name(); }
+    QStringList headers() const { return m_comune.headers(); }
+    QString listName() const { return m_comune.listName(); }
+    QStringList listNames() const { return m_comune.listNames(); }
     bool isValid() const { return true; }
-    int rowCount() const { return m_core.Conta(); }
+    int rowCount() const { return m_comune.rowCount(); }
     QScriptValue rows();
 
 public slots:
-    void addMessage(const QString &msg, int rowNr, const QString &colName, const QString &idMsg);
-    void addMessage(const QString &msg, int rowNr, const QString &colName);
-    void addMessage(const QString &msg, int rowNr);
+    void addMessage(const QString &msg,
+                    int rowNr,
+                    const QString &colName = QString(),
+                    const QString &idMsg = QString())
+    {
+        m_comune.addMessage(msg, rowNr, colName, idMsg);
+    }
     void extractRows(const QScriptValue &callback, const QString &tableHeader);
     QScriptValue findRows(const QScriptValue &callback);
     QScriptValue findRowByValue(const QString &colName, const QString &findValue);
     QScriptValue list(const QString &listName);
-    QVariant value(int rowNr, const QString &colName);
+    QVariant value(int rowNr, const QString &colName) { return m_comune.value(rowNr, colName); }
     QScriptValue row(int rowNr);
-    QString toLatex(const QStringList &colXmlNames);
-    QString toLatex();
-    QString toHtml(const QStringList &colXmlNames, bool formatValues);
-    QString toHtml(const QStringList &colXmlNames);
-    QString toHtml();
-    QString toTsv(const QStringList &colXmlNames);
-    QString toTsv();
-    QString toJSON(const QStringList &colXmlNames, bool includeEmptyValues);
-    QString toJSON(const QStringList &colXmlNames);
-    QString toJSON();
+    QString toLatex(const QStringList &colXmlNames = QStringList())
+    {
+        return m_comune.toLatex(colXmlNames);
+    }
+    QString toHtml(const QStringList &colXmlNames = QStringList(), bool formatValues = false)
+    {
+        return m_comune.toHtml(colXmlNames, formatValues);
+    }
+    QString toTsv(const QStringList &colXmlNames = QStringList())
+    {
+        return m_comune.toTsv(colXmlNames);
+    }
+    QString toJSON(const QStringList &colXmlNames = QStringList(), bool includeEmptyValues = true)
+    {
+        return m_comune.toJSON(colXmlNames, includeEmptyValues);
+    }
 
 private:
     QVector<int> Seleziona(const QScriptValue &callback);
@@ -109,9 +119,7 @@ private:
     static QScriptValue ColonnaValori(QScriptContext *context, QScriptEngine *engine);
 
     QScriptEngine *m_engine;
-    ScriptTabellaCore m_core;
-    ScriptApi::TabellaMotore m_motore;
-    bool m_propria = false;
+    ScriptApi::Table m_comune;
 };
 
 } // namespace ScriptObjects

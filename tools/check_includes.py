@@ -124,9 +124,6 @@ ALLOWED_LOOP = {
 # included file), so that an entry holds while either file moves to another folder. Grouped by
 # the folders they join. An entry may only be taken out, never added.
 PENDING_UP = {
-    # korapp/contbase -> korapp/invoices: customer and supplier parameters.
-    ("datibaseconta.h", "clientifornitori_parametri.h"),
-
     # korapp/contbase -> korapp/invoices: the customers' and suppliers' data.
     ("contbase_fatture.cpp", "clientifornitoridati.h"),
 }

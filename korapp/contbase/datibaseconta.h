@@ -1,7 +1,7 @@
 #pragma once
 
 #include "korapp/cambi/impostazionicambi.h"
-#include "korapp/invoices/clientifornitori_parametri.h"
+#include "korapp/contbase/clientifornitori_parametri.h"
 #include "korapp/contbase/selection/datiselezionaperiodo.h"
 #include "korapp/contbase/selection/schedaconto_parametri.h"
 #include "system/carrotonda.h"

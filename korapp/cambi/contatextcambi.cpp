@@ -3,7 +3,7 @@
 #include <QtGlobal>
 
 namespace {
-// Sorted by id; must stay equal to the rows of the accounting text table.
+// Sorted by id; ids of the accounting text table, whose context they keep.
 // clang-format off
 constexpr TextTableRow kRows[] = {
     {251, "CAMBI_NOMETAB", {QT_TRANSLATE_NOOP("ContaText", "ExchangeRates;Exchange rates")}, false},

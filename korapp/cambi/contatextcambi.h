@@ -3,10 +3,9 @@
 #include "system/textdef.h"
 
 // The accounting texts of the exchange-rate table: its name, the history
-// view, the column headers and the euro's code. They are the entries of the
-// accounting text table with the same ids, context "ContaText", source texts
-// and keys, so that one translation serves both; any other id gives an empty
-// item.
+// view, the column headers and the euro's code. The accounting text table
+// hands out these entries for the same ids, so they keep its context
+// "ContaText" and its keys; any other id gives an empty item.
 class ContaTextCambi : public TextDef
 {
 public:

@@ -5,21 +5,42 @@
 
 #include <gtest/gtest.h>
 
-// The exchange-rate table's copies of the accounting texts must stay the
-// accounting table's entries, so that one translation serves both.
-TEST(ContaTextCambi, EqualsTheAccountingEntries)
+// The accounting text table hands out the exchange-rate table's entries for
+// their ids and its own rows around them; context and keys stay those of the
+// accounting table, so translations and help ids do not change.
+TEST(ContaTextCambi, AccountingTableHandsOutTheEntriesWithItsContext)
 {
-    for (int id = ContaTextCambi::CAMBI_NOMETAB; id <= ContaTextCambi::EURO_SIGLA; ++id) {
-        const ContaTextCambi copia(id);
-        const ContaText voce(id);
-        SCOPED_TRACE(id);
-        ASSERT_FALSE(copia.IsEmpty());
-        EXPECT_STREQ(copia.GetContext(), voce.GetContext());
-        EXPECT_STREQ(copia.GetSource(), voce.GetSource());
-        EXPECT_STREQ(copia.GetKey(), voce.GetKey());
-        EXPECT_EQ(copia.GetComment(), voce.GetComment());
-        EXPECT_EQ(copia.IsErrore(), voce.IsErrore());
-        EXPECT_EQ(copia.GetHelpId(), voce.GetHelpId());
+    const struct
+    {
+        int id;
+        bool cambi;
+        const char *chiave;
+        const char *testo;
+    } casi[] = {
+        {250,
+         false,
+         "CD_IVACOD_PERCNONDED",
+         "VatPercentNonDeductible;%NonDed.;Percent non deductible"},
+        {251, true, "CAMBI_NOMETAB", "ExchangeRates;Exchange rates"},
+        {264, true, "CD_CAMBI_DATA", "Date;Date"},
+        {266, true, "EURO_SIGLA", "EUR"},
+        {267, false, "TXT_SALDOINIZIALE", "Initial balance"},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.id);
+        const ContaText voce(c.id, 3);
+        EXPECT_STREQ(voce.GetContext(), "ContaText");
+        EXPECT_STREQ(voce.GetKey(), c.chiave);
+        EXPECT_STREQ(voce.GetSource(), c.testo);
+        EXPECT_EQ(voce.GetNumber(), 3);
+        EXPECT_FALSE(voce.IsErrore());
+        EXPECT_EQ(voce.GetHelpId(), QStringLiteral("ContaText::") + QLatin1String(c.chiave));
+        const ContaTextCambi copia(c.id);
+        EXPECT_EQ(copia.IsEmpty(), !c.cambi);
+        if (c.cambi) {
+            EXPECT_STREQ(copia.GetKey(), c.chiave);
+            EXPECT_STREQ(copia.GetSource(), c.testo);
+        }
     }
     EXPECT_EQ(int(ContaTextCambi::CAMBI_NOMETAB), int(ContaText::CAMBI_NOMETAB));
     EXPECT_EQ(int(ContaTextCambi::CD_CAMBI_NAZIONE), int(ContaText::CD_CAMBI_NAZIONE));

@@ -124,16 +124,6 @@ ALLOWED_LOOP = {
 # included file), so that an entry holds while either file moves to another folder. Grouped by
 # the folders they join. An entry may only be taken out, never added.
 PENDING_UP = {
-    # korapp/cambi -> korapp/contbase: the exchange-rate table takes texts and columns from the
-    # accounting base.
-    ("storicocambi.cpp", "contatext.h"),
-    ("storicocambi.cpp", "contbase.h"),
-    ("storicocambi_cambio.cpp", "contatext.h"),
-    ("storicocambi_cambio.cpp", "datibaseconta.h"),
-
-    # korapp/contbase -> korapp/invoices: customer and supplier parameters.
-    ("datibaseconta.h", "clientifornitori_parametri.h"),
-
     # korapp/contbase -> korapp/invoices: the customers' and suppliers' data.
     ("contbase_fatture.cpp", "clientifornitoridati.h"),
 }

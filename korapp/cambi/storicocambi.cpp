@@ -10,6 +10,7 @@
 #include "base/document/tipofileapp.h"
 #include "base/services/waittool.h"
 #include "base/services/waittoolguard.h"
+#include "base/table/columndef.h"
 #include "base/table/columntexts.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/listacontcampo.h"
@@ -19,8 +20,7 @@
 #include "base/table/tiporiga.h"
 #include "base/table/vista.h"
 #include "korapp/cambi/cambitext.h"
-#include "korapp/contbase/contatext.h"
-#include "korapp/contbase/contbase.h"
+#include "korapp/cambi/contatextcambi.h"
 #include "system/apptext.h"
 #include "system/contcampo.h"
 #include "system/cstringnumero.h"
@@ -52,11 +52,11 @@ KDTabDati *StoricoCambi::CreaTabellaCambi()
     KorCartella *cartella = GetCartella();
     const LangModule *lingua = cartella->GetLangModule();
     auto tabella = std::make_unique<KDTabDati>(cartella, ID_TAB_CAMBI);
-    tabella->SetTesti(ColumnTexts(ContaText(ContaText::CAMBI_NOMETAB), lingua));
+    tabella->SetTesti(ColumnTexts(ContaTextCambi(ContaTextCambi::CAMBI_NOMETAB), lingua));
 
     const ParametriColonne parametri(cartella->GetParametri().arrotonda, lingua);
     Vista base(ColumnTexts(AppText(AppText::NOMEVISTABASE), lingua));
-    ContBase::CreaColonneCambi(base, true, parametri);
+    CreaColonneCambi(base, true, parametri);
     base.SetNrVista(VISTA_BASE);
     base.SetDiSistema(true);
     Vista completa(base);

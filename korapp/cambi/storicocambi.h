@@ -8,7 +8,6 @@
 #include <optional>
 
 class CArrotonda;
-class DatiBaseConta;
 class KDTabDati;
 class KorCartella;
 class ListaContCampo;
@@ -17,6 +16,7 @@ class RigaList;
 class TipoCambiConta;
 class TipoRiga;
 class Vista;
+struct ImpostazioniCambi;
 struct ParametriColonne;
 
 // The application of an exchange-rate history document (file type 100.200):
@@ -67,6 +67,12 @@ public:
     // Joins the application factory for the history file type; false when
     // that type already has an application.
     static bool Registra();
+
+    // Names the view "Base", then the system columns and the exchange-rate
+    // columns: with dated rates the Date column shows and the opening rate
+    // is left out. The accounting documents' rate table has the same columns.
+    static void
+    CreaColonneCambi(Vista &vista, bool cambiConData, const ParametriColonne &parametri);
 
     bool CreaTabelle(const ParametriNuovaCartella &parametri) override;
     // Currency and Rate lose the blanks at both ends.
@@ -161,11 +167,11 @@ public:
     // The rate row of a transaction currency against the basic currency:
     // current, or valid at dataMov. Without a table, the document's second
     // currency.
-    static bool Cambio_TrovaRiga(const DatiBaseConta &datiBaseConta,
+    static bool Cambio_TrovaRiga(const ImpostazioniCambi &impostazioni,
                                  const KDTabDati *tabCambi,
                                  QString divisaMov,
                                  TipoRiga &laRigaCambio);
-    static bool Cambio_Storico_TrovaRiga(const DatiBaseConta &datiBaseConta,
+    static bool Cambio_Storico_TrovaRiga(const ImpostazioniCambi &impostazioni,
                                          const KDTabDati *tabCambi,
                                          const QString &dataMov,
                                          QString divisaMov,
@@ -174,7 +180,7 @@ public:
     // As Cambio_Storico_TrovaRiga, without copying the row the table holds
     // as it is wanted: that row itself, else the one built in appoggio; null
     // when there is none.
-    static const TipoRiga *Cambio_Storico_TrovaRigaInPosto(const DatiBaseConta &datiBaseConta,
+    static const TipoRiga *Cambio_Storico_TrovaRigaInPosto(const ImpostazioniCambi &impostazioni,
                                                            const KDTabDati *tabCambi,
                                                            const QString &dataMov,
                                                            const QString &divisaMov,

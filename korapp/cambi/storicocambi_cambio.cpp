@@ -10,10 +10,10 @@
 #include "base/table/rigalist.h"
 #include "base/table/tiporiga.h"
 #include "korapp/cambi/cambimsg.h"
+#include "korapp/cambi/contatextcambi.h"
+#include "korapp/cambi/impostazionicambi.h"
 #include "korapp/cambi/storicocambi.h"
 #include "korapp/cambi/tipocambiconta.h"
-#include "korapp/contbase/contatext.h"
-#include "korapp/contbase/datibaseconta.h"
 #include "system/carrotonda.h"
 #include "system/cdecimal.h"
 #include "system/contcampo.h"
@@ -815,7 +815,7 @@ bool StoricoCambi::Cambio_Storico_TrovaRigaIncrociata(const RigaList &righe,
 namespace {
 
 // The document's second currency, when there is no rate table.
-bool RigaSecondaDivisa(const DatiBaseConta &dati, QString divisaMov, TipoRiga &riga)
+bool RigaSecondaDivisa(const ImpostazioniCambi &dati, QString divisaMov, TipoRiga &riga)
 {
     if (!dati.conMultiDivisa)
         return false;
@@ -879,43 +879,43 @@ bool TrovaRigaBase(const RigaList &righe,
 
 } // namespace
 
-bool StoricoCambi::Cambio_TrovaRiga(const DatiBaseConta &datiBaseConta,
+bool StoricoCambi::Cambio_TrovaRiga(const ImpostazioniCambi &impostazioni,
                                     const KDTabDati *tabCambi,
                                     QString divisaMov,
                                     TipoRiga &laRigaCambio)
 {
     if (tabCambi == nullptr)
-        return RigaSecondaDivisa(datiBaseConta, divisaMov, laRigaCambio);
+        return RigaSecondaDivisa(impostazioni, divisaMov, laRigaCambio);
     const RigaList &righe = tabCambi->GetRighe();
-    return TrovaRigaBase(righe, QString(), false, datiBaseConta.divisaBase, divisaMov, laRigaCambio)
+    return TrovaRigaBase(righe, QString(), false, impostazioni.divisaBase, divisaMov, laRigaCambio)
            || Cambio_TrovaRigaIncrociata(righe,
                                          QString(),
-                                         datiBaseConta.divisaBase,
+                                         impostazioni.divisaBase,
                                          divisaMov,
                                          laRigaCambio,
-                                         datiBaseConta.arrotondaDivisaBase);
+                                         impostazioni.arrotondaDivisaBase);
 }
 
-bool StoricoCambi::Cambio_Storico_TrovaRiga(const DatiBaseConta &datiBaseConta,
+bool StoricoCambi::Cambio_Storico_TrovaRiga(const ImpostazioniCambi &impostazioni,
                                             const KDTabDati *tabCambi,
                                             const QString &dataMov,
                                             QString divisaMov,
                                             TipoRiga &laRigaCambioStorico)
 {
     if (tabCambi == nullptr)
-        return RigaSecondaDivisa(datiBaseConta, divisaMov, laRigaCambioStorico);
+        return RigaSecondaDivisa(impostazioni, divisaMov, laRigaCambioStorico);
     const RigaList &righe = tabCambi->GetRighe();
     return TrovaRigaBase(
-               righe, dataMov, true, datiBaseConta.divisaBase, divisaMov, laRigaCambioStorico)
+               righe, dataMov, true, impostazioni.divisaBase, divisaMov, laRigaCambioStorico)
            || Cambio_Storico_TrovaRigaIncrociata(righe,
                                                  dataMov,
-                                                 datiBaseConta.divisaBase,
+                                                 impostazioni.divisaBase,
                                                  divisaMov,
                                                  laRigaCambioStorico,
-                                                 datiBaseConta.arrotondaDivisaBase);
+                                                 impostazioni.arrotondaDivisaBase);
 }
 
-const TipoRiga *StoricoCambi::Cambio_Storico_TrovaRigaInPosto(const DatiBaseConta &datiBaseConta,
+const TipoRiga *StoricoCambi::Cambio_Storico_TrovaRigaInPosto(const ImpostazioniCambi &impostazioni,
                                                               const KDTabDati *tabCambi,
                                                               const QString &dataMov,
                                                               const QString &divisaMov,
@@ -925,7 +925,7 @@ const TipoRiga *StoricoCambi::Cambio_Storico_TrovaRigaInPosto(const DatiBaseCont
     // reference, then the direct one against the basic currency.
     if (tabCambi != nullptr && !divisaMov.isEmpty()) {
         const RigaList &righe = tabCambi->GetRighe();
-        const QString &base = datiBaseConta.divisaBase;
+        const QString &base = impostazioni.divisaBase;
         static const QString vuoto;
         Coppia coppie[2] = {{&divisaMov, &vuoto}, {&divisaMov, &base}};
         const bool conBase = !base.isEmpty() && base != divisaMov;
@@ -936,7 +936,7 @@ const TipoRiga *StoricoCambi::Cambio_Storico_TrovaRigaInPosto(const DatiBaseCont
             return &righe.At(coppie[1].indice);
     }
     appoggio.emplace();
-    if (!Cambio_Storico_TrovaRiga(datiBaseConta, tabCambi, dataMov, divisaMov, *appoggio))
+    if (!Cambio_Storico_TrovaRiga(impostazioni, tabCambi, dataMov, divisaMov, *appoggio))
         return nullptr;
     return &*appoggio;
 }
@@ -1036,7 +1036,7 @@ bool StoricoCambi::Cambio_CalcolaCambio(const CArrotonda &arrotonda,
 bool StoricoCambi::Cambio_TriangolazioneEuro(
     int decimali, int modo, TipoRiga &riga, const QString &importo, QString &risultato)
 {
-    const QString euro = ContaText(ContaText::EURO_SIGLA).GetTextProgramma();
+    const QString euro = ContaTextCambi(ContaTextCambi::EURO_SIGLA).GetTextProgramma();
     const QString &tramite = Val(riga, CD_CAMBI_TRAMITE);
     if (tramite.isEmpty() || tramite != euro)
         return false;

@@ -155,11 +155,6 @@ public:
     // The document's language and amount rounding (the program language and
     // the default rounding without a document).
     ParametriColonne GetParametriColonne() const;
-    // Names the view "Base", then the system columns and the exchange-rate
-    // columns: with dated rates the Date column shows and the opening rate
-    // is left out. Static: the exchange-rate history builds the same table.
-    static void
-    CreaColonneCambi(Vista &vista, bool cambiConData, const ParametriColonne &parametri);
     // The system columns and the columns of an accounting report file:
     // Group, Account (hidden), Description, Gr and the three printing flags.
     static void CreaColonneProspetto(Vista &vista, const ParametriColonne &parametri);

@@ -143,8 +143,9 @@ DatiBaseConta::DatiBaseConta(const ParametriNuovaCartella &parametri)
     , conColonneQuantita(parametri.colonneQuantita)
     , utenteModificaIvaImportoBaseIs(parametri.utenteModificaIvaImportoBaseIs)
     , arrotondaDivisa2(parametri.decimaliImporto, parametri.arrotondamento)
-    , arrotondaDivisaBase(parametri.decimaliImporto, parametri.arrotondamento)
-{}
+{
+    arrotondaDivisaBase = CArrotonda(parametri.decimaliImporto, parametri.arrotondamento);
+}
 
 void DatiBaseConta::LeggiImpostazioni(const RigaList &impostazioni)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "korapp/invoices/clientifornitori_parametri.h"
+#include "korapp/cambi/impostazionicambi.h"
+#include "korapp/contbase/clientifornitori_parametri.h"
 #include "korapp/contbase/selection/datiselezionaperiodo.h"
 #include "korapp/contbase/selection/schedaconto_parametri.h"
 #include "system/carrotonda.h"
@@ -19,8 +20,9 @@ class RigaList;
 // Encodings: a flag is "1" or empty and reads true for any non-empty text; an
 // integer and a decimal are written with zero as an empty text. Every key is
 // written on every save; a missing key reads as the empty value of its
-// encoding, not as the default below, which files rely on.
-class DatiBaseConta
+// encoding, not as the default below, which files rely on. The currency
+// settings the rate lookup reads come from ImpostazioniCambi.
+class DatiBaseConta : public ImpostazioniCambi
 {
 public:
     static QString Sezione() { return QStringLiteral("CONTADATIBASE"); }
@@ -34,7 +36,6 @@ public:
 
     // Not saved: set by the application from the file type.
     bool conIva = false;
-    bool conMultiDivisa = false;
     int tipoContabilita = 0; // 1 double entry, 2 income and expense or cash book
     bool conEntrateUscite = false;
 
@@ -67,15 +68,12 @@ public:
     CDecimal differenzaSaldiIniziali;
     CDecimal differenzaDareAvere;
     CDecimal budgetDifferenzaDareAvere;
-    QString divisaBase;
-    QString divisa2;
+    // divisaBase and divisa2: see ImpostazioniCambi.
     // Only the decimals are saved; the mode is the document's rounding mode.
     CArrotonda arrotondaDivisa2;
     QString contoUtiliDiCambio;
     QString contoPerditeDiCambio;
-    CArrotonda arrotondaDivisaBase;
-    QString divisa2Molt;
-    QString divisa2Cambio;
+    // arrotondaDivisaBase, divisa2Molt and divisa2Cambio: see ImpostazioniCambi.
     QString testoAggiuntivo; // not saved; copied with the settings
     bool usaSegnoMenoComeSeparatoreSegmenti = false;
     CDecimal differenzaContiCategorie;

@@ -7,6 +7,7 @@
 #include "base/table/tipodefcampo.h"
 #include "base/table/tiporiga.h"
 #include "base/table/vista.h"
+#include "korapp/cambi/storicocambi.h"
 #include "korapp/contbase/contatext.h"
 #include "korapp/contbase/doppiatext.h"
 #include "korapp/contbase/vistetabelle.h"
@@ -266,9 +267,9 @@ std::unique_ptr<KDTabDati> ContDoppia::CreaTabCambi() const
 {
     const ParametriColonne p = GetParametriColonne();
     Vista base = NuovaVista(1, AppText(AppText::NOMEVISTABASE), p);
-    CreaColonneCambi(base, false, p);
+    StoricoCambi::CreaColonneCambi(base, false, p);
     Vista storico = NuovaVista(2, ContaText(ContaText::CAMBI_NOMEVISTA_STORICO), p);
-    CreaColonneCambi(storico, true, p);
+    StoricoCambi::CreaColonneCambi(storico, true, p);
     storico.SetNomi(ColumnTexts(ContaText(ContaText::CAMBI_NOMEVISTA_STORICO), p.langModule), true);
     Vista completa = Copia(base, 10, AppText(AppText::NOMEVISTACOMPLETA), p);
     completa.NascondiTutteColonne(false);

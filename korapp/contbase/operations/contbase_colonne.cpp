@@ -321,34 +321,6 @@ ParametriColonne ContBase::GetParametriColonne() const
     return ParametriColonne(cartella->GetParametri().arrotonda, cartella->GetLangModule());
 }
 
-void ContBase::CreaColonneCambi(Vista &vista, bool cambiConData, const ParametriColonne &parametri)
-{
-    Nomina(vista, AppText(AppText::NOMEVISTABASE), parametri);
-    AggiungiColonneSistema(vista, parametri);
-    const char *const sei = "0.000000";
-    const int data = SINISTRA | (cambiConData ? 0 : NASCOSTA);
-    // clang-format off
-    Aggiungi(vista, {
-        {1019, ContaText::CD_CAMBI_DATA, D, 200, data, nullptr},
-        {1018, ContaText::CD_CAMBI_DIVISARIF, T, 200, CENTRO, nullptr},
-        {1010, ContaText::CD_CAMBI_ID_SIGLA_DIVISA, T, 200, CENTRO, nullptr},
-        {1011, ContaText::CD_CAMBI_DES, T, 500, 0, nullptr},
-        {1020, ContaText::CD_CAMBI_FISSO, B, 100, CENTRO | NASCOSTA, nullptr},
-        {1012, ContaText::CD_CAMBI_ARROT, N, 200, TASSO | NASCOSTA, sei},
-        {1013, ContaText::CD_CAMBI_MOLT, N, 200, TASSO, "0.00"},
-        {1014, ContaText::CD_CAMBI_CAMBIO, N, 200, TASSO, sei},
-    }, parametri);
-    if (!cambiConData)
-        Aggiungi(vista, {1015, ContaText::CD_CAMBI_APER, N, 200, TASSO, sei}, parametri);
-    Aggiungi(vista, {
-        {1016, ContaText::CD_CAMBI_MIN, N, 200, TASSO | NASCOSTA, sei},
-        {1017, ContaText::CD_CAMBI_MAX, N, 200, TASSO | NASCOSTA, sei},
-        {1022, ContaText::CD_CAMBI_DECIMALI, N, 200, INTERO | NASCOSTA, nullptr},
-        {1021, ContaText::CD_CAMBI_NAZIONE, N, 200, INTERO | NASCOSTA, nullptr},
-    }, parametri);
-    // clang-format on
-}
-
 void ContBase::CreaColonneProspetto(Vista &vista, const ParametriColonne &parametri)
 {
     AggiungiColonneSistema(vista, parametri);

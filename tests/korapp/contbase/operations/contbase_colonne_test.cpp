@@ -5,6 +5,7 @@
 #include "base/table/tipodefcampo.h"
 #include "base/table/tiporiga.h"
 #include "base/table/vista.h"
+#include "korapp/cambi/storicocambi.h"
 #include "korapp/companions/flex/flexcolumns.h"
 #include "korapp/contbase/contbase.h"
 #include "system/cdecimal.h"
@@ -89,7 +90,7 @@ TEST_P(ColonneCambi, DatedRatesShowTheDateAndDropTheOpeningRate)
 {
     const CasoCambi &caso = GetParam();
     Vista vista;
-    ContBase::CreaColonneCambi(
+    StoricoCambi::CreaColonneCambi(
         vista, caso.conData, ParametriColonne(CArrotonda(2, CArrotonda::ARROT_HALF_UP)));
     EXPECT_EQ(vista.GetNomeVista(), QStringLiteral("Base"));
     EXPECT_EQ(Ncd(vista), caso.ncd);
@@ -125,7 +126,7 @@ TEST(ColonneNumeriche, RatesAndPercentagesKeepTheirDecimalsInAWholeNumberDocumen
     Documento doc(T(100, 130));
     doc.cartella->GetParametri().arrotonda = CArrotonda(0, CArrotonda::ARROT_HALF_UP);
     Vista vista;
-    ContBase::CreaColonneCambi(vista, false, doc.app->GetParametriColonne());
+    StoricoCambi::CreaColonneCambi(vista, false, doc.app->GetParametriColonne());
     doc.app->CreaColonneIvaMovimenti(vista);
     Vista codici;
     doc.app->CreaColonneCodiciIva(codici);

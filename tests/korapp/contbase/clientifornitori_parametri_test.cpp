@@ -1,4 +1,4 @@
-#include "korapp/invoices/clientifornitori_parametri.h"
+#include "korapp/contbase/clientifornitori_parametri.h"
 
 #include "system/contcampo.h"
 #include "tests/support/casename.h"

@@ -94,11 +94,11 @@ class Table : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QString name READ name)
+    Q_PROPERTY(int rowCount READ rowCount)
     Q_PROPERTY(QStringList headers READ headers)
     Q_PROPERTY(QStringList columnNames READ headers)
     Q_PROPERTY(QString listName READ listName)
     Q_PROPERTY(QStringList listNames READ listNames)
-    Q_PROPERTY(int rowCount READ rowCount)
 
 public:
     Table(KDTabDati *tabella, int idLista, const TabellaMotore &motore, QObject *parent);

@@ -7,6 +7,7 @@
 #include "base/table/tipodefcampo.h"
 #include "base/table/tiporiga.h"
 #include "base/table/vista.h"
+#include "korapp/cambi/contatextcambi.h"
 #include "korapp/cambi/storicocambi.h"
 #include "korapp/contbase/contatext.h"
 #include "korapp/contbase/doppiatext.h"
@@ -268,14 +269,15 @@ std::unique_ptr<KDTabDati> ContDoppia::CreaTabCambi() const
     const ParametriColonne p = GetParametriColonne();
     Vista base = NuovaVista(1, AppText(AppText::NOMEVISTABASE), p);
     StoricoCambi::CreaColonneCambi(base, false, p);
-    Vista storico = NuovaVista(2, ContaText(ContaText::CAMBI_NOMEVISTA_STORICO), p);
+    Vista storico = NuovaVista(2, ContaTextCambi(ContaTextCambi::CAMBI_NOMEVISTA_STORICO), p);
     StoricoCambi::CreaColonneCambi(storico, true, p);
-    storico.SetNomi(ColumnTexts(ContaText(ContaText::CAMBI_NOMEVISTA_STORICO), p.langModule), true);
+    storico.SetNomi(
+        ColumnTexts(ContaTextCambi(ContaTextCambi::CAMBI_NOMEVISTA_STORICO), p.langModule), true);
     Vista completa = Copia(base, 10, AppText(AppText::NOMEVISTACOMPLETA), p);
     completa.NascondiTutteColonne(false);
     auto tabella = NuovaTabella(GetCartella(),
                                 ID_TAB_CAMBI,
-                                ContaText(ContaText::CAMBI_NOMETAB),
+                                ContaTextCambi(ContaTextCambi::CAMBI_NOMETAB),
                                 p,
                                 {base, storico, completa});
     tabella->AggiungiRigaVuota();

@@ -15,6 +15,7 @@
 #include "base/table/tiporiga.h"
 #include "base/table/vista.h"
 #include "korapp/cambi/cambimsg.h"
+#include "korapp/cambi/contatextcambi.h"
 #include "korapp/contbase/contatext.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/contcolumns.h"
@@ -527,9 +528,9 @@ bool ContBase::ConvertiVersione805()
     if (tabCambi && ultimo < V(7, 0, 4) && !tabCambi->GetListaViste().EsisteVista(13)) {
         ListaViste viste = tabCambi->GetListaViste();
         Vista storico = viste.GetVista(1);
-        storico.SetNomi(
-            ColumnTexts(ContaText(ContaText::CAMBI_NOMEVISTA_STORICO), cartella->GetLangModule()),
-            true);
+        storico.SetNomi(ColumnTexts(ContaTextCambi(ContaTextCambi::CAMBI_NOMEVISTA_STORICO),
+                                    cartella->GetLangModule()),
+                        true);
         storico.SetNrVista(13);
         storico.SetColonnaVisibile(1019, true);
         viste.InserisciVista(storico, 1);

@@ -42,9 +42,6 @@ TEST(ContaTextCambi, AccountingTableHandsOutTheEntriesWithItsContext)
             EXPECT_STREQ(copia.GetSource(), c.testo);
         }
     }
-    EXPECT_EQ(int(ContaTextCambi::CAMBI_NOMETAB), int(ContaText::CAMBI_NOMETAB));
-    EXPECT_EQ(int(ContaTextCambi::CD_CAMBI_NAZIONE), int(ContaText::CD_CAMBI_NAZIONE));
-    EXPECT_EQ(int(ContaTextCambi::EURO_SIGLA), int(ContaText::EURO_SIGLA));
 }
 
 TEST(ContaTextCambi, OtherIdsAreEmpty)

@@ -122,11 +122,8 @@ ALLOWED_LOOP = {
 
 # Includes up an order that are still to be turned around, by file names (including file,
 # included file), so that an entry holds while either file moves to another folder. Grouped by
-# the folders they join. An entry may only be taken out, never added.
-PENDING_UP = {
-    # korapp/contbase -> korapp/invoices: the customers' and suppliers' data.
-    ("contbase_fatture.cpp", "clientifornitoridati.h"),
-}
+# the folders they join. An entry may only be taken out, never added; none is left.
+PENDING_UP = set()
 
 SCANNED_TOPS = tuple(top for row in TOP_ORDER for top in row)
 SOURCE_EXTS = (".h", ".cpp")

@@ -1,24 +1,33 @@
 #!/usr/bin/env python3
 """Runs tools/check_includes.py over small trees made for each case."""
 
+import contextlib
+import importlib.util
+import io
 import os
 import subprocess
 import sys
 import tempfile
 import unittest
+from unittest import mock
 
 SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools",
                       "check_includes.py")
 
 
+def write_tree(root, files):
+    """Writes {path: [included paths]} into root."""
+    for path, includes in files.items():
+        full = os.path.join(root, path)
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        with open(full, "w", encoding="utf-8") as f:
+            f.write("".join(f'#include "{i}"\n' for i in includes))
+
+
 def run_on(files):
     """Writes {path: [included paths]} into a temporary root; returns (exit status, output)."""
     with tempfile.TemporaryDirectory() as root:
-        for path, includes in files.items():
-            full = os.path.join(root, path)
-            os.makedirs(os.path.dirname(full), exist_ok=True)
-            with open(full, "w", encoding="utf-8") as f:
-                f.write("".join(f'#include "{i}"\n' for i in includes))
+        write_tree(root, files)
         done = subprocess.run([sys.executable, SCRIPT, "--root", root],
                               capture_output=True, text=True)
         return done.returncode, done.stdout
@@ -87,11 +96,12 @@ class CheckIncludes(unittest.TestCase):
             "korapp/companions/addressbook/rubrica.h": [],
         }, 1, "korapp/contbase/conta.cpp: korapp/companions/addressbook/rubrica.h ("
               "korapp/companions is not below korapp/contbase)"),
-        ("an include still to be turned around holds when its file moves", {
-            "korapp/contbase/contbase_fatture.cpp": [
+        ("the accounting base does not include the invoices", {
+            "korapp/contbase/operations/contbase_fatture.cpp": [
                 "korapp/invoices/customers/clientifornitoridati.h"],
             "korapp/invoices/customers/clientifornitoridati.h": [],
-        }, 0, "1 still to be turned around"),
+        }, 1, "korapp/contbase/operations/contbase_fatture.cpp: "
+              "korapp/invoices/customers/clientifornitoridati.h"),
         ("the self-tests include the program", {
             "testunit/fixtures/gen.cpp": ["app/korvelmain.h"],
             "app/korvelmain.h": [],
@@ -139,6 +149,48 @@ class CheckIncludes(unittest.TestCase):
                 got, output = run_on(tree)
                 self.assertEqual(got, status, output)
                 self.assertIn(text, output)
+
+
+class PendingUp(unittest.TestCase):
+    """The table of includes still to be turned around, filled in for the run."""
+
+    def run_pending(self, files, pending):
+        spec = importlib.util.spec_from_file_location("check_includes", SCRIPT)
+        module = importlib.util.module_from_spec(spec)
+        spec.loader.exec_module(module)
+        module.PENDING_UP = set(pending)
+        with tempfile.TemporaryDirectory() as root:
+            write_tree(root, files)
+            output = io.StringIO()
+            with mock.patch.object(sys, "argv", ["check_includes.py", "--root", root]), \
+                    contextlib.redirect_stdout(output):
+                status = module.main()
+        return status, output.getvalue()
+
+    UP = {
+        "korapp/contbase/contbase_fatture.cpp": [
+            "korapp/invoices/customers/clientifornitoridati.h"],
+        "korapp/invoices/customers/clientifornitoridati.h": [],
+    }
+
+    def test_entry_holds_when_its_file_moves(self):
+        moved = {"korapp/contbase/operations/contbase_fatture.cpp":
+                 self.UP["korapp/contbase/contbase_fatture.cpp"],
+                 "korapp/invoices/customers/clientifornitoridati.h": []}
+        for files in (self.UP, moved):
+            with self.subTest(sorted(files)[0]):
+                status, output = self.run_pending(
+                    files, {("contbase_fatture.cpp", "clientifornitoridati.h")})
+                self.assertEqual(status, 0, output)
+                self.assertIn("1 still to be turned around", output)
+
+    def test_stale_entry_is_listed(self):
+        status, output = self.run_pending(
+            self.UP, {("contbase_fatture.cpp", "clientifornitoridati.h"),
+                      ("vecchio.cpp", "sparito.h")})
+        self.assertEqual(status, 0, output)
+        self.assertIn("entries of PENDING_UP that match no include: 1", output)
+        self.assertIn("vecchio.cpp: sparito.h", output)
 
 
 if __name__ == "__main__":

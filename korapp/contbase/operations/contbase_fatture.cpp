@@ -9,9 +9,9 @@
 #include "korapp/contbase/contamsg.h"
 #include "korapp/contbase/contatext.h"
 #include "korapp/contbase/contbase.h"
+#include "korapp/contbase/customers/clientifornitoridati.h"
 #include "korapp/contbase/journal/journaltransactions.h"
 #include "korapp/contbase/journal/journaltransactionsparam.h"
-#include "korapp/invoices/customers/clientifornitoridati.h"
 #include "system/appmsg.h"
 #include "system/struccampichiavisort.h"
 

@@ -2,7 +2,7 @@
 
 #include "base/services/msgmgr.h"
 #include "base/table/rigalist.h"
-#include "korapp/invoices/customers/clientifornitoridati.h"
+#include "korapp/contbase/customers/clientifornitoridati.h"
 
 #include <QHash>
 #include <QList>

@@ -2,17 +2,17 @@
 // years, paid invoices, settled openings, reminders, due dates, aging and
 // the balance check, over double-entry documents with customers 1100/1101
 // (group CUST) and supplier 2000 (group SUPP).
-#include "korapp/invoices/customers/clientifornitorigiornale.h"
+#include "korapp/contbase/customers/clientifornitorigiornale.h"
 
 #include "base/services/programshortcuts.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/tipocolonna.h"
 #include "base/table/tiporiga.h"
+#include "korapp/contbase/clientifornitori_parametri.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/journal/journaltransactions.h"
 #include "korapp/contbase/journal/journaltransactionsparam.h"
 #include "korapp/doppiaba/contdoppia.h"
-#include "korapp/invoices/clientifornitori_parametri.h"
 #include "system/clock.h"
 #include "tests/korapp/contbase/fatturetestsupport.h"
 #include "tests/korapp/doppiaba/contdoppiatestsupport.h"

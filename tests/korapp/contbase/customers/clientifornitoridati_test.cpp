@@ -1,13 +1,13 @@
 // The customer and supplier data service: the invoice map and totals of the
 // accounting document, the invoice card rows, the total-row levels and the
 // invoices tables.
-#include "korapp/invoices/customers/clientifornitoridati.h"
+#include "korapp/contbase/customers/clientifornitoridati.h"
 
 #include "base/table/kdtabdati.h"
 #include "base/table/tiporiga.h"
+#include "korapp/contbase/clientifornitori_parametri.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/journal/journaltransactions.h"
-#include "korapp/invoices/clientifornitori_parametri.h"
 #include "system/clock.h"
 #include "tests/korapp/contbase/fatturetestsupport.h"
 #include "tests/support/qstringprinter.h"

@@ -1,10 +1,10 @@
-#include "korapp/invoices/customers/clientifornitoridati.h"
+#include "korapp/contbase/customers/clientifornitoridati.h"
 
 #include "base/table/tiporiga.h"
+#include "korapp/contbase/clientifornitori_parametri.h"
 #include "korapp/contbase/contbase.h"
 #include "korapp/contbase/journal/journaltransactions.h"
 #include "korapp/contbase/selection/journalbaseselection.h"
-#include "korapp/invoices/clientifornitori_parametri.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/table/rigalist.h"
-#include "korapp/invoices/customers/clientifornitorigiornale.h"
+#include "korapp/contbase/customers/clientifornitorigiornale.h"
 
 #include <QMap>
 #include <QPair>

@@ -52,10 +52,7 @@ JsKorvelObject::JsKorvelObject(QJSEngine *engine)
     : QObject(engine)
     , m_engine(engine)
 {
-    static const bool risorse = [] {
-        InizializzaRisorseScriptJs();
-        return true;
-    }();
+    static const bool risorse = (InizializzaRisorseScriptJs(), true);
     Q_UNUSED(risorse)
     if (!m_engine)
         return;
@@ -273,21 +270,9 @@ int JsKorvelObject::compareVersion(const QString &v1, const QString &v2)
 
 namespace JsScripts {
 
-void JsKorvelObject::setFilter(ScriptFilter *filtro)
+ScriptApi::Script *JsKorvelObject::OggettoScript() const
 {
-    m_filtro = filtro;
-    if (auto *script = qobject_cast<ScriptApi::Script *>(GetFiglio(QStringLiteral("script"))))
-        script->setFilter(filtro);
-}
-
-void JsKorvelObject::setCursor(const QString &tableName,
-                               int rowNr,
-                               const QString &columnName,
-                               int selectionTop,
-                               int selectionBottom)
-{
-    ScriptRadiceCore::ImpostaCursore(
-        m_documento.data(), tableName, rowNr, columnName, selectionTop, selectionBottom);
+    return qobject_cast<ScriptApi::Script *>(GetFiglio(QStringLiteral("script")));
 }
 
 } // namespace JsScripts

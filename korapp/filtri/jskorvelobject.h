@@ -58,7 +58,6 @@ public:
     // child objects and the conversion library stay as installed.
     void Rinnova();
 
-    void setFilter(ScriptFilter *filtro);
     void setScriptInfo(const QString &id, const QString &fileName);
     void setFileProvider(const QSharedPointer<FileProviderKorvel> &provider);
     // The run's JsTestLogger (not owned) as Korvel.Test.logger; undefined
@@ -72,13 +71,6 @@ public:
     // A new script object for any document, not made current; null without a
     // document. Parent: the engine.
     JsDocumentObject *documentObject(KorCartella *cartella);
-    // Where the cursor and selection stood when the app was started, shown as
-    // Korvel.document.cursor.
-    void setCursor(const QString &tableName,
-                   int rowNr,
-                   const QString &columnName,
-                   int selectionTop,
-                   int selectionBottom);
 
     void SetArgs(const QString &args);
     QString GetRetValue() const { return m_retValue; }
@@ -124,6 +116,10 @@ signals:
     void argsChanged();
     void documentChanged();
     void documentDataChanged();
+
+protected:
+    ScriptApi::Script *OggettoScript() const override;
+    ScriptApi::Document *OggettoDocumento() const override { return m_documento.data(); }
 
 private:
     QJSValue Figlio(const char *proprieta) const

@@ -110,20 +110,11 @@ bool JsScriptFilter::Esegui(FilterContext &context)
     if (fermo)
         return riuscito;
 
-    const QJSValue exec = engine->globalObject().property(QStringLiteral("exec"));
-    if (!exec.isCallable())
+    const auto avvolgi = [&engine](QObject *documento) {
+        return documento ? engine->newQObject(documento) : QJSValue();
+    };
+    if (!PreparaExec(engine.get(), korvel, context, avvolgi))
         return fallisci(ScriptMsg::ERROR_SCRIPT_EXEC_FUNCTION_NOT_FOUND);
-
-    QJSValue inData;
-    if (GetInputFormat() == INPUT_FORMAT_AC2) {
-        QObject *documento =
-            context.inputDocument ? korvel->documentObject(context.inputDocument) : nullptr;
-        if (documento)
-            inData = engine->newQObject(documento);
-    } else {
-        inData = QJSValue(context.inData);
-    }
-    engine->globalObject().setProperty(QStringLiteral("inData"), inData);
 
     risultato = engine->evaluate(QStringLiteral("exec(inData)"), GetFileName(), 1);
     const bool eseguito = esito(risultato, fermo);
@@ -139,6 +130,11 @@ bool JsScriptFilter::Esegui(FilterContext &context)
         return fine(false);
     }
     return fine(true);
+}
+
+bool ScriptFilter::Chiamabile(const QJSValue &valore)
+{
+    return valore.isCallable();
 }
 
 // --- Named functions of a script file ---

@@ -462,6 +462,11 @@ QSharedPointer<FileProviderKorvel> ScriptFilter::CreaProvider(const FilterContex
     return provider;
 }
 
+bool ScriptFilter::Chiamabile(const QScriptValue &valore)
+{
+    return valore.isFunction();
+}
+
 bool ScriptFilter::VerificaAvvio(FilterContext &context)
 {
     ClearError();
@@ -569,26 +574,18 @@ bool ScriptFilter::Esegui(FilterContext &context)
     if (!risultato.isValid())
         return fallisci(ScriptMsg::SCRIPT_ABORTED_BY_TIMEOUT);
 
-    const QScriptValue exec = engine->globalObject().property(QStringLiteral("exec"));
-    if (!exec.isFunction())
+    // Wrapped as Korvel.document: an accounting document shows the members of
+    // the document class too.
+    const auto avvolgi = [&engine](QObject *documento) {
+        return documento ? engine->newQObject(documento,
+                                              QScriptEngine::QtOwnership,
+                                              ScriptObjects::Korvel::OpzioniOggetti()
+                                                  & ~QScriptEngine::QObjectWrapOptions(
+                                                      QScriptEngine::ExcludeSuperClassContents))
+                         : QScriptValue(QScriptValue::UndefinedValue);
+    };
+    if (!PreparaExec(engine.get(), korvel, context, avvolgi))
         return fallisci(ScriptMsg::ERROR_SCRIPT_EXEC_FUNCTION_NOT_FOUND);
-
-    QScriptValue inData;
-    if (GetInputFormat() == INPUT_FORMAT_AC2) {
-        QObject *documento =
-            context.inputDocument ? korvel->documentObject(context.inputDocument) : nullptr;
-        // Wrapped as Korvel.document: an accounting document shows the members
-        // of the document class too.
-        inData = documento ? engine->newQObject(documento,
-                                                QScriptEngine::QtOwnership,
-                                                ScriptObjects::Korvel::OpzioniOggetti()
-                                                    & ~QScriptEngine::QObjectWrapOptions(
-                                                        QScriptEngine::ExcludeSuperClassContents))
-                           : QScriptValue(QScriptValue::UndefinedValue);
-    } else {
-        inData = QScriptValue(context.inData);
-    }
-    engine->globalObject().setProperty(QStringLiteral("inData"), inData);
 
     risultato = engine->evaluate(QStringLiteral("exec(inData)"), m_fileName, 1);
     if (engine->hasUncaughtException())

@@ -12,6 +12,8 @@
 
 class FileProviderKorvel;
 class KorCartella;
+class QJSValue;
+class QScriptValue;
 
 namespace ScriptObjects {
 class Korvel;
@@ -160,6 +162,31 @@ protected:
                           context.selectionTop,
                           context.selectionBottom);
     }
+    // The last step before exec(inData): false when the script defines no
+    // function exec. Else the global "inData" is set: for an app that reads
+    // the document, the script object of the context's input document,
+    // wrapped by avvolgi (given null without one), else the context's text.
+    template<class Motore, class Radice, class Avvolgi>
+    bool PreparaExec(Motore *engine,
+                     Radice *korvel,
+                     const FilterContext &context,
+                     const Avvolgi &avvolgi)
+    {
+        auto globale = engine->globalObject();
+        if (!Chiamabile(globale.property(QStringLiteral("exec"))))
+            return false;
+        if (GetInputFormat() == INPUT_FORMAT_AC2) {
+            QObject *documento =
+                context.inputDocument ? korvel->documentObject(context.inputDocument) : nullptr;
+            globale.setProperty(QStringLiteral("inData"), avvolgi(documento));
+        } else {
+            globale.setProperty(QStringLiteral("inData"), decltype(globale)(context.inData));
+        }
+        return true;
+    }
+    // Whether the engine's value is a function a script can call.
+    static bool Chiamabile(const QScriptValue &valore);
+    static bool Chiamabile(const QJSValue &valore);
 
 private:
     QString m_script;

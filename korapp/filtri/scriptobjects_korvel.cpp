@@ -82,10 +82,7 @@ Korvel::Korvel(QScriptEngine *engine)
     , m_converter(new ScriptApi::DataConvertionFunctions(this))
     , m_sdecimal(new ScriptApi::SDecimal(this))
 {
-    static const bool risorse = [] {
-        InizializzaRisorseScript();
-        return true;
-    }();
+    static const bool risorse = (InizializzaRisorseScript(), true);
     Q_UNUSED(risorse)
     if (!m_engine)
         return;
@@ -128,25 +125,9 @@ QScriptValue Korvel::Avvolgi(QObject *oggetto)
     return m_engine->newQObject(oggetto, QScriptEngine::QtOwnership, OpzioniOggetti());
 }
 
-void Korvel::setFilter(ScriptFilter *filtro)
+ScriptApi::Document *Korvel::OggettoDocumento() const
 {
-    m_filtro = filtro;
-    if (m_script)
-        m_script->setFilter(filtro);
-}
-
-void Korvel::setCursor(const QString &tableName,
-                       int rowNr,
-                       const QString &columnName,
-                       int selectionTop,
-                       int selectionBottom)
-{
-    ScriptRadiceCore::ImpostaCursore(qobject_cast<Document *>(m_documento.data()),
-                                     tableName,
-                                     rowNr,
-                                     columnName,
-                                     selectionTop,
-                                     selectionBottom);
+    return qobject_cast<Document *>(m_documento.data());
 }
 
 void Korvel::setScriptInfo(const QString &id, const QString &fileName)

@@ -55,7 +55,6 @@ public:
     explicit Korvel(QScriptEngine *engine);
     ~Korvel() override;
 
-    void setFilter(ScriptFilter *filtro);
     void setScriptInfo(const QString &id, const QString &fileName);
     void setFileProvider(const QSharedPointer<FileProviderKorvel> &provider);
     // The run's ScriptTestLogger (not owned) as Korvel.Test.logger; null otherwise.
@@ -69,13 +68,6 @@ public:
     // undefined, when it has none.
     QObject *setDocument(KorCartella *cartella);
     QObject *GetDocumento() const { return m_documento; }
-    // Where the cursor and selection stood when the app was started, shown as
-    // Korvel.document.cursor.
-    void setCursor(const QString &tableName,
-                   int rowNr,
-                   const QString &columnName,
-                   int selectionTop,
-                   int selectionBottom);
     ScriptUi *GetUi() const { return m_ui; }
     Application *GetApplication() const { return m_application; }
     // A new script object for any document, not made current; null when the
@@ -111,6 +103,10 @@ public slots:
 signals:
     void documentChanged();
     void documentDataChanged();
+
+protected:
+    ScriptApi::Script *OggettoScript() const override { return m_script; }
+    ScriptApi::Document *OggettoDocumento() const override;
 
 private:
     static QScriptValue IncludeNativo(QScriptContext *ctx, QScriptEngine *engine);

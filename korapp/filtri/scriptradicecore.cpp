@@ -1,5 +1,8 @@
 #include "korapp/filtri/scriptradicecore.h"
 
+#include "korapp/filtri/scriptapi_application.h"
+#include "korapp/filtri/scriptapi_document.h"
+#include "korapp/filtri/scriptfilter.h"
 #include "system/cprogrversionnum.h"
 
 #include <QCryptographicHash>
@@ -54,4 +57,21 @@ bool ScriptRadiceCore::LeggiTesto(QIODevice *device, QString &testo, QString &mo
 int ScriptRadiceCore::CompareVersion(const QString &v1, const QString &v2)
 {
     return CProgrVersionNum(v1.trimmed()).Confronta(CProgrVersionNum(v2.trimmed()));
+}
+
+void ScriptRadiceDati::setFilter(ScriptFilter *filtro)
+{
+    m_filtro = filtro;
+    if (ScriptApi::Script *script = OggettoScript())
+        script->setFilter(filtro);
+}
+
+void ScriptRadiceDati::setCursor(const QString &tableName,
+                                 int rowNr,
+                                 const QString &columnName,
+                                 int selectionTop,
+                                 int selectionBottom)
+{
+    ScriptRadiceCore::ImpostaCursore(
+        OggettoDocumento(), tableName, rowNr, columnName, selectionTop, selectionBottom);
 }

@@ -10,6 +10,11 @@ class KorCartella;
 class QIODevice;
 class ScriptFilter;
 
+namespace ScriptApi {
+class Document;
+class Script;
+} // namespace ScriptApi
+
 // What the root objects of both script engines share: the texts already
 // evaluated through the root (by MD5 of their UTF-16 code units), the folders
 // of the includes in progress and the version comparison.
@@ -62,13 +67,30 @@ private:
 class ScriptRadiceDati
 {
 public:
+    virtual ~ScriptRadiceDati() = default;
+
     ScriptFilter *GetFilter() const { return m_filtro; }
     QString GetScriptId() const { return m_scriptId; }
     QString GetScriptFileName() const { return m_scriptFileName; }
     QSharedPointer<FileProviderKorvel> GetFileProvider() const { return m_provider; }
     KorCartella *GetDocument() const { return m_cartella; }
 
+    // The run's app, handed on to Korvel.script.
+    void setFilter(ScriptFilter *filtro);
+    // Where the cursor and selection stood when the app was started, shown as
+    // Korvel.document.cursor.
+    void setCursor(const QString &tableName,
+                   int rowNr,
+                   const QString &columnName,
+                   int selectionTop,
+                   int selectionBottom);
+
 protected:
+    // The root's Korvel.script and current Korvel.document; null while there
+    // is none.
+    virtual ScriptApi::Script *OggettoScript() const = 0;
+    virtual ScriptApi::Document *OggettoDocumento() const = 0;
+
     ScriptFilter *m_filtro = nullptr;
     QString m_scriptId;
     QString m_scriptFileName;

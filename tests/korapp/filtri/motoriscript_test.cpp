@@ -207,6 +207,30 @@ const char *const kScript[] = {
 
 INSTANTIATE_TEST_SUITE_P(Script, MotoriScriptSuite, ::testing::ValuesIn(kScript));
 
+// An app that reads the document gets the context's input document as inData
+// on both engines: its own object, with the members of the document class as
+// well as the accounting ones.
+TEST_F(MotoriScript, an_app_reading_the_document_gets_the_input_document)
+{
+    const QString testo =
+        QStringLiteral("// @id = suite.input.document\n"
+                       "// @inputformat = ac2\n"
+                       "function exec(inData) {\n"
+                       "  return [typeof inData, inData === Korvel.document,\n"
+                       "          inData.tableNames.indexOf('Transactions') >= 0,\n"
+                       "          typeof inData.table, typeof inData.ORIGINTYPE_BUDGET].join();\n"
+                       "}\n");
+    const auto esegui = [&](IFilter &&filtro) {
+        FilterContext contesto(doc.cartella.get());
+        contesto.SetInputDocument(doc.cartella.get());
+        const bool riuscito = filtro.Esegui(contesto);
+        return riuscito ? QStringLiteral("ok:") + contesto.outData : filtro.GetErrorMsg();
+    };
+    const QString atteso = QStringLiteral("ok:object,false,true,function,number");
+    EXPECT_EQ(esegui(ScriptFilter(testo, QStringLiteral("input.js"))), atteso) << "QtScript";
+    EXPECT_EQ(esegui(JsScriptFilter(testo, QStringLiteral("input.js"))), atteso) << "JavaScript";
+}
+
 // What a report script hands the preview on each engine: the document as
 // built, its style sheet and the script path; both stay alive while the
 // preview holds them and are freed with their last holder.

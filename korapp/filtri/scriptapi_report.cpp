@@ -45,9 +45,10 @@ ScriptReportElementoCore ReportElement::Nodo() const
     const ScriptReportElementoCore nodo = NodoDi(contesto->thisObject().toVariant());
     // A function taken off its node and called on its own has no node.
     if (nodo.IsNull())
-        contesto->throwError(QScriptContext::TypeError,
-                             QStringLiteral("%1: not called on a report node")
-                                 .arg(contesto->callee().property(QStringLiteral("name")).toString()));
+        contesto->throwError(
+            QScriptContext::TypeError,
+            QStringLiteral("%1: not called on a report node")
+                .arg(contesto->callee().property(QStringLiteral("name")).toString()));
     return nodo;
 }
 

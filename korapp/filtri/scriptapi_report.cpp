@@ -1,10 +1,17 @@
 #include "korapp/filtri/scriptapi_report.h"
 
+#include <QScriptContext>
+
 namespace ScriptApi {
 
 ReportElement::ReportElement(const ScriptReportElementoCore &core, const Valori &valori)
     : m_core(core)
     , m_valori(valori)
+{}
+
+ReportElement::ReportElement(const Valori &valori)
+    : m_valori(valori)
+    , m_condiviso(true)
 {}
 
 QVariant ReportElement::Avvolgi(const ScriptReportElementoCore &core, const Valori &valori)
@@ -13,67 +20,96 @@ QVariant ReportElement::Avvolgi(const ScriptReportElementoCore &core, const Valo
         return QVariant();
     if (core.IsNull() || !valori->Motore())
         return valori->Nessuno();
+    const QVariant dato = valori->Dato(QVariant::fromValue(core));
+    if (dato.isValid())
+        return dato;
     return valori->Oggetto(new ReportElement(core, valori));
+}
+
+ScriptReportElementoCore ReportElement::NodoDi(const QVariant &valore)
+{
+    if (valore.userType() == qMetaTypeId<ScriptReportElementoCore>())
+        return valore.value<ScriptReportElementoCore>();
+    if (auto *elemento = qobject_cast<ReportElement *>(qvariant_cast<QObject *>(valore)))
+        return elemento->m_core;
+    return ScriptReportElementoCore();
+}
+
+ScriptReportElementoCore ReportElement::Nodo() const
+{
+    if (!m_condiviso)
+        return m_core;
+    QScriptContext *contesto = context();
+    if (!contesto)
+        return ScriptReportElementoCore();
+    const ScriptReportElementoCore nodo = NodoDi(contesto->thisObject().toVariant());
+    // A function taken off its node and called on its own has no node.
+    if (nodo.IsNull())
+        contesto->throwError(
+            QScriptContext::TypeError,
+            QStringLiteral("%1: not called on a report node")
+                .arg(contesto->callee().property(QStringLiteral("name")).toString()));
+    return nodo;
 }
 
 void ReportElement::addClass(const QString &strClass)
 {
-    m_core.AddClass(strClass);
+    Nodo().AddClass(strClass);
 }
 
 QVariant ReportElement::addSection(const QString &classes)
 {
-    return Avvolgi(m_core.AddSection(classes), m_valori);
+    return Avvolgi(Nodo().AddSection(classes), m_valori);
 }
 
 QVariant ReportElement::addParagraph(const QString &text, const QString &classes)
 {
-    return Avvolgi(m_core.AddParagraph(text, classes), m_valori);
+    return Avvolgi(Nodo().AddParagraph(text, classes), m_valori);
 }
 
 QVariant ReportElement::addText(const QString &text, const QString &classes)
 {
-    return Avvolgi(m_core.AddText(text, classes), m_valori);
+    return Avvolgi(Nodo().AddText(text, classes), m_valori);
 }
 
 QVariant ReportElement::addTable(const QString &classes)
 {
-    return Avvolgi(m_core.AddTable(classes), m_valori);
+    return Avvolgi(Nodo().AddTable(classes), m_valori);
 }
 
 QVariant ReportElement::addColumn(const QString &classes)
 {
-    return Avvolgi(m_core.AddColumn(classes), m_valori);
+    return Avvolgi(Nodo().AddColumn(classes), m_valori);
 }
 
 QVariant ReportElement::addRow(const QString &classes)
 {
-    return Avvolgi(m_core.AddRow(classes), m_valori);
+    return Avvolgi(Nodo().AddRow(classes), m_valori);
 }
 
 QVariant ReportElement::addCell(int span)
 {
-    return Avvolgi(m_core.AddCell(span), m_valori);
+    return Avvolgi(Nodo().AddCell(span), m_valori);
 }
 
 QVariant ReportElement::addCell(const QString &text, const QString &classes, int span)
 {
-    return Avvolgi(m_core.AddCell(text, classes, span), m_valori);
+    return Avvolgi(Nodo().AddCell(text, classes, span), m_valori);
 }
 
 QVariant ReportElement::addLineBreak()
 {
-    return Avvolgi(m_core.AddLineBreak(), m_valori);
+    return Avvolgi(Nodo().AddLineBreak(), m_valori);
 }
 
 QVariant ReportElement::addPageBreak()
 {
-    return Avvolgi(m_core.AddPageBreak(), m_valori);
+    return Avvolgi(Nodo().AddPageBreak(), m_valori);
 }
 
 QVariant ReportElement::addImage(const QString &imagepath, const QString &classes)
 {
-    return Avvolgi(m_core.AddImage(imagepath, QString(), QString(), classes), m_valori);
+    return Avvolgi(Nodo().AddImage(imagepath, QString(), QString(), classes), m_valori);
 }
 
 QVariant ReportElement::addImage(const QString &imagepath,
@@ -81,87 +117,87 @@ QVariant ReportElement::addImage(const QString &imagepath,
                                  const QString &height,
                                  const QString &classes)
 {
-    return Avvolgi(m_core.AddImage(imagepath, width, height, classes), m_valori);
+    return Avvolgi(Nodo().AddImage(imagepath, width, height, classes), m_valori);
 }
 
 QVariant ReportElement::addFieldPageNr(const QString &classes)
 {
-    return Avvolgi(m_core.AddFieldPageNr(classes), m_valori);
+    return Avvolgi(Nodo().AddFieldPageNr(classes), m_valori);
 }
 
 QVariant ReportElement::getWatermark()
 {
-    return Avvolgi(m_core.GetWatermark(), m_valori);
+    return Avvolgi(Nodo().GetWatermark(), m_valori);
 }
 
 QVariant ReportElement::getHeader()
 {
-    return Avvolgi(m_core.GetHeader(), m_valori);
+    return Avvolgi(Nodo().GetHeader(), m_valori);
 }
 
 QVariant ReportElement::getFooter()
 {
-    return Avvolgi(m_core.GetFooter(), m_valori);
+    return Avvolgi(Nodo().GetFooter(), m_valori);
 }
 
 QVariant ReportElement::getCaption()
 {
-    return Avvolgi(m_core.GetCaption(), m_valori);
+    return Avvolgi(Nodo().GetCaption(), m_valori);
 }
 
 QString ReportElement::getTag()
 {
-    return m_core.GetTag();
+    return Nodo().GetTag();
 }
 
 QString ReportElement::getTitle()
 {
-    return m_core.GetTitle();
+    return Nodo().GetTitle();
 }
 
 void ReportElement::setTitle(const QString &title)
 {
-    m_core.SetTitle(title);
+    Nodo().SetTitle(title);
 }
 
 void ReportElement::setOutline(int level)
 {
-    m_core.SetOutline(level);
+    Nodo().SetOutline(level);
 }
 
 void ReportElement::setBookmark(const QString &bookmark)
 {
-    m_core.SetBookmark(bookmark);
+    Nodo().SetBookmark(bookmark);
 }
 
 void ReportElement::setLink(const QString &link)
 {
-    m_core.SetLink(link);
+    Nodo().SetLink(link);
 }
 
 void ReportElement::setUrlLink(const QString &link)
 {
-    m_core.SetUrlLink(link);
+    Nodo().SetUrlLink(link);
 }
 
 void ReportElement::setPageBreakBefore()
 {
-    m_core.SetPageBreakBefore();
+    Nodo().SetPageBreakBefore();
 }
 
 void ReportElement::setSize(const QString &width, const QString &height)
 {
-    m_core.SetSize(width, height);
+    Nodo().SetSize(width, height);
 }
 
 void ReportElement::setStyleAttribute(const QString &attr_id, const QString &attr_value)
 {
-    m_core.SetStyleAttribute(attr_id, attr_value);
+    Nodo().SetStyleAttribute(attr_id, attr_value);
 }
 
 void ReportElement::setStyleAttributes(const QString &attributes)
 {
-    m_core.SetStyleAttributes(attributes);
+    Nodo().SetStyleAttributes(attributes);
 }
 
 ReportStyle::ReportStyle(const ScriptReportStileCore &core)
@@ -225,11 +261,11 @@ QVariant ReportEngine::newStyleSheet(const QString &file)
 
 void ReportEngine::preview(const QVariant &document, const QVariant &stylesheet)
 {
-    auto *documento = qobject_cast<ReportElement *>(qvariant_cast<QObject *>(document));
+    const ScriptReportElementoCore documento = ReportElement::NodoDi(document);
     auto *foglio = qobject_cast<ReportStyleSheet *>(qvariant_cast<QObject *>(stylesheet));
-    if (!documento || !foglio)
+    if (documento.IsNull() || !foglio)
         return;
-    m_core.Preview(documento->GetCore(), foglio->GetCore());
+    m_core.Preview(documento, foglio->GetCore());
 }
 
 void ReportEngine::setScriptPath(const QString &path)

@@ -4,28 +4,38 @@
 #include "korapp/filtri/scriptreportcore.h"
 
 #include <QObject>
+#include <QScriptable>
 #include <QString>
 #include <QVariant>
 
 class QJSEngine;
+
+// What a script holds of a node where its engine carries it as a plain value.
+Q_DECLARE_METATYPE(ScriptReportElementoCore)
 
 namespace ScriptApi {
 
 // One node of a report, the same object for both engines. Every call that
 // gives a node makes a new wrapper; calls that do not fit the node give the
 // engine's no-object value, the empty text or do nothing.
-class ReportElement : public QObject
+//
+// An engine that carries nodes as plain values (QtScript) has one shared
+// element instead, the prototype of those values: its calls work on the node
+// they are made on, their this.
+class ReportElement : public QObject, protected QScriptable
 {
     Q_OBJECT
 
 public:
     ReportElement(const ScriptReportElementoCore &core, const Valori &valori);
+    // The shared element of an engine that carries nodes as values.
+    explicit ReportElement(const Valori &valori);
 
     // The wrapper of a node, the engine's no-object value for none.
     static QVariant Avvolgi(const ScriptReportElementoCore &core, const Valori &valori);
-    const ScriptReportElementoCore &GetCore() const { return m_core; }
-    // QtScript offers it as excludeFromTest.
-    void ExcludeFromTest(bool exclude) { m_core.ExcludeFromTest(exclude); }
+    // The node a script handed over, an element or a carried node; null for
+    // anything else.
+    static ScriptReportElementoCore NodoDi(const QVariant &valore);
 
 public slots:
     void addClass(const QString &strClass);
@@ -62,8 +72,12 @@ public slots:
     void setStyleAttributes(const QString &attributes);
 
 private:
+    // The node of the current call.
+    ScriptReportElementoCore Nodo() const;
+
     ScriptReportElementoCore m_core;
     Valori m_valori;
+    bool m_condiviso = false;
 };
 
 // One rule of a style sheet.

@@ -87,9 +87,8 @@ void TestLogger::addKeyValue(const QString &key, const QString &value, const QSt
 void TestLogger::addReport(const QString &key, const QVariant &report, const QString &comment)
 {
     // Only an element of a whole report document is a report.
-    auto *elemento = qobject_cast<ReportElement *>(qvariant_cast<QObject *>(report));
     QString testo;
-    if (elemento && elemento->GetCore().TestoLatex(testo))
+    if (ReportElement::NodoDi(report).TestoLatex(testo))
         m_log.addReport(key, &testo, comment);
     else
         m_log.addReport(key, nullptr, comment);

@@ -55,6 +55,15 @@ QObject *ValoriQtScript::Motore() const
     return m_engine;
 }
 
+QVariant ValoriQtScript::Dato(const QVariant &dato) const
+{
+    // A variant value: no QObject, no record of the engine's and nothing for
+    // its collector to delete but the variant.
+    if (!m_engine || !m_engine->defaultPrototype(dato.userType()).isValid())
+        return QVariant();
+    return QVariant::fromValue(m_engine->newVariant(dato));
+}
+
 ValoriJs::ValoriJs(QJSEngine *engine, bool cpp)
     : m_engine(engine)
     , m_cpp(cpp)

@@ -30,6 +30,14 @@ public:
     virtual QVariant Undefined() const = 0;
     // The engine object, the parent of objects that live as long as it.
     virtual QObject *Motore() const = 0;
+    // A plain script value that carries dato and has the prototype the
+    // engine keeps for dato's type; invalid where the engine keeps none, and
+    // then an object must stand for dato.
+    virtual QVariant Dato(const QVariant &dato) const
+    {
+        Q_UNUSED(dato)
+        return QVariant();
+    }
 };
 
 using Valori = QSharedPointer<const IValoriMotore>;
@@ -47,6 +55,7 @@ public:
     QVariant Nessuno() const override;
     QVariant Undefined() const override;
     QObject *Motore() const override;
+    QVariant Dato(const QVariant &dato) const override;
 
 private:
     QScriptEngine *m_engine;

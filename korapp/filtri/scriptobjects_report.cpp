@@ -11,13 +11,16 @@ namespace {
 
 QScriptValue EscludiDalTest(QScriptContext *context, QScriptEngine *)
 {
-    if (auto *elemento = qobject_cast<ReportElement *>(context->thisObject().toQObject()))
-        elemento->ExcludeFromTest(context->argumentCount() == 0 || context->argument(0).toBool());
+    ReportElement::NodoDi(context->thisObject().toVariant())
+        .ExcludeFromTest(context->argumentCount() == 0 || context->argument(0).toBool());
     return QScriptValue(QScriptValue::UndefinedValue);
 }
 
 // Wrappers own nothing of the report: the script engine may collect them.
 // The nodes' prototype adds excludeFromTest, which only this engine has.
+// A node is a variant value whose prototype is the wrapper of one shared
+// element: a script makes many nodes, and a QObject wrapper each, with the
+// engine's record and its deletion, cost several times the node.
 Valori ValoriReport(QScriptEngine *engine)
 {
     AggiungiMembroQtScript(engine,
@@ -25,10 +28,19 @@ Valori ValoriReport(QScriptEngine *engine)
                            QStringLiteral("excludeFromTest"),
                            EscludiDalTest,
                            1);
-    return Valori(new ValoriQtScript(engine,
-                                     QScriptEngine::ScriptOwnership,
-                                     ScriptObjects::Korvel::OpzioniOggetti(),
-                                     QScriptValue(0)));
+    const Valori valori(new ValoriQtScript(engine,
+                                           QScriptEngine::ScriptOwnership,
+                                           ScriptObjects::Korvel::OpzioniOggetti(),
+                                           QScriptValue(0)));
+    if (engine) {
+        auto *condiviso = new ReportElement(valori);
+        condiviso->setParent(engine);
+        engine->setDefaultPrototype(qMetaTypeId<ScriptReportElementoCore>(),
+                                    engine->newQObject(condiviso,
+                                                       QScriptEngine::QtOwnership,
+                                                       ScriptObjects::Korvel::OpzioniOggetti()));
+    }
+    return valori;
 }
 
 QString TestoFileMancante(const QString &, const QString &errore)

@@ -203,6 +203,7 @@ const char *const kScript[] = {
     "report.js",
     "membri.js",
     "report_celle.js",
+    "report_nodi.js",
 };
 
 INSTANTIATE_TEST_SUITE_P(Script, MotoriScriptSuite, ::testing::ValuesIn(kScript));
@@ -332,6 +333,34 @@ TEST_F(AnteprimaReport, rows_and_cells_take_each_form_of_their_arguments)
                                    + QStringLiteral("1 [g] (span:f) | 1 [end] (span:last) | "
                                                     "1 [] (span:z,p:inner)"),
                                QStringLiteral("12: "), QStringLiteral("p: ")}));
+    }
+}
+
+TEST_F(AnteprimaReport, kept_nodes_stay_the_nodes_they_were_made_for)
+{
+    for (const bool js : {false, true}) {
+        SCOPED_TRACE(js ? "JavaScript" : "QtScript");
+        const QString esito = EseguiMotore(QStringLiteral("report_nodi.js"), js);
+        ASSERT_TRUE(esito.startsWith(QStringLiteral("ok:"))) << esito.toStdString();
+        ASSERT_EQ(chiamate.size(), 1);
+        Report::DocumentNode *report = chiamate.first().documento.data();
+        ASSERT_NE(report, nullptr);
+        auto *tabella = dynamic_cast<Report::TableNode *>(report->GetChildren().at(0));
+        ASSERT_NE(tabella, nullptr);
+        const QStringList righe = Righe(tabella);
+        ASSERT_EQ(righe.size(), 3003);
+        // What a script adds through a node lands in that node, also after
+        // thousands of others were made and collected and the report let go.
+        // A QtScript call works on its this, a JavaScript method on the node
+        // it was taken from, also when called alone.
+        EXPECT_EQ(
+            righe.first(),
+            QStringLiteral("kept: 1 [] (span:after) | 1 [] (span:again) | ")
+                + (js ? QStringLiteral("1 [] (span:late,p:inner) | 1 [] (span:z) | 1 [] (span:w)")
+                      : QStringLiteral("1 [] (span:late,p:inner,td:w)")));
+        EXPECT_EQ(righe.at(1), QStringLiteral("n: 1 [] (span:c0)"));
+        EXPECT_EQ(righe.at(3000), QStringLiteral("n: 1 [] (span:c2999)"));
+        EXPECT_EQ(righe.mid(3001), QStringList({QStringLiteral("x: "), QStringLiteral("y: ")}));
     }
 }
 

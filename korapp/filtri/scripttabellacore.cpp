@@ -83,9 +83,6 @@ void ConsigliaPagineGrandi(QChar *inizio, QChar *fine)
 #endif
 }
 
-// How many rows ahead a writer asks the memory for the rows it reads next.
-constexpr int kRigheAvanti = 8;
-
 // The longest text the writers make: what a QString can hold.
 constexpr qint64 kMassimoTesto = (std::numeric_limits<int>::max() - 64) / 2;
 
@@ -722,14 +719,6 @@ QString ScriptTabellaCore::ToJson(const QStringList &colXmlNames, bool includeEm
     QString cella;
     const int n = righe->Count();
     for (int r = 0; r < n; ++r) {
-        // The row, its field block and the block's column slots are a miss
-        // each, one after the other: each is asked for a step ahead of the next.
-        if (r + 3 * kRigheAvanti < n)
-            __builtin_prefetch(&righe->At(r + 3 * kRigheAvanti));
-        if (r + 2 * kRigheAvanti < n)
-            righe->At(r + 2 * kRigheAvanti).campiDati.Precarica();
-        if (r + kRigheAvanti < n)
-            righe->At(r + kRigheAvanti).campiDati.PrecaricaPosti();
         const TipoRiga &riga = righe->At(r);
         spazio(16);
         p = ScriviLatin1(p, "    {\n");

@@ -3,11 +3,16 @@
 // findRowByValue on the Description column after its first call (which
 // builds the key cache) and findRows with a one-line callback, the last also
 // on the JavaScript engine. Counter: rows. The JSON writer is timed beside
-// the TSV writer in the same run (`tsv_ms`, `per_tsv`); the JavaScript
-// findRows gives the document's memory, the peak above it while the script
-// touches every row and what the runs keep (`document_MB`,
-// `peak_above_document_MB`, `kept_after_runs_MB`), the deferred deletions of
-// the collected rows done between runs as the event loop does them.
+// the TSV writer in the same run (`compared_ms`, `per_compared`), its first
+// call apart (`first_ms`; later calls reuse the engine's memory of the texts
+// they left, and their peak is `later_peak_above_document_MB`), with the
+// text's size (`text_MB`). Each gives the document's memory (as its first
+// load in the process took it), the highest peak above it while the script
+// runs and their ratio (`document_MB`, `peak_above_document_MB`,
+// `peak_per_document`); the
+// JavaScript findRows, touching every row, also what the runs keep
+// (`kept_after_runs_MB`), the deferred deletions of the collected rows done
+// between runs as the event loop does them.
 #include "base/document/korcartella.h"
 #include "base/services/korscript.h"
 #include "base/table/kdtabdati.h"
@@ -25,17 +30,36 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 
 namespace {
 
+// The resident memory with the allocator's free memory given back.
+double Residente()
+{
+    malloc_trim(0);
+    return StatusBytes("VmRSS");
+}
+
+// The memory of the document as its first load in the process took it: a
+// document loaded again takes in part memory the earlier one left to the
+// allocators, and would look smaller.
+double MemoriaDocumento(double misurata)
+{
+    static const double prima = misurata;
+    return prima;
+}
+
 void Esegui(benchmark::State &state,
             const char *preparazione,
             const char *script,
-            const char *confronto = nullptr)
+            const char *confronto = nullptr,
+            bool testo = false)
 {
-    const double primaDelDocumento = StatusBytes("VmRSS");
+    const double primaDelDocumento = Residente();
     korvelbench::DocumentoBench doc(state, static_cast<int>(state.range(0)));
     if (!doc.cartella)
         return;
@@ -48,26 +72,37 @@ void Esegui(benchmark::State &state,
         state.SkipWithError("the preparation failed");
         return;
     }
-    const double documento = StatusBytes("VmRSS") - primaDelDocumento;
-    const QString testo = QString::fromLatin1(script);
-    const QString testoConfronto = QString::fromLatin1(confronto ? confronto : "");
+    const double documento = MemoriaDocumento(Residente() - primaDelDocumento);
+    const QString sorgente = QString::fromLatin1(script);
+    const QString sorgenteConfronto = QString::fromLatin1(confronto ? confronto : "");
     double secondi = 0;
+    double primo = -1;
+    double lunghezza = 0;
     double secondiConfronto = 0;
     double sopra = 0;
+    double sopraDopo = 0;
     for (auto _ : state) {
         state.PauseTiming();
         const double prima = StatusBytes("VmRSS");
         ResetPeakRss();
         state.ResumeTiming();
         const auto inizio = std::chrono::steady_clock::now();
-        const QScriptValue esito = engine.evaluate(testo);
+        const QScriptValue esito = engine.evaluate(sorgente);
         benchmark::DoNotOptimize(esito.toString());
-        secondi += korvelbench::Secondi(std::chrono::steady_clock::now() - inizio);
+        const double tempo = korvelbench::Secondi(std::chrono::steady_clock::now() - inizio);
+        secondi += tempo;
         state.PauseTiming();
-        sopra = std::max(sopra, PeakRssMb() - prima / (1024.0 * 1024.0));
+        const bool primaVolta = primo < 0;
+        if (primaVolta)
+            primo = tempo;
+        lunghezza = esito.toNumber();
+        const double picco = PeakRssMb() - prima / (1024.0 * 1024.0);
+        sopra = std::max(sopra, picco);
+        if (!primaVolta)
+            sopraDopo = std::max(sopraDopo, picco);
         if (confronto) {
             const auto inizioConfronto = std::chrono::steady_clock::now();
-            benchmark::DoNotOptimize(engine.evaluate(testoConfronto).toString());
+            benchmark::DoNotOptimize(engine.evaluate(sorgenteConfronto).toString());
             secondiConfronto +=
                 korvelbench::Secondi(std::chrono::steady_clock::now() - inizioConfronto);
         }
@@ -79,6 +114,13 @@ void Esegui(benchmark::State &state,
         doc.cartella->GetDataUnit(ContBase::ID_TAB_MOVIMENTI)->GetNumeroRighe();
     state.counters["document_MB"] = documento / (1024.0 * 1024.0);
     state.counters["peak_above_document_MB"] = sopra;
+    if (documento > 0)
+        state.counters["peak_per_document"] = sopra * 1024.0 * 1024.0 / documento;
+    if (testo) {
+        state.counters["first_ms"] = primo * 1e3;
+        state.counters["later_peak_above_document_MB"] = sopraDopo;
+        state.counters["text_MB"] = lunghezza * 2 / (1024.0 * 1024.0);
+    }
     if (confronto && secondiConfronto > 0) {
         state.counters["compared_ms"] = secondiConfronto * 1e3 / double(state.iterations());
         state.counters["per_compared"] = secondi / secondiConfronto;
@@ -87,12 +129,12 @@ void Esegui(benchmark::State &state,
 
 void BM_ToTsv(benchmark::State &state)
 {
-    Esegui(state, "", "t.toTsv().length");
+    Esegui(state, "", "t.toTsv().length", nullptr, true);
 }
 
 void BM_ToJson(benchmark::State &state)
 {
-    Esegui(state, "", "t.toJSON().length", "t.toTsv().length");
+    Esegui(state, "", "t.toJSON().length", "t.toTsv().length", true);
 }
 
 void BM_FindRowByValue(benchmark::State &state)
@@ -111,11 +153,11 @@ void BM_FindRows(benchmark::State &state)
 // The same findRows on a QJSEngine.
 void BM_FindRowsJs(benchmark::State &state)
 {
-    const double primaDelDocumento = StatusBytes("VmRSS");
+    const double primaDelDocumento = Residente();
     korvelbench::DocumentoBench doc(state, static_cast<int>(state.range(0)));
     if (!doc.cartella)
         return;
-    const double documento = StatusBytes("VmRSS") - primaDelDocumento;
+    const double documento = MemoriaDocumento(Residente() - primaDelDocumento);
     QJSEngine engine;
     auto *korvel = new JsScripts::JsKorvelObject(&engine);
     korvel->setDocument(doc.cartella);
@@ -144,6 +186,8 @@ void BM_FindRowsJs(benchmark::State &state)
         doc.cartella->GetDataUnit(ContBase::ID_TAB_MOVIMENTI)->GetNumeroRighe();
     state.counters["document_MB"] = documento / (1024.0 * 1024.0);
     state.counters["peak_above_document_MB"] = sopra;
+    if (documento > 0)
+        state.counters["peak_per_document"] = sopra * 1024.0 * 1024.0 / documento;
     state.counters["kept_after_runs_MB"] = (StatusBytes("VmRSS") - inizioRuns) / (1024.0 * 1024.0);
 }
 

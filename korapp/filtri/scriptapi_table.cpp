@@ -24,8 +24,20 @@ public:
         return ScriptObjects::RifiutaScrittura(m_engine, operazione);
     }
     bool SoloPrimeTreListe() const override { return false; }
+    // QtScript copies a returned text into memory of its own, and collects
+    // the texts of earlier calls only after that copy. A long text is
+    // preceded by a collection: the copy then takes the memory of the texts
+    // no longer used instead of fresh memory, and the process holds one
+    // such text at a time instead of two.
+    void PrimaDiRendere(const QString &testo) const override
+    {
+        if (m_engine && testo.size() >= kTestoLungo)
+            m_engine->collectGarbage();
+    }
 
 private:
+    static constexpr int kTestoLungo = 1 << 22;
+
     QScriptEngine *m_engine;
 };
 
@@ -161,7 +173,9 @@ QString Table::toLatex(const QStringList &colXmlNames)
 
 QString Table::toJSON(const QStringList &colXmlNames, bool includeEmptyValues)
 {
-    return m_core.ToJson(colXmlNames, includeEmptyValues);
+    QString json = m_core.ToJson(colXmlNames, includeEmptyValues);
+    m_motore->PrimaDiRendere(json);
+    return json;
 }
 
 QString Table::toHtml(const QStringList &colXmlNames, bool formatValues)

@@ -30,6 +30,8 @@ public:
     virtual bool RifiutaScrittura(const char *operazione) const = 0;
     // Whether listNames names only lists 1 to 3.
     virtual bool SoloPrimeTreListe() const = 0;
+    // Called with a text about to be returned to the script.
+    virtual void PrimaDiRendere(const QString &testo) const { Q_UNUSED(testo) }
 };
 
 using TabellaMotore = QSharedPointer<const ITabellaMotore>;

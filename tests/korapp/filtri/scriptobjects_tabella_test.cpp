@@ -266,6 +266,22 @@ TEST_F(TabelleScript, json_as_the_json_writer_writes_it)
     EXPECT_EQ(tabella.toJSON(), QString::fromUtf8(QJsonDocument(QJsonArray()).toJson()));
 }
 
+// A long JSON text goes to the script after the engine collected what the
+// script no longer holds: what it still holds (an earlier text, a row object,
+// an object of its own) reads as before.
+TEST_F(TabelleScript, long_json_keeps_what_the_script_holds)
+{
+    TipoRiga riga;
+    riga.CampoDatiSetString(descrizione, QString(1 << 22, QLatin1Char('x')) + QLatin1Char('"'));
+    SetRiga(3, riga);
+    EXPECT_EQ(Valuta(QStringLiteral(
+                  "var t = Korvel.document.table('Transactions'); var r = t.row(0);"
+                  " var a = t.toJSON(); var o = {n: 7}; t.toJSON(); var b = t.toJSON();"
+                  " [a === b, JSON.parse(a)[3].Description.length, r.value('Date'), o.n,"
+                  " r.rowNr].join('|')")),
+              "true|4194305|2015-01-31|7|0");
+}
+
 // A table or row object kept after its table went answers as for no table.
 TEST_F(TabelleScript, objects_outlive_their_table)
 {

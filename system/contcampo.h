@@ -99,6 +99,16 @@ public:
     bool LeggiValore(int colonna, QString &testo) const;
     bool HasValore(int colonna) const;
     bool HasAnyValore(int colonna1, int colonna2, int colonna3) const;
+    // False only when surely no entry lies in the columns prima..ultima: one
+    // search of a map of its own instead of a lookup per column. A map on a
+    // base answers true.
+    bool ForseVociTra(int prima, int ultima) const
+    {
+        if (!m_base.isEmpty())
+            return true;
+        const int indice = m_voci.PrimaNonMinore(prima);
+        return indice < m_voci.size() && m_voci.Colonna(indice) <= ultima;
+    }
     bool IsValoreUguale(int colonna, const QString &testo) const;
     double GetDouble(int colonna) const;
     int GetInt(int colonna) const;

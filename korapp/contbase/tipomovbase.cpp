@@ -218,9 +218,15 @@ bool TipoMovBase::LeggiRiga(const TipoRiga &dati, ContBase *cont)
     }
 
     RiferimentoConto *const centri[3] = {&cc1, &cc2, &cc3};
+    // Most rows name no cost centre: one search of the row tells.
+    static_assert(CampiMov::Cc[0] < CampiMov::Cc[1] && CampiMov::Cc[1] < CampiMov::Cc[2],
+                  "the columns ascend");
+    const bool centriNellaRiga = dati.campiDati.ForseVociTra(CampiMov::Cc[0], CampiMov::Cc[2]);
     for (int i = 0; i < 3; ++i) {
         RiferimentoConto &cc = *centri[i];
-        const QString &testoCc = dati.CampoDatiGetRef(CampiMov::Cc[i]);
+        static const QString nessuno;
+        const QString &testoCc =
+            centriNellaRiga ? dati.CampoDatiGetRef(CampiMov::Cc[i]) : nessuno;
         // An empty cell gives empty forms, without working them out; the
         // text is most often the one it already holds.
         if (testoCc.isEmpty()) {

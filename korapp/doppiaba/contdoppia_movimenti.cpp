@@ -42,6 +42,11 @@ constexpr int kMovFormula = 1066;
 constexpr int kMovFormulaDivisa = 1067;
 constexpr int kMovImportoDare = 1353;
 constexpr int kMovImportoAvere = 1354;
+// The columns of the cost centres' descriptions lie between these.
+constexpr int kPrimaDescrizioneCc =
+    std::min({CampiMov::CcDes[0], CampiMov::CcDes[1], CampiMov::CcDes[2]});
+constexpr int kUltimaDescrizioneCc =
+    std::max({CampiMov::CcDes[0], CampiMov::CcDes[1], CampiMov::CcDes[2]});
 // What the credit account posts, as the recalculation wrote it: base and
 // account currency.
 constexpr int kMovRegistratoAvere = 1402;
@@ -1416,7 +1421,12 @@ bool ContDoppia::PreparaMovimento(const TipoRiga &salvata,
         if (datiBaseConta.conIva)
             cambiato |= descrizione(mov.contoIva, CampiMov::VatAccountDes);
         const RiferimentoConto *const centri[3] = {&mov.cc1, &mov.cc2, &mov.cc3};
-        for (int i = 0; i < 3; ++i)
+        // Without cost centres and their descriptions, as in most rows, one
+        // search of the row stands for the three.
+        const bool senzaCentri = mov.cc1.riga < 0 && mov.cc2.riga < 0 && mov.cc3.riga < 0
+                                 && !nuova.campiDati.ForseVociTra(kPrimaDescrizioneCc,
+                                                                  kUltimaDescrizioneCc);
+        for (int i = 0; i < 3 && !senzaCentri; ++i)
             cambiato |= descrizione(*centri[i], CampiMov::CcDes[i]);
     }
     return cambiato && !(nuova.campiDati == salvata.campiDati);

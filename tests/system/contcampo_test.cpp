@@ -175,6 +175,29 @@ TEST(ContCampo, lookups_find_each_entry_for_every_size)
     }
 }
 
+// A range of columns holding an entry is always said to hold one, and one
+// holding none, in a map of its own, never; a map on a base always may.
+TEST(ContCampo, a_range_with_entries_is_never_said_to_be_empty)
+{
+    for (int n = 0; n <= 40; n += 7) {
+        ContCampo cc;
+        for (int i = 0; i < n; ++i)
+            cc.SetValore(1000 + 3 * i, QString::number(i));
+        const ContCampo suBase = ContCampo::SuBase(cc);
+        for (int prima = 995; prima <= 1000 + 3 * n + 3; ++prima) {
+            for (int ultima = prima; ultima <= prima + 4; ++ultima) {
+                bool presente = false;
+                for (int colonna = prima; colonna <= ultima; ++colonna)
+                    presente |= cc.HasValore(colonna);
+                EXPECT_EQ(cc.ForseVociTra(prima, ultima), presente)
+                    << n << " " << prima << ".." << ultima;
+                if (suBase.HasBase())
+                    EXPECT_TRUE(suBase.ForseVociTra(prima, ultima)) << n << " " << prima;
+            }
+        }
+    }
+}
+
 TEST(ContCampo, cambia_valore_reports_a_change)
 {
     struct Caso

@@ -73,6 +73,10 @@ constexpr int M_IMPORTO = 1352;
 constexpr int M_IMPDARE = 1353;
 constexpr int M_IMPAVERE = 1354;
 constexpr int M_DESDARE = 1356;
+constexpr int M_CC1 = 1020;
+constexpr int M_CC3 = 1022;
+constexpr int M_DESCC1 = 1028;
+constexpr int M_DESCC3 = 1025;
 constexpr int M_DIVISA = 1370;
 constexpr int M_IMPDIV = 1371;
 constexpr int M_CAMBIO = 1372;
@@ -784,6 +788,39 @@ TEST(ContDoppiaRicalcolo, row_posts_accounts_totals_and_writes_its_fields)
     EXPECT_TRUE(doc.CampoConto("1000", C_SALDO).isEmpty());
     EXPECT_TRUE(doc.CampoConto("4000", C_SALDO).isEmpty());
     EXPECT_TRUE(doc.Campo(TOTALI, ContDoppia::TOTALI_CLASSE1, C_SALDO).isEmpty());
+}
+
+// Rows recalculated one after the other share one record: a row without
+// cost centres posts to none and loses the descriptions of earlier ones.
+TEST(ContDoppiaRicalcolo, cost_centres_post_and_describe_only_their_own_rows)
+{
+    Documento doc(100);
+    doc.Aggiungi(CONTI, Riga({{C_ID, ".C1"}, {C_DES, "Centre 1"}}));
+    doc.Aggiungi(CONTI, Riga({{C_ID, ";C3"}, {C_DES, "Centre 3"}}));
+    const int con = doc.Movimento(Riga({{M_DATA, "20260105"},
+                                        {M_DARE, "1000"},
+                                        {M_AVERE, "4000"},
+                                        {M_IMPORTO, "100"},
+                                        {M_CC1, "C1"},
+                                        {M_CC3, "C3"}}));
+    const int senza = doc.Movimento(Riga({{M_DATA, "20260106"},
+                                          {M_DARE, "1000"},
+                                          {M_AVERE, "4000"},
+                                          {M_IMPORTO, "40"},
+                                          {M_DESCC1, "Old 1"},
+                                          {M_DESCC3, "Old 3"}}));
+    const int poi = doc.Movimento(
+        Riga({{M_DATA, "20260107"}, {M_DARE, "1000"}, {M_AVERE, "4000"}, {M_IMPORTO, "7"}}));
+
+    EXPECT_EQ(doc.Campo(MOV, con, M_DESCC1), U("Centre 1"));
+    EXPECT_EQ(doc.Campo(MOV, con, M_DESCC3), U("Centre 3"));
+    EXPECT_EQ(doc.CampoConto(".C1", C_SALDO), U("100.00"));
+    EXPECT_EQ(doc.CampoConto(";C3", C_SALDO), U("100.00"));
+    for (const int r : {senza, poi}) {
+        EXPECT_TRUE(doc.Campo(MOV, r, M_DESCC1).isEmpty()) << r;
+        EXPECT_TRUE(doc.Campo(MOV, r, M_DESCC3).isEmpty()) << r;
+    }
+    EXPECT_EQ(doc.CampoConto("1000", C_SALDO), U("147.00"));
 }
 
 struct CasoModifica

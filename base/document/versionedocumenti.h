@@ -10,10 +10,26 @@
 // touching the documents. Raised on the documents' thread, read anywhere.
 namespace VersioneDocumenti {
 
+// Called on the raising thread after each raise, when set: what keeps
+// copies of documents' data and cannot ask for the count before each use
+// drops them there. One listener for the process.
+using Avviso = void (*)();
+
 inline std::atomic<std::uint64_t> &Contatore()
 {
     static std::atomic<std::uint64_t> contatore{1};
     return contatore;
+}
+
+inline std::atomic<Avviso> &AvvisoCambio()
+{
+    static std::atomic<Avviso> avviso{nullptr};
+    return avviso;
+}
+
+inline void SetAvviso(Avviso avviso)
+{
+    AvvisoCambio().store(avviso, std::memory_order_release);
 }
 
 inline std::uint64_t Attuale()
@@ -24,6 +40,8 @@ inline std::uint64_t Attuale()
 inline void Avanza()
 {
     Contatore().fetch_add(1, std::memory_order_acq_rel);
+    if (const Avviso avviso = AvvisoCambio().load(std::memory_order_acquire))
+        avviso();
 }
 
 } // namespace VersioneDocumenti

@@ -15,6 +15,14 @@ namespace {
 
 constexpr char kFabbricaValore[] = "korvelValoreVeloce";
 
+// An object without prototype: names of columns find nothing inherited.
+QScriptValue OggettoVuoto(QScriptEngine *engine)
+{
+    QScriptValue colonne = engine->newObject();
+    colonne.setPrototype(engine->nullValue());
+    return colonne;
+}
+
 } // namespace
 
 Table::Table(KDTabDati *tabella, QScriptEngine *engine)
@@ -26,7 +34,7 @@ Table::Table(KDTabDati *tabella, int idLista, QScriptEngine *engine)
     , m_engine(engine)
     , m_comune(tabella, idLista, ScriptApi::TabellaQtScript(engine), nullptr)
 {
-    m_comune.GetCore().SeguiCambi(this, [this] { m_comune.GetCore().SegnaCambio(); });
+    m_comune.GetCore().SeguiCambi(this, [this] { m_comune.GetCore().SvuotaCopia(); });
 }
 
 Table::Table(KorCartella *cartella,
@@ -57,15 +65,22 @@ QScriptValue Table::Avvolgi(Table *tabella)
     QScriptValue stato = engine->newObject();
     stato.setProperty(QStringLiteral("soglia"),
                       ScriptTabellaCore::SogliaValori(tabella->rowCount()));
+    stato.setProperty(QStringLiteral("colonne"), OggettoVuoto(engine));
+    stato.setProperty(QStringLiteral("conta"), OggettoVuoto(engine));
     QScriptValue colonna = engine->newFunction(&Table::ColonnaValori, 1);
     colonna.setData(nativo);
     const QScriptValue valore = fabbrica.call(
         QScriptValue(),
-        QScriptValueList() << nativo.property(QStringLiteral("value"))
-                           << engine->newFunction(&Table::VersioneValori, tabella) << colonna
-                           << stato);
+        QScriptValueList() << nativo.property(QStringLiteral("value")) << colonna << stato);
     if (!valore.isFunction())
         return nativo;
+    // The state holds no way back to the table: the script still owns it.
+    tabella->m_comune.GetCore().SetSvuotaCopia([stato]() mutable {
+        if (QScriptEngine *motore = stato.engine()) {
+            stato.setProperty(QStringLiteral("colonne"), OggettoVuoto(motore));
+            stato.setProperty(QStringLiteral("conta"), OggettoVuoto(motore));
+        }
+    });
     // The wrapper looks a name up among the object's members before its own
     // properties: value() sits in front of it, every other member is the
     // wrapper's, reached through the prototype. A variant of the object, so
@@ -76,23 +91,52 @@ QScriptValue Table::Avvolgi(Table *tabella)
     return oggetto;
 }
 
-// The table lives as long as the function: the function is held by the
-// object the script sees, which holds the table's wrapper, and the script
-// owns the table.
-QScriptValue Table::VersioneValori(QScriptContext *, QScriptEngine *, void *dati)
-{
-    return static_cast<Table *>(dati)->m_comune.GetCore().VersioneValori();
-}
-
 QScriptValue Table::ColonnaValori(QScriptContext *context, QScriptEngine *engine)
 {
     auto *tabella = qobject_cast<Table *>(context->callee().data().toQObject());
-    QStringList valori;
-    if (!tabella
-        || !tabella->m_comune.GetCore().ValoriColonna(
-            context->argument(0).toString(), false, valori))
-        return engine->nullValue();
-    return engine->toScriptValue(valori);
+    const QStringList nomi = qscriptvalue_cast<QStringList>(context->argument(0));
+    QScriptValue lette = engine->newArray(uint(nomi.size()));
+    if (!tabella)
+        return lette;
+    // A missing column is kept as null too: a column of that name added
+    // later drops it.
+    tabella->m_comune.GetCore().CopiaInUso();
+    // A column goes to the script as one text, its values joined by a
+    // separator that the script splits again: the engine makes the strings
+    // far faster than one value at a time from here. A column with the
+    // separator in a value goes value by value.
+    const QChar separatore(ScriptTabellaCore::SeparatoreValori);
+    const int quante = tabella->rowCount();
+    QVector<QString> unite(nomi.size());
+    QVector<QStringList> valori(nomi.size());
+    QVector<bool> separate(nomi.size(), false);
+    const QVector<bool> trovate = tabella->m_comune.GetCore().ValoriColonne(
+        nomi, false, [&](int c, int r, const QString &testo) {
+            if (!separate.at(c) && testo.contains(separatore)) {
+                separate[c] = true;
+                valori[c] = unite.at(c).split(separatore);
+                if (r == 0)
+                    valori[c].clear();
+                unite[c].clear();
+            }
+            if (separate.at(c)) {
+                valori[c].append(testo);
+                return;
+            }
+            if (r > 0)
+                unite[c] += separatore;
+            unite[c] += testo;
+        });
+    for (int c = 0; c < nomi.size(); ++c) {
+        QScriptValue colonna = engine->nullValue();
+        if (trovate.at(c) && quante == 0)
+            colonna = engine->newArray();
+        else if (trovate.at(c))
+            colonna = separate.at(c) ? engine->toScriptValue(valori.at(c))
+                                     : QScriptValue(engine, unite.at(c));
+        lette.setProperty(quint32(c), colonna);
+    }
+    return lette;
 }
 
 QScriptValue Table::NuovaRiga(int indice)

@@ -55,7 +55,7 @@ QScriptValue Table::Avvolgi(Table *tabella)
     // The maker of the script's value() is built once per engine.
     QScriptValue fabbrica = engine->property(kFabbricaValore).value<QScriptValue>();
     if (!fabbrica.isFunction()) {
-        fabbrica = engine->evaluate(QString::fromLatin1(ScriptTabellaCore::FabbricaValore()));
+        fabbrica = engine->evaluate(ScriptTabellaCore::FabbricaValore(true));
         if (engine->hasUncaughtException() || !fabbrica.isFunction()) {
             engine->clearExceptions();
             return nativo;
@@ -98,42 +98,14 @@ QScriptValue Table::ColonnaValori(QScriptContext *context, QScriptEngine *engine
     QScriptValue lette = engine->newArray(uint(nomi.size()));
     if (!tabella)
         return lette;
-    // A missing column is kept as null too: a column of that name added
-    // later drops it.
-    tabella->m_comune.GetCore().CopiaInUso();
-    // A column goes to the script as one text, its values joined by a
-    // separator that the script splits again: the engine makes the strings
-    // far faster than one value at a time from here. A column with the
-    // separator in a value goes value by value.
-    const QChar separatore(ScriptTabellaCore::SeparatoreValori);
-    const int quante = tabella->rowCount();
-    QVector<QString> unite(nomi.size());
-    QVector<QStringList> valori(nomi.size());
-    QVector<bool> separate(nomi.size(), false);
-    const QVector<bool> trovate = tabella->m_comune.GetCore().ValoriColonne(
-        nomi, false, [&](int c, int r, const QString &testo) {
-            if (!separate.at(c) && testo.contains(separatore)) {
-                separate[c] = true;
-                valori[c] = unite.at(c).split(separatore);
-                if (r == 0)
-                    valori[c].clear();
-                unite[c].clear();
-            }
-            if (separate.at(c)) {
-                valori[c].append(testo);
-                return;
-            }
-            if (r > 0)
-                unite[c] += separatore;
-            unite[c] += testo;
-        });
-    for (int c = 0; c < nomi.size(); ++c) {
+    const QVector<ScriptTabellaCore::ColonnaLetta> colonne =
+        tabella->m_comune.GetCore().LeggiColonne(nomi, tabella->m_comune.GetMotore()->Mime());
+    for (int c = 0; c < colonne.size(); ++c) {
+        const ScriptTabellaCore::ColonnaLetta &letta = colonne.at(c);
         QScriptValue colonna = engine->nullValue();
-        if (trovate.at(c) && quante == 0)
-            colonna = engine->newArray();
-        else if (trovate.at(c))
-            colonna = separate.at(c) ? engine->toScriptValue(valori.at(c))
-                                     : QScriptValue(engine, unite.at(c));
+        if (letta.trovata)
+            colonna = letta.unita ? QScriptValue(engine, letta.testo)
+                                  : engine->toScriptValue(letta.valori);
         lette.setProperty(quint32(c), colonna);
     }
     return lette;

@@ -441,28 +441,28 @@ void ScriptTabellaCore::SeguiCambi(QObject *contesto, const std::function<void()
     QObject::connect(tabella, &QObject::destroyed, contesto, cambio);
 }
 
-QVector<bool> ScriptTabellaCore::ValoriColonne(
-    const QStringList &nomi,
-    bool mime,
-    const std::function<void(int colonna, int riga, const QString &testo)> &valore) const
+QVector<ScriptTabellaCore::ColonnaLetta> ScriptTabellaCore::LeggiColonne(const QStringList &nomi,
+                                                                          bool mime)
 {
-    QVector<bool> trovate(nomi.size(), false);
+    CopiaInUso();
+    QVector<ColonnaLetta> lette(nomi.size());
     const RigaList *righe = Righe();
     if (!righe)
-        return trovate;
+        return lette;
     // Copies: the field list may move while more names are looked up.
     QVector<int> ncd;
     QVector<int> tipi;
-    QVector<int> indici;
+    QVector<ColonnaLetta *> colonne;
     for (int c = 0; c < nomi.size(); ++c) {
         if (const TipoColonna *trovata = ColonnaXml(nomi.at(c))) {
-            trovate[c] = true;
+            lette[c].trovata = true;
             ncd.append(trovata->GetNrCampoDati());
             tipi.append(trovata->GetDefCampo().tipo);
-            indici.append(c);
+            colonne.append(&lette[c]);
         }
     }
     // One pass over the rows for every column: a row is read once.
+    const QChar separatore(SeparatoreValori);
     const int quante = righe->Count();
     QString testo;
     for (int r = 0; r < quante; ++r) {
@@ -470,51 +470,75 @@ QVector<bool> ScriptTabellaCore::ValoriColonne(
         for (int k = 0; k < ncd.size(); ++k) {
             testo = riga.CampoDatiGetString(ncd.at(k));
             Converti(tipi.at(k), mime, testo);
-            valore(indici.at(k), r, testo);
+            ColonnaLetta &letta = *colonne.at(k);
+            if (letta.unita && testo.contains(separatore)) {
+                letta.unita = false;
+                if (r > 0)
+                    letta.valori = letta.testo.split(separatore);
+                letta.testo.clear();
+            }
+            if (!letta.unita) {
+                letta.valori.append(testo);
+                continue;
+            }
+            if (r > 0)
+                letta.testo += separatore;
+            letta.testo += testo;
         }
     }
-    return trovate;
+    // No rows: an empty list, not one empty value.
+    if (quante == 0)
+        for (ColonnaLetta *letta : colonne)
+            letta->unita = false;
+    return lette;
 }
 
-const char *ScriptTabellaCore::FabbricaValore()
+QString ScriptTabellaCore::FabbricaValore(bool conArguments)
 {
     // The columns and the counts are objects without prototype, looked up by
     // the name itself: no inherited member is found there, and a read costs
-    // no new string.
-    return "(function (nativo, colonna, stato) {\n"
-           "    stato.conta = Object.create(null);\n"
-           "    return function (riga, nome) {\n"
-           "        if (typeof riga === 'number' && typeof nome === 'string') {\n"
-           "            var colonne = stato.colonne;\n"
-           "            var valori = colonne[nome];\n"
-           "            if (valori && riga >= 0 && riga < valori.length && riga === (riga | 0))\n"
-           "                return valori[riga];\n"
-           "            if (valori === undefined) {\n"
-           "                var chiamate = stato.conta[nome] || 0;\n"
-           "                if (chiamate < stato.soglia) {\n"
-           "                    stato.conta[nome] = chiamate + 1;\n"
-           "                } else {\n"
-           "                    var nomi = [nome];\n"
-           "                    for (var altro in stato.conta)\n"
-           "                        if (altro !== nome && !(altro in colonne))\n"
-           "                            nomi.push(altro);\n"
-           "                    var lette = colonna(nomi);\n"
-           "                    for (var i = 0; i < nomi.length; ++i)\n"
-           "                        if (typeof lette[i] === 'string')\n"
-           "                            lette[i] = lette[i].split('\\x01');\n"
-           "                    if (stato.colonne === colonne)\n"
-           "                        for (i = 0; i < nomi.length; ++i)\n"
-           "                            colonne[nomi[i]] = lette[i];\n"
-           "                    valori = lette[0];\n"
-           "                    if (valori && riga >= 0 && riga < valori.length\n"
-           "                        && riga === (riga | 0))\n"
-           "                        return valori[riga];\n"
-           "                }\n"
-           "            }\n"
-           "        }\n"
-           "        return nativo.apply(this, arguments);\n"
-           "    };\n"
-           "})";
+    // no new string. The JavaScript engine makes an arguments object on each
+    // call of a function that names it: there the call goes on with the
+    // arguments given, an undefined one taken for one not given.
+    static const char kInizio[] =
+        "(function (nativo, colonna, stato) {\n"
+        "    stato.conta = Object.create(null);\n"
+        "    function copia(nome) {\n"
+        "        var colonne = stato.colonne;\n"
+        "        var chiamate = stato.conta[nome] || 0;\n"
+        "        if (chiamate < stato.soglia) {\n"
+        "            stato.conta[nome] = chiamate + 1;\n"
+        "            return null;\n"
+        "        }\n"
+        "        var nomi = [nome];\n"
+        "        for (var altro in stato.conta)\n"
+        "            if (altro !== nome && !(altro in colonne))\n"
+        "                nomi.push(altro);\n"
+        "        var lette = colonna(nomi);\n"
+        "        for (var i = 0; i < nomi.length; ++i)\n"
+        "            if (typeof lette[i] === 'string')\n"
+        "                lette[i] = lette[i].split('\\x01');\n"
+        "        if (stato.colonne === colonne)\n"
+        "            for (i = 0; i < nomi.length; ++i)\n"
+        "                colonne[nomi[i]] = lette[i];\n"
+        "        return lette[0];\n"
+        "    }\n"
+        "    return function (riga, nome) {\n"
+        "        if (typeof riga === 'number' && typeof nome === 'string') {\n"
+        "            var valori = stato.colonne[nome];\n"
+        "            if (valori === undefined)\n"
+        "                valori = copia(nome);\n"
+        "            if (valori && riga >= 0 && riga < valori.length && riga === (riga | 0))\n"
+        "                return valori[riga];\n"
+        "        }\n";
+    static const char kConArguments[] = "        return nativo.apply(this, arguments);\n";
+    static const char kSenzaArguments[] =
+        "        return nome !== undefined ? nativo.call(this, riga, nome)\n"
+        "            : riga !== undefined ? nativo.call(this, riga) : nativo.call(this);\n";
+    static const char kFine[] = "    };\n"
+                                "})";
+    return QLatin1String(kInizio) + QLatin1String(conArguments ? kConArguments : kSenzaArguments)
+           + QLatin1String(kFine);
 }
 
 int ScriptTabellaCore::TrovaPerValore(const QString &colonna, const QString &valore) const

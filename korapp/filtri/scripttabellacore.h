@@ -69,14 +69,21 @@ public:
     void SvuotaCopia();
     // Calls the function on each change the table signals.
     void SeguiCambi(QObject *contesto, const std::function<void()> &cambio) const;
-    // The values of the named columns as Valore gives them, in one pass over
-    // the rows: the function takes the column's index among the names, the
-    // row and the text. Which names are columns; none without table or list.
-    QVector<bool>
-    ValoriColonne(const QStringList &nomi,
-                  bool mime,
-                  const std::function<void(int colonna, int riga, const QString &testo)> &valore)
-        const;
+    // A column's values as a script's copy takes them: joined by
+    // SeparatoreValori into one text, which the engine splits far faster than
+    // it takes the values one at a time, or one by one when a value holds
+    // the separator.
+    struct ColonnaLetta
+    {
+        bool trovata = false;
+        bool unita = true;
+        QString testo;
+        QStringList valori;
+    };
+    // The named columns (the Mime case as given), in one pass over the rows;
+    // the script's copy is then in use, also for a missing column: a column
+    // of that name added later drops it.
+    QVector<ColonnaLetta> LeggiColonne(const QStringList &nomi, bool mime);
     // The source of the script function that makes a table object's value():
     // given the native value(), a function giving the values of the named
     // columns (an array for each, null for a missing one; the copy is then
@@ -87,10 +94,11 @@ public:
     // on each column, then fetches it with every other column counted and
     // answers an integer row in range from the copy until it is dropped;
     // anything else (other arguments, a missing column, a row out of range)
-    // goes to the native value(), with its answers and errors.
+    // goes to the native value(), with its answers and errors; with
+    // conArguments false an undefined argument goes as one not given.
     // A column's values may come as one text, joined by this character (the
     // function splits them at "\x01").
-    static const char *FabbricaValore();
+    static QString FabbricaValore(bool conArguments);
     static constexpr ushort SeparatoreValori = 1;
     // The calls on a column before it is fetched, for a table of that many
     // rows: a script reading a few cells of a large table reads them one by

@@ -44,6 +44,13 @@ QJSValue OggettoVuoto(QJSEngine *engine)
     return oggetto;
 }
 
+// The state of a value() without copy: no column kept, no call counted.
+void SenzaCopia(QJSValue &stato, QJSEngine *engine)
+{
+    stato.setProperty(QStringLiteral("colonne"), OggettoVuoto(engine));
+    stato.setProperty(QStringLiteral("conta"), OggettoVuoto(engine));
+}
+
 } // namespace
 
 JsTableObject::JsTableObject(KDTabDati *tabella, QJSEngine *engine, int idLista)
@@ -74,8 +81,7 @@ QJSValue JsTableObject::Fronte(JsTableObject *tabella)
     QJSValue stato = engine->newObject();
     stato.setProperty(QStringLiteral("soglia"),
                       ScriptTabellaCore::SogliaValori(tabella->rowCount()));
-    stato.setProperty(QStringLiteral("colonne"), OggettoVuoto(engine));
-    stato.setProperty(QStringLiteral("conta"), OggettoVuoto(engine));
+    SenzaCopia(stato, engine);
     const QJSValue lettore = engine->newQObject(new LettoreColonne(tabella, engine));
     const QJSValue fronte = fabbrica.call({nativo, lettore, stato});
     if (!fronte.isObject() || fronte.isError())
@@ -84,10 +90,8 @@ QJSValue JsTableObject::Fronte(JsTableObject *tabella)
     // its engine, after the engine's own end: nothing is dropped then.
     const QPointer<QJSEngine> motore(engine);
     tabella->GetCore().SetSvuotaCopia([stato, motore]() mutable {
-        if (!motore)
-            return;
-        stato.setProperty(QStringLiteral("colonne"), OggettoVuoto(motore));
-        stato.setProperty(QStringLiteral("conta"), OggettoVuoto(motore));
+        if (motore)
+            SenzaCopia(stato, motore);
     });
     return fronte;
 }

@@ -23,6 +23,13 @@ QScriptValue OggettoVuoto(QScriptEngine *engine)
     return colonne;
 }
 
+// The state of a value() without copy: no column kept, no call counted.
+void SenzaCopia(QScriptValue &stato, QScriptEngine *engine)
+{
+    stato.setProperty(QStringLiteral("colonne"), OggettoVuoto(engine));
+    stato.setProperty(QStringLiteral("conta"), OggettoVuoto(engine));
+}
+
 } // namespace
 
 Table::Table(KDTabDati *tabella, QScriptEngine *engine)
@@ -65,8 +72,7 @@ QScriptValue Table::Avvolgi(Table *tabella)
     QScriptValue stato = engine->newObject();
     stato.setProperty(QStringLiteral("soglia"),
                       ScriptTabellaCore::SogliaValori(tabella->rowCount()));
-    stato.setProperty(QStringLiteral("colonne"), OggettoVuoto(engine));
-    stato.setProperty(QStringLiteral("conta"), OggettoVuoto(engine));
+    SenzaCopia(stato, engine);
     QScriptValue colonna = engine->newFunction(&Table::ColonnaValori, 1);
     colonna.setData(nativo);
     const QScriptValue valore = fabbrica.call(
@@ -76,10 +82,8 @@ QScriptValue Table::Avvolgi(Table *tabella)
         return nativo;
     // The state holds no way back to the table: the script still owns it.
     tabella->m_comune.GetCore().SetSvuotaCopia([stato]() mutable {
-        if (QScriptEngine *motore = stato.engine()) {
-            stato.setProperty(QStringLiteral("colonne"), OggettoVuoto(motore));
-            stato.setProperty(QStringLiteral("conta"), OggettoVuoto(motore));
-        }
+        if (QScriptEngine *motore = stato.engine())
+            SenzaCopia(stato, motore);
     });
     // The wrapper looks a name up among the object's members before its own
     // properties: value() sits in front of it, every other member is the

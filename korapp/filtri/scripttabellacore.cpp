@@ -407,20 +407,23 @@ void ScriptTabellaCore::SvuotaCopia()
         return;
     m_copiaInUso = false;
     TogliCopia(this);
-    if (m_svuotaCopia)
-        m_svuotaCopia();
+    // A copy of the function: dropping may let the engine's collector delete
+    // the object that holds it.
+    if (const std::function<void()> svuota = m_svuotaCopia)
+        svuota();
 }
 
 void ScriptTabellaCore::SvuotaCopieInUso()
 {
-    // One at a time from the list itself: a core deleted meanwhile leaves it.
+    // One at a time from the list itself: a core deleted meanwhile (by the
+    // collector, as a copy is dropped) leaves it.
     std::vector<ScriptTabellaCore *> &copie = CopieInUso();
     while (!copie.empty()) {
         ScriptTabellaCore *core = copie.back();
         copie.pop_back();
         core->m_copiaInUso = false;
-        if (core->m_svuotaCopia)
-            core->m_svuotaCopia();
+        if (const std::function<void()> svuota = core->m_svuotaCopia)
+            svuota();
     }
 }
 
@@ -442,7 +445,7 @@ void ScriptTabellaCore::SeguiCambi(QObject *contesto, const std::function<void()
 }
 
 QVector<ScriptTabellaCore::ColonnaLetta> ScriptTabellaCore::LeggiColonne(const QStringList &nomi,
-                                                                          bool mime)
+                                                                         bool mime)
 {
     CopiaInUso();
     QVector<ColonnaLetta> lette(nomi.size());

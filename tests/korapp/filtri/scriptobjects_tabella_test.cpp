@@ -428,14 +428,16 @@ TEST_F(TabelleScript, javascript_value_read_again_answers_as_the_slot)
         "o.value()",
     };
     for (const char *chiamata : chiamate) {
-        const QString f = QStringLiteral("function (o) { return %1; }").arg(QLatin1String(chiamata));
+        const QString f =
+            QStringLiteral("function (o) { return %1; }").arg(QLatin1String(chiamata));
         const QString slot = js.evaluate(QStringLiteral("tre(%1, w)").arg(f)).toString();
         EXPECT_NE(slot, "differs") << chiamata;
         EXPECT_EQ(js.evaluate(QStringLiteral("tre(%1, t)").arg(f)).toString(), slot) << chiamata;
     }
-    EXPECT_EQ(js.evaluate(QStringLiteral("tre(function (o) { return o.value(0, undefined); }, t)"))
-                  .toString(),
-              js.evaluate(QStringLiteral("tre(function (o) { return o.value(0); }, w)")).toString());
+    EXPECT_EQ(
+        js.evaluate(QStringLiteral("tre(function (o) { return o.value(0, undefined); }, t)"))
+            .toString(),
+        js.evaluate(QStringLiteral("tre(function (o) { return o.value(0); }, w)")).toString());
     const char *const membri[] = {
         "return Object.keys(o).join();",
         "var k = []; for (var n in o) k.push(n); return k.join();",
@@ -500,6 +502,12 @@ TEST_P(CopiaColonne, reads_follow_each_change)
     riga.CampoDatiSetString(descrizione, QStringLiteral("written"));
     SetRiga(2, riga);
     EXPECT_EQ(Esegui(QStringLiteral("leggi(2, 'Description')")), "written");
+    // A value holding the character the values are joined with.
+    riga.CampoDatiSetString(descrizione, QStringLiteral("x\x01y"));
+    SetRiga(2, riga);
+    EXPECT_EQ(Esegui(QStringLiteral("leggi(2, 'Description') === 'x\\u0001y' && leggi(1, 'Description')"
+                                    " === '' && leggi(0, 'Description')")),
+              "a\tb");
 
     RigaList &righe = movimenti->GetRigaList(RigaList::IdListaBase);
     riga.CampoDatiSetString(descrizione, QStringLiteral("recalculated"));
@@ -510,8 +518,7 @@ TEST_P(CopiaColonne, reads_follow_each_change)
     righe.RemoveAt(2);
     VersioneDocumenti::Avanza();
     EXPECT_EQ(Esegui(QStringLiteral("leggi(2, 'Description')")), "undefined");
-    EXPECT_EQ(Esegui(QStringLiteral("leggi(0, 'Amount') + leggi(0, 'Description')")),
-              "-5.00a\tb");
+    EXPECT_EQ(Esegui(QStringLiteral("leggi(0, 'Amount') + leggi(0, 'Description')")), "-5.00a\tb");
 
     movimenti->RimuoviCampo(descrizione);
     EXPECT_EQ(Esegui(QStringLiteral("leggi(0, 'Description') + leggi(0, 'Amount')")),

@@ -6,7 +6,7 @@
 #include "base/services/msgmgr.h"
 #include "base/document/operazioneundo.h"
 #include "base/document/storiaundo.h"
-#include "base/document/versionedocumenti.h"
+#include "base/services/versionedocumenti.h"
 #include "base/table/tipocolonna.h"
 #include "base/table/tipodefcampo.h"
 #include "base/table/tiporiga.h"

@@ -2,7 +2,7 @@
 
 #include "base/document/korcartella.h"
 #include "base/document/tabellecartella.h"
-#include "base/document/versionedocumenti.h"
+#include "base/services/versionedocumenti.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
 #include "base/services/waittool.h"

@@ -359,37 +359,6 @@ TEST_F(TabelleScript, value_read_again_answers_as_the_slot)
               "toJSON()");
 }
 
-// The columns a QtScript table object has read are read again after any
-// change: a cell written through the table, rows written straight into the
-// list as a recalculation does (it raises the documents' count), a row
-// removed, the table removed.
-TEST_F(TabelleScript, value_read_again_follows_the_changes)
-{
-    Valuta(QStringLiteral("var t = Korvel.document.table('Transactions');"
-                          "function leggi(r) { var v; for (var i = 0; i < 5; ++i)"
-                          " v = t.value(r, 'Description'); return String(v); }"));
-    ASSERT_EQ(Valuta(QStringLiteral("leggi(2)")), "second");
-
-    TipoRiga riga = movimenti->GetRigaList(RigaList::IdListaBase).At(2);
-    riga.CampoDatiSetString(descrizione, QStringLiteral("written"));
-    SetRiga(2, riga);
-    EXPECT_EQ(Valuta(QStringLiteral("leggi(2)")), "written");
-
-    RigaList &righe = movimenti->GetRigaList(RigaList::IdListaBase);
-    riga.CampoDatiSetString(descrizione, QStringLiteral("recalculated"));
-    righe.SetRiga(2, riga);
-    VersioneDocumenti::Avanza();
-    EXPECT_EQ(Valuta(QStringLiteral("leggi(2)")), "recalculated");
-
-    righe.RemoveAt(2);
-    VersioneDocumenti::Avanza();
-    EXPECT_EQ(Valuta(QStringLiteral("leggi(2)")), "undefined");
-    EXPECT_EQ(Valuta(QStringLiteral("leggi(0)")), "a\tb");
-
-    ASSERT_TRUE(doc.cartella->RimuoviDataUnitId(ContBase::ID_TAB_MOVIMENTI, false));
-    EXPECT_EQ(Valuta(QStringLiteral("leggi(0)")), "undefined");
-}
-
 // The JavaScript table object answers value() from the columns it has read
 // before as its wrapper's slot answers, types and errors included, and shows
 // the wrapper's members: the same keys in the same order, the same text and

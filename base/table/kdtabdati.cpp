@@ -6,6 +6,7 @@
 #include "base/services/msgmgr.h"
 #include "base/document/operazioneundo.h"
 #include "base/document/storiaundo.h"
+#include "base/services/versionedocumenti.h"
 #include "base/table/tipocolonna.h"
 #include "base/table/tipodefcampo.h"
 #include "base/table/tiporiga.h"
@@ -530,15 +531,19 @@ void KDTabDati::SetListaViste(const ListaViste &listaViste)
     NotifyViewResetTable();
 }
 
+// The field operations signal no view: what reads cells by column name sees
+// them through the documents' change count.
 void KDTabDati::AggiungiCampo(const TipoColonna &colonna)
 {
     // An ncd of 0 is never a field, so the column goes at the end.
     m_listaViste.InserisciCampo(colonna, 0);
+    VersioneDocumenti::Avanza();
 }
 
 void KDTabDati::RimuoviCampo(int ncd)
 {
     m_listaViste.RimuoviCampo(ncd);
+    VersioneDocumenti::Avanza();
 }
 
 TipoColonna KDTabDati::GetColonnaByNcd(int ncd) const
@@ -566,6 +571,7 @@ void KDTabDati::RimuoviCampiCancellati(const Vista &campi)
             voce.second.RimuoviCampo(colonna.GetNrCampoDati());
     }
     m_listaViste.AggiornaCampi(campi);
+    VersioneDocumenti::Avanza();
 }
 
 bool KDTabDati::CambiaNcd(int vecchioNcd, int nuovoNcd)
@@ -583,6 +589,7 @@ bool KDTabDati::CambiaNcd(int vecchioNcd, int nuovoNcd)
     m_righe.SpostaCampo(vecchioNcd, nuovoNcd);
     for (auto &voce : m_altreListe)
         voce.second.SpostaCampo(vecchioNcd, nuovoNcd);
+    VersioneDocumenti::Avanza();
     return true;
 }
 

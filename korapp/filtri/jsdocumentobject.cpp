@@ -30,7 +30,7 @@ public:
 
     QVariant Tabella(KDTabDati *tabella) const override
     {
-        return Avvolgi(new JsTableObject(tabella, m_engine));
+        return QVariant::fromValue(JsTableObject::Fronte(new JsTableObject(tabella, m_engine)));
     }
 
     QVariant Lista(KDTabDati *tabella, const QString &lista) const override

@@ -3,8 +3,55 @@
 #include "base/table/kdtabdati.h"
 
 #include <QJSEngine>
+#include <QPointer>
+#include <QVariant>
 
 namespace JsScripts {
+
+namespace {
+
+constexpr char kFabbricaFronte[] = "korvelFronteTabella";
+
+// Given the maker of value(), the maker of the object in front of a table's
+// wrapper: each of the wrapper's members, in its order, read from the
+// wrapper (what the object does not show, such as toString, is reached
+// through the wrapper as its prototype), value() in its place.
+constexpr char kFronte[] =
+    "(function (fabbricaValore) {\n"
+    "    return function (nativo, lettore, stato) {\n"
+    "        var valore = fabbricaValore(nativo.value,\n"
+    "            function (nomi) { return lettore.leggi(nomi); }, stato);\n"
+    "        var fronte = Object.create(nativo);\n"
+    "        Reflect.ownKeys(nativo).forEach(function (nome) {\n"
+    "            if (nome === 'value')\n"
+    "                Object.defineProperty(fronte, nome, {value: valore, writable: true,\n"
+    "                    enumerable: true, configurable: true});\n"
+    "            else\n"
+    "                Object.defineProperty(fronte, nome, {\n"
+    "                    get: function () { return nativo[nome]; },\n"
+    "                    set: function (v) { nativo[nome] = v; },\n"
+    "                    enumerable: true, configurable: true});\n"
+    "        });\n"
+    "        return fronte;\n"
+    "    };\n"
+    "})";
+
+// An object without prototype: names of columns find nothing inherited.
+QJSValue OggettoVuoto(QJSEngine *engine)
+{
+    QJSValue oggetto = engine->newObject();
+    oggetto.setPrototype(QJSValue(QJSValue::NullValue));
+    return oggetto;
+}
+
+// The state of a value() without copy: no column kept, no call counted.
+void SenzaCopia(QJSValue &stato, QJSEngine *engine)
+{
+    stato.setProperty(QStringLiteral("colonne"), OggettoVuoto(engine));
+    stato.setProperty(QStringLiteral("conta"), OggettoVuoto(engine));
+}
+
+} // namespace
 
 JsTableObject::JsTableObject(KDTabDati *tabella, QJSEngine *engine, int idLista)
     : ScriptApi::Table(tabella, idLista, ScriptApi::TabellaJs(), engine)
@@ -12,6 +59,62 @@ JsTableObject::JsTableObject(KDTabDati *tabella, QJSEngine *engine, int idLista)
 {
     if (tabella)
         connect(tabella, &KDTabDati::DataModified, this, &JsTableObject::dataChanged);
+    GetCore().SeguiCambi(this, [this] { GetCore().SvuotaCopia(); });
+}
+
+QJSValue JsTableObject::Fronte(JsTableObject *tabella)
+{
+    QJSEngine *engine = tabella->m_engine;
+    QJSValue nativo = engine->newQObject(tabella);
+    // The maker is built once per engine.
+    QJSValue fabbrica = engine->property(kFabbricaFronte).value<QJSValue>();
+    if (!fabbrica.isCallable()) {
+        const QJSValue valore = engine->evaluate(ScriptTabellaCore::FabbricaValore(false));
+        QJSValue fronte = engine->evaluate(QString::fromLatin1(kFronte));
+        if (valore.isError() || fronte.isError())
+            return nativo;
+        fabbrica = fronte.call({valore});
+        if (!fabbrica.isCallable())
+            return nativo;
+        engine->setProperty(kFabbricaFronte, QVariant::fromValue(fabbrica));
+    }
+    QJSValue stato = engine->newObject();
+    stato.setProperty(QStringLiteral("soglia"),
+                      ScriptTabellaCore::SogliaValori(tabella->rowCount()));
+    SenzaCopia(stato, engine);
+    const QJSValue lettore = engine->newQObject(new LettoreColonne(tabella, engine));
+    const QJSValue fronte = fabbrica.call({nativo, lettore, stato});
+    if (!fronte.isObject() || fronte.isError())
+        return nativo;
+    // The state holds no way back to the table. The table object goes with
+    // its engine, after the engine's own end: nothing is dropped then.
+    const QPointer<QJSEngine> motore(engine);
+    tabella->GetCore().SetSvuotaCopia([stato, motore]() mutable {
+        if (motore)
+            SenzaCopia(stato, motore);
+    });
+    return fronte;
+}
+
+LettoreColonne::LettoreColonne(JsTableObject *tabella, QJSEngine *engine)
+    : QObject(tabella)
+    , m_tabella(tabella)
+    , m_engine(engine)
+{}
+
+QJSValue LettoreColonne::leggi(const QStringList &nomi)
+{
+    const QVector<ScriptTabellaCore::ColonnaLetta> colonne =
+        m_tabella->GetCore().LeggiColonne(nomi, m_tabella->GetMotore()->Mime());
+    QJSValue lette = m_engine->newArray(uint(colonne.size()));
+    for (int c = 0; c < colonne.size(); ++c) {
+        const ScriptTabellaCore::ColonnaLetta &letta = colonne.at(c);
+        QJSValue colonna(QJSValue::NullValue);
+        if (letta.trovata)
+            colonna = letta.unita ? QJSValue(letta.testo) : m_engine->toScriptValue(letta.valori);
+        lette.setProperty(quint32(c), colonna);
+    }
+    return lette;
 }
 
 JsTableObject::JsTableObject(KorCartella *cartella,

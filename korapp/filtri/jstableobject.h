@@ -34,6 +34,14 @@ public:
                   const RigaList &righe,
                   QJSEngine *engine);
 
+    // The object as scripts see it: in front of the object's wrapper, it
+    // shows the wrapper's members, in its order, each read from the wrapper,
+    // but value(row, column), which answers a column read often from that
+    // column's values, fetched once into the script and dropped by the
+    // object on any change of the documents (their change count) or of the
+    // table; any other call goes to the slot.
+    static QJSValue Fronte(JsTableObject *tabella);
+
     QJSValue rows();
 
 signals:
@@ -50,6 +58,23 @@ private:
     QVector<int> Seleziona(const QJSValue &callback);
     QJSValue NuovaRiga(int indice);
 
+    QJSEngine *m_engine;
+};
+
+// The native half of a table object's value(): the values of the named
+// columns for the script's copy. Not among the table's members.
+class LettoreColonne : public QObject
+{
+    Q_OBJECT
+
+public:
+    LettoreColonne(JsTableObject *tabella, QJSEngine *engine);
+
+    // For each name the column's values (joined or as an array), or null.
+    Q_INVOKABLE QJSValue leggi(const QStringList &nomi);
+
+private:
+    JsTableObject *m_tabella;
     QJSEngine *m_engine;
 };
 

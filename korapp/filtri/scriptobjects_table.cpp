@@ -15,6 +15,21 @@ namespace {
 
 constexpr char kFabbricaValore[] = "korvelValoreVeloce";
 
+// An object without prototype: names of columns find nothing inherited.
+QScriptValue OggettoVuoto(QScriptEngine *engine)
+{
+    QScriptValue colonne = engine->newObject();
+    colonne.setPrototype(engine->nullValue());
+    return colonne;
+}
+
+// The state of a value() without copy: no column kept, no call counted.
+void SenzaCopia(QScriptValue &stato, QScriptEngine *engine)
+{
+    stato.setProperty(QStringLiteral("colonne"), OggettoVuoto(engine));
+    stato.setProperty(QStringLiteral("conta"), OggettoVuoto(engine));
+}
+
 } // namespace
 
 Table::Table(KDTabDati *tabella, QScriptEngine *engine)
@@ -26,7 +41,7 @@ Table::Table(KDTabDati *tabella, int idLista, QScriptEngine *engine)
     , m_engine(engine)
     , m_comune(tabella, idLista, ScriptApi::TabellaQtScript(engine), nullptr)
 {
-    m_comune.GetCore().SeguiCambi(this, [this] { m_comune.GetCore().SegnaCambio(); });
+    m_comune.GetCore().SeguiCambi(this, [this] { m_comune.GetCore().SvuotaCopia(); });
 }
 
 Table::Table(KorCartella *cartella,
@@ -47,7 +62,7 @@ QScriptValue Table::Avvolgi(Table *tabella)
     // The maker of the script's value() is built once per engine.
     QScriptValue fabbrica = engine->property(kFabbricaValore).value<QScriptValue>();
     if (!fabbrica.isFunction()) {
-        fabbrica = engine->evaluate(QString::fromLatin1(ScriptTabellaCore::FabbricaValore()));
+        fabbrica = engine->evaluate(ScriptTabellaCore::FabbricaValore(true));
         if (engine->hasUncaughtException() || !fabbrica.isFunction()) {
             engine->clearExceptions();
             return nativo;
@@ -57,15 +72,19 @@ QScriptValue Table::Avvolgi(Table *tabella)
     QScriptValue stato = engine->newObject();
     stato.setProperty(QStringLiteral("soglia"),
                       ScriptTabellaCore::SogliaValori(tabella->rowCount()));
+    SenzaCopia(stato, engine);
     QScriptValue colonna = engine->newFunction(&Table::ColonnaValori, 1);
     colonna.setData(nativo);
     const QScriptValue valore = fabbrica.call(
         QScriptValue(),
-        QScriptValueList() << nativo.property(QStringLiteral("value"))
-                           << engine->newFunction(&Table::VersioneValori, tabella) << colonna
-                           << stato);
+        QScriptValueList() << nativo.property(QStringLiteral("value")) << colonna << stato);
     if (!valore.isFunction())
         return nativo;
+    // The state holds no way back to the table: the script still owns it.
+    tabella->m_comune.GetCore().SetSvuotaCopia([stato]() mutable {
+        if (QScriptEngine *motore = stato.engine())
+            SenzaCopia(stato, motore);
+    });
     // The wrapper looks a name up among the object's members before its own
     // properties: value() sits in front of it, every other member is the
     // wrapper's, reached through the prototype. A variant of the object, so
@@ -76,23 +95,24 @@ QScriptValue Table::Avvolgi(Table *tabella)
     return oggetto;
 }
 
-// The table lives as long as the function: the function is held by the
-// object the script sees, which holds the table's wrapper, and the script
-// owns the table.
-QScriptValue Table::VersioneValori(QScriptContext *, QScriptEngine *, void *dati)
-{
-    return static_cast<Table *>(dati)->m_comune.GetCore().VersioneValori();
-}
-
 QScriptValue Table::ColonnaValori(QScriptContext *context, QScriptEngine *engine)
 {
     auto *tabella = qobject_cast<Table *>(context->callee().data().toQObject());
-    QStringList valori;
-    if (!tabella
-        || !tabella->m_comune.GetCore().ValoriColonna(
-            context->argument(0).toString(), false, valori))
-        return engine->nullValue();
-    return engine->toScriptValue(valori);
+    const QStringList nomi = qscriptvalue_cast<QStringList>(context->argument(0));
+    QScriptValue lette = engine->newArray(uint(nomi.size()));
+    if (!tabella)
+        return lette;
+    const QVector<ScriptTabellaCore::ColonnaLetta> colonne =
+        tabella->m_comune.GetCore().LeggiColonne(nomi, tabella->m_comune.GetMotore()->Mime());
+    for (int c = 0; c < colonne.size(); ++c) {
+        const ScriptTabellaCore::ColonnaLetta &letta = colonne.at(c);
+        QScriptValue colonna = engine->nullValue();
+        if (letta.trovata)
+            colonna = letta.unita ? QScriptValue(engine, letta.testo)
+                                  : engine->toScriptValue(letta.valori);
+        lette.setProperty(quint32(c), colonna);
+    }
+    return lette;
 }
 
 QScriptValue Table::NuovaRiga(int indice)

@@ -52,8 +52,9 @@ public:
 
     // The object as scripts see it, owned by the script. Its value(row,
     // column) answers a column read often from that column's values, fetched
-    // once into the script and dropped on any change of the documents (their
-    // change count) or of the table; any other call goes to the slot.
+    // once into the script and dropped by the object on any change of the
+    // documents (their change count) or of the table; any other call goes to
+    // the slot.
     static QScriptValue Avvolgi(Table *tabella);
 
     // Replaces a row of the object's list; false, changing nothing, without
@@ -112,10 +113,8 @@ private:
     QVector<int> Seleziona(const QScriptValue &callback);
     QScriptValue NuovaRiga(int indice);
 
-    // The native halves of the script's value(): the core's version of the
-    // values and the array of a column's values (null for no such column).
-    static QScriptValue
-    VersioneValori(QScriptContext *context, QScriptEngine *engine, void *tabella);
+    // The native half of the script's value(): for an array of column
+    // names, the array of each column's values (null for no such column).
     static QScriptValue ColonnaValori(QScriptContext *context, QScriptEngine *engine);
 
     QScriptEngine *m_engine;

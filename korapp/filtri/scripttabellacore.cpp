@@ -2,7 +2,7 @@
 
 #include "base/document/korcartella.h"
 #include "base/document/tabellecartella.h"
-#include "base/document/versionedocumenti.h"
+#include "base/services/versionedocumenti.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
 #include "base/services/waittool.h"
@@ -271,10 +271,34 @@ void ScriptTabellaCore::SetMostraTabella(std::function<void(KDTabDati *)> mostra
 
 // --- The table ---
 
+namespace {
+
+// The cores whose script keeps a copy of columns, on this thread: the
+// documents change on their own thread, where their scripts run.
+std::vector<ScriptTabellaCore *> &CopieInUso()
+{
+    static thread_local std::vector<ScriptTabellaCore *> copie;
+    return copie;
+}
+
+void TogliCopia(ScriptTabellaCore *core)
+{
+    std::vector<ScriptTabellaCore *> &copie = CopieInUso();
+    copie.erase(std::remove(copie.begin(), copie.end(), core), copie.end());
+}
+
+} // namespace
+
 ScriptTabellaCore::ScriptTabellaCore(KDTabDati *tabella, int idLista)
     : m_tabella(tabella)
     , m_idLista(idLista)
 {}
+
+ScriptTabellaCore::~ScriptTabellaCore()
+{
+    if (m_copiaInUso)
+        TogliCopia(this);
+}
 
 const RigaList *ScriptTabellaCore::Righe() const
 {
@@ -364,32 +388,43 @@ bool ScriptTabellaCore::Valore(int riga, const QString &colonna, bool mime, QStr
     return true;
 }
 
-bool ScriptTabellaCore::Impronta::operator==(const Impronta &altra) const
+void ScriptTabellaCore::CopiaInUso()
 {
-    return versione == altra.versione && segnalati == altra.segnalati && tabella == altra.tabella
-           && righe == altra.righe && conta == altra.conta && colonne == altra.colonne
-           && numeroColonne == altra.numeroColonne;
+    if (m_copiaInUso)
+        return;
+    static const bool avviso = [] {
+        VersioneDocumenti::SetAvviso(&ScriptTabellaCore::SvuotaCopieInUso);
+        return true;
+    }();
+    Q_UNUSED(avviso)
+    m_copiaInUso = true;
+    CopieInUso().push_back(this);
 }
 
-double ScriptTabellaCore::VersioneValori() const
+void ScriptTabellaCore::SvuotaCopia()
 {
-    Impronta attuale;
-    attuale.versione = VersioneDocumenti::Attuale();
-    attuale.segnalati = m_segnalati;
-    attuale.tabella = m_tabella.data();
-    attuale.righe = Righe();
-    attuale.conta = attuale.righe ? attuale.righe->Count() : -1;
-    if (attuale.tabella) {
-        const QVector<TipoColonna> &colonne =
-            attuale.tabella->GetListaViste().GetCampi().GetColonne();
-        attuale.colonne = colonne.constData();
-        attuale.numeroColonne = colonne.size();
+    if (!m_copiaInUso)
+        return;
+    m_copiaInUso = false;
+    TogliCopia(this);
+    // A copy of the function: dropping may let the engine's collector delete
+    // the object that holds it.
+    if (const std::function<void()> svuota = m_svuotaCopia)
+        svuota();
+}
+
+void ScriptTabellaCore::SvuotaCopieInUso()
+{
+    // One at a time from the list itself: a core deleted meanwhile (by the
+    // collector, as a copy is dropped) leaves it.
+    std::vector<ScriptTabellaCore *> &copie = CopieInUso();
+    while (!copie.empty()) {
+        ScriptTabellaCore *core = copie.back();
+        copie.pop_back();
+        core->m_copiaInUso = false;
+        if (const std::function<void()> svuota = core->m_svuotaCopia)
+            svuota();
     }
-    if (!(attuale == m_impronta)) {
-        m_impronta = attuale;
-        ++m_versioneValori;
-    }
-    return m_versioneValori;
 }
 
 void ScriptTabellaCore::SeguiCambi(QObject *contesto, const std::function<void()> &cambio) const
@@ -409,50 +444,104 @@ void ScriptTabellaCore::SeguiCambi(QObject *contesto, const std::function<void()
     QObject::connect(tabella, &QObject::destroyed, contesto, cambio);
 }
 
-bool ScriptTabellaCore::ValoriColonna(const QString &colonna, bool mime, QStringList &valori) const
+QVector<ScriptTabellaCore::ColonnaLetta> ScriptTabellaCore::LeggiColonne(const QStringList &nomi,
+                                                                         bool mime)
 {
-    valori.clear();
-    QString testo;
-    if (!Valore(0, colonna, mime, testo))
-        return false;
-    const int quante = Conta();
-    valori.reserve(quante);
-    for (int i = 0; i < quante; ++i) {
-        Valore(i, colonna, mime, testo);
-        valori.append(testo);
+    CopiaInUso();
+    QVector<ColonnaLetta> lette(nomi.size());
+    const RigaList *righe = Righe();
+    if (!righe)
+        return lette;
+    // Copies: the field list may move while more names are looked up.
+    QVector<int> ncd;
+    QVector<int> tipi;
+    QVector<ColonnaLetta *> colonne;
+    for (int c = 0; c < nomi.size(); ++c) {
+        if (const TipoColonna *trovata = ColonnaXml(nomi.at(c))) {
+            lette[c].trovata = true;
+            ncd.append(trovata->GetNrCampoDati());
+            tipi.append(trovata->GetDefCampo().tipo);
+            colonne.append(&lette[c]);
+        }
     }
-    return true;
+    // One pass over the rows for every column: a row is read once.
+    const QChar separatore(SeparatoreValori);
+    const int quante = righe->Count();
+    QString testo;
+    for (int r = 0; r < quante; ++r) {
+        const TipoRiga &riga = righe->At(r);
+        for (int k = 0; k < ncd.size(); ++k) {
+            testo = riga.CampoDatiGetString(ncd.at(k));
+            Converti(tipi.at(k), mime, testo);
+            ColonnaLetta &letta = *colonne.at(k);
+            if (letta.unita && testo.contains(separatore)) {
+                letta.unita = false;
+                if (r > 0)
+                    letta.valori = letta.testo.split(separatore);
+                letta.testo.clear();
+            }
+            if (!letta.unita) {
+                letta.valori.append(testo);
+                continue;
+            }
+            if (r > 0)
+                letta.testo += separatore;
+            letta.testo += testo;
+        }
+    }
+    // No rows: an empty list, not one empty value.
+    if (quante == 0)
+        for (ColonnaLetta *letta : colonne)
+            letta->unita = false;
+    return lette;
 }
 
-const char *ScriptTabellaCore::FabbricaValore()
+QString ScriptTabellaCore::FabbricaValore(bool conArguments)
 {
-    return "(function (nativo, versione, colonna, stato) {\n"
-           "    return function (riga, nome) {\n"
-           "        if (typeof riga === 'number' && typeof nome === 'string') {\n"
-           "            var attuale = versione();\n"
-           "            if (attuale !== stato.versione) {\n"
-           "                stato.versione = attuale;\n"
-           "                stato.colonne = {};\n"
-           "            }\n"
-           "            var chiave = '#' + nome;\n"
-           "            var valori = stato.colonne[chiave];\n"
-           "            if (typeof valori !== 'object') {\n"
-           "                if (valori === undefined)\n"
-           "                    valori = 0;\n"
-           "                if (valori < stato.soglia) {\n"
-           "                    stato.colonne[chiave] = valori + 1;\n"
-           "                    valori = null;\n"
-           "                } else {\n"
-           "                    valori = stato.colonne[chiave] = colonna(nome);\n"
-           "                }\n"
-           "            }\n"
-           "            if (valori !== null && riga >= 0 && riga < valori.length\n"
-           "                && riga === (riga | 0))\n"
-           "                return valori[riga];\n"
-           "        }\n"
-           "        return nativo.apply(this, arguments);\n"
-           "    };\n"
-           "})";
+    // The columns and the counts are objects without prototype, looked up by
+    // the name itself: no inherited member is found there, and a read costs
+    // no new string. The JavaScript engine makes an arguments object on each
+    // call of a function that names it: there the call goes on with the
+    // arguments given, an undefined one taken for one not given.
+    static const char kInizio[] =
+        "(function (nativo, colonna, stato) {\n"
+        "    stato.conta = Object.create(null);\n"
+        "    function copia(nome) {\n"
+        "        var colonne = stato.colonne;\n"
+        "        var chiamate = stato.conta[nome] || 0;\n"
+        "        if (chiamate < stato.soglia) {\n"
+        "            stato.conta[nome] = chiamate + 1;\n"
+        "            return null;\n"
+        "        }\n"
+        "        var nomi = [nome];\n"
+        "        for (var altro in stato.conta)\n"
+        "            if (altro !== nome && !(altro in colonne))\n"
+        "                nomi.push(altro);\n"
+        "        var lette = colonna(nomi);\n"
+        "        for (var i = 0; i < nomi.length; ++i)\n"
+        "            if (typeof lette[i] === 'string')\n"
+        "                lette[i] = lette[i].split('\\x01');\n"
+        "        if (stato.colonne === colonne)\n"
+        "            for (i = 0; i < nomi.length; ++i)\n"
+        "                colonne[nomi[i]] = lette[i];\n"
+        "        return lette[0];\n"
+        "    }\n"
+        "    return function (riga, nome) {\n"
+        "        if (typeof riga === 'number' && typeof nome === 'string') {\n"
+        "            var valori = stato.colonne[nome];\n"
+        "            if (valori === undefined)\n"
+        "                valori = copia(nome);\n"
+        "            if (valori && riga >= 0 && riga < valori.length && riga === (riga | 0))\n"
+        "                return valori[riga];\n"
+        "        }\n";
+    static const char kConArguments[] = "        return nativo.apply(this, arguments);\n";
+    static const char kSenzaArguments[] =
+        "        return nome !== undefined ? nativo.call(this, riga, nome)\n"
+        "            : riga !== undefined ? nativo.call(this, riga) : nativo.call(this);\n";
+    static const char kFine[] = "    };\n"
+                                "})";
+    return QLatin1String(kInizio) + QLatin1String(conArguments ? kConArguments : kSenzaArguments)
+           + QLatin1String(kFine);
 }
 
 int ScriptTabellaCore::TrovaPerValore(const QString &colonna, const QString &valore) const
@@ -532,7 +621,7 @@ void ScriptTabellaCore::Messaggio(const QString &msg,
 
 bool ScriptTabellaCore::SetRiga(int indice, const TipoRiga &riga)
 {
-    SegnaCambio();
+    SvuotaCopia();
     const RigaList *righe = Righe();
     if (!righe || !righe->IsIndiceValido(indice))
         return false;

@@ -22,6 +22,9 @@ class ScriptTabellaCore
 {
 public:
     ScriptTabellaCore(KDTabDati *tabella, int idLista);
+    ~ScriptTabellaCore();
+    ScriptTabellaCore(const ScriptTabellaCore &) = delete;
+    ScriptTabellaCore &operator=(const ScriptTabellaCore &) = delete;
 
     KDTabDati *GetTabDati() const { return m_tabella.data(); }
     int GetIdLista() const { return m_idLista; }
@@ -54,25 +57,49 @@ public:
     // Replaces a row of the list; false, changing nothing, out of range.
     bool SetRiga(int indice, const TipoRiga &riga);
 
-    // What a script's value() keeps of the columns it reads holds while this
-    // number stays: it changes with the documents' change count, the table,
-    // the list, its rows and columns and each change marked by SegnaCambio.
-    double VersioneValori() const;
-    void SegnaCambio() { ++m_segnalati; }
+    // A script's value() keeps a copy of the columns it reads; the engine's
+    // object gives the function that drops that copy. It is dropped at once
+    // on each change the table signals, on each write through the object and
+    // on each rise of the documents' change count (on this thread), so the
+    // script reads its copy without asking whether it still holds.
+    void SetSvuotaCopia(std::function<void()> svuota) { m_svuotaCopia = std::move(svuota); }
+    // The script now keeps a copy: it is dropped at the next change.
+    void CopiaInUso();
+    // Drops the script's copy now, if it keeps one.
+    void SvuotaCopia();
     // Calls the function on each change the table signals.
     void SeguiCambi(QObject *contesto, const std::function<void()> &cambio) const;
-    // The values of a column as Valore gives them; false for no table, list,
-    // rows or column.
-    bool ValoriColonna(const QString &colonna, bool mime, QStringList &valori) const;
+    // A column's values as a script's copy takes them: joined by
+    // SeparatoreValori into one text, which the engine splits far faster than
+    // it takes the values one at a time, or one by one when a value holds
+    // the separator.
+    struct ColonnaLetta
+    {
+        bool trovata = false;
+        bool unita = true;
+        QString testo;
+        QStringList valori;
+    };
+    // The named columns (the Mime case as given), in one pass over the rows;
+    // the script's copy is then in use, also for a missing column: a column
+    // of that name added later drops it.
+    QVector<ColonnaLetta> LeggiColonne(const QStringList &nomi, bool mime);
     // The source of the script function that makes a table object's value():
-    // given the native value(), a function giving VersioneValori, one giving
-    // a column's values (or null) and a state object with the calls a column
-    // takes before it is fetched ("soglia"), it returns a value(row, column)
-    // that counts the calls on each column, then keeps the column's values
-    // and answers an integer row in range from them while the version stays;
+    // given the native value(), a function giving the values of the named
+    // columns (an array for each, null for a missing one; the copy is then
+    // in use) and a state object with the calls a column takes before it is
+    // fetched ("soglia"), the copy ("colonne") and the calls counted
+    // ("conta"), both objects without prototype and replaced by empty ones
+    // to drop the copy, it returns a value(row, column) that counts the calls
+    // on each column, then fetches it with every other column counted and
+    // answers an integer row in range from the copy until it is dropped;
     // anything else (other arguments, a missing column, a row out of range)
-    // goes to the native value(), with its answers and errors.
-    static const char *FabbricaValore();
+    // goes to the native value(), with its answers and errors; with
+    // conArguments false an undefined argument goes as one not given.
+    // A column's values may come as one text, joined by this character (the
+    // function splits them at "\x01").
+    static QString FabbricaValore(bool conArguments);
+    static constexpr ushort SeparatoreValori = 1;
     // The calls on a column before it is fetched, for a table of that many
     // rows: a script reading a few cells of a large table reads them one by
     // one.
@@ -135,24 +162,13 @@ private:
     };
     static constexpr int kColonneRicordate = 8;
 
-    // What the values read depend on.
-    struct Impronta
-    {
-        quint64 versione = 0;
-        quint64 segnalati = 0;
-        const KDTabDati *tabella = nullptr;
-        const RigaList *righe = nullptr;
-        int conta = -1;
-        const void *colonne = nullptr;
-        int numeroColonne = -1;
-        bool operator==(const Impronta &altra) const;
-    };
+    // Drops the copies in use on this thread.
+    static void SvuotaCopieInUso();
 
     QPointer<KDTabDati> m_tabella;
     int m_idLista;
-    quint64 m_segnalati = 0;
-    mutable Impronta m_impronta;
-    mutable double m_versioneValori = 0;
+    std::function<void()> m_svuotaCopia;
+    bool m_copiaInUso = false;
     mutable ColonnaTrovata m_trovate[kColonneRicordate];
     mutable int m_prossimaTrovata = 0;
     static std::function<void(KDTabDati *)> s_mostraTabella;

@@ -375,36 +375,157 @@ TEST_F(TabelleScript, value_read_again_answers_as_the_slot)
               "toJSON()");
 }
 
-// The columns a QtScript table object has read are read again after any
-// change: a cell written through the table, rows written straight into the
-// list as a recalculation does (it raises the documents' count), a row
-// removed, the table removed.
-TEST_F(TabelleScript, value_read_again_follows_the_changes)
+// The JavaScript table object answers value() from the columns it has read
+// before as its wrapper's slot answers, types and errors included, and shows
+// the wrapper's members: the same keys in the same order, the same text and
+// JSON. An undefined column name is taken for one not given.
+TEST_F(TabelleScript, javascript_value_read_again_answers_as_the_slot)
 {
-    Valuta(QStringLiteral("var t = Korvel.document.table('Transactions');"
-                          "function leggi(r) { var v; for (var i = 0; i < 5; ++i)"
-                          " v = t.value(r, 'Description'); return String(v); }"));
-    ASSERT_EQ(Valuta(QStringLiteral("leggi(2)")), "second");
+    QJSEngine js;
+    auto *radice = new JsScripts::JsKorvelObject(&js);
+    radice->setDocument(doc.cartella.get());
+    js.evaluate(QStringLiteral(
+        "var t = Korvel.document.table('Transactions'); var w = Object.getPrototypeOf(t);"
+        "function tre(f, o) { try { var a = f(o), b = f(o), c = f(o);"
+        " return a === b && b === c ? typeof a + ':' + a : 'differs'; }"
+        " catch (e) { return 'error: ' + e; } }"));
+    const char *const chiamate[] = {
+        "o.value(0, 'Date')",
+        "o.value(2, 'Time')",
+        "o.value(0, 'Amount')",
+        "o.value(0, 'Attachment')",
+        "o.value(1, 'Description')",
+        "o.value(1.7, 'Date')",
+        "o.value(NaN, 'Date')",
+        "o.value(-0, 'Date')",
+        "o.value(4294967298, 'Date')",
+        "o.value('2', 'Date')",
+        "o.value(0, 'Date', 5)",
+        "o.value(3, 'Date')",
+        "o.value(-1, 'Date')",
+        "o.value(0, 'Nope')",
+        "o.value(0, '__proto__')",
+        "o.value(0, 'hasOwnProperty')",
+        "o.value(0, null)",
+        "o.value(0, 5)",
+        "o.value.call({}, 2, 'Date')",
+        "o.value(0)",
+        "o.value()",
+    };
+    for (const char *chiamata : chiamate) {
+        const QString f =
+            QStringLiteral("function (o) { return %1; }").arg(QLatin1String(chiamata));
+        const QString slot = js.evaluate(QStringLiteral("tre(%1, w)").arg(f)).toString();
+        EXPECT_NE(slot, "differs") << chiamata;
+        EXPECT_EQ(js.evaluate(QStringLiteral("tre(%1, t)").arg(f)).toString(), slot) << chiamata;
+    }
+    EXPECT_EQ(
+        js.evaluate(QStringLiteral("tre(function (o) { return o.value(0, undefined); }, t)"))
+            .toString(),
+        js.evaluate(QStringLiteral("tre(function (o) { return o.value(0); }, w)")).toString());
+    const char *const membri[] = {
+        "return Object.keys(o).join();",
+        "var k = []; for (var n in o) k.push(n); return k.join();",
+        "return JSON.stringify(o);",
+        "return String(o);",
+        "return typeof o.rows + o.rows.length + o.rowCount + o.name + o.headers.length;",
+        "return typeof o.dataChanged.connect;",
+    };
+    for (const char *membro : membri) {
+        const QString f = QStringLiteral("(function (o) { %1 })").arg(QLatin1String(membro));
+        EXPECT_EQ(js.evaluate(f + QStringLiteral("(t)")).toString(),
+                  js.evaluate(f + QStringLiteral("(w)")).toString())
+            << membro;
+    }
+    EXPECT_TRUE(js.evaluate(QStringLiteral("Object.keys(t).indexOf('value')")).toInt() > 0);
+    radice->setDocument(nullptr);
+}
+
+// On both engines the columns a table object has read are read again after
+// any change: a cell written through the table, rows written straight into
+// the list as a recalculation does (it raises the documents' count), a row
+// removed, a column removed and one of that name added, the table removed.
+struct MotoreCopia
+{
+    const char *nome;
+    bool js;
+};
+
+class CopiaColonne : public TabelleScript, public ::testing::WithParamInterface<MotoreCopia>
+{
+protected:
+    void SetUp() override
+    {
+        if (GetParam().js) {
+            radiceJs = new JsScripts::JsKorvelObject(&js);
+            radiceJs->setDocument(doc.cartella.get());
+        }
+    }
+    void TearDown() override
+    {
+        if (radiceJs)
+            radiceJs->setDocument(nullptr);
+    }
+
+    QString Esegui(const QString &script)
+    {
+        return GetParam().js ? js.evaluate(script).toString() : Valuta(script);
+    }
+
+    QJSEngine js;
+    JsScripts::JsKorvelObject *radiceJs = nullptr;
+};
+
+TEST_P(CopiaColonne, reads_follow_each_change)
+{
+    Esegui(QStringLiteral("var t = Korvel.document.table('Transactions');"
+                          "function leggi(r, c) { var v; for (var i = 0; i < 5; ++i)"
+                          " v = t.value(r, c); return String(v); }"));
+    ASSERT_EQ(Esegui(QStringLiteral("leggi(2, 'Description')")), "second");
 
     TipoRiga riga = movimenti->GetRigaList(RigaList::IdListaBase).At(2);
     riga.CampoDatiSetString(descrizione, QStringLiteral("written"));
     SetRiga(2, riga);
-    EXPECT_EQ(Valuta(QStringLiteral("leggi(2)")), "written");
+    EXPECT_EQ(Esegui(QStringLiteral("leggi(2, 'Description')")), "written");
+    // A value holding the character the values are joined with.
+    riga.CampoDatiSetString(descrizione, QStringLiteral("x\x01y"));
+    SetRiga(2, riga);
+    EXPECT_EQ(Esegui(QStringLiteral("leggi(2, 'Description') === 'x\\u0001y' && leggi(1, 'Description')"
+                                    " === '' && leggi(0, 'Description')")),
+              "a\tb");
 
     RigaList &righe = movimenti->GetRigaList(RigaList::IdListaBase);
     riga.CampoDatiSetString(descrizione, QStringLiteral("recalculated"));
     righe.SetRiga(2, riga);
     VersioneDocumenti::Avanza();
-    EXPECT_EQ(Valuta(QStringLiteral("leggi(2)")), "recalculated");
+    EXPECT_EQ(Esegui(QStringLiteral("leggi(2, 'Description')")), "recalculated");
 
     righe.RemoveAt(2);
     VersioneDocumenti::Avanza();
-    EXPECT_EQ(Valuta(QStringLiteral("leggi(2)")), "undefined");
-    EXPECT_EQ(Valuta(QStringLiteral("leggi(0)")), "a\tb");
+    EXPECT_EQ(Esegui(QStringLiteral("leggi(2, 'Description')")), "undefined");
+    EXPECT_EQ(Esegui(QStringLiteral("leggi(0, 'Amount') + leggi(0, 'Description')")), "-5.00a\tb");
+
+    movimenti->RimuoviCampo(descrizione);
+    EXPECT_EQ(Esegui(QStringLiteral("leggi(0, 'Description') + leggi(0, 'Amount')")),
+              "undefined-5.00");
+    constexpr int kNuova = 4901;
+    TipoColonna nuova(QStringLiteral("Description"), kNuova, TipoDefCampo(TipoDefCampo::TESTO));
+    nuova.SetNomeCampoXML(QStringLiteral("Description"));
+    movimenti->AggiungiCampo(nuova);
+    riga = righe.At(0);
+    riga.CampoDatiSetString(kNuova, QStringLiteral("new field"));
+    righe.SetRiga(0, riga);
+    EXPECT_EQ(Esegui(QStringLiteral("leggi(0, 'Description')")), "new field");
 
     ASSERT_TRUE(doc.cartella->RimuoviDataUnitId(ContBase::ID_TAB_MOVIMENTI, false));
-    EXPECT_EQ(Valuta(QStringLiteral("leggi(0)")), "undefined");
+    EXPECT_EQ(Esegui(QStringLiteral("leggi(0, 'Amount')")), "undefined");
 }
+
+INSTANTIATE_TEST_SUITE_P(Motori,
+                         CopiaColonne,
+                         ::testing::Values(MotoreCopia{"qtscript", false},
+                                           MotoreCopia{"javascript", true}),
+                         korvel::NomiCasi(&MotoreCopia::nome));
 
 // The row object on each engine: QtScript alone shows isValid and refuses
 // addMessage in a read-only run (with the script error); the JavaScript

@@ -3,17 +3,16 @@
 
 1. Builds the class-level include graph of base/ (a class is its .h with the .cpp and _*.cpp
    files of the same folder) and prints every strongly connected component of more than one
-   class. A component joining classes of different folders is a fault unless it falls apart
-   once the includes of ALLOWED_LOOP are taken out; circles inside one folder are listed only.
+   class. A component joining classes of different folders is a fault; circles inside one
+   folder are listed only.
 2. Lists every include between two folders of one library (base/, korapp/, ui/, cloud/) whose
    target folder does not lie below the including file's folder in that library's
    FOLDER_ORDER. Files in folders missing from the table are skipped.
 3. Lists every include of another top-level folder that does not lie below the including
    file's one in TOP_ORDER.
 
-The only loop allowed between folders is the one between the document, its tables and their
-undo history (ALLOWED_LOOP); the includes of PENDING_UP are still to be turned around. Exits
-with status 1 when anything else is found.
+The includes of PENDING_UP are still to be turned around. Exits with status 1 when anything
+else is found.
 
 Usage: check_includes.py [--root DIR]
 """
@@ -103,21 +102,6 @@ FOLDER_ORDER = {
         # The sign-in page on the web engine, a library of its own.
         ["ui/cloud"],
     ],
-}
-
-# The design's loop: the table data unit records its changes as undo operations of the
-# document, and the document holds the tables and the undo history. These includes may point
-# up, and the classes they join may form the one allowed component.
-ALLOWED_LOOP = {
-    ("base/table/kdtabdati.cpp", "base/document/korcartella.h"),
-    ("base/table/kdtabdati.cpp", "base/document/listaoperazioniundo.h"),
-    ("base/table/kdtabdati.cpp", "base/document/operazioneundo.h"),
-    ("base/table/kdtabdati.cpp", "base/document/storiaundo.h"),
-    ("base/table/kdtabdati_copia.cpp", "base/document/korcartella.h"),
-    ("base/table/kordataunit.cpp", "base/document/korcartella.h"),
-    # Table-level records kept in the document's settings.
-    ("base/table/marksdefinition.cpp", "base/document/korcartella.h"),
-    ("base/table/parametridlgcc.cpp", "base/document/korcartella.h"),
 }
 
 # Includes up an order that are still to be turned around, by file names (including file,
@@ -232,7 +216,7 @@ def main():
 
     # 1. Class-level circles of base/.
     base_files = [f for f in files if f.startswith("base/")]
-    edges, members, loop_edges = {}, {}, set()
+    edges, members = {}, {}
     for f in base_files:
         c = class_of(f, present)
         members.setdefault(c, []).append(f)
@@ -241,17 +225,13 @@ def main():
                 t = class_of(target, present)
                 if t != c:
                     edges.setdefault(c, set()).add(t)
-                    if (f, target) in ALLOWED_LOOP:
-                        loop_edges.add((c, t))
 
     def folder_of(c):
         return c.rsplit("/", 1)[0]
 
     components = [c for c in strongly_connected(sorted(members), edges) if len(c) > 1]
-    # Without the allowed includes no circle may join classes of different folders.
-    rest = {c: {t for t in ts if (c, t) not in loop_edges} for c, ts in edges.items()}
-    crossing = [c for c in strongly_connected(sorted(members), rest)
-                if len({folder_of(x) for x in c}) > 1]
+    # No circle may join classes of different folders.
+    crossing = [c for c in components if len({folder_of(x) for x in c}) > 1]
     print(f"base/: {len(members)} classes, "
           f"{len(components)} include circle(s) of more than one class")
     for comp in components:
@@ -259,10 +239,8 @@ def main():
         nfiles = sum(len(members[c]) for c in comp)
         if len(folders) == 1:
             verdict = f"inside {folders[0]}"
-        elif any(set(x) <= set(comp) for x in crossing):
-            verdict = "NOT ALLOWED: across " + ", ".join(folders)
         else:
-            verdict = "the allowed loop, across " + ", ".join(folders)
+            verdict = "NOT ALLOWED: across " + ", ".join(folders)
         print(f"  circle of {len(comp)} classes ({nfiles} files), {verdict}:")
         for c in comp:
             print(f"    {c}")
@@ -311,16 +289,12 @@ def main():
     bad = []
     for u in upward:
         key = (name_of(u[0]), name_of(u[1]))
-        if (u[0], u[1]) in ALLOWED_LOOP:
-            continue
         if key in pending:
             pending_used.add(key)
             continue
         bad.append(u)
-    nloop = sum(1 for u in upward if (u[0], u[1]) in ALLOWED_LOOP)
     print(f"includes pointing up the folder order: {len(upward)}, "
-          f"{nloop} of them in the allowed loop, "
-          f"{len(upward) - nloop - len(bad)} still to be turned around")
+          f"{len(upward) - len(bad)} still to be turned around")
     for f, target, folder, tfolder in bad:
         print(f"  {f}: {target} ({tfolder} is not below {folder})")
     faults += len(bad)

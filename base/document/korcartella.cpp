@@ -86,6 +86,11 @@ StoriaUndo *KorCartella::GetStoriaUndo()
     return m_storiaUndo.get();
 }
 
+void KorCartella::ImpostaTabellaCancellazione(KDTabDati *tabella)
+{
+    GetStoriaUndo()->ImpostaTabellaCancellazione(tabella);
+}
+
 bool KorCartella::AggiungiDataUnit(KorDataUnit *unit)
 {
     if (!unit)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/document/parametricartella.h"
+#include "base/table/idocumentotabella.h"
 #include "base/table/rigalist.h"
 #include "base/services/tipofile.h"
 #include "system/contcampo.h"
@@ -31,7 +32,7 @@ class TextDef;
 // application object, and keeps the modified state that the units report into,
 // its file state and its names. The document manager owns the document;
 // everything else reaches it through the manager.
-class KorCartella : public QObject
+class KorCartella : public QObject, public IDocumentoTabella
 {
     Q_OBJECT
 
@@ -63,6 +64,8 @@ public:
 
     KorCartella(const KorCartella &) = delete;
     KorCartella &operator=(const KorCartella &) = delete;
+
+    KorCartella *GetCartella() override { return this; }
 
     // Data units.
     // Takes ownership; null is ignored (false). Neither id nor presence is checked.
@@ -100,7 +103,7 @@ public:
     // Modification state.
     bool IsModificata() const { return m_modificata; }
     // False also clears the modified flag of every unit.
-    void SetModificata(bool modificata);
+    void SetModificata(bool modificata) override;
     // Seconds since program start of the last change; 0 while unmodified.
     int GetOraModifica() const { return m_oraModifica; }
     // Seconds since program start of the last save or autosave; 0 without one.
@@ -176,7 +179,7 @@ public:
     void SetChiusa() { m_chiusa = true; }
 
     // Null until the application object is set.
-    KorAction *GetApplicazione() const { return m_applicazione.get(); }
+    KorAction *GetApplicazione() const override { return m_applicazione.get(); }
     // Takes ownership; a previous application object is deleted.
     void SetApplicazione(KorAction *applicazione);
     void AggiornaApplicazione();
@@ -185,6 +188,7 @@ public:
 
     // The document's undo history, made on first use.
     StoriaUndo *GetStoriaUndo();
+    void ImpostaTabellaCancellazione(KDTabDati *tabella) override;
 
     // Base data, mirrored in the settings table.
     ParametriCartella &GetParametri() { return m_parametri; }
@@ -252,7 +256,7 @@ public:
     // settings and base-data roads use the table with id 50, if any.
     KDTabDati *GetTabellaImpostazioni() const { return m_tabellaImpostazioni; }
     // The linked settings table, else the unit with the settings id (before linking).
-    KDTabDati *TabellaImpostazioni() const;
+    KDTabDati *TabellaImpostazioni() const override;
     void SetTabellaImpostazioni(KDTabDati *tabella) { m_tabellaImpostazioni = tabella; }
     // Links the settings table after a file was read, then asks the
     // application; false without a table 50.
@@ -336,6 +340,11 @@ public:
                         const RigaList &righe,
                         bool conUndo,
                         ListaOperazioniUndo *passo = nullptr);
+    // The empty row a value written after the last row needs, appended without row hooks;
+    // recorded in passo when given. False for a read-only table.
+    static bool AggiungiRigaPerScrittura(KDTabDati *tabella, ListaOperazioniUndo *passo, int ncd);
+    // The same as one step of the history.
+    bool AggiungiRigaVuotaConUndo(KDTabDati *tabella, int ncd);
     // Rows prima..prima+numero-1 cut to the last row (numero < 1: just prima).
     // Refused (message, nothing changed) for a read-only table or a protected
     // row in the range. A table left empty gets one empty row.
@@ -467,8 +476,8 @@ private:
     // text, read again only when that text changes. Setting it writes the text
     // and returns whether it changed; marking the document modified is the caller's.
 public:
-    const MarksDefinition &GetMarksDefinition() const;
-    bool SetMarksDefinition(const MarksDefinition &marks);
+    const MarksDefinition &GetMarksDefinition() const override;
+    bool SetMarksDefinition(const MarksDefinition &marks) override;
 
 private:
     mutable std::shared_ptr<MarksDefinition> m_marks;

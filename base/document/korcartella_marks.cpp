@@ -16,5 +16,9 @@ const MarksDefinition &KorCartella::GetMarksDefinition() const
 
 bool KorCartella::SetMarksDefinition(const MarksDefinition &marks)
 {
-    return marks.saveToDocument(this);
+    const QString testo = marks.saveToJson();
+    if (m_parametri.marksDefinition == testo)
+        return false;
+    m_parametri.marksDefinition = testo;
+    return true;
 }

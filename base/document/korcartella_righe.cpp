@@ -116,6 +116,25 @@ bool KorCartella::InserisciRighe(KDTabDati *tabella,
     return true;
 }
 
+bool KorCartella::AggiungiRigaPerScrittura(KDTabDati *tabella, ListaOperazioniUndo *passo, int ncd)
+{
+    if (!tabella || tabella->IsSolaLettura())
+        return false;
+    if (passo)
+        passo->AggiungiOperazioneCella(
+            OperazioneUndo::RIGHE_INSERITE, tabella, tabella->GetNumeroRighe(), 1, ncd);
+    return tabella->AggiungiRigaVuota();
+}
+
+bool KorCartella::AggiungiRigaVuotaConUndo(KDTabDati *tabella, int ncd)
+{
+    auto passo = std::make_unique<ListaOperazioniUndo>(AppText(AppText::UNDO_RIGHEINSERISCI));
+    if (!AggiungiRigaPerScrittura(tabella, passo.get(), ncd))
+        return false;
+    GetStoriaUndo()->AggiungiPasso(std::move(passo));
+    return true;
+}
+
 bool KorCartella::EliminaRighe(KDTabDati *tabella, int prima, int numero, bool conUndo)
 {
     if (!tabella)

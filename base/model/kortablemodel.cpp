@@ -733,7 +733,7 @@ bool KorTableModel::SetCampoDati(int riga, int colonna, const QString &testo, bo
     const int righePrima = NumeroRigheTabella();
     bool aggiunta = false;
     if (riga >= righePrima) {
-        if (!m_tabDati->AggiungiRigaPerScrittura(passo.get(), ncd))
+        if (!KorCartella::AggiungiRigaPerScrittura(m_tabDati, passo.get(), ncd))
             return false;
         aggiunta = true;
         // The append row is the only row past the end; the write goes into the new row.

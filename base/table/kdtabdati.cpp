@@ -1,11 +1,7 @@
 #include "base/table/kdtabdati.h"
 
 #include "base/services/koraction.h"
-#include "base/document/korcartella.h"
-#include "base/document/listaoperazioniundo.h"
 #include "base/services/msgmgr.h"
-#include "base/document/operazioneundo.h"
-#include "base/document/storiaundo.h"
 #include "base/services/versionedocumenti.h"
 #include "base/table/tipocolonna.h"
 #include "base/table/tipodefcampo.h"
@@ -20,14 +16,12 @@
 #include <QMetaType>
 
 #include <algorithm>
-#include <memory>
 
 namespace {
 constexpr int kAppTextCancellaRighe = 30; // "Delete rows"
-constexpr int kAppTextAggiungiRighe = 64; // "Insert/Add rows"
 } // namespace
 
-KDTabDati::KDTabDati(KorCartella *documento, int id)
+KDTabDati::KDTabDati(IDocumentoTabella *documento, int id)
     : KorDataUnit(documento, id)
 {
     // HeaderDataChanged carries it through queued connections and signal spies.
@@ -424,26 +418,6 @@ bool KDTabDati::AggiungiRigaVuota()
     return true;
 }
 
-bool KDTabDati::AggiungiRigaVuotaConUndo(int ncd)
-{
-    auto passo = std::make_unique<ListaOperazioniUndo>(AppText(kAppTextAggiungiRighe));
-    if (!AggiungiRigaPerScrittura(passo.get(), ncd))
-        return false;
-    if (KorCartella *documento = GetDocumento())
-        documento->GetStoriaUndo()->AggiungiPasso(std::move(passo));
-    return true;
-}
-
-bool KDTabDati::AggiungiRigaPerScrittura(ListaOperazioniUndo *passo, int ncd)
-{
-    if (IsSolaLettura())
-        return false;
-    if (passo)
-        passo->AggiungiOperazioneCella(
-            OperazioneUndo::RIGHE_INSERITE, this, m_righe.Count(), 1, ncd);
-    return AggiungiRigaVuota();
-}
-
 bool KDTabDati::RigaInserisci(int indice, const TipoRiga &record, bool rinumera)
 {
     // The list puts a row past either end at that end; the signal must name that row.
@@ -480,8 +454,8 @@ bool KDTabDati::RigheCancella(int prima, int numero)
     {
         WaitToolGuard attesa(AppText(kAppTextCancellaRighe), 2 * qlonglong(n) + 2);
         WaitTool *tool = attesa.GetWaitTool();
-        if (KorCartella *documento = GetDocumento())
-            documento->GetStoriaUndo()->ImpostaTabellaCancellazione(this);
+        if (IDocumentoTabella *documento = GetDocumentoTabella())
+            documento->ImpostaTabellaCancellazione(this);
         KorAction *applicazione = GetApplicazione();
         for (int i = prima; i <= ultima; ++i) {
             if (tool)

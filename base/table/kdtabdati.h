@@ -14,7 +14,6 @@
 
 class CArrotonda;
 class CDecimal;
-class ListaOperazioniUndo;
 class StruCampiChiaviSort;
 class StruRigheEstrai;
 class TipoColonna;
@@ -33,7 +32,7 @@ class KDTabDati : public KorDataUnit
     Q_OBJECT
 
 public:
-    KDTabDati(KorCartella *documento, int id);
+    KDTabDati(IDocumentoTabella *documento, int id);
     // Copies the base unit, solaLettura, the view set, every row list and the key
     // fields (their indexes dirty); composition and notification state start fresh.
     explicit KDTabDati(const KDTabDati &altra);
@@ -106,10 +105,6 @@ public:
 
     // Rows of the main list.
     bool AggiungiRigaVuota();
-    // Appends an empty row as one undo step of the document's history.
-    bool AggiungiRigaVuotaConUndo(int ncd);
-    // The row a value written after the last row needs; recorded in passo when given.
-    bool AggiungiRigaPerScrittura(ListaOperazioniUndo *passo, int ncd);
     bool RigaInserisci(int indice, const TipoRiga &record, bool rinumera);
     bool InserisciRigheVuote(int indice, int numero);
     // count < 1 removes through the last row.

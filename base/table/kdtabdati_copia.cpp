@@ -1,6 +1,5 @@
 #include "base/table/kdtabdati.h"
 #include "base/services/koraction.h"
-#include "base/document/korcartella.h"
 #include "base/table/marksdefinition.h"
 #include "base/table/tipocolonna.h"
 #include "base/table/tiporiga.h"
@@ -240,8 +239,8 @@ bool KDTabDati::ImportaRighe(const KDTabDati &altra)
         m_righe.RemoveAt(0);
     const int righePrima = m_righe.Count();
 
-    KorCartella *documento = GetDocumento();
-    const KorCartella *documentoAltra = altra.GetDocumento();
+    IDocumentoTabella *documento = GetDocumentoTabella();
+    const IDocumentoTabella *documentoAltra = altra.GetDocumentoTabella();
     const bool conMarks = documento && documentoAltra && documentoAltra != documento;
     // A working copy: the catalogue is written back once, when a mark was added.
     MarksDefinition marks;

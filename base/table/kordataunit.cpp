@@ -1,17 +1,18 @@
 #include "base/table/kordataunit.h"
 
 #include "base/table/columntexts.h"
-#include "base/document/korcartella.h"
 #include "system/cstringtesto.h"
 
-KorDataUnit::KorDataUnit(KorCartella *documento, int id)
+KorDataUnit::KorDataUnit(IDocumentoTabella *documento, int id)
     : m_documento(documento)
+    , m_cartella(documento ? documento->GetCartella() : nullptr)
     , m_id(id)
 {}
 
 KorDataUnit::KorDataUnit(const KorDataUnit &altro)
     : QObject()
     , m_documento(altro.m_documento)
+    , m_cartella(altro.m_cartella)
     , m_id(altro.m_id)
     , m_nome(altro.m_nome)
     , m_nomeXml(altro.m_nomeXml)

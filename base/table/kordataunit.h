@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/table/idocumentotabella.h"
 #include "system/contcampo.h"
 
 #include <QObject>
@@ -21,7 +22,7 @@ public:
     // Table id whose changes mark the document modified even when nothing of it is saved.
     static constexpr int IdTestoMemorizzato = 1001;
 
-    KorDataUnit(KorCartella *documento, int id);
+    KorDataUnit(IDocumentoTabella *documento, int id);
     // Copies identity, names, flags (not solaLettura), the integers and the properties;
     // header and description stay empty.
     explicit KorDataUnit(const KorDataUnit &altro);
@@ -39,7 +40,9 @@ public:
     virtual void SalvaImpostazioni();
     virtual void CaricaImpostazioni();
 
-    KorCartella *GetDocumento() const { return m_documento; }
+    // The same document, as the tables reach it and as the code above them knows it.
+    KorCartella *GetDocumento() const { return m_cartella; }
+    IDocumentoTabella *GetDocumentoTabella() const { return m_documento; }
     // Null while the document has no application object.
     KorAction *GetApplicazione() const;
 
@@ -99,7 +102,8 @@ signals:
     void AboutToDelete();
 
 private:
-    KorCartella *m_documento;
+    IDocumentoTabella *m_documento;
+    KorCartella *m_cartella; // read once at construction
     int m_id;
     QString m_intestazione;
     QString m_nome;

@@ -1,6 +1,5 @@
 #include "base/table/marksdefinition.h"
 
-#include "base/document/korcartella.h"
 #include "system/jsonsicuro.h"
 
 #include <QJsonArray>
@@ -191,25 +190,4 @@ QString MarksDefinition::saveToJson() const
     QJsonObject radice;
     radice.insert(kTags, tags);
     return QString::fromUtf8(QJsonDocument(radice).toJson(QJsonDocument::Indented));
-}
-
-void MarksDefinition::loadFromDocument(const KorCartella *cartella)
-{
-    if (!cartella) {
-        reset();
-        return;
-    }
-    loadFromJson(cartella->GetParametri().marksDefinition);
-}
-
-bool MarksDefinition::saveToDocument(KorCartella *cartella) const
-{
-    if (!cartella)
-        return false;
-    const QString testo = saveToJson();
-    QString &memorizzato = cartella->GetParametri().marksDefinition;
-    if (memorizzato == testo)
-        return false;
-    memorizzato = testo;
-    return true;
 }

@@ -6,8 +6,6 @@
 #include <QObject>
 #include <QString>
 
-class KorCartella;
-
 // One row mark: a foreground and a background colour, either of them absent,
 // and a description.
 class MarksDetails
@@ -69,12 +67,6 @@ public:
     // Malformed text leaves the reset catalogue.
     void loadFromJson(const QString &json);
     QString saveToJson() const;
-
-    // The document keeps the catalogue as JSON text in its base data. Reading a
-    // missing document resets the catalogue; writing returns whether the text
-    // changed and leaves marking the document modified to the caller.
-    void loadFromDocument(const KorCartella *cartella);
-    bool saveToDocument(KorCartella *cartella) const;
 
 signals:
     void markDeleted(int id);

@@ -1,14 +1,14 @@
 #include "base/table/parametridlgcc.h"
 
 #include "base/table/kdtabdati.h"
-#include "base/document/korcartella.h"
+#include "base/table/idocumentotabella.h"
 #include "base/table/rigalist.h"
 #include "system/contcampo.h"
 
 namespace {
 
 // The settings table the document links, else its unit with the settings id.
-KDTabDati *TabellaImpostazioni(const KorCartella *documento)
+KDTabDati *TabellaImpostazioni(const IDocumentoTabella *documento)
 {
     return documento ? documento->TabellaImpostazioni() : nullptr;
 }
@@ -56,7 +56,7 @@ bool ParametriDlgCC::LeggiDaRigaList(const RigaList &lista,
     return true;
 }
 
-bool ParametriDlgCC::LeggiDaDocumento(const KorCartella *documento,
+bool ParametriDlgCC::LeggiDaDocumento(const IDocumentoTabella *documento,
                                       const QString &chiave1,
                                       const QString &chiave2)
 {
@@ -64,7 +64,7 @@ bool ParametriDlgCC::LeggiDaDocumento(const KorCartella *documento,
     return tabella && LeggiDaRigaList(tabella->GetRighe(), chiave1, chiave2, QString());
 }
 
-bool ParametriDlgCC::ScriviInDocumento(KorCartella *documento,
+bool ParametriDlgCC::ScriviInDocumento(IDocumentoTabella *documento,
                                        const QString &chiave1,
                                        const QString &chiave2) const
 {

@@ -4,7 +4,7 @@
 #include <QString>
 
 class ContCampo;
-class KorCartella;
+class IDocumentoTabella;
 class RigaList;
 
 // Base of every parameter record of a dialog, report, import, export or
@@ -47,10 +47,12 @@ public:
                          const QString &chiave3);
     // The same on the document's settings rows under (key1, key2, empty); false
     // without a document or settings table.
-    bool
-    LeggiDaDocumento(const KorCartella *documento, const QString &chiave1, const QString &chiave2);
-    bool
-    ScriviInDocumento(KorCartella *documento, const QString &chiave1, const QString &chiave2) const;
+    bool LeggiDaDocumento(const IDocumentoTabella *documento,
+                          const QString &chiave1,
+                          const QString &chiave2);
+    bool ScriviInDocumento(IDocumentoTabella *documento,
+                           const QString &chiave1,
+                           const QString &chiave2) const;
 
     int lastPage = 0; // dialog page shown last
 };

@@ -2,6 +2,7 @@
 
 #include "base/table/columndef.h"
 #include "base/table/columntexts.h"
+#include "base/document/korcartella.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/listaviste.h"
 

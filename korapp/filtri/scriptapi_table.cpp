@@ -1,5 +1,6 @@
 #include "korapp/filtri/scriptapi_table.h"
 
+#include "base/document/korcartella.h"
 #include "base/table/kdtabdati.h"
 #include "base/table/listaviste.h"
 #include "korapp/filtri/scriptobjects_korvel.h"

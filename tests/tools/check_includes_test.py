@@ -129,11 +129,18 @@ class CheckIncludes(unittest.TestCase):
             "base/table/b_parte.cpp": ["base/table/a.h"],
             "base/table/b.h": [],
         }, 0, "circle of 2 classes (3 files), inside base/table"),
-        ("the design loop", {
+        ("the tables do not include the documents", {
             "base/table/kdtabdati.cpp": ["base/document/korcartella.h"],
             "base/table/kdtabdati.h": [],
             "base/document/korcartella.h": ["base/table/kdtabdati.h"],
-        }, 0, "the allowed loop, across base/document, base/table"),
+        }, 1, "base/table/kdtabdati.cpp: base/document/korcartella.h "
+              "(base/document is not below base/table)"),
+        ("the services do not include the HTTP server", {
+            "base/services/waittool.cpp": ["base/httpserver/httpserver.h"],
+            "base/httpserver/httpserver.h": ["base/services/waittool.h"],
+            "base/services/waittool.h": [],
+        }, 1, "base/services/waittool.cpp: base/httpserver/httpserver.h "
+              "(base/httpserver is not below base/services)"),
         ("another loop between folders", {
             "base/table/kdtabdati.cpp": ["base/document/korcartella.h"],
             "base/table/kdtabdati.h": [],

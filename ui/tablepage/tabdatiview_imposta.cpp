@@ -127,7 +127,7 @@ bool TabDatiView::EseguiMacro(const QString &inputText, const QString &listBoxDe
             Messaggio(kTabellaSolaLettura);
             return false;
         }
-        if (!tabella->AggiungiRigaVuotaConUndo(ncd))
+        if (!documento->AggiungiRigaVuotaConUndo(tabella, ncd))
             return false;
         riga = tabella->GetNumeroRighe() - 1;
         SetPosizioneCorrente({riga, corrente.column()});

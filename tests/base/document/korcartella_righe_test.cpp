@@ -300,6 +300,44 @@ TEST_F(KorCartellaRighe, appended_rows_without_undo_record_nothing)
     EXPECT_EQ(Storia()->GetNumeroUndo(), 0);
 }
 
+TEST_F(KorCartellaRighe, empty_row_with_undo_becomes_one_history_step)
+{
+    QSignalSpy undo(Storia(), &StoriaUndo::undoChanged);
+    tabella->SetSolaLettura(true);
+    EXPECT_FALSE(documento.AggiungiRigaVuotaConUndo(tabella, kTesto));
+    EXPECT_EQ(tabella->GetNumeroRighe(), 10);
+    EXPECT_TRUE(Storia()->GetTestoUndo().isEmpty());
+    EXPECT_EQ(undo.count(), 0);
+
+    tabella->SetSolaLettura(false);
+    QSignalSpy inserite(tabella, &KDTabDati::BeginInsertRows);
+    EXPECT_TRUE(documento.AggiungiRigaVuotaConUndo(tabella, kTesto));
+    EXPECT_EQ(tabella->GetNumeroRighe(), 11);
+    EXPECT_EQ(inserite.count(), 1);
+    EXPECT_EQ(Storia()->GetTestoUndo(), AppText(AppText::UNDO_RIGHEINSERISCI).GetText());
+    EXPECT_EQ(undo.count(), 1);
+    ASSERT_TRUE(Storia()->Annulla());
+    EXPECT_EQ(tabella->GetNumeroRighe(), 10);
+}
+
+TEST_F(KorCartellaRighe, row_for_a_write_past_the_end_is_recorded_in_the_step)
+{
+    ListaOperazioniUndo passo(AppText(AppText::UNDO_MODIFICA));
+    ASSERT_TRUE(KorCartella::AggiungiRigaPerScrittura(tabella, &passo, kTesto));
+    ASSERT_EQ(passo.Count(), 1);
+    const OperazioneUndo &op = passo.At(0);
+    EXPECT_EQ(op.tipo, OperazioneUndo::RIGHE_INSERITE);
+    EXPECT_EQ(op.riga, 10);
+    EXPECT_EQ(op.numero, 1);
+    EXPECT_EQ(op.GetPosizione().colonna, kTesto);
+    EXPECT_FALSE(op.modificatoPrima);
+    EXPECT_EQ(op.documento, &documento);
+    EXPECT_TRUE(KorCartella::AggiungiRigaPerScrittura(tabella, nullptr, kTesto));
+    EXPECT_EQ(tabella->GetNumeroRighe(), 12);
+    EXPECT_FALSE(KorCartella::AggiungiRigaPerScrittura(nullptr, &passo, kTesto));
+    EXPECT_EQ(passo.Count(), 1);
+}
+
 TEST_F(KorCartellaRighe, range_deletion_cuts_at_the_end_and_keeps_the_rows_for_undo)
 {
     struct Caso

@@ -4,6 +4,7 @@
 #include "base/table/kdtabdati.h"
 #include "base/services/koraction.h"
 #include "base/table/kordataunit.h"
+#include "base/table/marksdefinition.h"
 #include "base/document/listaoperazioniundo.h"
 #include "base/services/msgmgr.h"
 #include "base/document/parametrinuovacartella.h"
@@ -878,6 +879,27 @@ TEST(KorCartella, base_data_change_is_undone_as_one_step)
     EXPECT_EQ(documento.GetParametri().arrotonda.GetDecimals(), 2);
     ASSERT_EQ(preferiti.count(), 1);
     EXPECT_TRUE(preferiti.at(0).at(0).toString().isEmpty());
+}
+
+TEST(KorCartella, marks_catalogue_is_kept_as_text_and_follows_it)
+{
+    KorCartella cartella;
+    const MarksDefinition &vuoto = cartella.GetMarksDefinition();
+    EXPECT_EQ(vuoto.getMarks().keys(), QList<int>({0}));
+
+    MarksDefinition marks;
+    marks.addMark(MarksDetails(QColor(), QColor(0x12, 0x34, 0x56), QStringLiteral("blue-ish")));
+    EXPECT_TRUE(cartella.SetMarksDefinition(marks));
+    EXPECT_EQ(cartella.GetParametri().marksDefinition, marks.saveToJson());
+    EXPECT_FALSE(cartella.SetMarksDefinition(marks));
+    const MarksDetails letto = cartella.GetMarksDefinition().getMark(1);
+    EXPECT_EQ(letto.description, QStringLiteral("blue-ish"));
+    EXPECT_EQ(letto.getColor(MarksDetails::backgroundColor), QColor(0x12, 0x34, 0x56));
+    EXPECT_EQ(&cartella.GetMarksDefinition(), &vuoto);
+
+    // Base data read again from the settings replace the text directly.
+    cartella.GetParametri().marksDefinition.clear();
+    EXPECT_FALSE(cartella.GetMarksDefinition().hasMark(1));
 }
 
 } // namespace

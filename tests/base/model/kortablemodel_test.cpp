@@ -693,7 +693,7 @@ protected:
         MarksDefinition marks;
         marks.addMark(MarksDetails(QColor(), QColor(0, 0, 128), QStringLiteral("dark")));
         marks.addMark(MarksDetails(QColor(Qt::green), QColor(), QStringLiteral("green")));
-        marks.saveToDocument(&documento);
+        documento.SetMarksDefinition(marks);
     }
     QColor Sfondo(int riga) const
     {
@@ -703,9 +703,7 @@ protected:
     }
     MarksDetails MarkDi(int riga)
     {
-        MarksDefinition marks;
-        marks.loadFromDocument(&documento);
-        return marks.getMark(Riga(riga).GetMarkId());
+        return documento.GetMarksDefinition().getMark(Riga(riga).GetMarkId());
     }
 };
 

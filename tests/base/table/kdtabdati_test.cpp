@@ -507,41 +507,6 @@ TEST_F(KDTabDatiTest, compositions_announce_changes)
     EXPECT_EQ(preferiti.count(), 2);
 }
 
-TEST_F(KDTabDatiTest, appended_row_with_undo_becomes_one_history_step)
-{
-    StoriaUndo *storia = documento.GetStoriaUndo();
-    QSignalSpy undo(storia, &StoriaUndo::undoChanged);
-    tabella->SetSolaLettura(true);
-    EXPECT_FALSE(tabella->AggiungiRigaVuotaConUndo(kTesto));
-    EXPECT_EQ(tabella->GetNumeroRighe(), 3);
-    EXPECT_TRUE(storia->GetTestoUndo().isEmpty());
-    EXPECT_EQ(undo.count(), 0);
-
-    tabella->SetSolaLettura(false);
-    QSignalSpy inserite(tabella, &KDTabDati::BeginInsertRows);
-    EXPECT_TRUE(tabella->AggiungiRigaVuotaConUndo(kTesto));
-    EXPECT_EQ(tabella->GetNumeroRighe(), 4);
-    EXPECT_EQ(inserite.count(), 1);
-    EXPECT_EQ(storia->GetTestoUndo(), AppText(64).GetText());
-    EXPECT_EQ(undo.count(), 1);
-}
-
-TEST_F(KDTabDatiTest, row_for_a_write_past_the_end_is_recorded_in_the_step)
-{
-    ListaOperazioniUndo passo(AppText(77));
-    ASSERT_TRUE(tabella->AggiungiRigaPerScrittura(&passo, kNumero));
-    ASSERT_EQ(passo.Count(), 1);
-    const OperazioneUndo &op = passo.At(0);
-    EXPECT_EQ(op.tipo, OperazioneUndo::RIGHE_INSERITE);
-    EXPECT_EQ(op.riga, 3);
-    EXPECT_EQ(op.numero, 1);
-    EXPECT_EQ(op.GetPosizione().colonna, kNumero);
-    EXPECT_FALSE(op.modificatoPrima);
-    EXPECT_EQ(op.documento, &documento);
-    EXPECT_TRUE(tabella->AggiungiRigaPerScrittura(nullptr, kNumero));
-    EXPECT_EQ(tabella->GetNumeroRighe(), 5);
-}
-
 TEST_F(KDTabDatiTest, row_deletion_tells_the_history_which_table)
 {
     StoriaUndo *storia = documento.GetStoriaUndo();

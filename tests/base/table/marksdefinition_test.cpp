@@ -1,6 +1,5 @@
 #include "base/table/marksdefinition.h"
 
-#include "base/document/korcartella.h"
 #include "tests/support/qstringprinter.h"
 
 #include <QSignalSpy>
@@ -200,43 +199,6 @@ TEST(MarksDefinition, same_colors_ignores_the_description)
     EXPECT_TRUE(Mark("#ff0000", nullptr, "a").sameColors(Mark("#ff0000", nullptr, "b")));
     EXPECT_TRUE(MarksDetails().sameColors(Mark("bad", nullptr)));
     EXPECT_FALSE(Mark("#ff0000", nullptr).sameColors(Mark("#ff0000", "#ffffff")));
-}
-
-TEST(MarksDefinition, document_keeps_the_catalogue_as_text)
-{
-    KorCartella cartella;
-    MarksDefinition marks;
-    marks.loadFromDocument(&cartella);
-    EXPECT_EQ(marks.getMarks().keys(), QList<int>({0}));
-    marks.addMark(Mark(nullptr, "#123456", "blue-ish"));
-    EXPECT_TRUE(marks.saveToDocument(&cartella));
-    EXPECT_EQ(cartella.GetParametri().marksDefinition, marks.saveToJson());
-    EXPECT_FALSE(marks.saveToDocument(&cartella));
-
-    MarksDefinition letti;
-    letti.loadFromDocument(&cartella);
-    EXPECT_EQ(letti.getMark(1).getColor(MarksDetails::backgroundColor), QColor(0x12, 0x34, 0x56));
-    letti.loadFromDocument(nullptr);
-    EXPECT_EQ(letti.getMarks().keys(), QList<int>({0}));
-    EXPECT_FALSE(letti.saveToDocument(nullptr));
-}
-
-TEST(MarksDefinition, document_catalogue_follows_its_text)
-{
-    KorCartella cartella;
-    const MarksDefinition &vuoto = cartella.GetMarksDefinition();
-    EXPECT_EQ(vuoto.getMarks().keys(), QList<int>({0}));
-
-    MarksDefinition marks;
-    marks.addMark(Mark("#ff0000", nullptr, "red"));
-    EXPECT_TRUE(cartella.SetMarksDefinition(marks));
-    EXPECT_FALSE(cartella.SetMarksDefinition(marks));
-    EXPECT_EQ(cartella.GetMarksDefinition().getMark(1).description, QStringLiteral("red"));
-    EXPECT_EQ(&cartella.GetMarksDefinition(), &vuoto);
-
-    // Base data read again from the settings replace the text directly.
-    cartella.GetParametri().marksDefinition.clear();
-    EXPECT_FALSE(cartella.GetMarksDefinition().hasMark(1));
 }
 
 } // namespace

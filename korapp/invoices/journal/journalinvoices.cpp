@@ -723,27 +723,24 @@ void JournalInvoices::AddInvoiceLineItems(ContBase *conta,
             importo.clear();
             prezzo.clear();
         }
-        const QString chiaveImporto = ivaInclusa ? QStringLiteral("amount_vat_inclusive")
-                                                 : QStringLiteral("amount_vat_exclusive");
-        QJsonObject voce;
-        voce.insert(QStringLiteral("account_assignment"), conto);
-        voce.insert(QStringLiteral("description"), riga.CampoDatiGetString(J::J_DESCRIPTION));
-        voce.insert(QStringLiteral("details"), QString());
-        voce.insert(QStringLiteral("item_type"), tipoVoce);
-        voce.insert(QStringLiteral("mesure_unit"), riga.CampoDatiGetString(kUnita));
-        voce.insert(QStringLiteral("number"), numeroVoce);
-        voce.insert(QStringLiteral("origin_row"), riga.CampoDatiGetString(J::J_ROW_ORIGIN));
-        voce.insert(QStringLiteral("origin_table"), riga.CampoDatiGetString(J::J_TABLE_ORIGIN));
-        voce.insert(QStringLiteral("quantity"), quantita);
-        voce.insert(QStringLiteral("index"), QString::number(indice));
-        voce.insert(ivaInclusa ? QStringLiteral("total_amount_vat_inclusive") : QStringLiteral("total_amount_vat_exclusive"),
-                    importo);
-        QJsonObject prezzoUnitario;
-        prezzoUnitario.insert(chiaveImporto, prezzo);
-        prezzoUnitario.insert(QStringLiteral("currency"), valuta);
-        prezzoUnitario.insert(QStringLiteral("vat_code"), iva.codice);
-        prezzoUnitario.insert(QStringLiteral("vat_rate"), CStringNumero::ImportoSetSegnoPositivo(iva.aliquota));
-        voce.insert(QStringLiteral("unit_price"), prezzoUnitario);
+        const QJsonObject voce = JsonTesto::OggettoDiTesti(
+            {{QStringLiteral("account_assignment"), conto},
+             {QStringLiteral("description"), riga.CampoDatiGetString(J::J_DESCRIPTION)},
+             {QStringLiteral("details"), QString()},
+             {QStringLiteral("item_type"), tipoVoce},
+             {QStringLiteral("mesure_unit"), riga.CampoDatiGetString(kUnita)},
+             {QStringLiteral("number"), numeroVoce},
+             {QStringLiteral("origin_row"), riga.CampoDatiGetString(J::J_ROW_ORIGIN)},
+             {QStringLiteral("origin_table"), riga.CampoDatiGetString(J::J_TABLE_ORIGIN)},
+             {QStringLiteral("quantity"), quantita},
+             {QStringLiteral("index"), QString::number(indice)},
+             {ivaInclusa ? QStringLiteral("total_amount_vat_inclusive") : QStringLiteral("total_amount_vat_exclusive"),
+              importo}},
+            QStringLiteral("unit_price"),
+            {{ivaInclusa ? QStringLiteral("amount_vat_inclusive") : QStringLiteral("amount_vat_exclusive"), prezzo},
+             {QStringLiteral("currency"), valuta},
+             {QStringLiteral("vat_code"), iva.codice},
+             {QStringLiteral("vat_rate"), CStringNumero::ImportoSetSegnoPositivo(iva.aliquota)}});
         // The text is written once the invoice is calculated (ScriviTestiVoci).
         TipoRiga nuova;
         nuova.CampoDatiSetString(C::CD_REFCOUNTERPARTY, conto);
@@ -861,6 +858,7 @@ void JournalInvoices::CompleteInvoiceDocuments()
     // What the calculation of one document gives, with its texts written.
     struct Voce
     {
+        // The text is the row's: the item under its kind.
         QString indice, totale, testo;
         QJsonObject oggetto;
     };
@@ -872,24 +870,27 @@ void JournalInvoices::CompleteInvoiceDocuments()
     };
     // Calculating and writing a document reads its own objects only, so the
     // documents are calculated side by side and written back in their order.
-    const auto calcola = [&tipoDoc](const Documento &d, Calcolato &c) {
+    const auto calcola = [&tipoDoc, &tipoVoce](const Documento &d, Calcolato &c) {
         JsonInvoice calcolo(d.oggetto);
         calcolo.Calculate();
         c.fattura = calcolo.GetJsonObject();
         c.voci.clear();
-        // Each item is written once, for its own row and within the document.
+        // Each item is written once, within the document, and its row's text
+        // (the item under its kind) made from that.
         const QString chiaveVoci = QStringLiteral("items");
         const QJsonValue valoreVoci = c.fattura.value(chiaveVoci);
         QString testoVoci(QLatin1Char('['));
         for (const QJsonValue &v : valoreVoci.toArray()) {
-            const QString testoVoce = JsonTesto::Valore(v);
             if (testoVoci.size() > 1)
                 testoVoci += QLatin1Char(',');
-            testoVoci += testoVoce;
+            const int inizio = testoVoci.size();
+            JsonTesto::AggiungiValore(testoVoci, v);
             const QJsonObject voce = v.toObject();
             const QString totale = voce.value(QStringLiteral("total_amount_vat_inclusive")).toString();
             if (voce.value(QStringLiteral("item_type")).toString() == QLatin1String("item") && !totale.isEmpty())
-                c.voci.push_back({voce.value(QStringLiteral("index")).toString(), totale, testoVoce, voce});
+                c.voci.push_back({voce.value(QStringLiteral("index")).toString(), totale,
+                                  JsonTesto::Oggetto(tipoVoce, testoVoci.constData() + inizio, testoVoci.size() - inizio),
+                                  voce});
         }
         testoVoci += QLatin1Char(']');
         c.testo = JsonTesto::Oggetto(tipoDoc, valoreVoci.isArray() ? JsonTesto::Compatto(c.fattura, chiaveVoci, testoVoci)
@@ -901,11 +902,16 @@ void JournalInvoices::CompleteInvoiceDocuments()
     const auto scrivi = [&](const Documento &d, Calcolato &c) {
         m_messaggi.append(d.messaggi);
         m_oggetti.insert(d.riga, c.fattura);
+        // The item rows of the document, each found by its index as FindRow finds it.
+        const QVector<int> &righeVoci = Indici(d.conto, d.fattura, tipoVoce);
         for (Voce &v : c.voci) {
-            const int r = FindRow(d.conto, d.fattura, tipoVoce, v.indice);
-            if (r < 0)
+            const auto trovata = std::find_if(righeVoci.cbegin(), righeVoci.cend(), [this, &v](int r) {
+                return v.indice.isEmpty() || m_righe.At(r).CampoDatiGetRef(C::CD_OBJECTINDEX) == v.indice;
+            });
+            if (trovata == righeVoci.cend())
                 continue;
-            m_righe.At(r).CampoDatiSetString(C::CD_JSONDATA, JsonTesto::Oggetto(tipoVoce, v.testo));
+            const int r = *trovata;
+            m_righe.At(r).CampoDatiSetString(C::CD_JSONDATA, v.testo);
             m_oggetti.insert(r, v.oggetto);
             m_vociSenzaTesto.remove(r);
             ImpostaImporto(m_righe.At(r), v.totale);

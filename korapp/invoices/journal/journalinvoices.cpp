@@ -32,6 +32,7 @@
 #include <QMetaEnum>
 
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -314,17 +315,17 @@ QString JournalInvoices::GetLocale() const
 
 // ---------------------------------------------------------------------------
 
-RigaList JournalInvoices::InvoicesCustomers(const QString &conto, const QString &fattura)
+const RigaList &JournalInvoices::InvoicesCustomers(const QString &conto, const QString &fattura)
 {
     return Invoices(false, conto, fattura);
 }
 
-RigaList JournalInvoices::InvoicesSuppliers(const QString &conto, const QString &fattura)
+const RigaList &JournalInvoices::InvoicesSuppliers(const QString &conto, const QString &fattura)
 {
     return Invoices(true, conto, fattura);
 }
 
-RigaList JournalInvoices::Invoices(bool fornitori, const QString &conto, const QString &fattura)
+const RigaList &JournalInvoices::Invoices(bool fornitori, const QString &conto, const QString &fattura)
 {
     Clear();
     auto *conta = m_cartella ? qobject_cast<ContBase *>(m_cartella->GetApplicazione()) : nullptr;
@@ -970,25 +971,35 @@ void JournalInvoices::ScriviTestiVoci()
 
 void JournalInvoices::CalculateTotals()
 {
-    QHash<QString, Somme> perFattura;
-    QHash<QString, Somme> perControparte;
+    // The sums stay where they are as others are added, so the rows of one
+    // invoice that follow one another look theirs up once.
+    std::unordered_map<QString, Somme> perFattura;
+    std::unordered_map<QString, Somme> perControparte;
     const QString tipoVoce = Tipo(InvoiceLineItem);
     const QString tipoMov = Tipo(Transaction);
     const int colonne[3] = {C::CD_DEBITCURRENCY, C::CD_CREDITCURRENCY, C::CD_BALANCECURRENCY};
+    const TipoRiga *precedente = nullptr;
+    Somme *fattura = nullptr;
+    Somme *controparte = nullptr;
     for (int i = 0; i < m_righe.Count(); ++i) {
         const TipoRiga &riga = m_righe.At(i);
         const QString &tipo = riga.CampoDatiGetRef(C::CD_OBJECTTYPE);
         if (tipo != tipoVoce && tipo != tipoMov)
             continue;
         const QString &conto = riga.CampoDatiGetRef(C::CD_REFCOUNTERPARTY);
-        Somme &fattura = perFattura[Chiave(conto, riga.CampoDatiGetRef(C::CD_REFINVOICE))];
-        Somme &controparte = perControparte[conto];
+        const QString &numero = riga.CampoDatiGetRef(C::CD_REFINVOICE);
+        if (!precedente || conto != precedente->CampoDatiGetRef(C::CD_REFCOUNTERPARTY)
+            || numero != precedente->CampoDatiGetRef(C::CD_REFINVOICE)) {
+            fattura = &perFattura[Chiave(conto, numero)];
+            controparte = &perControparte[conto];
+        }
+        precedente = &riga;
         for (int c = 0; c < 3; ++c) {
             const QString &testo = riga.CampoDatiGetRef(colonne[c]);
             const bool semplice = SommaTesti::Semplice(testo, m_arrotonda);
             const CDecimal valore = semplice ? CDecimal(testo) : CDecimal();
-            fattura.somme[c].Aggiungi(testo, semplice, valore, m_arrotonda);
-            controparte.somme[c].Aggiungi(testo, semplice, valore, m_arrotonda);
+            fattura->somme[c].Aggiungi(testo, semplice, valore, m_arrotonda);
+            controparte->somme[c].Aggiungi(testo, semplice, valore, m_arrotonda);
         }
     }
     const LangModule *lingua = m_cartella ? m_cartella->GetLangModule() : nullptr;
@@ -1000,19 +1011,19 @@ void JournalInvoices::CalculateTotals()
         const QString tipo = riga.CampoDatiGetString(C::CD_OBJECTTYPE);
         const QString conto = riga.CampoDatiGetString(C::CD_REFCOUNTERPARTY);
         if (tipo == Tipo(InvoiceTotal)) {
-            const auto it = perFattura.constFind(Chiave(conto, riga.CampoDatiGetString(C::CD_REFINVOICE)));
-            if (it != perFattura.constEnd()) {
-                riga.CampoDatiSetString(C::CD_DEBITCURRENCY, it->somme[0].Testo(m_arrotonda));
-                riga.CampoDatiSetString(C::CD_CREDITCURRENCY, it->somme[1].Testo(m_arrotonda));
-                riga.CampoDatiSetString(C::CD_BALANCECURRENCY, it->somme[2].Testo(m_arrotonda));
+            const auto it = perFattura.find(Chiave(conto, riga.CampoDatiGetString(C::CD_REFINVOICE)));
+            if (it != perFattura.end()) {
+                riga.CampoDatiSetString(C::CD_DEBITCURRENCY, it->second.somme[0].Testo(m_arrotonda));
+                riga.CampoDatiSetString(C::CD_CREDITCURRENCY, it->second.somme[1].Testo(m_arrotonda));
+                riga.CampoDatiSetString(C::CD_BALANCECURRENCY, it->second.somme[2].Testo(m_arrotonda));
             }
             riga.stile = kStileTotale;
         } else if (tipo == Tipo(Counterparty)) {
-            const auto it = perControparte.constFind(conto);
-            if (it != perControparte.constEnd()) {
-                riga.CampoDatiSetString(C::CD_DEBITCURRENCY, it->somme[0].Testo(m_arrotonda));
-                riga.CampoDatiSetString(C::CD_CREDITCURRENCY, it->somme[1].Testo(m_arrotonda));
-                const QString saldo = it->somme[2].Testo(m_arrotonda);
+            const auto it = perControparte.find(conto);
+            if (it != perControparte.end()) {
+                riga.CampoDatiSetString(C::CD_DEBITCURRENCY, it->second.somme[0].Testo(m_arrotonda));
+                riga.CampoDatiSetString(C::CD_CREDITCURRENCY, it->second.somme[1].Testo(m_arrotonda));
+                const QString saldo = it->second.somme[2].Testo(m_arrotonda);
                 const QString saldoConto = riga.CampoDatiGetString(C::CD_BALANCECURRENCY);
                 if (saldo != saldoConto)
                     AggiungiMessaggio(

@@ -867,6 +867,10 @@ void ClientiFornitoriGiornale::ImpostaScadenze(const ClientiFornitori_Parametri 
     const QString tipoSenzaTipo = lato == ClientiFornitori_Parametri::LatoFornitori
                                       ? CodiceTipoDocumento(ContaText::DOCTYPE_TXT_20)
                                       : CodiceTipoDocumento(ContaText::DOCTYPE_TXT_10);
+    // The due date of the row before, read.
+    QString ultimaScadenza;
+    QDate dovuta;
+    bool scadenzaLetta = false;
     for (int i = 0; i < righe.Count(); ++i) {
         TipoRiga &riga = righe.At(i);
         const int operazione = Operazione(riga);
@@ -897,7 +901,11 @@ void ClientiFornitoriGiornale::ImpostaScadenze(const ClientiFornitori_Parametri 
         const auto scadenza = scadenze.constFind(chiave);
         if (scadenza != scadenze.cend()) {
             riga.CampoDatiSetString(S::JInvoiceDueDate, scadenza.value());
-            const QDate dovuta = CDate::ToQDate(scadenza.value());
+            if (!scadenzaLetta || scadenza.value() != ultimaScadenza) {
+                scadenzaLetta = true;
+                ultimaScadenza = scadenza.value();
+                dovuta = CDate::ToQDate(ultimaScadenza);
+            }
             const qint64 giorni = dovuta.isValid() ? dovuta.daysTo(riferimento) : 0;
             if (giorni > 0) {
                 riga.CampoDatiSetInt(S::JInvoiceDaysPastDue, int(giorni));

@@ -459,34 +459,35 @@ void JournalInvoices::AddInvoiceDocument(const TipoRiga &riga)
     for (const auto &c : colonne)
         nuova.CampoDatiSetString(c[0], riga.CampoDatiGetString(c[1]));
 
-    QJsonObject info;
-    info.insert(QStringLiteral("currency"), valuta);
-    info.insert(QStringLiteral("date"), Iso(riga.CampoDatiGetString(kInvoiceIssueDate)));
-    info.insert(QStringLiteral("decimals_amounts"), m_arrotonda.GetDecimals());
-    info.insert(QStringLiteral("description"), QString());
-    info.insert(QStringLiteral("doc_type"), riga.CampoDatiGetString(kInvoiceDocType));
-    info.insert(QStringLiteral("locale"), GetLocale());
-    info.insert(QStringLiteral("number"), fattura);
-    info.insert(QStringLiteral("origin_row"), riga.CampoDatiGetString(J::J_ROW_ORIGIN));
-    info.insert(QStringLiteral("origin_table"), riga.CampoDatiGetString(J::J_TABLE_ORIGIN));
-    info.insert(QStringLiteral("printed"), riga.CampoDatiGetString(kStampata));
-    info.insert(QStringLiteral("rounding_total"), m_arrotondamenti.value(valuta));
-    info.insert(QStringLiteral("type"), QStringLiteral("invoice"));
+    std::vector<JsonTesto::MembroTesto> membriInfo = {
+        {QStringLiteral("currency"), valuta},
+        {QStringLiteral("date"), Iso(riga.CampoDatiGetString(kInvoiceIssueDate))},
+        {QStringLiteral("description"), QString()},
+        {QStringLiteral("doc_type"), riga.CampoDatiGetString(kInvoiceDocType)},
+        {QStringLiteral("locale"), GetLocale()},
+        {QStringLiteral("number"), fattura},
+        {QStringLiteral("origin_row"), riga.CampoDatiGetString(J::J_ROW_ORIGIN)},
+        {QStringLiteral("origin_table"), riga.CampoDatiGetString(J::J_TABLE_ORIGIN)},
+        {QStringLiteral("printed"), riga.CampoDatiGetString(kStampata)},
+        {QStringLiteral("rounding_total"), m_arrotondamenti.value(valuta)},
+        {QStringLiteral("type"), QStringLiteral("invoice")}};
     const QStringList saluti = m_markup.Find(fattura, QStringLiteral("gre"));
     if (!saluti.isEmpty())
-        info.insert(QStringLiteral("greetings"), saluti.join(QLatin1String(", ")));
+        membriInfo.push_back({QStringLiteral("greetings"), saluti.join(QLatin1String(", "))});
     const QStringList titolo = m_markup.Find(fattura, QStringLiteral("tit"));
     if (!titolo.isEmpty())
-        info.insert(QStringLiteral("title"), titolo.join(QLatin1String(", ")));
+        membriInfo.push_back({QStringLiteral("title"), titolo.join(QLatin1String(", "))});
+    QJsonObject info = JsonTesto::OggettoDiTesti(membriInfo);
+    info.insert(QStringLiteral("decimals_amounts"), m_arrotonda.GetDecimals());
 
-    QJsonObject pagamento;
-    pagamento.insert(QStringLiteral("date_expected"), Iso(riga.CampoDatiGetString(kInvoiceExpectedDate)));
-    pagamento.insert(QStringLiteral("due_date"), Iso(riga.CampoDatiGetString(kInvoiceDueDate)));
-    pagamento.insert(QStringLiteral("payment_date"), Iso(riga.CampoDatiGetString(kInvoicePaymentDate)));
-    pagamento.insert(QStringLiteral("last_reminder_date"), Iso(riga.CampoDatiGetString(kInvoiceLastReminderDate)));
-    pagamento.insert(QStringLiteral("due_days"), riga.CampoDatiGetString(kInvoiceDaysPastDue));
-    pagamento.insert(QStringLiteral("last_reminder"), riga.CampoDatiGetString(kInvoiceLastReminder));
-    pagamento.insert(QStringLiteral("due_period"), riga.CampoDatiGetString(kInvoiceDuePeriod));
+    const QJsonObject pagamento = JsonTesto::OggettoDiTesti(
+        {{QStringLiteral("date_expected"), Iso(riga.CampoDatiGetString(kInvoiceExpectedDate))},
+         {QStringLiteral("due_date"), Iso(riga.CampoDatiGetString(kInvoiceDueDate))},
+         {QStringLiteral("payment_date"), Iso(riga.CampoDatiGetString(kInvoicePaymentDate))},
+         {QStringLiteral("last_reminder_date"), Iso(riga.CampoDatiGetString(kInvoiceLastReminderDate))},
+         {QStringLiteral("due_days"), riga.CampoDatiGetString(kInvoiceDaysPastDue)},
+         {QStringLiteral("last_reminder"), riga.CampoDatiGetString(kInvoiceLastReminder)},
+         {QStringLiteral("due_period"), riga.CampoDatiGetString(kInvoiceDuePeriod)}});
 
     QJsonObject documento;
     documento.insert(QStringLiteral("document_info"), info);

@@ -1,6 +1,7 @@
 #include "system/jsontesto.h"
 
 #include <QByteArray>
+#include <QJsonDocument>
 #include <QJsonValue>
 #include <QLocale>
 
@@ -168,6 +169,11 @@ QString Valore(const QJsonValue &valore)
     return testo;
 }
 
+void AggiungiValore(QString &testo, const QJsonValue &valore)
+{
+    Scrivi(valore, testo);
+}
+
 QString Compatto(const QJsonObject &oggetto, const QString &chiave, const QString &testoValore)
 {
     QString testo;
@@ -178,14 +184,49 @@ QString Compatto(const QJsonObject &oggetto, const QString &chiave, const QStrin
 
 QString Oggetto(const QString &chiave, const QString &testoValore)
 {
+    return Oggetto(chiave, testoValore.constData(), testoValore.size());
+}
+
+QString Oggetto(const QString &chiave, const QChar *testoValore, int n)
+{
     QString testo;
-    testo.reserve(chiave.size() + testoValore.size() + 5);
+    testo.reserve(chiave.size() + n + 5);
     testo += QLatin1Char('{');
     ScriviStringa(chiave, testo);
     testo += QLatin1Char(':');
-    testo += testoValore;
+    testo.append(testoValore, n);
     testo += QLatin1Char('}');
     return testo;
+}
+
+QJsonObject OggettoDiTesti(const std::vector<MembroTesto> &membri,
+                           const QString &chiaveInterno,
+                           const std::vector<MembroTesto> &interni)
+{
+    const bool conInterno = !chiaveInterno.isEmpty();
+    std::string json;
+    json.reserve(512);
+    const auto scrivi = [&json](const std::vector<MembroTesto> &lista) {
+        for (const MembroTesto &m : lista) {
+            if (json.back() != '{')
+                json += ',';
+            AggiungiStringaUtf8(json, m.chiave);
+            json += ':';
+            AggiungiStringaUtf8(json, m.testo);
+        }
+    };
+    json += '{';
+    scrivi(membri);
+    if (conInterno) {
+        if (json.back() != '{')
+            json += ',';
+        AggiungiStringaUtf8(json, chiaveInterno);
+        json += ":{";
+        scrivi(interni);
+        json += '}';
+    }
+    json += '}';
+    return QJsonDocument::fromJson(QByteArray::fromRawData(json.data(), int(json.size()))).object();
 }
 
 } // namespace JsonTesto

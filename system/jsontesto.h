@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <string>
+#include <vector>
 
 // Writing JSON text without the round trip through UTF-8 bytes.
 namespace JsonTesto {
@@ -83,10 +84,29 @@ QString Compatto(const QJsonObject &oggetto);
 QString Compatto(const QJsonArray &array);
 // The text of one value as it stands within an object or an array.
 QString Valore(const QJsonValue &valore);
+// The same appended to a text.
+void AggiungiValore(QString &testo, const QJsonValue &valore);
 // The same with the value of the member chiave given as its text already
 // written (so that a large member written once can be reused).
 QString Compatto(const QJsonObject &oggetto, const QString &chiave, const QString &testoValore);
 // The text of the object of the one member chiave whose value has that text.
 QString Oggetto(const QString &chiave, const QString &testoValore);
+QString Oggetto(const QString &chiave, const QChar *testoValore, int n);
+
+// A member of an object of texts.
+struct MembroTesto
+{
+    QString chiave;
+    QString testo;
+};
+
+// The object of the text members (keys distinct), with the object of the
+// inner members under chiaveInterno when that is not empty. Its text, written
+// once, is read by Qt's parser, which fills a new object in one go where
+// inserting member by member reallocates it each time; a lone surrogate,
+// escaped, reads back as it was.
+QJsonObject OggettoDiTesti(const std::vector<MembroTesto> &membri,
+                           const QString &chiaveInterno = QString(),
+                           const std::vector<MembroTesto> &interni = {});
 
 } // namespace JsonTesto

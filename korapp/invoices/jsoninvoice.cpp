@@ -91,6 +91,15 @@ void ImpostaTesto(QJsonObject &oggetto, const QString &chiave, const CDecimal &v
     oggetto.insert(chiave, Testo(valore));
 }
 
+// The text under the key, left as it is when it is that text already: an
+// insertion copies a shared object and reallocates it.
+void ImpostaSeDiverso(QJsonObject &oggetto, const QString &chiave, const QString &testo)
+{
+    const QJsonValue attuale = oggetto.value(chiave);
+    if (!attuale.isString() || attuale.toString() != testo)
+        oggetto.insert(chiave, testo);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -567,7 +576,7 @@ JsonVatAmounts CalcolaVoce(JsonInvoiceItem &voce)
         // A price with more digits than the invoice's decimals leave room for
         // is written as an empty text: it counts as zero now as it will when read again.
         const QString testoPrezzo = TestoDiArrotondato(p, arr);
-        prezzo.insert(chiave, testoPrezzo);
+        ImpostaSeDiverso(prezzo, chiave, testoPrezzo);
         if (!testoPrezzo.isEmpty()) {
             CDecimal pd = p;
             // The text of the price used, the rounded price itself without a discount.
@@ -621,10 +630,11 @@ JsonVatAmounts CalcolaVoce(JsonInvoiceItem &voce)
     const QString testoEscl = TestoDiArrotondato(tx, arr);
     const QString testoIva = TestoDiArrotondato(v, arr);
     const QString testoIncl = TestoDiArrotondato(ti, arr);
-    voce.insert(K_UNIT_PRICE, prezzo);
-    voce.insert(K_TOT_INCL, testoIncl);
-    voce.insert(K_TOT_EXCL, testoEscl);
-    voce.insert(K_TOT_VAT, testoIva);
+    if (voce.value(K_UNIT_PRICE) != QJsonValue(prezzo))
+        voce.insert(K_UNIT_PRICE, prezzo);
+    ImpostaSeDiverso(voce, K_TOT_INCL, testoIncl);
+    ImpostaSeDiverso(voce, K_TOT_EXCL, testoEscl);
+    ImpostaSeDiverso(voce, K_TOT_VAT, testoIva);
     return JsonVatAmounts(Riletto(tx, testoEscl), Riletto(v, testoIva), Riletto(ti, testoIncl));
 }
 

@@ -109,4 +109,35 @@ TEST(JsonTesto, writes_what_qt_writes_for_random_objects)
     }
 }
 
+// An object of texts read from its text holds what inserting its members one
+// by one gives, whatever the characters, a lone surrogate too.
+TEST(JsonTesto, an_object_of_texts_holds_what_inserting_its_members_gives)
+{
+    const QString testi[] = {QString(),
+                             QStringLiteral("plain"),
+                             QStringLiteral("say \"hi\" a\\b a/b"),
+                             Da({0x0, 0x8, 0xc, 0xa, 0xd, 0x9, 0x1, 0x1f, 0x7f}),
+                             QString::fromUtf8("Gr\xc3\xbc\xc3\x9f \xe2\x82\xac"),
+                             Da({0xd83d, 0xde00}),
+                             Da({0x41, 0xd800, 0x42}),
+                             Da({0xdc00}),
+                             Da({0xfffe, 0xffff, 0xfdd0})};
+    for (const QString &testo : testi) {
+        const std::vector<JsonTesto::MembroTesto> membri = {{QStringLiteral("b"), testo},
+                                                            {QStringLiteral("a"), QStringLiteral("x")},
+                                                            {QStringLiteral("k") + testo, QStringLiteral("y")}};
+        QJsonObject atteso;
+        for (const JsonTesto::MembroTesto &m : membri)
+            atteso.insert(m.chiave, m.testo);
+        EXPECT_EQ(JsonTesto::OggettoDiTesti(membri), atteso) << DiQt(atteso).toStdString();
+        QJsonObject interno = atteso;
+        atteso.insert(QStringLiteral("inner") + testo, interno);
+        EXPECT_EQ(JsonTesto::OggettoDiTesti(membri, QStringLiteral("inner") + testo, membri), atteso)
+            << DiQt(atteso).toStdString();
+        EXPECT_EQ(DiQt(JsonTesto::OggettoDiTesti(membri, QStringLiteral("inner") + testo, membri)), DiQt(atteso));
+    }
+    EXPECT_EQ(JsonTesto::OggettoDiTesti({}), QJsonObject());
+    EXPECT_EQ(JsonTesto::OggettoDiTesti({}, QStringLiteral("inner")), (QJsonObject{{"inner", QJsonObject()}}));
+}
+
 } // namespace

@@ -768,6 +768,18 @@ void ClientiFornitoriGiornale::ImpostaScadenze(const ClientiFornitori_Parametri 
         return parametri.csScadenzaFattureInGiorni;
     };
 
+    // The rows of an invoice share their date and term: the last sum is kept.
+    QString ultimaData, ultimaSomma;
+    int ultimiGiorni = 0;
+    const auto dataPiuGiorni = [&](const QString &data, int giorni) {
+        if (giorni != ultimiGiorni || data != ultimaData) {
+            ultimaData = data;
+            ultimiGiorni = giorni;
+            ultimaSomma = CDate::AggiungiGiorni(data, giorni);
+        }
+        return ultimaSomma;
+    };
+
     const int lato = parametri.GetLato();
     const QString &divisaBase = applicazione->datiBaseConta.divisaBase;
     RigaList &righe = journal->GetRigheModificabili();
@@ -806,7 +818,7 @@ void ClientiFornitoriGiornale::ImpostaScadenze(const ClientiFornitori_Parametri 
             continue;
         }
         const bool apertura = Operazione(riga) == J::OPERAZIONE_APERTURA;
-        const QString chiaveRaccolta = conto + (apertura ? kApertura : numero);
+        const QString chiaveRaccolta = apertura ? conto + kApertura : chiave;
         if (apertura || riga.CampoDatiGetRef(S::JInvoiceStatus).isEmpty()) {
             const QString &scadenza = riga.CampoDatiGetRef(kDataScadenza);
             QString calcolata;
@@ -817,7 +829,7 @@ void ClientiFornitoriGiornale::ImpostaScadenze(const ClientiFornitori_Parametri 
                     if (termine == termini.cend())
                         termine = termini.insert(conto, giorniTermine(conto));
                     if (termine.value() > 0)
-                        calcolata = CDate::AggiungiGiorni(calcolata, termine.value());
+                        calcolata = dataPiuGiorni(calcolata, termine.value());
                 }
             }
             auto dovuta = scadenze.find(chiaveRaccolta);
@@ -855,6 +867,10 @@ void ClientiFornitoriGiornale::ImpostaScadenze(const ClientiFornitori_Parametri 
     const QString tipoSenzaTipo = lato == ClientiFornitori_Parametri::LatoFornitori
                                       ? CodiceTipoDocumento(ContaText::DOCTYPE_TXT_20)
                                       : CodiceTipoDocumento(ContaText::DOCTYPE_TXT_10);
+    // The due date of the row before, read.
+    QString ultimaScadenza;
+    QDate dovuta;
+    bool scadenzaLetta = false;
     for (int i = 0; i < righe.Count(); ++i) {
         TipoRiga &riga = righe.At(i);
         const int operazione = Operazione(riga);
@@ -885,7 +901,11 @@ void ClientiFornitoriGiornale::ImpostaScadenze(const ClientiFornitori_Parametri 
         const auto scadenza = scadenze.constFind(chiave);
         if (scadenza != scadenze.cend()) {
             riga.CampoDatiSetString(S::JInvoiceDueDate, scadenza.value());
-            const QDate dovuta = CDate::ToQDate(scadenza.value());
+            if (!scadenzaLetta || scadenza.value() != ultimaScadenza) {
+                scadenzaLetta = true;
+                ultimaScadenza = scadenza.value();
+                dovuta = CDate::ToQDate(ultimaScadenza);
+            }
             const qint64 giorni = dovuta.isValid() ? dovuta.daysTo(riferimento) : 0;
             if (giorni > 0) {
                 riga.CampoDatiSetInt(S::JInvoiceDaysPastDue, int(giorni));

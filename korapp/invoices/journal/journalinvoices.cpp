@@ -32,6 +32,7 @@
 #include <QMetaEnum>
 
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -314,17 +315,17 @@ QString JournalInvoices::GetLocale() const
 
 // ---------------------------------------------------------------------------
 
-RigaList JournalInvoices::InvoicesCustomers(const QString &conto, const QString &fattura)
+const RigaList &JournalInvoices::InvoicesCustomers(const QString &conto, const QString &fattura)
 {
     return Invoices(false, conto, fattura);
 }
 
-RigaList JournalInvoices::InvoicesSuppliers(const QString &conto, const QString &fattura)
+const RigaList &JournalInvoices::InvoicesSuppliers(const QString &conto, const QString &fattura)
 {
     return Invoices(true, conto, fattura);
 }
 
-RigaList JournalInvoices::Invoices(bool fornitori, const QString &conto, const QString &fattura)
+const RigaList &JournalInvoices::Invoices(bool fornitori, const QString &conto, const QString &fattura)
 {
     Clear();
     auto *conta = m_cartella ? qobject_cast<ContBase *>(m_cartella->GetApplicazione()) : nullptr;
@@ -458,34 +459,35 @@ void JournalInvoices::AddInvoiceDocument(const TipoRiga &riga)
     for (const auto &c : colonne)
         nuova.CampoDatiSetString(c[0], riga.CampoDatiGetString(c[1]));
 
-    QJsonObject info;
-    info.insert(QStringLiteral("currency"), valuta);
-    info.insert(QStringLiteral("date"), Iso(riga.CampoDatiGetString(kInvoiceIssueDate)));
-    info.insert(QStringLiteral("decimals_amounts"), m_arrotonda.GetDecimals());
-    info.insert(QStringLiteral("description"), QString());
-    info.insert(QStringLiteral("doc_type"), riga.CampoDatiGetString(kInvoiceDocType));
-    info.insert(QStringLiteral("locale"), GetLocale());
-    info.insert(QStringLiteral("number"), fattura);
-    info.insert(QStringLiteral("origin_row"), riga.CampoDatiGetString(J::J_ROW_ORIGIN));
-    info.insert(QStringLiteral("origin_table"), riga.CampoDatiGetString(J::J_TABLE_ORIGIN));
-    info.insert(QStringLiteral("printed"), riga.CampoDatiGetString(kStampata));
-    info.insert(QStringLiteral("rounding_total"), m_arrotondamenti.value(valuta));
-    info.insert(QStringLiteral("type"), QStringLiteral("invoice"));
+    std::vector<JsonTesto::MembroTesto> membriInfo = {
+        {QStringLiteral("currency"), valuta},
+        {QStringLiteral("date"), Iso(riga.CampoDatiGetString(kInvoiceIssueDate))},
+        {QStringLiteral("description"), QString()},
+        {QStringLiteral("doc_type"), riga.CampoDatiGetString(kInvoiceDocType)},
+        {QStringLiteral("locale"), GetLocale()},
+        {QStringLiteral("number"), fattura},
+        {QStringLiteral("origin_row"), riga.CampoDatiGetString(J::J_ROW_ORIGIN)},
+        {QStringLiteral("origin_table"), riga.CampoDatiGetString(J::J_TABLE_ORIGIN)},
+        {QStringLiteral("printed"), riga.CampoDatiGetString(kStampata)},
+        {QStringLiteral("rounding_total"), m_arrotondamenti.value(valuta)},
+        {QStringLiteral("type"), QStringLiteral("invoice")}};
     const QStringList saluti = m_markup.Find(fattura, QStringLiteral("gre"));
     if (!saluti.isEmpty())
-        info.insert(QStringLiteral("greetings"), saluti.join(QLatin1String(", ")));
+        membriInfo.push_back({QStringLiteral("greetings"), saluti.join(QLatin1String(", "))});
     const QStringList titolo = m_markup.Find(fattura, QStringLiteral("tit"));
     if (!titolo.isEmpty())
-        info.insert(QStringLiteral("title"), titolo.join(QLatin1String(", ")));
+        membriInfo.push_back({QStringLiteral("title"), titolo.join(QLatin1String(", "))});
+    QJsonObject info = JsonTesto::OggettoDiTesti(membriInfo);
+    info.insert(QStringLiteral("decimals_amounts"), m_arrotonda.GetDecimals());
 
-    QJsonObject pagamento;
-    pagamento.insert(QStringLiteral("date_expected"), Iso(riga.CampoDatiGetString(kInvoiceExpectedDate)));
-    pagamento.insert(QStringLiteral("due_date"), Iso(riga.CampoDatiGetString(kInvoiceDueDate)));
-    pagamento.insert(QStringLiteral("payment_date"), Iso(riga.CampoDatiGetString(kInvoicePaymentDate)));
-    pagamento.insert(QStringLiteral("last_reminder_date"), Iso(riga.CampoDatiGetString(kInvoiceLastReminderDate)));
-    pagamento.insert(QStringLiteral("due_days"), riga.CampoDatiGetString(kInvoiceDaysPastDue));
-    pagamento.insert(QStringLiteral("last_reminder"), riga.CampoDatiGetString(kInvoiceLastReminder));
-    pagamento.insert(QStringLiteral("due_period"), riga.CampoDatiGetString(kInvoiceDuePeriod));
+    const QJsonObject pagamento = JsonTesto::OggettoDiTesti(
+        {{QStringLiteral("date_expected"), Iso(riga.CampoDatiGetString(kInvoiceExpectedDate))},
+         {QStringLiteral("due_date"), Iso(riga.CampoDatiGetString(kInvoiceDueDate))},
+         {QStringLiteral("payment_date"), Iso(riga.CampoDatiGetString(kInvoicePaymentDate))},
+         {QStringLiteral("last_reminder_date"), Iso(riga.CampoDatiGetString(kInvoiceLastReminderDate))},
+         {QStringLiteral("due_days"), riga.CampoDatiGetString(kInvoiceDaysPastDue)},
+         {QStringLiteral("last_reminder"), riga.CampoDatiGetString(kInvoiceLastReminder)},
+         {QStringLiteral("due_period"), riga.CampoDatiGetString(kInvoiceDuePeriod)}});
 
     QJsonObject documento;
     documento.insert(QStringLiteral("document_info"), info);
@@ -723,27 +725,24 @@ void JournalInvoices::AddInvoiceLineItems(ContBase *conta,
             importo.clear();
             prezzo.clear();
         }
-        const QString chiaveImporto = ivaInclusa ? QStringLiteral("amount_vat_inclusive")
-                                                 : QStringLiteral("amount_vat_exclusive");
-        QJsonObject voce;
-        voce.insert(QStringLiteral("account_assignment"), conto);
-        voce.insert(QStringLiteral("description"), riga.CampoDatiGetString(J::J_DESCRIPTION));
-        voce.insert(QStringLiteral("details"), QString());
-        voce.insert(QStringLiteral("item_type"), tipoVoce);
-        voce.insert(QStringLiteral("mesure_unit"), riga.CampoDatiGetString(kUnita));
-        voce.insert(QStringLiteral("number"), numeroVoce);
-        voce.insert(QStringLiteral("origin_row"), riga.CampoDatiGetString(J::J_ROW_ORIGIN));
-        voce.insert(QStringLiteral("origin_table"), riga.CampoDatiGetString(J::J_TABLE_ORIGIN));
-        voce.insert(QStringLiteral("quantity"), quantita);
-        voce.insert(QStringLiteral("index"), QString::number(indice));
-        voce.insert(ivaInclusa ? QStringLiteral("total_amount_vat_inclusive") : QStringLiteral("total_amount_vat_exclusive"),
-                    importo);
-        QJsonObject prezzoUnitario;
-        prezzoUnitario.insert(chiaveImporto, prezzo);
-        prezzoUnitario.insert(QStringLiteral("currency"), valuta);
-        prezzoUnitario.insert(QStringLiteral("vat_code"), iva.codice);
-        prezzoUnitario.insert(QStringLiteral("vat_rate"), CStringNumero::ImportoSetSegnoPositivo(iva.aliquota));
-        voce.insert(QStringLiteral("unit_price"), prezzoUnitario);
+        const QJsonObject voce = JsonTesto::OggettoDiTesti(
+            {{QStringLiteral("account_assignment"), conto},
+             {QStringLiteral("description"), riga.CampoDatiGetString(J::J_DESCRIPTION)},
+             {QStringLiteral("details"), QString()},
+             {QStringLiteral("item_type"), tipoVoce},
+             {QStringLiteral("mesure_unit"), riga.CampoDatiGetString(kUnita)},
+             {QStringLiteral("number"), numeroVoce},
+             {QStringLiteral("origin_row"), riga.CampoDatiGetString(J::J_ROW_ORIGIN)},
+             {QStringLiteral("origin_table"), riga.CampoDatiGetString(J::J_TABLE_ORIGIN)},
+             {QStringLiteral("quantity"), quantita},
+             {QStringLiteral("index"), QString::number(indice)},
+             {ivaInclusa ? QStringLiteral("total_amount_vat_inclusive") : QStringLiteral("total_amount_vat_exclusive"),
+              importo}},
+            QStringLiteral("unit_price"),
+            {{ivaInclusa ? QStringLiteral("amount_vat_inclusive") : QStringLiteral("amount_vat_exclusive"), prezzo},
+             {QStringLiteral("currency"), valuta},
+             {QStringLiteral("vat_code"), iva.codice},
+             {QStringLiteral("vat_rate"), CStringNumero::ImportoSetSegnoPositivo(iva.aliquota)}});
         // The text is written once the invoice is calculated (ScriviTestiVoci).
         TipoRiga nuova;
         nuova.CampoDatiSetString(C::CD_REFCOUNTERPARTY, conto);
@@ -861,6 +860,7 @@ void JournalInvoices::CompleteInvoiceDocuments()
     // What the calculation of one document gives, with its texts written.
     struct Voce
     {
+        // The text is the row's: the item under its kind.
         QString indice, totale, testo;
         QJsonObject oggetto;
     };
@@ -872,24 +872,27 @@ void JournalInvoices::CompleteInvoiceDocuments()
     };
     // Calculating and writing a document reads its own objects only, so the
     // documents are calculated side by side and written back in their order.
-    const auto calcola = [&tipoDoc](const Documento &d, Calcolato &c) {
+    const auto calcola = [&tipoDoc, &tipoVoce](const Documento &d, Calcolato &c) {
         JsonInvoice calcolo(d.oggetto);
         calcolo.Calculate();
         c.fattura = calcolo.GetJsonObject();
         c.voci.clear();
-        // Each item is written once, for its own row and within the document.
+        // Each item is written once, within the document, and its row's text
+        // (the item under its kind) made from that.
         const QString chiaveVoci = QStringLiteral("items");
         const QJsonValue valoreVoci = c.fattura.value(chiaveVoci);
         QString testoVoci(QLatin1Char('['));
         for (const QJsonValue &v : valoreVoci.toArray()) {
-            const QString testoVoce = JsonTesto::Valore(v);
             if (testoVoci.size() > 1)
                 testoVoci += QLatin1Char(',');
-            testoVoci += testoVoce;
+            const int inizio = testoVoci.size();
+            JsonTesto::AggiungiValore(testoVoci, v);
             const QJsonObject voce = v.toObject();
             const QString totale = voce.value(QStringLiteral("total_amount_vat_inclusive")).toString();
             if (voce.value(QStringLiteral("item_type")).toString() == QLatin1String("item") && !totale.isEmpty())
-                c.voci.push_back({voce.value(QStringLiteral("index")).toString(), totale, testoVoce, voce});
+                c.voci.push_back({voce.value(QStringLiteral("index")).toString(), totale,
+                                  JsonTesto::Oggetto(tipoVoce, testoVoci.constData() + inizio, testoVoci.size() - inizio),
+                                  voce});
         }
         testoVoci += QLatin1Char(']');
         c.testo = JsonTesto::Oggetto(tipoDoc, valoreVoci.isArray() ? JsonTesto::Compatto(c.fattura, chiaveVoci, testoVoci)
@@ -901,11 +904,16 @@ void JournalInvoices::CompleteInvoiceDocuments()
     const auto scrivi = [&](const Documento &d, Calcolato &c) {
         m_messaggi.append(d.messaggi);
         m_oggetti.insert(d.riga, c.fattura);
+        // The item rows of the document, each found by its index as FindRow finds it.
+        const QVector<int> &righeVoci = Indici(d.conto, d.fattura, tipoVoce);
         for (Voce &v : c.voci) {
-            const int r = FindRow(d.conto, d.fattura, tipoVoce, v.indice);
-            if (r < 0)
+            const auto trovata = std::find_if(righeVoci.cbegin(), righeVoci.cend(), [this, &v](int r) {
+                return v.indice.isEmpty() || m_righe.At(r).CampoDatiGetRef(C::CD_OBJECTINDEX) == v.indice;
+            });
+            if (trovata == righeVoci.cend())
                 continue;
-            m_righe.At(r).CampoDatiSetString(C::CD_JSONDATA, JsonTesto::Oggetto(tipoVoce, v.testo));
+            const int r = *trovata;
+            m_righe.At(r).CampoDatiSetString(C::CD_JSONDATA, v.testo);
             m_oggetti.insert(r, v.oggetto);
             m_vociSenzaTesto.remove(r);
             ImpostaImporto(m_righe.At(r), v.totale);
@@ -964,25 +972,35 @@ void JournalInvoices::ScriviTestiVoci()
 
 void JournalInvoices::CalculateTotals()
 {
-    QHash<QString, Somme> perFattura;
-    QHash<QString, Somme> perControparte;
+    // The sums stay where they are as others are added, so the rows of one
+    // invoice that follow one another look theirs up once.
+    std::unordered_map<QString, Somme> perFattura;
+    std::unordered_map<QString, Somme> perControparte;
     const QString tipoVoce = Tipo(InvoiceLineItem);
     const QString tipoMov = Tipo(Transaction);
     const int colonne[3] = {C::CD_DEBITCURRENCY, C::CD_CREDITCURRENCY, C::CD_BALANCECURRENCY};
+    const TipoRiga *precedente = nullptr;
+    Somme *fattura = nullptr;
+    Somme *controparte = nullptr;
     for (int i = 0; i < m_righe.Count(); ++i) {
         const TipoRiga &riga = m_righe.At(i);
         const QString &tipo = riga.CampoDatiGetRef(C::CD_OBJECTTYPE);
         if (tipo != tipoVoce && tipo != tipoMov)
             continue;
         const QString &conto = riga.CampoDatiGetRef(C::CD_REFCOUNTERPARTY);
-        Somme &fattura = perFattura[Chiave(conto, riga.CampoDatiGetRef(C::CD_REFINVOICE))];
-        Somme &controparte = perControparte[conto];
+        const QString &numero = riga.CampoDatiGetRef(C::CD_REFINVOICE);
+        if (!precedente || conto != precedente->CampoDatiGetRef(C::CD_REFCOUNTERPARTY)
+            || numero != precedente->CampoDatiGetRef(C::CD_REFINVOICE)) {
+            fattura = &perFattura[Chiave(conto, numero)];
+            controparte = &perControparte[conto];
+        }
+        precedente = &riga;
         for (int c = 0; c < 3; ++c) {
             const QString &testo = riga.CampoDatiGetRef(colonne[c]);
             const bool semplice = SommaTesti::Semplice(testo, m_arrotonda);
             const CDecimal valore = semplice ? CDecimal(testo) : CDecimal();
-            fattura.somme[c].Aggiungi(testo, semplice, valore, m_arrotonda);
-            controparte.somme[c].Aggiungi(testo, semplice, valore, m_arrotonda);
+            fattura->somme[c].Aggiungi(testo, semplice, valore, m_arrotonda);
+            controparte->somme[c].Aggiungi(testo, semplice, valore, m_arrotonda);
         }
     }
     const LangModule *lingua = m_cartella ? m_cartella->GetLangModule() : nullptr;
@@ -994,19 +1012,19 @@ void JournalInvoices::CalculateTotals()
         const QString tipo = riga.CampoDatiGetString(C::CD_OBJECTTYPE);
         const QString conto = riga.CampoDatiGetString(C::CD_REFCOUNTERPARTY);
         if (tipo == Tipo(InvoiceTotal)) {
-            const auto it = perFattura.constFind(Chiave(conto, riga.CampoDatiGetString(C::CD_REFINVOICE)));
-            if (it != perFattura.constEnd()) {
-                riga.CampoDatiSetString(C::CD_DEBITCURRENCY, it->somme[0].Testo(m_arrotonda));
-                riga.CampoDatiSetString(C::CD_CREDITCURRENCY, it->somme[1].Testo(m_arrotonda));
-                riga.CampoDatiSetString(C::CD_BALANCECURRENCY, it->somme[2].Testo(m_arrotonda));
+            const auto it = perFattura.find(Chiave(conto, riga.CampoDatiGetString(C::CD_REFINVOICE)));
+            if (it != perFattura.end()) {
+                riga.CampoDatiSetString(C::CD_DEBITCURRENCY, it->second.somme[0].Testo(m_arrotonda));
+                riga.CampoDatiSetString(C::CD_CREDITCURRENCY, it->second.somme[1].Testo(m_arrotonda));
+                riga.CampoDatiSetString(C::CD_BALANCECURRENCY, it->second.somme[2].Testo(m_arrotonda));
             }
             riga.stile = kStileTotale;
         } else if (tipo == Tipo(Counterparty)) {
-            const auto it = perControparte.constFind(conto);
-            if (it != perControparte.constEnd()) {
-                riga.CampoDatiSetString(C::CD_DEBITCURRENCY, it->somme[0].Testo(m_arrotonda));
-                riga.CampoDatiSetString(C::CD_CREDITCURRENCY, it->somme[1].Testo(m_arrotonda));
-                const QString saldo = it->somme[2].Testo(m_arrotonda);
+            const auto it = perControparte.find(conto);
+            if (it != perControparte.end()) {
+                riga.CampoDatiSetString(C::CD_DEBITCURRENCY, it->second.somme[0].Testo(m_arrotonda));
+                riga.CampoDatiSetString(C::CD_CREDITCURRENCY, it->second.somme[1].Testo(m_arrotonda));
+                const QString saldo = it->second.somme[2].Testo(m_arrotonda);
                 const QString saldoConto = riga.CampoDatiGetString(C::CD_BALANCECURRENCY);
                 if (saldo != saldoConto)
                     AggiungiMessaggio(

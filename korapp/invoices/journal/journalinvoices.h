@@ -41,9 +41,10 @@ public:
     void LoadCompanyAddress();
 
     // The journal of the customers (suppliers), with an account and an
-    // invoice filter each taking effect when not empty.
-    RigaList InvoicesCustomers(const QString &conto, const QString &fattura);
-    RigaList InvoicesSuppliers(const QString &conto, const QString &fattura);
+    // invoice filter each taking effect when not empty: the rows until the
+    // next build.
+    const RigaList &InvoicesCustomers(const QString &conto, const QString &fattura);
+    const RigaList &InvoicesSuppliers(const QString &conto, const QString &fattura);
     // The rows as the document's table 163; null without document.
     KDTabDati *CreateTable();
 
@@ -98,7 +99,7 @@ public:
     void CheckInvoiceCounterparties();
 
 private:
-    RigaList Invoices(bool fornitori, const QString &conto, const QString &fattura);
+    const RigaList &Invoices(bool fornitori, const QString &conto, const QString &fattura);
     void AggiungiMessaggio(const QString &testo);
     QJsonArray Oggetti(const QString &controparte, const QString &fattura, int tipo);
     // The VAT values of a row; false when it has none. The amount may change.

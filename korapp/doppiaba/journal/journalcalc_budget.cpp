@@ -325,7 +325,6 @@ void JournalCalc::CalcolaFormuleBudget()
 
 void JournalCalc::ValutaRigheBudget(IFormuleBudget::Motore *motore)
 {
-    KorCartella *cartella = applicazione->GetCartella();
     const DatiBaseConta &d = applicazione->datiBaseConta;
     const CArrotonda arrotonda = ArrotondaDocumento(applicazione);
     if (motore)

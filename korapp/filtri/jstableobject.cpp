@@ -36,21 +36,6 @@ constexpr char kFronte[] =
     "    };\n"
     "})";
 
-// An object without prototype: names of columns find nothing inherited.
-QJSValue OggettoVuoto(QJSEngine *engine)
-{
-    QJSValue oggetto = engine->newObject();
-    oggetto.setPrototype(QJSValue(QJSValue::NullValue));
-    return oggetto;
-}
-
-// The state of a value() without copy: no column kept, no call counted.
-void SenzaCopia(QJSValue &stato, QJSEngine *engine)
-{
-    stato.setProperty(QStringLiteral("colonne"), OggettoVuoto(engine));
-    stato.setProperty(QStringLiteral("conta"), OggettoVuoto(engine));
-}
-
 } // namespace
 
 JsTableObject::JsTableObject(KDTabDati *tabella, QJSEngine *engine, int idLista)
@@ -78,10 +63,8 @@ QJSValue JsTableObject::Fronte(JsTableObject *tabella)
             return nativo;
         engine->setProperty(kFabbricaFronte, QVariant::fromValue(fabbrica));
     }
-    QJSValue stato = engine->newObject();
-    stato.setProperty(QStringLiteral("soglia"),
-                      ScriptTabellaCore::SogliaValori(tabella->rowCount()));
-    SenzaCopia(stato, engine);
+    QJSValue stato = ScriptTabellaCore::StatoValori(
+        engine, tabella->rowCount(), QJSValue(QJSValue::NullValue));
     const QJSValue lettore = engine->newQObject(new LettoreColonne(tabella, engine));
     const QJSValue fronte = fabbrica.call({nativo, lettore, stato});
     if (!fronte.isObject() || fronte.isError())
@@ -91,7 +74,8 @@ QJSValue JsTableObject::Fronte(JsTableObject *tabella)
     const QPointer<QJSEngine> motore(engine);
     tabella->GetCore().SetSvuotaCopia([stato, motore]() mutable {
         if (motore)
-            SenzaCopia(stato, motore);
+            ScriptTabellaCore::SvuotaStatoValori(
+                stato, motore.data(), QJSValue(QJSValue::NullValue));
     });
     return fronte;
 }

@@ -26,20 +26,16 @@ class JsTableObject : public ScriptApi::Table
 
 public:
     JsTableObject(KDTabDati *tabella, QJSEngine *engine, int idLista = RigaList::IdListaBase);
-    // A table of its own, deleted with the object: table id 0 of the document
-    // with that XML name, the view's columns and copies of the rows.
+    // The shared table's own table, for this engine.
     JsTableObject(KorCartella *cartella,
                   const QString &nomeXml,
                   const Vista &colonne,
                   const RigaList &righe,
                   QJSEngine *engine);
 
-    // The object as scripts see it: in front of the object's wrapper, it
-    // shows the wrapper's members, in its order, each read from the wrapper,
-    // but value(row, column), which answers a column read often from that
-    // column's values, fetched once into the script and dropped by the
-    // object on any change of the documents (their change count) or of the
-    // table; any other call goes to the slot.
+    // What scripts get: an object with the wrapper's members in the
+    // wrapper's order, each read through it, and a value() that reads copies
+    // of the columns read often, dropped on every change (ScriptTabellaCore).
     static QJSValue Fronte(JsTableObject *tabella);
 
     QJSValue rows();

@@ -15,21 +15,6 @@ namespace {
 
 constexpr char kFabbricaValore[] = "korvelValoreVeloce";
 
-// An object without prototype: names of columns find nothing inherited.
-QScriptValue OggettoVuoto(QScriptEngine *engine)
-{
-    QScriptValue colonne = engine->newObject();
-    colonne.setPrototype(engine->nullValue());
-    return colonne;
-}
-
-// The state of a value() without copy: no column kept, no call counted.
-void SenzaCopia(QScriptValue &stato, QScriptEngine *engine)
-{
-    stato.setProperty(QStringLiteral("colonne"), OggettoVuoto(engine));
-    stato.setProperty(QStringLiteral("conta"), OggettoVuoto(engine));
-}
-
 } // namespace
 
 Table::Table(KDTabDati *tabella, QScriptEngine *engine)
@@ -69,10 +54,8 @@ QScriptValue Table::Avvolgi(Table *tabella)
         }
         engine->setProperty(kFabbricaValore, QVariant::fromValue(fabbrica));
     }
-    QScriptValue stato = engine->newObject();
-    stato.setProperty(QStringLiteral("soglia"),
-                      ScriptTabellaCore::SogliaValori(tabella->rowCount()));
-    SenzaCopia(stato, engine);
+    QScriptValue stato =
+        ScriptTabellaCore::StatoValori(engine, tabella->rowCount(), engine->nullValue());
     QScriptValue colonna = engine->newFunction(&Table::ColonnaValori, 1);
     colonna.setData(nativo);
     const QScriptValue valore = fabbrica.call(
@@ -83,7 +66,7 @@ QScriptValue Table::Avvolgi(Table *tabella)
     // The state holds no way back to the table: the script still owns it.
     tabella->m_comune.GetCore().SetSvuotaCopia([stato]() mutable {
         if (QScriptEngine *motore = stato.engine())
-            SenzaCopia(stato, motore);
+            ScriptTabellaCore::SvuotaStatoValori(stato, motore, motore->nullValue());
     });
     // The wrapper looks a name up among the object's members before its own
     // properties: value() sits in front of it, every other member is the

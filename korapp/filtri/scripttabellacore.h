@@ -104,6 +104,28 @@ public:
     // rows: a script reading a few cells of a large table reads them one by
     // one.
     static int SogliaValori(int righe) { return righe / 32; }
+    // The state of a script's value() over a table of that many rows: its
+    // threshold, no column kept, no call counted. `nullo` is the engine's
+    // null, the prototype of the state's lookup objects, so that names of
+    // columns find nothing inherited.
+    template<class Motore, class Valore>
+    static Valore StatoValori(Motore *engine, int righe, const Valore &nullo)
+    {
+        Valore stato = engine->newObject();
+        stato.setProperty(QStringLiteral("soglia"), SogliaValori(righe));
+        SvuotaStatoValori(stato, engine, nullo);
+        return stato;
+    }
+    // Drops what a state keeps: no column, no call counted.
+    template<class Motore, class Valore>
+    static void SvuotaStatoValori(Valore &stato, Motore *engine, const Valore &nullo)
+    {
+        for (const QString &nome : {QStringLiteral("colonne"), QStringLiteral("conta")}) {
+            Valore vuoto = engine->newObject();
+            vuoto.setPrototype(nullo);
+            stato.setProperty(nome, vuoto);
+        }
+    }
 
     QString ToLatex(const QStringList &colonne) const;
     QString ToHtml(const QStringList &colonne, bool formatta) const;

@@ -2,12 +2,13 @@
 """Runs tools/check_includes.py over small trees made for each case."""
 
 import contextlib
-import importlib.util
+import importlib.machinery
 import io
 import os
 import subprocess
 import sys
 import tempfile
+import types
 import unittest
 from unittest import mock
 
@@ -162,9 +163,10 @@ class PendingUp(unittest.TestCase):
     """The table of includes still to be turned around, filled in for the run."""
 
     def run_pending(self, files, pending):
-        spec = importlib.util.spec_from_file_location("check_includes", SCRIPT)
-        module = importlib.util.module_from_spec(spec)
-        spec.loader.exec_module(module)
+        caricatore = importlib.machinery.SourceFileLoader("check_includes", str(SCRIPT))
+        module = types.ModuleType(caricatore.name)
+        module.__file__ = str(SCRIPT)
+        caricatore.exec_module(module)
         module.PENDING_UP = set(pending)
         with tempfile.TemporaryDirectory() as root:
             write_tree(root, files)

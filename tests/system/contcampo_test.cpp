@@ -191,8 +191,9 @@ TEST(ContCampo, a_range_with_entries_is_never_said_to_be_empty)
                     presente |= cc.HasValore(colonna);
                 EXPECT_EQ(cc.ForseVociTra(prima, ultima), presente)
                     << n << " " << prima << ".." << ultima;
-                if (suBase.HasBase())
+                if (suBase.HasBase()) {
                     EXPECT_TRUE(suBase.ForseVociTra(prima, ultima)) << n << " " << prima;
+                }
             }
         }
     }

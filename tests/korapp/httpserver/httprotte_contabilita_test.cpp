@@ -455,8 +455,9 @@ TEST_F(HttpLibroMastro, the_amount_of_a_balance_follows_the_class_of_the_selecti
         const QString importo = valori.value("amount").toString();
         ASSERT_FALSE(base.isEmpty()) << c.conto;
         EXPECT_EQ(importo, c.segnoInverso ? inverso(base) : base) << c.conto;
-        if (c.importo)
+        if (c.importo) {
             EXPECT_EQ(importo, QLatin1String(c.importo)) << c.conto;
+        }
         const QString baseDivisa =
             valori.value(QLatin1String(c.base) + QLatin1String("currency")).toString();
         EXPECT_EQ(valori.value("amountcurrency").toString(),
@@ -1362,9 +1363,10 @@ TEST_F(HttpLibroMastro, json_replies_keep_their_forms_under_every_locale)
             EXPECT_TRUE(data.match(campi.value(QStringLiteral("Date")).toString()).hasMatch())
                 << campi.value(QStringLiteral("Date")).toString().toStdString();
         }
-        if (campi.contains(QStringLiteral("Amount")))
+        if (campi.contains(QStringLiteral("Amount"))) {
             EXPECT_TRUE(importo.match(campi.value(QStringLiteral("Amount")).toString()).hasMatch())
                 << campi.value(QStringLiteral("Amount")).toString().toStdString();
+        }
     }
     EXPECT_GT(date, 0);
     const QJsonObject saldo = corpo("/balance/4000?format=json").object();

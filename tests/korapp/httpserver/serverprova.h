@@ -90,6 +90,11 @@ public:
 
     struct Scambio
     {
+        Scambio(const char *p, int ritardo = 0)
+            : percorso(p)
+            , ritardoMs(ritardo)
+        {
+        }
         QByteArray percorso;
         int ritardoMs = 0;   // from the start of the first
         QByteArray risposta; // filled in

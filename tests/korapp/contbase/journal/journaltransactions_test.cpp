@@ -124,8 +124,9 @@ TEST(JournalTransactions, files_are_added_by_the_applications_builder_and_none_w
         EXPECT_TRUE(journal.IsCompleto());
         EXPECT_EQ(journal.GetInfoFile(QStringLiteral("C")) != nullptr, costruttore);
         EXPECT_EQ(journal.GetInfoFile(QStringLiteral("P1")) != nullptr, costruttore);
-        if (!costruttore)
+        if (!costruttore) {
             EXPECT_EQ(journal.GetRighe().Count(), 0);
+        }
     }
 }
 

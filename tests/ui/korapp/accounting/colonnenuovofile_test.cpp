@@ -41,7 +41,8 @@ QStringList Colonne(const KDTabDati *tabella, int vista = 1)
     QStringList nomi;
     if (!tabella || !tabella->GetListaViste().EsisteVista(vista))
         return nomi;
-    for (const TipoColonna &c : tabella->GetListaViste().GetVista(vista).GetColonne())
+    const Vista v = tabella->GetListaViste().GetVista(vista);
+    for (const TipoColonna &c : v.GetColonne())
         nomi << c.GetNomeCampoXML();
     return nomi;
 }
@@ -121,7 +122,7 @@ QStringList AggiungiFunzionalita(kor80 *finestra, const QString &scelta)
             korvel::PulsanteConTesto(d, QStringLiteral("OK"))->click();
     }});
     comando->trigger();
-    QTest::qWaitFor([&] { return guida.Eseguiti() == 1; }, 5000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return guida.Eseguiti() == 1; }, 5000));
     QCoreApplication::processEvents();
     return voci;
 }

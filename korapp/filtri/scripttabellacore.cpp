@@ -467,12 +467,20 @@ QVector<ScriptTabellaCore::ColonnaLetta> ScriptTabellaCore::LeggiColonne(const Q
     // One pass over the rows for every column: a row is read once.
     const QChar separatore(SeparatoreValori);
     const int quante = righe->Count();
-    QString testo;
+    QString convertito;
     for (int r = 0; r < quante; ++r) {
         const TipoRiga &riga = righe->At(r);
         for (int k = 0; k < ncd.size(); ++k) {
-            testo = riga.CampoDatiGetString(ncd.at(k));
-            Converti(tipi.at(k), mime, testo);
+            // Only dates, times and attachments read otherwise than stored.
+            const QString *valore = &riga.CampoDatiGetRef(ncd.at(k));
+            const int tipo = tipi.at(k);
+            if (tipo == TipoDefCampo::DATA || tipo == TipoDefCampo::ORA
+                || tipo == TipoDefCampo::MIME) {
+                convertito = *valore;
+                Converti(tipo, mime, convertito);
+                valore = &convertito;
+            }
+            const QString &testo = *valore;
             ColonnaLetta &letta = *colonne.at(k);
             if (letta.unita && testo.contains(separatore)) {
                 letta.unita = false;

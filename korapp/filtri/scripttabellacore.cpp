@@ -2,9 +2,9 @@
 
 #include "base/document/korcartella.h"
 #include "base/document/tabellecartella.h"
+#include "base/services/versionedocumenti.h"
 #include "base/services/msgmgr.h"
 #include "base/services/toolmgr.h"
-#include "base/services/versionedocumenti.h"
 #include "base/services/waittool.h"
 #include "base/services/waittoolguard.h"
 #include "base/table/campomimetype.h"

@@ -63,8 +63,7 @@ QJSValue JsTableObject::Fronte(JsTableObject *tabella)
             return nativo;
         engine->setProperty(kFabbricaFronte, QVariant::fromValue(fabbrica));
     }
-    QJSValue stato = ScriptTabellaCore::StatoValori(
-        engine, tabella->rowCount(), QJSValue(QJSValue::NullValue));
+    const QJSValue stato = ScriptTabellaCore::StatoValori<QJSValue>(engine, tabella->rowCount());
     const QJSValue lettore = engine->newQObject(new LettoreColonne(tabella, engine));
     const QJSValue fronte = fabbrica.call({nativo, lettore, stato});
     if (!fronte.isObject() || fronte.isError())
@@ -72,10 +71,9 @@ QJSValue JsTableObject::Fronte(JsTableObject *tabella)
     // The state holds no way back to the table. The table object goes with
     // its engine, after the engine's own end: nothing is dropped then.
     const QPointer<QJSEngine> motore(engine);
-    tabella->GetCore().SetSvuotaCopia([stato, motore]() mutable {
+    tabella->GetCore().SetSvuotaCopia([stato, motore] {
         if (motore)
-            ScriptTabellaCore::SvuotaStatoValori(
-                stato, motore.data(), QJSValue(QJSValue::NullValue));
+            ScriptTabellaCore::SvuotaStatoValori(stato);
     });
     return fronte;
 }

@@ -54,8 +54,8 @@ QScriptValue Table::Avvolgi(Table *tabella)
         }
         engine->setProperty(kFabbricaValore, QVariant::fromValue(fabbrica));
     }
-    QScriptValue stato =
-        ScriptTabellaCore::StatoValori(engine, tabella->rowCount(), engine->nullValue());
+    const QScriptValue stato =
+        ScriptTabellaCore::StatoValori<QScriptValue>(engine, tabella->rowCount());
     QScriptValue colonna = engine->newFunction(&Table::ColonnaValori, 1);
     colonna.setData(nativo);
     const QScriptValue valore = fabbrica.call(
@@ -64,9 +64,9 @@ QScriptValue Table::Avvolgi(Table *tabella)
     if (!valore.isFunction())
         return nativo;
     // The state holds no way back to the table: the script still owns it.
-    tabella->m_comune.GetCore().SetSvuotaCopia([stato]() mutable {
-        if (QScriptEngine *motore = stato.engine())
-            ScriptTabellaCore::SvuotaStatoValori(stato, motore, motore->nullValue());
+    tabella->m_comune.GetCore().SetSvuotaCopia([stato] {
+        if (stato.engine())
+            ScriptTabellaCore::SvuotaStatoValori(stato);
     });
     // The wrapper looks a name up among the object's members before its own
     // properties: value() sits in front of it, every other member is the

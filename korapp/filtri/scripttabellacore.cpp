@@ -467,12 +467,20 @@ QVector<ScriptTabellaCore::ColonnaLetta> ScriptTabellaCore::LeggiColonne(const Q
     // One pass over the rows for every column: a row is read once.
     const QChar separatore(SeparatoreValori);
     const int quante = righe->Count();
-    QString testo;
+    QString convertito;
     for (int r = 0; r < quante; ++r) {
         const TipoRiga &riga = righe->At(r);
         for (int k = 0; k < ncd.size(); ++k) {
-            testo = riga.CampoDatiGetString(ncd.at(k));
-            Converti(tipi.at(k), mime, testo);
+            // Only dates, times and attachments read otherwise than stored.
+            const QString *valore = &riga.CampoDatiGetRef(ncd.at(k));
+            const int tipo = tipi.at(k);
+            if (tipo == TipoDefCampo::DATA || tipo == TipoDefCampo::ORA
+                || tipo == TipoDefCampo::MIME) {
+                convertito = *valore;
+                Converti(tipo, mime, convertito);
+                valore = &convertito;
+            }
+            const QString &testo = *valore;
             ColonnaLetta &letta = *colonne.at(k);
             if (letta.unita && testo.contains(separatore)) {
                 letta.unita = false;
@@ -496,51 +504,81 @@ QVector<ScriptTabellaCore::ColonnaLetta> ScriptTabellaCore::LeggiColonne(const Q
     return lette;
 }
 
-QString ScriptTabellaCore::FabbricaValore(bool conArguments)
+QString ScriptTabellaCore::FabbricaValore(bool qtScript)
 {
     // The columns and the counts are objects without prototype, looked up by
     // the name itself: no inherited member is found there, and a read costs
-    // no new string. The JavaScript engine makes an arguments object on each
-    // call of a function that names it: there the call goes on with the
-    // arguments given, an undefined one taken for one not given.
-    static const char kInizio[] =
-        "(function (nativo, colonna, stato) {\n"
-        "    stato.conta = Object.create(null);\n"
+    // no new string. They are the maker's own variables, replaced by the
+    // state's "svuota": a call reads them without a property lookup. A
+    // column's values are an array without prototype: a number that is no
+    // index in range (negative, fractional, too large, NaN) finds nothing
+    // there, inherited or not, in a single read.
+    // QtScript compares the type names given in the text at once; the
+    // JavaScript engine compares two texts by their content unless they are
+    // the same string, as its own type names kept here are. That engine also
+    // makes an arguments object on each call of a function that names it:
+    // there the call goes on with the arguments given, an undefined one taken
+    // for one not given. `undefined` is a global name, `void 0` is not.
+    static const char kInizio[] = "(function (nativo, colonna, stato) {\n";
+    static const char kTipiJs[] = "    var numero = typeof 0, testo = typeof '';\n";
+    static const char kCorpo[] =
+        "    var colonne = Object.create(null);\n"
+        "    var conta = Object.create(null);\n"
+        "    var soglia = stato.soglia;\n"
+        "    stato.svuota = function () {\n"
+        "        colonne = Object.create(null);\n"
+        "        conta = Object.create(null);\n"
+        "    };\n"
         "    function copia(nome) {\n"
-        "        var colonne = stato.colonne;\n"
-        "        var chiamate = stato.conta[nome] || 0;\n"
-        "        if (chiamate < stato.soglia) {\n"
-        "            stato.conta[nome] = chiamate + 1;\n"
+        "        var chiamate = conta[nome] || 0;\n"
+        "        if (chiamate < soglia) {\n"
+        "            conta[nome] = chiamate + 1;\n"
         "            return null;\n"
         "        }\n"
+        "        var prima = colonne;\n"
         "        var nomi = [nome];\n"
-        "        for (var altro in stato.conta)\n"
-        "            if (altro !== nome && !(altro in colonne))\n"
+        "        for (var altro in conta)\n"
+        "            if (altro !== nome && !(altro in prima))\n"
         "                nomi.push(altro);\n"
         "        var lette = colonna(nomi);\n"
-        "        for (var i = 0; i < nomi.length; ++i)\n"
-        "            if (typeof lette[i] === 'string')\n"
-        "                lette[i] = lette[i].split('\\x01');\n"
-        "        if (stato.colonne === colonne)\n"
-        "            for (i = 0; i < nomi.length; ++i)\n"
-        "                colonne[nomi[i]] = lette[i];\n"
-        "        return lette[0];\n"
-        "    }\n"
-        "    return function (riga, nome) {\n"
-        "        if (typeof riga === 'number' && typeof nome === 'string') {\n"
-        "            var valori = stato.colonne[nome];\n"
-        "            if (valori === undefined)\n"
-        "                valori = copia(nome);\n"
-        "            if (valori && riga >= 0 && riga < valori.length && riga === (riga | 0))\n"
-        "                return valori[riga];\n"
-        "        }\n";
+        "        for (var i = 0; i < nomi.length; ++i) {\n"
+        "            var letta = lette[i];\n"
+        "            if (letta === null)\n"
+        "                continue;\n"
+        "            lette[i] = typeof letta === 'string' ? letta.split('\\x01')\n"
+        "                : Array.prototype.slice.call(letta);\n";
+    static const char kSenzaPrototipoQtScript[] = "            lette[i].__proto__ = null;\n";
+    static const char kSenzaPrototipoJs[] = "            Object.setPrototypeOf(lette[i], null);\n";
+    static const char kCopiata[] = "        }\n"
+                                   "        if (colonne === prima)\n"
+                                   "            for (i = 0; i < nomi.length; ++i)\n"
+                                   "                prima[nomi[i]] = lette[i];\n"
+                                   "        return lette[0];\n"
+                                   "    }\n"
+                                   "    return function (riga, nome) {\n";
+    static const char kControlloQtScript[] =
+        "        if (typeof riga === 'number' && typeof nome === 'string') {\n";
+    static const char kControlloJs[] =
+        "        if (typeof riga === numero && typeof nome === testo) {\n";
+    static const char kLettura[] = "            var valori = colonne[nome];\n"
+                                   "            if (valori === void 0)\n"
+                                   "                valori = copia(nome);\n"
+                                   "            if (valori) {\n"
+                                   "                var valore = valori[riga];\n"
+                                   "                if (valore !== void 0)\n"
+                                   "                    return valore;\n"
+                                   "            }\n"
+                                   "        }\n";
     static const char kConArguments[] = "        return nativo.apply(this, arguments);\n";
     static const char kSenzaArguments[] =
-        "        return nome !== undefined ? nativo.call(this, riga, nome)\n"
-        "            : riga !== undefined ? nativo.call(this, riga) : nativo.call(this);\n";
+        "        return nome !== void 0 ? nativo.call(this, riga, nome)\n"
+        "            : riga !== void 0 ? nativo.call(this, riga) : nativo.call(this);\n";
     static const char kFine[] = "    };\n"
                                 "})";
-    return QLatin1String(kInizio) + QLatin1String(conArguments ? kConArguments : kSenzaArguments)
+    return QLatin1String(kInizio) + QLatin1String(qtScript ? "" : kTipiJs) + QLatin1String(kCorpo)
+           + QLatin1String(qtScript ? kSenzaPrototipoQtScript : kSenzaPrototipoJs)
+           + QLatin1String(kCopiata) + QLatin1String(qtScript ? kControlloQtScript : kControlloJs)
+           + QLatin1String(kLettura) + QLatin1String(qtScript ? kConArguments : kSenzaArguments)
            + QLatin1String(kFine);
 }
 

@@ -88,43 +88,37 @@ public:
     // given the native value(), a function giving the values of the named
     // columns (an array for each, null for a missing one; the copy is then
     // in use) and a state object with the calls a column takes before it is
-    // fetched ("soglia"), the copy ("colonne") and the calls counted
-    // ("conta"), both objects without prototype and replaced by empty ones
-    // to drop the copy, it returns a value(row, column) that counts the calls
-    // on each column, then fetches it with every other column counted and
-    // answers an integer row in range from the copy until it is dropped;
+    // fetched ("soglia"), it returns a value(row, column) that counts the
+    // calls on each column, then fetches it with every other column counted
+    // and answers an integer row in range from the copy until it is dropped;
     // anything else (other arguments, a missing column, a row out of range)
-    // goes to the native value(), with its answers and errors; with
-    // conArguments false an undefined argument goes as one not given.
+    // goes to the native value(), with its answers and errors. It gives the
+    // state a function "svuota" that drops the copy and the counts. For the
+    // JavaScript engine (qtScript false) an undefined argument goes as one
+    // not given.
     // A column's values may come as one text, joined by this character (the
     // function splits them at "\x01").
-    static QString FabbricaValore(bool conArguments);
+    static QString FabbricaValore(bool qtScript);
     static constexpr ushort SeparatoreValori = 1;
     // The calls on a column before it is fetched, for a table of that many
     // rows: a script reading a few cells of a large table reads them one by
     // one.
     static int SogliaValori(int righe) { return righe / 32; }
     // The state of a script's value() over a table of that many rows: its
-    // threshold, no column kept, no call counted. `nullo` is the engine's
-    // null, the prototype of the state's lookup objects, so that names of
-    // columns find nothing inherited.
-    template<class Motore, class Valore>
-    static Valore StatoValori(Motore *engine, int righe, const Valore &nullo)
+    // threshold.
+    template<class Valore, class Motore>
+    static Valore StatoValori(Motore *engine, int righe)
     {
         Valore stato = engine->newObject();
         stato.setProperty(QStringLiteral("soglia"), SogliaValori(righe));
-        SvuotaStatoValori(stato, engine, nullo);
         return stato;
     }
-    // Drops what a state keeps: no column, no call counted.
-    template<class Motore, class Valore>
-    static void SvuotaStatoValori(Valore &stato, Motore *engine, const Valore &nullo)
+    // Drops what a state's value() keeps: no column, no call counted.
+    template<class Valore>
+    static void SvuotaStatoValori(const Valore &stato)
     {
-        for (const QString &nome : {QStringLiteral("colonne"), QStringLiteral("conta")}) {
-            Valore vuoto = engine->newObject();
-            vuoto.setPrototype(nullo);
-            stato.setProperty(nome, vuoto);
-        }
+        Valore svuota = stato.property(QStringLiteral("svuota"));
+        svuota.call();
     }
 
     QString ToLatex(const QStringList &colonne) const;

@@ -521,6 +521,22 @@ TEST_P(CopiaColonne, reads_follow_each_change)
     EXPECT_EQ(Esegui(QStringLiteral("leggi(0, 'Amount')")), "undefined");
 }
 
+// Rows that are no index of the table find nothing the script put on the
+// prototypes of arrays or objects: they read as the slot reads them.
+TEST_P(CopiaColonne, rows_out_of_range_read_nothing_inherited)
+{
+    Esegui(QStringLiteral("var t = Korvel.document.table('Transactions');"
+                          "function leggi(r, c) { var v; for (var i = 0; i < 5; ++i)"
+                          " v = t.value(r, c); return String(v); }"
+                          "Array.prototype[3] = 'array'; Object.prototype[-1] = 'object';"
+                          "Object.prototype['1.5'] = 'fraction';"));
+    EXPECT_EQ(Esegui(QStringLiteral("[leggi(3, 'Date'), leggi(-1, 'Date'), leggi(1.5, 'Date'),"
+                                    " leggi(2, 'Date')].join()")),
+              "undefined,undefined,,2015-02-01");
+    Esegui(QStringLiteral("delete Array.prototype[3]; delete Object.prototype[-1];"
+                          "delete Object.prototype['1.5'];"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Motori,
                          CopiaColonne,
                          ::testing::Values(MotoreCopia{"qtscript", false},

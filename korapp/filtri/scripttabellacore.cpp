@@ -71,16 +71,25 @@ QChar *ScriviLatin1(QChar *p, const char *testo)
     return p;
 }
 
+#ifdef Q_OS_LINUX
+// The advice to the system on the whole pages of that size (a power of two)
+// of a text's characters from da to a; those only partly in the range are
+// left.
+void ConsigliaPagine(QChar *da, QChar *a, quintptr pagina, int consiglio)
+{
+    const quintptr inizio = (reinterpret_cast<quintptr>(da) + pagina - 1) & ~(pagina - 1);
+    const quintptr fine = reinterpret_cast<quintptr>(a) & ~(pagina - 1);
+    if (fine > inizio)
+        madvise(reinterpret_cast<void *>(inizio), fine - inizio, consiglio);
+}
+#endif
+
 // A large text is written into fewer, larger memory pages where the system
 // offers them: far fewer page faults while it is filled.
 void ConsigliaPagineGrandi(QChar *inizio, QChar *fine)
 {
 #ifdef Q_OS_LINUX
-    constexpr quintptr kPagina = quintptr(1) << 21;
-    const quintptr da = (reinterpret_cast<quintptr>(inizio) + kPagina - 1) & ~(kPagina - 1);
-    const quintptr a = reinterpret_cast<quintptr>(fine) & ~(kPagina - 1);
-    if (a > da)
-        madvise(reinterpret_cast<void *>(da), a - da, MADV_HUGEPAGE);
+    ConsigliaPagine(inizio, fine, quintptr(1) << 21, MADV_HUGEPAGE);
 #else
     Q_UNUSED(inizio)
     Q_UNUSED(fine)
@@ -88,15 +97,12 @@ void ConsigliaPagineGrandi(QChar *inizio, QChar *fine)
 }
 
 // The pages of a text's characters from da to a given at once, as a write
-// to each would give them; those only partly in the range are left.
+// to each would give them.
 void DaiPagine(QChar *da, QChar *a)
 {
 #if defined(Q_OS_LINUX) && defined(MADV_POPULATE_WRITE)
     static const quintptr pagina = quintptr(sysconf(_SC_PAGESIZE));
-    const quintptr inizio = (reinterpret_cast<quintptr>(da) + pagina - 1) & ~(pagina - 1);
-    const quintptr fine = reinterpret_cast<quintptr>(a) & ~(pagina - 1);
-    if (fine > inizio)
-        madvise(reinterpret_cast<void *>(inizio), fine - inizio, MADV_POPULATE_WRITE);
+    ConsigliaPagine(da, a, pagina, MADV_POPULATE_WRITE);
 #else
     Q_UNUSED(da)
     Q_UNUSED(a)
@@ -117,16 +123,6 @@ QChar *ScriviValore(QChar *p, const QChar *dati, int n)
             return JsonTesto::ScriviCaratteri(p + i, dati + i, n - i);
         p[i] = dati[i];
     }
-    return p + n;
-}
-
-// Short texts are copied in blocks of this many characters, the source and
-// the destination having room for a whole last block.
-constexpr int kBlocco = 8;
-QChar *CopiaABlocchi(QChar *p, const QChar *da, int n)
-{
-    for (int i = 0; i < n; i += kBlocco)
-        std::memcpy(p + i, da + i, kBlocco * sizeof(QChar));
     return p + n;
 }
 
@@ -817,32 +813,37 @@ QString ScriptTabellaCore::ToJson(const QStringList &colXmlNames, bool includeEm
     std::sort(colonne.begin(), colonne.end(), [](const TipoColonna &a, const TipoColonna &b) {
         return a.GetNomeCampoXML() < b.GetNomeCampoXML();
     });
-    // Each member's text is made once: the line end after the member before
-    // it, the indent, the quoted escaped name, colon, blank and the value's
-    // quotes. An empty value takes it whole, any other value goes between
-    // its last two characters; the first member of an object starts after
-    // the line end. The texts have a block's room past their end, so that
-    // they are copied in whole blocks.
+    // The members' texts are made once, one after the other: each with the
+    // line end after the member before it, the indent, the quoted escaped
+    // name, colon, blank and the empty value's quotes. A row copies the run
+    // of texts from one value to the next in one piece: a value goes before
+    // its member's last quote, an empty value left out ends the run before
+    // its member's text and starts the next one after it, and the first
+    // member written starts after its line end.
     struct Membro
     {
-        QString testo;
-        int lunghezza;
+        int inizio; // in testi
+        int fine;
         int ncd;
         int tipo;
         const TipoColonna *colonna;
     };
     constexpr int kFineRiga = 2;
+    QString testi;
     QVector<Membro> membri;
     membri.reserve(colonne.size());
     for (const TipoColonna &colonna : qAsConst(colonne)) {
-        QString testo = QStringLiteral(",\n        \"");
-        JsonTesto::AggiungiCaratteri(testo, colonna.GetNomeCampoXML());
-        testo += QLatin1String("\": \"\"");
-        const int lunghezza = testo.size();
-        testo += QString(kBlocco, QLatin1Char(' '));
-        membri.append(
-            {testo, lunghezza, colonna.GetNrCampoDati(), colonna.GetDefCampo().tipo, &colonna});
+        const int inizioTesto = testi.size();
+        testi += QStringLiteral(",\n        \"");
+        JsonTesto::AggiungiCaratteri(testi, colonna.GetNomeCampoXML());
+        testi += QLatin1String("\": \"\"");
+        membri.append({inizioTesto,
+                       testi.size(),
+                       colonna.GetNrCampoDati(),
+                       colonna.GetDefCampo().tipo,
+                       &colonna});
     }
+    const QChar *testo0 = testi.constData();
 
     // Written through a pointer into a text sized ahead; before each piece the
     // text is made long enough for its worst case (every character of a value
@@ -898,6 +899,12 @@ QString ScriptTabellaCore::ToJson(const QStringList &colXmlNames, bool includeEm
     }
     std::vector<const QString *> celle(size_t(membri.size()));
     static const QString nessuno;
+    // From da to a of the members' texts, room for more after them made.
+    auto copia = [&](int da, int a, qint64 dopo) {
+        spazio(a - da + dopo);
+        std::memcpy(p, testo0 + da, size_t(a - da) * sizeof(QChar));
+        p += a - da;
+    };
 
     spazio(64);
     p = ScriviLatin1(p, "[\n");
@@ -926,7 +933,8 @@ QString ScriptTabellaCore::ToJson(const QStringList &colXmlNames, bool includeEm
             for (int m = 0; m < membri.size(); ++m)
                 celle[size_t(m)] = &campi.GetValoreRef(membri.at(m).ncd);
         }
-        int salta = kFineRiga;
+        int pendente = kFineRiga;
+        bool scritto = includeEmptyValues && !membri.isEmpty();
         for (int m = 0; m < membri.size(); ++m) {
             const Membro &membro = membri.at(m);
             const QString *testo = celle[size_t(m)];
@@ -935,19 +943,17 @@ QString ScriptTabellaCore::ToJson(const QStringList &colXmlNames, bool includeEm
                 testo = &cella;
             }
             const bool data = membro.tipo == TipoDefCampo::DATA;
-            const bool vuoto = data ? testo->size() != 8 : testo->isEmpty();
-            if (!includeEmptyValues && vuoto)
-                continue;
-            const QChar *chiave = membro.testo.constData() + salta;
-            const int lunghezza = membro.lunghezza - salta;
-            salta = 0;
-            if (vuoto) {
-                spazio(lunghezza + kBlocco);
-                p = CopiaABlocchi(p, chiave, lunghezza);
+            if (data ? testo->size() != 8 : testo->isEmpty()) {
+                if (!includeEmptyValues) {
+                    if (pendente < membro.inizio)
+                        copia(pendente, membro.inizio, 0);
+                    pendente = membro.fine + (scritto ? 0 : kFineRiga);
+                }
                 continue;
             }
-            spazio(lunghezza + kBlocco + qint64(testo->size() + 2) * 6);
-            p = CopiaABlocchi(p, chiave, lunghezza - 1);
+            scritto = true;
+            copia(pendente, membro.fine - 1, qint64(testo->size() + 2) * 6);
+            pendente = membro.fine - 1;
             const QChar *d = testo->constData();
             if (data) {
                 // yyyy-mm-dd from yyyymmdd
@@ -959,10 +965,11 @@ QString ScriptTabellaCore::ToJson(const QStringList &colXmlNames, bool includeEm
             } else {
                 p = ScriviValore(p, d, testo->size());
             }
-            *p++ = QLatin1Char('"');
         }
+        if (pendente < testi.size())
+            copia(pendente, testi.size(), 0);
         spazio(16);
-        if (salta == 0)
+        if (scritto)
             *p++ = QLatin1Char('\n');
         p = ScriviLatin1(p, r + 1 < n ? "    },\n" : "    }\n");
         // The first row tells about how long the text grows.

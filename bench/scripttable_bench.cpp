@@ -5,7 +5,8 @@
 // on the JavaScript engine. Counter: rows. The JSON writer is timed beside
 // the TSV writer in the same run (`compared_ms`, `per_compared`), its first
 // call apart (`first_ms`; later calls reuse the engine's memory of the texts
-// they left, and their peak is `later_peak_above_document_MB`), with the
+// they left, their ratio to the TSV writer is `later_per_compared` and their
+// peak `later_peak_above_document_MB`), with the
 // text's size (`text_MB`). Each gives the document's memory (as its first
 // load in the process took it), the highest peak above it while the script
 // runs and their ratio (`document_MB`, `peak_above_document_MB`,
@@ -124,6 +125,10 @@ void Esegui(benchmark::State &state,
     if (confronto && secondiConfronto > 0) {
         state.counters["compared_ms"] = secondiConfronto * 1e3 / double(state.iterations());
         state.counters["per_compared"] = secondi / secondiConfronto;
+        if (testo && state.iterations() > 1)
+            state.counters["later_per_compared"] = (secondi - primo)
+                                                   / double(state.iterations() - 1)
+                                                   / (secondiConfronto / double(state.iterations()));
     }
 }
 

@@ -11,6 +11,7 @@
 #include "base/table/tipocolonna.h"
 #include "base/table/tipodefcampo.h"
 #include "base/table/tiporiga.h"
+#include "platform/paginegrandi.h"
 #include "system/cdate.h"
 #include "system/cstringconversione.h"
 #include "system/cstringnumero.h"
@@ -21,8 +22,11 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
 #ifdef Q_OS_LINUX
 #include <sys/mman.h>
+#include <unistd.h>
 #endif
 #include <limits>
 
@@ -67,21 +71,63 @@ QChar *ScriviLatin1(QChar *p, const char *testo)
     return p;
 }
 
+#ifdef Q_OS_LINUX
+// The advice to the system on the whole pages of that size (a power of two)
+// of a text's characters from da to a; those only partly in the range are
+// left.
+void ConsigliaPagine(QChar *da, QChar *a, quintptr pagina, int consiglio)
+{
+    const quintptr inizio = (reinterpret_cast<quintptr>(da) + pagina - 1) & ~(pagina - 1);
+    const quintptr fine = reinterpret_cast<quintptr>(a) & ~(pagina - 1);
+    if (fine > inizio)
+        madvise(reinterpret_cast<void *>(inizio), fine - inizio, consiglio);
+}
+#endif
+
 // A large text is written into fewer, larger memory pages where the system
 // offers them: far fewer page faults while it is filled.
 void ConsigliaPagineGrandi(QChar *inizio, QChar *fine)
 {
 #ifdef Q_OS_LINUX
-    constexpr quintptr kPagina = quintptr(1) << 21;
-    const quintptr da = (reinterpret_cast<quintptr>(inizio) + kPagina - 1) & ~(kPagina - 1);
-    const quintptr a = reinterpret_cast<quintptr>(fine) & ~(kPagina - 1);
-    if (a > da)
-        madvise(reinterpret_cast<void *>(da), a - da, MADV_HUGEPAGE);
+    ConsigliaPagine(inizio, fine, quintptr(1) << 21, MADV_HUGEPAGE);
 #else
     Q_UNUSED(inizio)
     Q_UNUSED(fine)
 #endif
 }
+
+// The pages of a text's characters from da to a given at once, as a write
+// to each would give them.
+void DaiPagine(QChar *da, QChar *a)
+{
+#if defined(Q_OS_LINUX) && defined(MADV_POPULATE_WRITE)
+    static const quintptr pagina = quintptr(sysconf(_SC_PAGESIZE));
+    ConsigliaPagine(da, a, pagina, MADV_POPULATE_WRITE);
+#else
+    Q_UNUSED(da)
+    Q_UNUSED(a)
+#endif
+}
+
+// The stretch of a text given its pages at once, in characters (4 MiB).
+constexpr qint64 kPassoPagine = qint64(2) << 20;
+
+// The characters of a JSON string value as JsonTesto::ScriviCaratteri
+// writes them: most values hold nothing to escape and are copied as they are
+// scanned, the rest from their first such character on.
+QChar *ScriviValore(QChar *p, const QChar *dati, int n)
+{
+    for (int i = 0; i < n; ++i) {
+        const ushort u = dati[i].unicode();
+        if (u < 0x20 || u == '"' || u == '\\' || (u >= 0xd800 && u <= 0xdfff))
+            return JsonTesto::ScriviCaratteri(p + i, dati + i, n - i);
+        p[i] = dati[i];
+    }
+    return p + n;
+}
+
+// How many rows ahead of the one written a writer asks for a row's memory.
+constexpr int kRigheAvanti = 4;
 
 // The longest text the writers make: what a QString can hold.
 constexpr qint64 kMassimoTesto = (std::numeric_limits<int>::max() - 64) / 2;
@@ -805,86 +851,171 @@ QString ScriptTabellaCore::ToJson(const QStringList &colXmlNames, bool includeEm
     std::sort(colonne.begin(), colonne.end(), [](const TipoColonna &a, const TipoColonna &b) {
         return a.GetNomeCampoXML() < b.GetNomeCampoXML();
     });
+    // The members' texts are made once, one after the other: each with the
+    // line end after the member before it, the indent, the quoted escaped
+    // name, colon, blank and the empty value's quotes. A row copies the run
+    // of texts from one value to the next in one piece: a value goes before
+    // its member's last quote, an empty value left out ends the run before
+    // its member's text and starts the next one after it, and the first
+    // member written starts after its line end.
     struct Membro
     {
-        QString chiave; // indent, the quoted escaped name, colon and the value's quote
+        int inizio; // in testi
+        int fine;
         int ncd;
         int tipo;
         const TipoColonna *colonna;
     };
+    constexpr int kFineRiga = 2;
+    QString testi;
     QVector<Membro> membri;
     membri.reserve(colonne.size());
     for (const TipoColonna &colonna : qAsConst(colonne)) {
-        QString chiave = QStringLiteral("        \"");
-        JsonTesto::AggiungiCaratteri(chiave, colonna.GetNomeCampoXML());
-        chiave += QLatin1String("\": \"");
-        membri.append({chiave, colonna.GetNrCampoDati(), colonna.GetDefCampo().tipo, &colonna});
+        const int inizioTesto = testi.size();
+        testi += QStringLiteral(",\n        \"");
+        JsonTesto::AggiungiCaratteri(testi, colonna.GetNomeCampoXML());
+        testi += QLatin1String("\": \"\"");
+        membri.append({inizioTesto,
+                       testi.size(),
+                       colonna.GetNrCampoDati(),
+                       colonna.GetDefCampo().tipo,
+                       &colonna});
     }
+    const QChar *testo0 = testi.constData();
 
     // Written through a pointer into a text sized ahead; before each piece the
     // text is made long enough for its worst case (every character of a value
-    // escaped to six) and at the end cut to what was written.
+    // escaped to six) and at the end cut to what was written. Its pages are
+    // huge ones where the program takes them for its own regions; else they
+    // are given a stretch ahead of the writing, a stretch in one call instead
+    // of a page fault at the first touch of each page.
     QString json;
     QChar *inizio = nullptr;
     QChar *fine = nullptr;
     QChar *p = nullptr;
-    auto spazio = [&](qint64 richiesti) {
-        if (fine - p >= richiesti)
-            return;
+    const bool grandi = korvel::PagineGrandiSuRichiesta();
+    qint64 pronti = 0; // the characters from the start whose pages are given
+    auto cresci = [&](qint64 totale) {
         const qint64 scritti = p - inizio;
-        if (scritti + richiesti > kMassimoTesto)
+        if (totale > kMassimoTesto)
             qBadAlloc();
-        json.resize(
-            int(qMin(qMax(scritti + richiesti, qint64(json.size()) * 3 / 2), kMassimoTesto)));
+        json.resize(int(qMin(qMax(totale, qint64(json.size()) * 3 / 2), kMassimoTesto)));
         inizio = json.data();
         fine = inizio + json.size();
         p = inizio + scritti;
-        ConsigliaPagineGrandi(inizio, fine);
+        if (grandi) {
+            ConsigliaPagineGrandi(inizio, fine);
+            pronti = fine - inizio;
+        }
     };
+    auto spazio = [&](qint64 richiesti) {
+        const qint64 scritti = p - inizio;
+        if (pronti - scritti >= richiesti)
+            return;
+        if (fine - p < richiesti)
+            cresci(scritti + richiesti);
+        if (!grandi) {
+            const qint64 fino = qMin<qint64>(fine - inizio, scritti + richiesti + kPassoPagine);
+            DaiPagine(inizio + pronti, inizio + fino);
+            pronti = fino;
+        }
+    };
+    // A row's cells are read in one walk over its entries where they are
+    // its own: the member of each field number, -1 for none (and for all
+    // when two members read one field).
+    int ultimoNcd = -1;
+    for (const Membro &membro : qAsConst(membri))
+        ultimoNcd = qMax(ultimoNcd, membro.ncd);
+    std::vector<int> membroDi(size_t(ultimoNcd + 1), -1);
+    bool perVoci = true;
+    for (int m = 0; m < membri.size() && perVoci; ++m) {
+        const int ncd = membri.at(m).ncd;
+        if (ncd < 0)
+            continue;
+        perVoci = membroDi[size_t(ncd)] < 0;
+        membroDi[size_t(ncd)] = m;
+    }
+    std::vector<const QString *> celle(size_t(membri.size()));
+    static const QString nessuno;
+    // From da to a of the members' texts, room for more after them made.
+    auto copia = [&](int da, int a, qint64 dopo) {
+        spazio(a - da + dopo);
+        std::memcpy(p, testo0 + da, size_t(a - da) * sizeof(QChar));
+        p += a - da;
+    };
+
     spazio(64);
     p = ScriviLatin1(p, "[\n");
     QString cella;
     const int n = righe->Count();
     for (int r = 0; r < n; ++r) {
+        // The row and its field block are a miss each: both are asked for
+        // ahead of their turn.
+        if (r + 2 * kRigheAvanti < n)
+            __builtin_prefetch(&righe->At(r + 2 * kRigheAvanti));
+        if (r + kRigheAvanti < n)
+            righe->At(r + kRigheAvanti).campiDati.Precarica();
         const TipoRiga &riga = righe->At(r);
         spazio(16);
         p = ScriviLatin1(p, "    {\n");
-        bool primo = true;
-        for (const Membro &membro : qAsConst(membri)) {
-            const QString *testo = &riga.CampoDatiGetRef(membro.ncd);
+        const ContCampo &campi = riga.campiDati;
+        if (perVoci && !campi.HasBase()) {
+            std::fill(celle.begin(), celle.end(), &nessuno);
+            const VociCampo &voci = campi.Voci();
+            for (int i = 0, quante = voci.size(); i < quante; ++i) {
+                const unsigned colonna = unsigned(voci.Colonna(i));
+                if (colonna < membroDi.size() && membroDi[colonna] >= 0)
+                    celle[size_t(membroDi[colonna])] = &voci.Testo(i);
+            }
+        } else {
+            for (int m = 0; m < membri.size(); ++m)
+                celle[size_t(m)] = &campi.GetValoreRef(membri.at(m).ncd);
+        }
+        int pendente = kFineRiga;
+        bool scritto = includeEmptyValues && !membri.isEmpty();
+        for (int m = 0; m < membri.size(); ++m) {
+            const Membro &membro = membri.at(m);
+            const QString *testo = celle[size_t(m)];
             if (membro.tipo == TipoDefCampo::ORA || membro.tipo == TipoDefCampo::MIME) {
                 TestoCellaRiga(riga, *membro.colonna, cella);
                 testo = &cella;
             }
             const bool data = membro.tipo == TipoDefCampo::DATA;
-            const bool vuoto = data ? testo->size() != 8 : testo->isEmpty();
-            if (!includeEmptyValues && vuoto)
+            if (data ? testo->size() != 8 : testo->isEmpty()) {
+                if (!includeEmptyValues) {
+                    if (pendente < membro.inizio)
+                        copia(pendente, membro.inizio, 0);
+                    pendente = membro.fine + (scritto ? 0 : kFineRiga);
+                }
                 continue;
-            spazio(membro.chiave.size() + qint64(vuoto ? 0 : testo->size() + 2) * 6 + 4);
-            if (!primo)
-                p = ScriviLatin1(p, ",\n");
-            primo = false;
-            p = std::copy(membro.chiave.constBegin(), membro.chiave.constEnd(), p);
-            if (!vuoto && data) {
-                // yyyy-mm-dd from yyyymmdd
-                const QChar *d = testo->constData();
-                p = JsonTesto::ScriviCaratteri(p, d, 4);
-                *p++ = QLatin1Char('-');
-                p = JsonTesto::ScriviCaratteri(p, d + 4, 2);
-                *p++ = QLatin1Char('-');
-                p = JsonTesto::ScriviCaratteri(p, d + 6, 2);
-            } else if (!vuoto) {
-                p = JsonTesto::ScriviCaratteri(p, testo->constData(), testo->size());
             }
-            *p++ = QLatin1Char('"');
+            scritto = true;
+            copia(pendente, membro.fine - 1, qint64(testo->size() + 2) * 6);
+            pendente = membro.fine - 1;
+            const QChar *d = testo->constData();
+            if (data) {
+                // yyyy-mm-dd from yyyymmdd
+                p = ScriviValore(p, d, 4);
+                *p++ = QLatin1Char('-');
+                p = ScriviValore(p, d + 4, 2);
+                *p++ = QLatin1Char('-');
+                p = ScriviValore(p, d + 6, 2);
+            } else {
+                p = ScriviValore(p, d, testo->size());
+            }
         }
+        if (pendente < testi.size())
+            copia(pendente, testi.size(), 0);
         spazio(16);
-        if (!primo)
+        if (scritto)
             *p++ = QLatin1Char('\n');
         p = ScriviLatin1(p, r + 1 < n ? "    },\n" : "    }\n");
         // The first row tells about how long the text grows.
-        if (r == 0 && n > 1)
-            spazio(qMin<qint64>(qint64(p - inizio) * n * 5 / 4, kMassimoTesto / 2));
+        if (r == 0 && n > 1) {
+            const qint64 stima = qMin<qint64>(qint64(p - inizio) * n * 5 / 4, kMassimoTesto / 2);
+            if (stima > fine - inizio)
+                cresci(stima);
+        }
     }
     spazio(4);
     p = ScriviLatin1(p, "]\n");

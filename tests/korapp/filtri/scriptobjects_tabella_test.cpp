@@ -230,12 +230,15 @@ TEST_F(TabelleScript, html_escapes_title_and_headers)
 }
 
 // The JSON text is the JSON document writer's indented form, escapes included
-// (a surrogate without its pair too), also for a last row far longer than the
-// first.
+// (a surrogate without its pair too), also for a row far longer than the
+// first and for a row whose fields rest on another row's.
 TEST_F(TabelleScript, json_as_the_json_writer_writes_it)
 {
     TipoRiga riga;
     QString lunga = QString::fromUtf8("q\"b\\n\nc\x01 \xc3\xa9\t/");
+    lunga += QChar(0);
+    lunga += QChar(0x1f);
+    lunga += QChar(0x7f);
     for (int i = 0; i < 3000; ++i)
         lunga += QStringLiteral("\x01\"");
     // A lone surrogate, a pair and a lone low surrogate at the end.
@@ -243,7 +246,15 @@ TEST_F(TabelleScript, json_as_the_json_writer_writes_it)
     lunga += QStringLiteral("x\U0001F600");
     lunga += QChar(0xdc00);
     riga.CampoDatiSetString(descrizione, lunga);
+    riga.CampoDatiSetString(importo, QStringLiteral("12.50"));
     SetRiga(3, riga);
+    // Over the first row's fields: the description replaced, the amount hidden.
+    TipoRiga sopra;
+    sopra.campiDati = ContCampo::SuBase(movimenti->GetRigaList(1).At(0).campiDati);
+    sopra.CampoDatiSetString(descrizione, QStringLiteral("plain then \"quoted\\"));
+    sopra.CampoDatiSetString(importo, QString());
+    SetRiga(4, sopra);
+    ASSERT_TRUE(movimenti->GetRigaList(1).At(4).campiDati.HasBase());
     ScriptObjects::Table tabella(movimenti, &engine);
     for (const QStringList &colonne :
          {QStringList(), QStringList{QStringLiteral("Description"), QStringLiteral("Date")}}) {

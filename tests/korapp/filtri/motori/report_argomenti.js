@@ -143,6 +143,23 @@ function exec(inData) {
     ]));
     provaMembro("excludeFromTest", "section", tutti);
 
+    // What a script sees of the members themselves.
+    chiama("members", "row", function (nodo) {
+        var nomi = [];
+        for (var nome in nodo)
+            nomi.push(nome);
+        return nomi.join(",");
+    });
+    chiama("own names of the prototype", "row", function (nodo) {
+        return Object.getOwnPropertyNames(Object.getPrototypeOf(nodo)).join(",");
+    });
+    chiama("addCell itself", "row", function (nodo) {
+        var f = nodo.addCell;
+        return [f.name, f.length, String(f).replace(/\n */g, " "), f === altroNodo.addCell,
+                nodo.hasOwnProperty("addCell"), Object.getPrototypeOf(nodo).hasOwnProperty("addCell")]
+            .join(" ");
+    });
+
     // Calls whose this is not the node the member was read from.
     var R = Korvel.Report;
     var modi = [

@@ -6,6 +6,7 @@
 #include <QMetaMethod>
 #include <QScriptContext>
 
+#include <algorithm>
 #include <deque>
 
 namespace ScriptApi {

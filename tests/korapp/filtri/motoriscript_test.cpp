@@ -1,5 +1,6 @@
 #include "base/document/korcartella.h"
 #include "base/file/ifileprovider.h"
+#include "base/reportstyle/cssattributes.h"
 #include "base/reportstyle/cssstyle.h"
 #include "base/reportstyle/cssstylesheet.h"
 #include "base/services/idialoghi.h"
@@ -334,6 +335,71 @@ TEST_F(AnteprimaReport, rows_and_cells_take_each_form_of_their_arguments)
                                                     "1 [] (span:z,p:inner)"),
                                QStringLiteral("12: "), QStringLiteral("p: ")}));
     }
+}
+
+// A node and what it holds: tag, classes, span, attributes, outline level,
+// inline style, text and children; a document with its page areas.
+QString Descrivi(Report::INode *nodo)
+{
+    QString testo = nodo->TagName();
+    for (const QString &classe : nodo->GetClasses())
+        testo += QLatin1Char('.') + classe;
+    if (nodo->GetColumnSpan() != 1)
+        testo += QLatin1Char('*') + QString::number(nodo->GetColumnSpan());
+    QStringList proprieta;
+    QStringList attributi = nodo->GetAttributeNames();
+    attributi.sort();
+    for (const QString &nome : attributi)
+        proprieta << nome + QLatin1Char('=') + *nodo->GetAttribute(nome);
+    if (const auto *tabella = dynamic_cast<const Report::TableNode *>(nodo))
+        if (tabella->ColumnCount() != 0)
+            proprieta << QStringLiteral("columns=%1").arg(tabella->ColumnCount());
+    if (nodo->GetOutlineLevel() != 0)
+        proprieta << QStringLiteral("outline=%1").arg(nodo->GetOutlineLevel());
+    if (const Report::CssStyle *stile = nodo->GetStyle())
+        for (const int id : stile->GetAttributeIds())
+            proprieta << Report::AttributeNameFromId(id) + QLatin1Char(':')
+                             + *stile->GetAttribute(id);
+    if (!proprieta.isEmpty())
+        testo += QLatin1Char('{') + proprieta.join(QLatin1Char(' ')) + QLatin1Char('}');
+    const QStringList foglie = {"span", "img", "field"};
+    const auto *documento = dynamic_cast<const Report::DocumentNode *>(nodo);
+    if (documento || foglie.contains(nodo->TagName()))
+        testo += QStringLiteral(" '") + (documento ? documento->GetTitle() : nodo->GetText())
+                 + QLatin1Char('\'');
+    QStringList figli;
+    for (Report::INode *figlio : nodo->GetChildren())
+        figli << Descrivi(figlio);
+    if (documento) {
+        for (Report::INode *area : {static_cast<Report::INode *>(documento->GetHeader()),
+                                    static_cast<Report::INode *>(documento->GetFooter())})
+            if (!area->GetChildren().isEmpty())
+                figli << Descrivi(area);
+        if (documento->GetWatermark())
+            figli << QStringLiteral("watermark ") + Descrivi(documento->GetWatermark());
+    }
+    if (!figli.isEmpty())
+        testo += QLatin1Char('(') + figli.join(QLatin1Char(' ')) + QLatin1Char(')');
+    return testo;
+}
+
+// How QtScript hands the arguments of a call to a node's member: which form
+// it takes, how it converts numbers, texts, undefined, null and objects, the
+// errors of the calls no form fits, and calls on what is not a node. Each
+// line also gives the report the call was made in.
+TEST_F(AnteprimaReport, qtscript_calls_take_each_kind_of_argument)
+{
+    const QString file = QStringLiteral("report_argomenti.js");
+    const QString esito = EseguiMotore(file, false);
+    ASSERT_TRUE(esito.startsWith(QStringLiteral("ok:"))) << esito.toStdString();
+    QStringList righe = esito.mid(3).split(QLatin1Char('\n'));
+    ASSERT_EQ(chiamate.size(), righe.size());
+    for (int i = 0; i < righe.size(); ++i)
+        righe[i] += QStringLiteral(" => ") + Descrivi(chiamate.at(i).documento.data());
+    const QStringList attese = Attese(file, false);
+    ASSERT_EQ(righe.size(), attese.size());
+    for (int i = 0; i < righe.size(); ++i)
+        EXPECT_EQ(righe.at(i), attese.at(i)) << "line " << i + 1;
 }
 
 TEST_F(AnteprimaReport, kept_nodes_stay_the_nodes_they_were_made_for)

@@ -241,6 +241,9 @@ void RigaList::RimuoviCampi(const int *ncd, int quanti)
     // The columns as bits, made once: a row holding none of them, as most
     // often, is read once and left as it is.
     const ContCampo::ColonneDaRimuovere colonne(ncd, quanti);
+    const auto [minima, massima] = std::minmax_element(ncd, ncd + quanti);
+    const int prima = *minima;
+    const int ultima = *massima;
     LavoroParallelo::PerIntervalli(
         Count(), LavoroParallelo::Minimo(kRighePerParte), [&](int, int inizio, int fine) {
             for (int i = inizio; i < fine; ++i) {
@@ -254,7 +257,10 @@ void RigaList::RimuoviCampi(const int *ncd, int quanti)
                 if (i + kRigheAvanti < fine)
                     righe[size_t(i + kRigheAvanti)]->campiDati.PrecaricaColonne();
                 TipoRiga &riga = *righe[size_t(i)];
-                riga.campiDati.RimuoviOrdinate(colonne);
+                // One search of the row tells most rows hold nothing in the
+                // columns' range: their fields are not walked one by one.
+                if (riga.campiDati.ForseVociTra(prima, ultima))
+                    riga.campiDati.RimuoviOrdinate(colonne);
                 riga.CampiSecondari().RimuoviOrdinate(colonne);
             }
         });

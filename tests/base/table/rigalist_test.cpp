@@ -288,6 +288,8 @@ struct RimuoviCampiCase
     const char *nome;
     std::vector<int> prima;
     std::vector<int> dopo;
+    // The row's fields rest on another map's entries.
+    bool suBase = false;
 };
 
 // Removed: 1100 1163 1164 1227 1300, given out of order and twice, so that
@@ -306,18 +308,24 @@ TEST(RigaList, RemovingFieldsTakesExactlyThoseColumnsFromEveryRow)
         {"only removed columns", {1100, 1227}, {}},
         {"far below and above", {5, 32000}, {5, 32000}},
         {"no fields", {}, {}},
+        {"resting on another map's", {1099, 1100, 1301}, {1099, 1301}, true},
+        {"resting on another map's, none", {5, 32000}, {5, 32000}, true},
     };
     RigaList lista;
     for (const RimuoviCampiCase &caso : casi) {
         TipoRiga riga;
         for (const int colonna : caso.prima)
             riga.CampoDatiSetString(colonna, QString::number(colonna));
+        if (caso.suBase)
+            riga.campiDati = ContCampo::SuBase(riga.campiDati);
         lista.AppendRiga(riga, true);
     }
     // Secondary fields go also from a row whose fields hold none of them.
     lista.At(0).CampiSecondari().SetValore(1164, QStringLiteral("s"));
     lista.At(0).CampiSecondari().SetValore(1165, QStringLiteral("t"));
     const ContCampo intatta = lista.At(0).campiDati;
+    for (size_t i = 0; i < casi.size(); ++i)
+        EXPECT_EQ(lista.At(int(i)).campiDati.HasBase(), casi[i].suBase) << casi[i].nome;
 
     const int campi[] = {1300, 1164, 1100, 1227, 1163, 1100};
     lista.RimuoviCampi(campi, int(std::size(campi)));

@@ -541,8 +541,10 @@ CDecimal Riletto(const CDecimal &valore, const QString &testo)
 }
 
 // The calculation of JsonInvoiceItem::Calculate. Gives the three totals as the item's texts
-// read back, so that a list adds them up without reading them again.
-JsonVatAmounts CalcolaVoce(JsonInvoiceItem &voce)
+// read back, so that a list adds them up without reading them again, and, when asked for,
+// the VAT rate and code the item keeps (false when it is not calculated: no rounding).
+JsonVatAmounts CalcolaVoce(JsonInvoiceItem &voce, CDecimal *aliquota = nullptr, QString *codice = nullptr,
+                           bool *calcolata = nullptr)
 {
     const CArrotonda *regola = voce.GetRounding();
     if (!regola) {
@@ -562,7 +564,14 @@ JsonVatAmounts CalcolaVoce(JsonInvoiceItem &voce)
     CDecimal q(1);
     if (voce.contains(QStringLiteral("quantity")))
         q = Decimale(voce.value(QStringLiteral("quantity")));
-    const CDecimal r = Decimale(prezzo.value(K_VAT_RATE)).Abs();
+    const CDecimal letta = Decimale(prezzo.value(K_VAT_RATE));
+    const CDecimal r = letta.Abs();
+    if (aliquota)
+        *aliquota = letta;
+    if (codice)
+        *codice = prezzo.value(K_VAT_CODE).toString();
+    if (calcolata)
+        *calcolata = true;
     CDecimal tx, v, ti;
 
     QString chiave;
@@ -674,6 +683,11 @@ JsonInvoiceItem JsonInvoiceItemList::GetItem(const QString &numero) const
 
 void JsonInvoiceItemList::Calculate()
 {
+    Calcola(nullptr);
+}
+
+void JsonInvoiceItemList::Calcola(std::vector<Riepilogo> *riepilogo)
+{
     struct Livello
     {
         JsonVatAmounts importi;
@@ -681,11 +695,20 @@ void JsonInvoiceItemList::Calculate()
     };
     QList<Livello> pila;
     JsonVatAmounts somma;
+    if (riepilogo) {
+        riepilogo->clear();
+        riepilogo->reserve(size_t(size()));
+    }
     for (int i = 0; i < size(); ++i) {
         JsonInvoiceItem voce = Voce(i);
-        const JsonVatAmounts importi = CalcolaVoce(voce);
-        if (!voce.IsTotal()) {
+        Riepilogo letto;
+        bool calcolata = false;
+        const JsonVatAmounts importi = riepilogo ? CalcolaVoce(voce, &letto.aliquota, &letto.codice, &calcolata)
+                                                 : CalcolaVoce(voce);
+        letto.totale = voce.IsTotal();
+        if (!letto.totale) {
             somma += importi;
+            letto.importi = importi;
         } else {
             Livello nuovo{somma, voce.GetTotalLevel()};
             somma.Clear();
@@ -695,6 +718,17 @@ void JsonInvoiceItemList::Calculate()
             ImpostaTesto(voce, K_TOT_INCL, nuovo.importi.GetAmountVatInclusive());
             ImpostaTesto(voce, K_TOT_VAT, nuovo.importi.GetAmountVat());
             pila.append(nuovo);
+        }
+        if (riepilogo) {
+            // The texts of a total are read back as the getters read them.
+            if (letto.totale)
+                letto.importi = voce.GetTotalAmounts();
+            if (!calcolata) {
+                letto.aliquota = voce.GetVatRate();
+                letto.codice = voce.GetVatCode();
+            }
+            letto.categorie = voce.GetCategories();
+            riepilogo->push_back(std::move(letto));
         }
         replace(i, QJsonObject(voce));
     }
@@ -1115,7 +1149,10 @@ void JsonInvoice::Calculate()
     m_avvisi = QJsonArray();
     const CArrotonda &arr = m_arrotonda;
     JsonInvoiceItemList voci(m_radice.value(K_ITEMS).toArray(), &arr);
-    voci.Calculate();
+    // The sums below read the items' summary, in the items' order, as the
+    // list's getters would read the calculated items.
+    std::vector<JsonInvoiceItemList::Riepilogo> riepilogo;
+    voci.Calcola(&riepilogo);
     m_radice.insert(K_ITEMS, QJsonArray(voci));
 
     QJsonObject fattura = m_radice.value(K_BILLING_INFO).toObject();
@@ -1124,7 +1161,11 @@ void JsonInvoice::Calculate()
     CDecimal scontoIncl;
     CDecimal f(1);
     // The items' sums, read once for the discount and the totals.
-    const JsonVatAmounts a = voci.GetVatAmounts();
+    JsonVatAmounts a;
+    for (const auto &v : riepilogo) {
+        if (!v.totale)
+            a += v.importi;
+    }
     const CDecimal i0 = a.GetAmountVatInclusive();
     const CDecimal x0 = a.GetAmountVatExclusive();
     if (IsDiscountValid()) {
@@ -1149,25 +1190,50 @@ void JsonInvoice::Calculate()
         oggetto.insert(K_TOT_VAT, TestoArrotondato(scontati.GetAmountVat(), arr));
         oggetto.insert(K_TOT_INCL, TestoArrotondato(scontati.GetAmountVatInclusive(), arr));
     };
+    // Rates, codes and categories in the order the items first name them; a
+    // category sums the totals that name it too.
+    QList<CDecimal> aliquote;
+    QStringList codici;
+    QStringList gruppi;
+    for (const auto &v : riepilogo) {
+        if (v.totale)
+            continue;
+        if (!v.aliquota.IsZero() && !aliquote.contains(v.aliquota))
+            aliquote.append(v.aliquota);
+        if (!v.codice.isEmpty() && !codici.contains(v.codice))
+            codici.append(v.codice);
+        for (const QString &g : v.categorie) {
+            if (!g.isEmpty() && !gruppi.contains(g))
+                gruppi.append(g);
+        }
+    }
+    const auto sommaSe = [&riepilogo](const auto &conta) {
+        JsonVatAmounts somma;
+        for (const auto &v : riepilogo) {
+            if (conta(v))
+                somma += v.importi;
+        }
+        return somma;
+    };
     QJsonArray perAliquota;
-    for (const CDecimal &r : voci.GetVatRates()) {
+    for (const CDecimal &r : qAsConst(aliquote)) {
         QJsonObject o;
         o.insert(K_VAT_RATE, Testo(r));
-        riparto(voci.GetVatAmountsByVatRate(r), o);
+        riparto(sommaSe([&r](const auto &v) { return !v.totale && v.aliquota == r; }), o);
         perAliquota.append(o);
     }
     QJsonArray perCodice;
-    for (const QString &c : voci.GetVatCodes()) {
+    for (const QString &c : qAsConst(codici)) {
         QJsonObject o;
         o.insert(K_VAT_CODE, c);
-        riparto(voci.GetVatAmountsByVatCode(c), o);
+        riparto(sommaSe([&c](const auto &v) { return !v.totale && v.codice == c; }), o);
         perCodice.append(o);
     }
     QJsonArray perCategoria;
-    for (const QString &g : voci.GetGroups()) {
+    for (const QString &g : qAsConst(gruppi)) {
         QJsonObject o;
         o.insert(QStringLiteral("category"), g);
-        riparto(voci.GetVatAmountsByGroup(g), o);
+        riparto(sommaSe([&g](const auto &v) { return v.categorie.contains(g); }), o);
         perCategoria.append(o);
     }
     fattura.insert(QStringLiteral("total_vat_rates"), perAliquota);

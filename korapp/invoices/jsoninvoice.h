@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 // Three amounts of an invoice: without VAT, VAT, with VAT. The object part of
 // the base stays empty.
 class JsonVatAmounts : public QJsonObject
@@ -169,6 +171,19 @@ public:
     QStringList GetGroups() const;
 
 private:
+    friend class JsonInvoice;
+    // What the sums of an invoice read of one item, as the getters read it
+    // from the calculated item.
+    struct Riepilogo
+    {
+        JsonVatAmounts importi;
+        CDecimal aliquota;
+        QString codice;
+        QStringList categorie;
+        bool totale = false;
+    };
+    // Calculate, with the items' summary when asked for.
+    void Calcola(std::vector<Riepilogo> *riepilogo);
     JsonInvoiceItem Voce(int i) const;
 
     const CArrotonda *m_arrotonda = nullptr;

@@ -856,13 +856,22 @@ void JournalInvoices::CompleteInvoiceDocuments()
     }
     // Index the queries below read, built before the threads start.
     Indici(QString(), QString(), tipoDoc);
+    // The documents hold what they read; of the objects only those of the
+    // line items that keep their text until ScriviTestiVoci are read again.
+    // The calculated objects are not kept either (a query reads the row's
+    // text), so that each document's memory is reused by the next.
+    for (auto it = m_oggetti.begin(); it != m_oggetti.end();) {
+        if (m_vociSenzaTesto.contains(it.key()))
+            ++it;
+        else
+            it = m_oggetti.erase(it);
+    }
 
     // What the calculation of one document gives, with its texts written.
     struct Voce
     {
         // The text is the row's: the item under its kind.
         QString indice, totale, testo;
-        QJsonObject oggetto;
     };
     struct Calcolato
     {
@@ -891,8 +900,7 @@ void JournalInvoices::CompleteInvoiceDocuments()
             const QString totale = voce.value(QStringLiteral("total_amount_vat_inclusive")).toString();
             if (voce.value(QStringLiteral("item_type")).toString() == QLatin1String("item") && !totale.isEmpty())
                 c.voci.push_back({voce.value(QStringLiteral("index")).toString(), totale,
-                                  JsonTesto::Oggetto(tipoVoce, testoVoci.constData() + inizio, testoVoci.size() - inizio),
-                                  voce});
+                                  JsonTesto::Oggetto(tipoVoce, testoVoci.constData() + inizio, testoVoci.size() - inizio)});
         }
         testoVoci += QLatin1Char(']');
         c.testo = JsonTesto::Oggetto(tipoDoc, valoreVoci.isArray() ? JsonTesto::Compatto(c.fattura, chiaveVoci, testoVoci)
@@ -903,7 +911,6 @@ void JournalInvoices::CompleteInvoiceDocuments()
     };
     const auto scrivi = [&](const Documento &d, Calcolato &c) {
         m_messaggi.append(d.messaggi);
-        m_oggetti.insert(d.riga, c.fattura);
         // The item rows of the document, each found by its index as FindRow finds it.
         const QVector<int> &righeVoci = Indici(d.conto, d.fattura, tipoVoce);
         for (Voce &v : c.voci) {
@@ -914,7 +921,7 @@ void JournalInvoices::CompleteInvoiceDocuments()
                 continue;
             const int r = *trovata;
             m_righe.At(r).CampoDatiSetString(C::CD_JSONDATA, v.testo);
-            m_oggetti.insert(r, v.oggetto);
+            m_oggetti.remove(r);
             m_vociSenzaTesto.remove(r);
             ImpostaImporto(m_righe.At(r), v.totale);
         }

@@ -19,24 +19,52 @@ void ScriviStringa(const QString &stringa, QString &testo)
     testo += QLatin1Char('"');
 }
 
+// The object with the members given already written (sorted by key) in place
+// of its own; with aggiungi those it lacks too, where their keys sort.
 void ScriviOggetto(const QJsonObject &oggetto,
                    QString &testo,
-                   const QString *chiaveScritta = nullptr,
-                   const QString *testoScritto = nullptr)
+                   const JsonTesto::MembroScritto *scritti = nullptr,
+                   int numeroScritti = 0,
+                   bool aggiungi = false)
 {
     testo += QLatin1Char('{');
     bool primo = true;
-    for (auto it = oggetto.constBegin(); it != oggetto.constEnd(); ++it) {
+    const auto membro = [&](const QString &chiave) {
         if (!primo)
             testo += QLatin1Char(',');
         primo = false;
-        const QString chiave = it.key();
         ScriviStringa(chiave, testo);
         testo += QLatin1Char(':');
-        if (chiaveScritta && chiave == *chiaveScritta)
-            testo += *testoScritto;
-        else
-            Scrivi(it.value(), testo);
+    };
+    int s = 0;
+    for (auto it = oggetto.constBegin(); it != oggetto.constEnd(); ++it) {
+        const QString chiave = it.key();
+        for (; aggiungi && s < numeroScritti && scritti[s].chiave < chiave; ++s) {
+            if (!scritti[s].togli) {
+                membro(scritti[s].chiave);
+                testo += scritti[s].testo;
+            }
+        }
+        int trovato = s;
+        while (!aggiungi && trovato < numeroScritti && scritti[trovato].chiave != chiave)
+            ++trovato;
+        if (trovato < numeroScritti && scritti[trovato].chiave == chiave) {
+            if (aggiungi)
+                s = trovato + 1;
+            if (!scritti[trovato].togli) {
+                membro(chiave);
+                testo += scritti[trovato].testo;
+            }
+            continue;
+        }
+        membro(chiave);
+        Scrivi(it.value(), testo);
+    }
+    for (; aggiungi && s < numeroScritti; ++s) {
+        if (!scritti[s].togli) {
+            membro(scritti[s].chiave);
+            testo += scritti[s].testo;
+        }
     }
     testo += QLatin1Char('}');
 }
@@ -178,7 +206,21 @@ QString Compatto(const QJsonObject &oggetto, const QString &chiave, const QStrin
 {
     QString testo;
     testo.reserve(testoValore.size() + 256);
-    ScriviOggetto(oggetto, testo, &chiave, &testoValore);
+    const MembroScritto scritto{chiave, testoValore};
+    ScriviOggetto(oggetto, testo, &scritto, 1);
+    return testo;
+}
+
+void AggiungiCompatto(QString &testo, const QJsonObject &oggetto, const std::vector<MembroScritto> &membri)
+{
+    ScriviOggetto(oggetto, testo, membri.data(), int(membri.size()), true);
+}
+
+QString Stringa(const QString &stringa)
+{
+    QString testo;
+    testo.reserve(stringa.size() + 2);
+    ScriviStringa(stringa, testo);
     return testo;
 }
 

@@ -883,28 +883,36 @@ void JournalInvoices::CompleteInvoiceDocuments()
     // documents are calculated side by side and written back in their order.
     const auto calcola = [&tipoDoc, &tipoVoce](const Documento &d, Calcolato &c) {
         JsonInvoice calcolo(d.oggetto);
-        calcolo.Calculate();
+        // The calculated items are wanted as texts only: written once, within
+        // the document, and each item row's text (the item under its kind)
+        // made from that.
+        std::vector<JsonInvoiceItemText> testi;
+        calcolo.CalculateItemTexts(testi);
         c.fattura = calcolo.GetJsonObject();
         c.voci.clear();
-        // Each item is written once, within the document, and its row's text
-        // (the item under its kind) made from that.
         const QString chiaveVoci = QStringLiteral("items");
-        const QJsonValue valoreVoci = c.fattura.value(chiaveVoci);
-        QString testoVoci(QLatin1Char('['));
-        for (const QJsonValue &v : valoreVoci.toArray()) {
-            if (testoVoci.size() > 1)
+        const QJsonArray voci = c.fattura.value(chiaveVoci).toArray();
+        int lunghezza = 2;
+        for (const JsonInvoiceItemText &t : testi)
+            lunghezza += t.text.size() + 1;
+        QString testoVoci;
+        testoVoci.reserve(lunghezza);
+        testoVoci += QLatin1Char('[');
+        for (size_t i = 0; i < testi.size(); ++i) {
+            if (i > 0)
                 testoVoci += QLatin1Char(',');
-            const int inizio = testoVoci.size();
-            JsonTesto::AggiungiValore(testoVoci, v);
-            const QJsonObject voce = v.toObject();
-            const QString totale = voce.value(QStringLiteral("total_amount_vat_inclusive")).toString();
+            testoVoci += testi[i].text;
+            // The calculation leaves the kind and the index of an item as they were.
+            const QJsonObject voce = voci.at(int(i)).toObject();
+            const QString &totale = testi[i].totalAmountVatInclusive;
             if (voce.value(QStringLiteral("item_type")).toString() == QLatin1String("item") && !totale.isEmpty())
                 c.voci.push_back({voce.value(QStringLiteral("index")).toString(), totale,
-                                  JsonTesto::Oggetto(tipoVoce, testoVoci.constData() + inizio, testoVoci.size() - inizio)});
+                                  JsonTesto::Oggetto(tipoVoce, testi[i].text)});
         }
         testoVoci += QLatin1Char(']');
-        c.testo = JsonTesto::Oggetto(tipoDoc, valoreVoci.isArray() ? JsonTesto::Compatto(c.fattura, chiaveVoci, testoVoci)
-                                                                   : JsonTesto::Compatto(c.fattura));
+        QString testo;
+        JsonTesto::AggiungiCompatto(testo, c.fattura, {{chiaveVoci, testoVoci}});
+        c.testo = JsonTesto::Oggetto(tipoDoc, testo);
         const QJsonObject fatturazione = c.fattura.value(QStringLiteral("billing_info")).toObject();
         c.totale = fatturazione.value(QStringLiteral("total_amount_vat_inclusive")).toString();
         c.differenza = fatturazione.value(QStringLiteral("total_rounding_difference")).toString();

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace {
 
@@ -15,21 +14,9 @@ void Scrivi(const QJsonValue &valore, QString &testo);
 
 void ScriviStringa(const QString &stringa, QString &testo)
 {
-    // Written into room for the longest text (six characters an escape), then
-    // cut to what was written: the text grows once a string.
-    const int inizio = testo.size();
-    if (stringa.size() > (std::numeric_limits<int>::max() - 2 - inizio) / 6) {
-        testo += QLatin1Char('"');
-        JsonTesto::AggiungiCaratteri(testo, stringa);
-        testo += QLatin1Char('"');
-        return;
-    }
-    testo.resize(inizio + 6 * stringa.size() + 2);
-    QChar *p = testo.data() + inizio;
-    *p++ = QLatin1Char('"');
-    p = JsonTesto::ScriviCaratteri(p, stringa.constData(), stringa.size());
-    *p++ = QLatin1Char('"');
-    testo.resize(int(p - testo.constData()));
+    testo += QLatin1Char('"');
+    JsonTesto::AggiungiCaratteri(testo, stringa);
+    testo += QLatin1Char('"');
 }
 
 // The object with the members given already written (sorted by key) in place

@@ -19,24 +19,52 @@ void ScriviStringa(const QString &stringa, QString &testo)
     testo += QLatin1Char('"');
 }
 
+// The object with the members given already written (sorted by key) in place
+// of its own; with aggiungi those it lacks too, where their keys sort.
 void ScriviOggetto(const QJsonObject &oggetto,
                    QString &testo,
-                   const QString *chiaveScritta = nullptr,
-                   const QString *testoScritto = nullptr)
+                   const JsonTesto::MembroScritto *scritti = nullptr,
+                   int numeroScritti = 0,
+                   bool aggiungi = false)
 {
     testo += QLatin1Char('{');
     bool primo = true;
-    for (auto it = oggetto.constBegin(); it != oggetto.constEnd(); ++it) {
+    const auto membro = [&](const QString &chiave) {
         if (!primo)
             testo += QLatin1Char(',');
         primo = false;
-        const QString chiave = it.key();
         ScriviStringa(chiave, testo);
         testo += QLatin1Char(':');
-        if (chiaveScritta && chiave == *chiaveScritta)
-            testo += *testoScritto;
-        else
-            Scrivi(it.value(), testo);
+    };
+    int s = 0;
+    for (auto it = oggetto.constBegin(); it != oggetto.constEnd(); ++it) {
+        const QString chiave = it.key();
+        for (; aggiungi && s < numeroScritti && scritti[s].chiave < chiave; ++s) {
+            if (!scritti[s].togli) {
+                membro(scritti[s].chiave);
+                testo += scritti[s].testo;
+            }
+        }
+        int trovato = s;
+        while (!aggiungi && trovato < numeroScritti && scritti[trovato].chiave != chiave)
+            ++trovato;
+        if (trovato < numeroScritti && scritti[trovato].chiave == chiave) {
+            if (aggiungi)
+                s = trovato + 1;
+            if (!scritti[trovato].togli) {
+                membro(chiave);
+                testo += scritti[trovato].testo;
+            }
+            continue;
+        }
+        membro(chiave);
+        Scrivi(it.value(), testo);
+    }
+    for (; aggiungi && s < numeroScritti; ++s) {
+        if (!scritti[s].togli) {
+            membro(scritti[s].chiave);
+            testo += scritti[s].testo;
+        }
     }
     testo += QLatin1Char('}');
 }
@@ -115,37 +143,43 @@ QChar *ScriviCaratteri(QChar *p, const QChar *dati, int n)
 
 void AggiungiStringaUtf8(std::string &json, const QString &stringa)
 {
-    // The runs that pass hold only whole surrogate pairs.
+    // Written through a pointer into room for the longest text (six bytes an
+    // escape, three a character in UTF-8, four a pair of surrogates), then
+    // cut to what was written. The runs that pass hold only whole pairs.
     struct Uscita
     {
-        std::string &json;
+        char *p;
         void Copia(const QChar *dati, int n)
         {
             for (int i = 0; i < n; ++i) {
                 const ushort u = dati[i].unicode();
                 if (u < 0x80) {
-                    json += char(u);
+                    *p++ = char(u);
                 } else if (u < 0x800) {
-                    json += char(0xc0 | (u >> 6));
-                    json += char(0x80 | (u & 0x3f));
+                    *p++ = char(0xc0 | (u >> 6));
+                    *p++ = char(0x80 | (u & 0x3f));
                 } else if (QChar::isHighSurrogate(u)) {
                     const uint codice = QChar::surrogateToUcs4(u, dati[++i].unicode());
-                    json += char(0xf0 | (codice >> 18));
-                    json += char(0x80 | ((codice >> 12) & 0x3f));
-                    json += char(0x80 | ((codice >> 6) & 0x3f));
-                    json += char(0x80 | (codice & 0x3f));
+                    *p++ = char(0xf0 | (codice >> 18));
+                    *p++ = char(0x80 | ((codice >> 12) & 0x3f));
+                    *p++ = char(0x80 | ((codice >> 6) & 0x3f));
+                    *p++ = char(0x80 | (codice & 0x3f));
                 } else {
-                    json += char(0xe0 | (u >> 12));
-                    json += char(0x80 | ((u >> 6) & 0x3f));
-                    json += char(0x80 | (u & 0x3f));
+                    *p++ = char(0xe0 | (u >> 12));
+                    *p++ = char(0x80 | ((u >> 6) & 0x3f));
+                    *p++ = char(0x80 | (u & 0x3f));
                 }
             }
         }
-        void Escape(const char *escape, int n) { json.append(escape, size_t(n)); }
-    } uscita{json};
-    json += '"';
+        void Escape(const char *escape, int n) { p = std::copy(escape, escape + n, p); }
+    };
+    const size_t inizio = json.size();
+    json.resize(inizio + 6 * size_t(stringa.size()) + 2);
+    Uscita uscita{&json[inizio]};
+    *uscita.p++ = '"';
     ScriviCaratteri(stringa.constData(), stringa.size(), uscita);
-    json += '"';
+    *uscita.p++ = '"';
+    json.resize(size_t(uscita.p - json.data()));
 }
 
 QString Compatto(const QJsonObject &oggetto)
@@ -178,7 +212,21 @@ QString Compatto(const QJsonObject &oggetto, const QString &chiave, const QStrin
 {
     QString testo;
     testo.reserve(testoValore.size() + 256);
-    ScriviOggetto(oggetto, testo, &chiave, &testoValore);
+    const MembroScritto scritto{chiave, testoValore};
+    ScriviOggetto(oggetto, testo, &scritto, 1);
+    return testo;
+}
+
+void AggiungiCompatto(QString &testo, const QJsonObject &oggetto, const std::vector<MembroScritto> &membri)
+{
+    ScriviOggetto(oggetto, testo, membri.data(), int(membri.size()), true);
+}
+
+QString Stringa(const QString &stringa)
+{
+    QString testo;
+    testo.reserve(stringa.size() + 2);
+    ScriviStringa(stringa, testo);
     return testo;
 }
 

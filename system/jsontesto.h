@@ -89,6 +89,20 @@ void AggiungiValore(QString &testo, const QJsonValue &valore);
 // The same with the value of the member chiave given as its text already
 // written (so that a large member written once can be reused).
 QString Compatto(const QJsonObject &oggetto, const QString &chiave, const QString &testoValore);
+// A member whose value is given as its text already written, or, with togli,
+// a member left out.
+struct MembroScritto
+{
+    QString chiave;
+    QString testo;
+    bool togli = false;
+};
+// The text of the object with those members (keys distinct, in the order of
+// QString's comparison) in place of its own, those it lacks added where their
+// keys sort, appended to a text.
+void AggiungiCompatto(QString &testo, const QJsonObject &oggetto, const std::vector<MembroScritto> &membri);
+// The text of a JSON string, quotes included.
+QString Stringa(const QString &stringa);
 // The text of the object of the one member chiave whose value has that text.
 QString Oggetto(const QString &chiave, const QString &testoValore);
 QString Oggetto(const QString &chiave, const QChar *testoValore, int n);

@@ -3,8 +3,14 @@
 #include <QJsonParseError>
 #include <QVariant>
 
+#include "system/jsontesto.h"
+
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -540,29 +546,53 @@ CDecimal Riletto(const CDecimal &valore, const QString &testo)
     return testo.isEmpty() ? CDecimal() : valore;
 }
 
-// The calculation of JsonInvoiceItem::Calculate. Gives the three totals as the item's texts
-// read back, so that a list adds them up without reading them again.
-JsonVatAmounts CalcolaVoce(JsonInvoiceItem &voce)
+// What the calculation of one item sets: the members of its "unit_price"
+// (a text, or none: removed) and its three totals, with the totals as their
+// texts read back, so that a list adds them up without reading them again.
+struct VoceCalcolata
 {
-    const CArrotonda *regola = voce.GetRounding();
-    if (!regola) {
-        voce.ClearCalculatedValues();
-        return JsonVatAmounts();
+    std::vector<std::pair<QString, std::optional<QString>>> prezzo;
+    QString totali[3]; // K_TOT_INCL, K_TOT_EXCL, K_TOT_VAT
+    JsonVatAmounts importi;
+    // The VAT rate and code the item keeps.
+    CDecimal aliquota;
+    QString codice;
+
+    void Prezzo(const QString &chiave, const std::optional<QString> &testo)
+    {
+        for (auto &m : prezzo) {
+            if (m.first == chiave) {
+                m.second = testo;
+                return;
+            }
+        }
+        prezzo.emplace_back(chiave, testo);
     }
-    const CArrotonda &arr = *regola;
+};
+
+const QString *const kChiaviTotali[3] = {&K_TOT_INCL, &K_TOT_EXCL, &K_TOT_VAT};
+
+// The calculation of JsonInvoiceItem::Calculate with a rounding, reading the item only.
+VoceCalcolata CalcolaValori(const JsonInvoiceItem &voce, const CArrotonda &arr)
+{
     static const CDecimal cento(100);
     static const CDecimal uno(1);
+    VoceCalcolata c;
 
     // The previous results go: the three totals are written again at the end, the
     // price's own results where they apply.
-    QJsonObject prezzo = voce.value(K_UNIT_PRICE).toObject();
-    for (const QString &chiave : {K_CALC_EXCL, K_CALC_INCL, K_CALC_VAT, K_DISC_EXCL, K_DISC_INCL})
-        prezzo.remove(chiave);
+    const QJsonObject prezzo = voce.value(K_UNIT_PRICE).toObject();
+    for (const QString *chiave : {&K_CALC_EXCL, &K_CALC_INCL, &K_CALC_VAT, &K_DISC_EXCL, &K_DISC_INCL}) {
+        if (prezzo.contains(*chiave))
+            c.Prezzo(*chiave, std::nullopt);
+    }
 
     CDecimal q(1);
     if (voce.contains(QStringLiteral("quantity")))
         q = Decimale(voce.value(QStringLiteral("quantity")));
-    const CDecimal r = Decimale(prezzo.value(K_VAT_RATE)).Abs();
+    c.aliquota = Decimale(prezzo.value(K_VAT_RATE));
+    c.codice = prezzo.value(K_VAT_CODE).toString();
+    const CDecimal r = c.aliquota.Abs();
     CDecimal tx, v, ti;
 
     QString chiave;
@@ -572,11 +602,13 @@ JsonVatAmounts CalcolaVoce(JsonInvoiceItem &voce)
         chiave = K_INCL;
     const bool esclusa = chiave == K_EXCL;
     if (!chiave.isEmpty()) {
-        CDecimal p = Decimale(prezzo.value(chiave)).Arrotonda(arr);
+        const QJsonValue prima = prezzo.value(chiave);
+        CDecimal p = Decimale(prima).Arrotonda(arr);
         // A price with more digits than the invoice's decimals leave room for
         // is written as an empty text: it counts as zero now as it will when read again.
         const QString testoPrezzo = TestoDiArrotondato(p, arr);
-        ImpostaSeDiverso(prezzo, chiave, testoPrezzo);
+        if (!prima.isString() || prima.toString() != testoPrezzo)
+            c.Prezzo(chiave, testoPrezzo);
         if (!testoPrezzo.isEmpty()) {
             CDecimal pd = p;
             // The text of the price used, the rounded price itself without a discount.
@@ -590,28 +622,28 @@ JsonVatAmounts CalcolaVoce(JsonInvoiceItem &voce)
                     di = pd * (uno + r / cento);
                 else if (conIva)
                     de = pd / (uno + r / cento);
-                prezzo.insert(K_DISC_EXCL, TestoArrotondato(de, arr));
-                prezzo.insert(K_DISC_INCL, TestoArrotondato(di, arr));
+                c.Prezzo(K_DISC_EXCL, TestoArrotondato(de, arr));
+                c.Prezzo(K_DISC_INCL, TestoArrotondato(di, arr));
             }
             if (conIva && esclusa) {
                 tx = pd * q;
                 v = tx * r / cento;
-                prezzo.insert(K_CALC_EXCL, testoPd);
-                prezzo.insert(K_CALC_INCL, TestoArrotondato(pd * (uno + r / cento), arr));
+                c.Prezzo(K_CALC_EXCL, testoPd);
+                c.Prezzo(K_CALC_INCL, TestoArrotondato(pd * (uno + r / cento), arr));
             } else if (conIva) {
                 ti = pd * q;
                 v = ti * r / (cento + r);
                 const CDecimal u = pd * r / (cento + r);
-                prezzo.insert(K_CALC_EXCL, TestoArrotondato(pd - u, arr));
-                prezzo.insert(K_CALC_INCL, testoPd);
-                prezzo.insert(K_CALC_VAT, TestoArrotondato(u, arr));
+                c.Prezzo(K_CALC_EXCL, TestoArrotondato(pd - u, arr));
+                c.Prezzo(K_CALC_INCL, testoPd);
+                c.Prezzo(K_CALC_VAT, TestoArrotondato(u, arr));
             } else {
                 tx = pd * q;
                 ti = tx;
                 if (!esclusa) {
-                    prezzo.insert(K_CALC_EXCL, testoPd);
-                    prezzo.insert(K_CALC_INCL, testoPd);
-                    prezzo.insert(K_CALC_VAT, QString());
+                    c.Prezzo(K_CALC_EXCL, testoPd);
+                    c.Prezzo(K_CALC_INCL, testoPd);
+                    c.Prezzo(K_CALC_VAT, QString());
                 }
             }
         }
@@ -627,15 +659,65 @@ JsonVatAmounts CalcolaVoce(JsonInvoiceItem &voce)
         ti = ti.Arrotonda(arr);
         tx = ti - v;
     }
-    const QString testoEscl = TestoDiArrotondato(tx, arr);
-    const QString testoIva = TestoDiArrotondato(v, arr);
-    const QString testoIncl = TestoDiArrotondato(ti, arr);
-    if (voce.value(K_UNIT_PRICE) != QJsonValue(prezzo))
+    c.totali[0] = TestoDiArrotondato(ti, arr);
+    c.totali[1] = TestoDiArrotondato(tx, arr);
+    c.totali[2] = TestoDiArrotondato(v, arr);
+    c.importi = JsonVatAmounts(Riletto(tx, c.totali[1]), Riletto(v, c.totali[2]), Riletto(ti, c.totali[0]));
+    return c;
+}
+
+// The calculated values written into the item.
+void Applica(JsonInvoiceItem &voce, const VoceCalcolata &c)
+{
+    if (!c.prezzo.empty() || !voce.value(K_UNIT_PRICE).isObject()) {
+        QJsonObject prezzo = voce.value(K_UNIT_PRICE).toObject();
+        for (const auto &m : c.prezzo) {
+            if (m.second)
+                prezzo.insert(m.first, *m.second);
+            else
+                prezzo.remove(m.first);
+        }
         voce.insert(K_UNIT_PRICE, prezzo);
-    ImpostaSeDiverso(voce, K_TOT_INCL, testoIncl);
-    ImpostaSeDiverso(voce, K_TOT_EXCL, testoEscl);
-    ImpostaSeDiverso(voce, K_TOT_VAT, testoIva);
-    return JsonVatAmounts(Riletto(tx, testoEscl), Riletto(v, testoIva), Riletto(ti, testoIncl));
+    }
+    for (int i = 0; i < 3; ++i)
+        ImpostaSeDiverso(voce, *kChiaviTotali[i], c.totali[i]);
+}
+
+// The text of the item as Applica leaves it, without changing it.
+void ScriviCalcolata(QString &testo, const QJsonObject &voce, const VoceCalcolata &c)
+{
+    std::vector<JsonTesto::MembroScritto> membri;
+    membri.reserve(4);
+    for (int i = 0; i < 3; ++i)
+        membri.push_back({*kChiaviTotali[i], JsonTesto::Stringa(c.totali[i])});
+    const QJsonValue prezzo = voce.value(K_UNIT_PRICE);
+    if (!c.prezzo.empty() || !prezzo.isObject()) {
+        std::vector<JsonTesto::MembroScritto> membriPrezzo;
+        membriPrezzo.reserve(c.prezzo.size());
+        for (const auto &m : c.prezzo)
+            membriPrezzo.push_back({m.first, m.second ? JsonTesto::Stringa(*m.second) : QString(), !m.second});
+        std::sort(membriPrezzo.begin(), membriPrezzo.end(),
+                  [](const JsonTesto::MembroScritto &a, const JsonTesto::MembroScritto &b) { return a.chiave < b.chiave; });
+        QString testoPrezzo;
+        JsonTesto::AggiungiCompatto(testoPrezzo, prezzo.toObject(), membriPrezzo);
+        membri.push_back({K_UNIT_PRICE, testoPrezzo});
+    }
+    std::sort(membri.begin(), membri.end(),
+              [](const JsonTesto::MembroScritto &a, const JsonTesto::MembroScritto &b) { return a.chiave < b.chiave; });
+    JsonTesto::AggiungiCompatto(testo, voce, membri);
+}
+
+// The calculation of JsonInvoiceItem::Calculate. Gives the three totals as the item's texts
+// read back, so that a list adds them up without reading them again.
+JsonVatAmounts CalcolaVoce(JsonInvoiceItem &voce)
+{
+    if (!voce.GetRounding()) {
+        voce.ClearCalculatedValues();
+        return JsonVatAmounts();
+    }
+    const VoceCalcolata c = CalcolaValori(voce, *voce.GetRounding());
+    Applica(voce, c);
+    return c.importi;
 }
 
 } // namespace
@@ -674,6 +756,11 @@ JsonInvoiceItem JsonInvoiceItemList::GetItem(const QString &numero) const
 
 void JsonInvoiceItemList::Calculate()
 {
+    Calcola(nullptr, nullptr);
+}
+
+void JsonInvoiceItemList::Calcola(std::vector<Riepilogo> *riepilogo, std::vector<JsonInvoiceItemText> *testi)
+{
     struct Livello
     {
         JsonVatAmounts importi;
@@ -681,22 +768,67 @@ void JsonInvoiceItemList::Calculate()
     };
     QList<Livello> pila;
     JsonVatAmounts somma;
+    if (riepilogo) {
+        riepilogo->clear();
+        riepilogo->reserve(size_t(size()));
+    }
+    if (testi) {
+        testi->clear();
+        testi->reserve(size_t(size()));
+    }
     for (int i = 0; i < size(); ++i) {
         JsonInvoiceItem voce = Voce(i);
-        const JsonVatAmounts importi = CalcolaVoce(voce);
-        if (!voce.IsTotal()) {
-            somma += importi;
+        Riepilogo letto;
+        VoceCalcolata c;
+        const bool calcolata = m_arrotonda != nullptr;
+        if (calcolata)
+            c = CalcolaValori(voce, *m_arrotonda);
+        else
+            voce.ClearCalculatedValues();
+        if (!testi && calcolata)
+            Applica(voce, c);
+        letto.totale = voce.IsTotal();
+        if (!letto.totale) {
+            somma += c.importi;
+            letto.importi = c.importi;
         } else {
             Livello nuovo{somma, voce.GetTotalLevel()};
             somma.Clear();
             while (!pila.isEmpty() && nuovo.livello < pila.last().livello)
                 nuovo.importi += pila.takeLast().importi;
-            ImpostaTesto(voce, K_TOT_EXCL, nuovo.importi.GetAmountVatExclusive());
-            ImpostaTesto(voce, K_TOT_INCL, nuovo.importi.GetAmountVatInclusive());
-            ImpostaTesto(voce, K_TOT_VAT, nuovo.importi.GetAmountVat());
+            c.totali[0] = Testo(nuovo.importi.GetAmountVatInclusive());
+            c.totali[1] = Testo(nuovo.importi.GetAmountVatExclusive());
+            c.totali[2] = Testo(nuovo.importi.GetAmountVat());
+            for (int t = 0; (!testi || !calcolata) && t < 3; ++t)
+                voce.insert(*kChiaviTotali[t], c.totali[t]);
+            // The texts of a total are read back as the getters read them.
+            letto.importi = JsonVatAmounts(c.totali[1], c.totali[2], c.totali[0]);
             pila.append(nuovo);
         }
-        replace(i, QJsonObject(voce));
+        if (riepilogo) {
+            if (calcolata) {
+                letto.aliquota = c.aliquota;
+                letto.codice = c.codice;
+            } else {
+                letto.aliquota = voce.GetVatRate();
+                letto.codice = voce.GetVatCode();
+            }
+            letto.categorie = voce.GetCategories();
+            riepilogo->push_back(std::move(letto));
+        }
+        if (!testi) {
+            replace(i, QJsonObject(voce));
+        } else {
+            JsonInvoiceItemText scritta;
+            if (calcolata) {
+                ScriviCalcolata(scritta.text, voce, c);
+                scritta.totalAmountVatInclusive = c.totali[0];
+            } else {
+                scritta.text = JsonTesto::Compatto(voce);
+                scritta.totalAmountVatInclusive = voce.value(K_TOT_INCL).toString();
+            }
+            testi->push_back(std::move(scritta));
+        }
     }
 }
 
@@ -1111,12 +1243,26 @@ bool JsonInvoice::IsDiscountValid() const
 
 void JsonInvoice::Calculate()
 {
+    Calcola(nullptr);
+}
+
+void JsonInvoice::CalculateItemTexts(std::vector<JsonInvoiceItemText> &testiVoci)
+{
+    Calcola(&testiVoci);
+}
+
+void JsonInvoice::Calcola(std::vector<JsonInvoiceItemText> *testiVoci)
+{
     m_errori = QJsonArray();
     m_avvisi = QJsonArray();
     const CArrotonda &arr = m_arrotonda;
     JsonInvoiceItemList voci(m_radice.value(K_ITEMS).toArray(), &arr);
-    voci.Calculate();
-    m_radice.insert(K_ITEMS, QJsonArray(voci));
+    // The sums below read the items' summary, in the items' order, as the
+    // list's getters would read the calculated items.
+    std::vector<JsonInvoiceItemList::Riepilogo> riepilogo;
+    voci.Calcola(&riepilogo, testiVoci);
+    if (!testiVoci)
+        m_radice.insert(K_ITEMS, QJsonArray(voci));
 
     QJsonObject fattura = m_radice.value(K_BILLING_INFO).toObject();
     const CDecimal uno(1);
@@ -1124,7 +1270,11 @@ void JsonInvoice::Calculate()
     CDecimal scontoIncl;
     CDecimal f(1);
     // The items' sums, read once for the discount and the totals.
-    const JsonVatAmounts a = voci.GetVatAmounts();
+    JsonVatAmounts a;
+    for (const auto &v : riepilogo) {
+        if (!v.totale)
+            a += v.importi;
+    }
     const CDecimal i0 = a.GetAmountVatInclusive();
     const CDecimal x0 = a.GetAmountVatExclusive();
     if (IsDiscountValid()) {
@@ -1149,25 +1299,50 @@ void JsonInvoice::Calculate()
         oggetto.insert(K_TOT_VAT, TestoArrotondato(scontati.GetAmountVat(), arr));
         oggetto.insert(K_TOT_INCL, TestoArrotondato(scontati.GetAmountVatInclusive(), arr));
     };
+    // Rates, codes and categories in the order the items first name them; a
+    // category sums the totals that name it too.
+    QList<CDecimal> aliquote;
+    QStringList codici;
+    QStringList gruppi;
+    for (const auto &v : riepilogo) {
+        if (v.totale)
+            continue;
+        if (!v.aliquota.IsZero() && !aliquote.contains(v.aliquota))
+            aliquote.append(v.aliquota);
+        if (!v.codice.isEmpty() && !codici.contains(v.codice))
+            codici.append(v.codice);
+        for (const QString &g : v.categorie) {
+            if (!g.isEmpty() && !gruppi.contains(g))
+                gruppi.append(g);
+        }
+    }
+    const auto sommaSe = [&riepilogo](const auto &conta) {
+        JsonVatAmounts somma;
+        for (const auto &v : riepilogo) {
+            if (conta(v))
+                somma += v.importi;
+        }
+        return somma;
+    };
     QJsonArray perAliquota;
-    for (const CDecimal &r : voci.GetVatRates()) {
+    for (const CDecimal &r : qAsConst(aliquote)) {
         QJsonObject o;
         o.insert(K_VAT_RATE, Testo(r));
-        riparto(voci.GetVatAmountsByVatRate(r), o);
+        riparto(sommaSe([&r](const auto &v) { return !v.totale && v.aliquota == r; }), o);
         perAliquota.append(o);
     }
     QJsonArray perCodice;
-    for (const QString &c : voci.GetVatCodes()) {
+    for (const QString &c : qAsConst(codici)) {
         QJsonObject o;
         o.insert(K_VAT_CODE, c);
-        riparto(voci.GetVatAmountsByVatCode(c), o);
+        riparto(sommaSe([&c](const auto &v) { return !v.totale && v.codice == c; }), o);
         perCodice.append(o);
     }
     QJsonArray perCategoria;
-    for (const QString &g : voci.GetGroups()) {
+    for (const QString &g : qAsConst(gruppi)) {
         QJsonObject o;
         o.insert(QStringLiteral("category"), g);
-        riparto(voci.GetVatAmountsByGroup(g), o);
+        riparto(sommaSe([&g](const auto &v) { return v.categorie.contains(g); }), o);
         perCategoria.append(o);
     }
     fattura.insert(QStringLiteral("total_vat_rates"), perAliquota);

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 // Three amounts of an invoice: without VAT, VAT, with VAT. The object part of
 // the base stays empty.
 class JsonVatAmounts : public QJsonObject
@@ -137,6 +139,13 @@ private:
     const CArrotonda *m_arrotonda = nullptr;
 };
 
+// A calculated item's compact text, with its "total_amount_vat_inclusive".
+struct JsonInvoiceItemText
+{
+    QString text;
+    QString totalAmountVatInclusive;
+};
+
 // The "items" array of an invoice; every item taken from it carries its rounding.
 class JsonInvoiceItemList : public QJsonArray
 {
@@ -169,6 +178,20 @@ public:
     QStringList GetGroups() const;
 
 private:
+    friend class JsonInvoice;
+    // What the sums of an invoice read of one item, as the getters read it
+    // from the calculated item.
+    struct Riepilogo
+    {
+        JsonVatAmounts importi;
+        CDecimal aliquota;
+        QString codice;
+        QStringList categorie;
+        bool totale = false;
+    };
+    // Calculate, with the items' summary when asked for; with testi the list
+    // stays as it is and the calculated items' texts (JsonTesto::Compatto) are given.
+    void Calcola(std::vector<Riepilogo> *riepilogo, std::vector<JsonInvoiceItemText> *testi);
     JsonInvoiceItem Voce(int i) const;
 
     const CArrotonda *m_arrotonda = nullptr;
@@ -216,8 +239,12 @@ public:
     bool IsDiscountValid() const;
 
     void Calculate();
+    // Calculate, with the calculated items as texts in their order in place
+    // of the calculated items: "items" stays as it was.
+    void CalculateItemTexts(std::vector<JsonInvoiceItemText> &testiVoci);
 
 private:
+    void Calcola(std::vector<JsonInvoiceItemText> *testiVoci);
     void SetVersione();
     void SetDocumentInfo(const QString &chiave, const QString &valore);
     QString DocumentInfo(const QString &chiave) const;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -62,6 +63,55 @@ TEST(JsonTesto, a_member_written_beforehand_takes_the_place_of_its_value)
               QString::fromUtf8(QJsonDocument(QJsonArray{1, "a", QJsonValue(), voci, oggetto}).toJson(QJsonDocument::Compact)));
     const QJsonObject esterno{{"Invoice\"Document", oggetto}};
     EXPECT_EQ(JsonTesto::Oggetto(QStringLiteral("Invoice\"Document"), DiQt(oggetto)), DiQt(esterno));
+}
+
+TEST(JsonTesto, members_written_in_merge_with_the_object_where_their_keys_sort)
+{
+    const QJsonObject oggetto{{"b", "1"}, {"d", QJsonArray{2}}, {"f", QJsonObject{{"x", 3}}}, {"\u00e4", true}};
+    const struct
+    {
+        const char *nome;
+        QJsonObject da;
+        std::vector<JsonTesto::MembroScritto> membri;
+        QJsonObject atteso;
+    } casi[] = {
+        {"nothing", oggetto, {}, oggetto},
+        {"before the first, between, after the last",
+         oggetto,
+         {{"a", "\"n\""}, {"c", "[]"}, {"z", "{}"}},
+         [&] {
+             QJsonObject o = oggetto;
+             o.insert("a", "n");
+             o.insert("c", QJsonArray());
+             o.insert("z", QJsonObject());
+             return o;
+         }()},
+        {"in place of the first and the last",
+         oggetto,
+         {{"b", "\"2\""}, {"\u00e4", "false"}},
+         [&] {
+             QJsonObject o = oggetto;
+             o.insert("b", "2");
+             o.insert("\u00e4", false);
+             return o;
+         }()},
+        {"left out, or not there to leave out",
+         oggetto,
+         {{"c", QString(), true}, {"d", QString(), true}, {"f", QString(), true}},
+         [&] {
+             QJsonObject o = oggetto;
+             o.remove("d");
+             o.remove("f");
+             return o;
+         }()},
+        {"into an empty object", QJsonObject(), {{"k", "1"}, {"l", QString(), true}}, QJsonObject{{"k", 1}}},
+    };
+    for (const auto &c : casi) {
+        QString testo = QStringLiteral("<");
+        JsonTesto::AggiungiCompatto(testo, c.da, c.membri);
+        EXPECT_EQ(testo, QLatin1Char('<') + DiQt(c.atteso)) << c.nome;
+    }
+    EXPECT_EQ(JsonTesto::Stringa(Da({0x61, 0x22, 0xa})), QStringLiteral("\"a\\\"\\n\""));
 }
 
 // Random objects over the characters that matter to the escapes.

@@ -783,12 +783,16 @@ void ClientiFornitoriGiornale::ImpostaScadenze(const ClientiFornitori_Parametri 
     const int lato = parametri.GetLato();
     const QString &divisaBase = applicazione->datiBaseConta.divisaBase;
     RigaList &righe = journal->GetRigheModificabili();
-    QSet<QString> chiaviLato;
+    // What the side's rows give one key (account and invoice number, or the
+    // account's opening): one look-up a row finds all of it.
+    struct Raccolta
+    {
+        bool delLato = false;
+        bool conDivisa = false, conScadenza = false, conEmissione = false, conPrevista = false;
+        QString divisa, scadenza, emissione, prevista;
+    };
+    QHash<QString, Raccolta> raccolte;
     QHash<QString, QString> contiFattura;
-    QHash<QString, QString> divise;
-    QHash<QString, QString> scadenze;
-    QHash<QString, QString> emissioni;
-    QHash<QString, QString> previste;
     QHash<QString, int> termini;
     for (int i = 0; i < righe.Count(); ++i) {
         TipoRiga &riga = righe.At(i);
@@ -797,11 +801,13 @@ void ClientiFornitoriGiornale::ImpostaScadenze(const ClientiFornitori_Parametri 
         const QString conto = riga.CampoDatiGetString(J::J_ACCOUNT);
         const QString numero = riga.CampoDatiGetString(kFattura);
         const QString chiave = conto + numero;
-        chiaviLato.insert(chiave);
+        Raccolta *fattura = &raccolte[chiave];
+        fattura->delLato = true;
+        const QString &divisa = riga.CampoDatiGetRef(J::J_ACCOUNT_CURRENCY);
+        fattura->divisa = divisa.isEmpty() ? divisaBase : divisa;
+        fattura->conDivisa = true;
         if (!numero.isEmpty() && !conto.isEmpty())
             contiFattura.insert(numero, conto);
-        const QString &divisa = riga.CampoDatiGetRef(J::J_ACCOUNT_CURRENCY);
-        divise.insert(chiave, divisa.isEmpty() ? divisaBase : divisa);
         const QString &tipo = riga.CampoDatiGetRef(kTipoDocumento);
         if (!tipo.isEmpty() && !documentoFattura(tipo)) {
             riga.CampoDatiSetString(S::JInvoiceDuePeriod, corrente);
@@ -818,7 +824,8 @@ void ClientiFornitoriGiornale::ImpostaScadenze(const ClientiFornitori_Parametri 
             continue;
         }
         const bool apertura = Operazione(riga) == J::OPERAZIONE_APERTURA;
-        const QString chiaveRaccolta = apertura ? conto + kApertura : chiave;
+        // The opening's entry may move the row's own, which is not read again.
+        Raccolta &raccolta = apertura ? raccolte[conto + kApertura] : *fattura;
         if (apertura || riga.CampoDatiGetRef(S::JInvoiceStatus).isEmpty()) {
             const QString &scadenza = riga.CampoDatiGetRef(kDataScadenza);
             QString calcolata;
@@ -832,31 +839,34 @@ void ClientiFornitoriGiornale::ImpostaScadenze(const ClientiFornitori_Parametri 
                         calcolata = dataPiuGiorni(calcolata, termine.value());
                 }
             }
-            auto dovuta = scadenze.find(chiaveRaccolta);
-            if (dovuta == scadenze.end()) {
-                if (!scadenza.isEmpty() || !calcolata.isEmpty())
-                    scadenze.insert(chiaveRaccolta, scadenza.isEmpty() ? calcolata : scadenza);
-            } else if (!scadenza.isEmpty() && scadenza > dovuta.value()) {
-                dovuta.value() = scadenza;
+            if (!raccolta.conScadenza) {
+                if (!scadenza.isEmpty() || !calcolata.isEmpty()) {
+                    raccolta.scadenza = scadenza.isEmpty() ? calcolata : scadenza;
+                    raccolta.conScadenza = true;
+                }
+            } else if (!scadenza.isEmpty() && scadenza > raccolta.scadenza) {
+                raccolta.scadenza = scadenza;
             }
         }
         const QString &documento = riga.CampoDatiGetRef(kDataDocumento);
         const QString &emissione =
             documento.isEmpty() ? riga.CampoDatiGetRef(J::J_DATE) : documento;
         if (!emissione.isEmpty()) {
-            auto prima = emissioni.find(chiaveRaccolta);
-            if (prima == emissioni.end())
-                emissioni.insert(chiaveRaccolta, emissione);
-            else if (emissione < prima.value())
-                prima.value() = emissione;
+            if (!raccolta.conEmissione) {
+                raccolta.emissione = emissione;
+                raccolta.conEmissione = true;
+            } else if (emissione < raccolta.emissione) {
+                raccolta.emissione = emissione;
+            }
         }
         const QString &prevista = riga.CampoDatiGetRef(kDataPrevista);
         if (!prevista.isEmpty()) {
-            auto ultima = previste.find(chiaveRaccolta);
-            if (ultima == previste.end())
-                previste.insert(chiaveRaccolta, prevista);
-            else if (prevista > ultima.value())
-                ultima.value() = prevista;
+            if (!raccolta.conPrevista) {
+                raccolta.prevista = prevista;
+                raccolta.conPrevista = true;
+            } else if (prevista > raccolta.prevista) {
+                raccolta.prevista = prevista;
+            }
         }
     }
 
@@ -867,6 +877,11 @@ void ClientiFornitoriGiornale::ImpostaScadenze(const ClientiFornitori_Parametri 
     const QString tipoSenzaTipo = lato == ClientiFornitori_Parametri::LatoFornitori
                                       ? CodiceTipoDocumento(ContaText::DOCTYPE_TXT_20)
                                       : CodiceTipoDocumento(ContaText::DOCTYPE_TXT_10);
+    const auto trova = [&raccolte](const QString &chiave) -> const Raccolta * {
+        const auto trovata = raccolte.constFind(chiave);
+        return trovata == raccolte.cend() ? nullptr : &trovata.value();
+    };
+    const auto delLato = [](const Raccolta *r) { return r && r->delLato; };
     // The due date of the row before, read.
     QString ultimaScadenza;
     QDate dovuta;
@@ -882,28 +897,28 @@ void ClientiFornitoriGiornale::ImpostaScadenze(const ClientiFornitori_Parametri 
             continue;
         const QString numero = apertura ? kApertura : numeroRiga;
         QString contoFattura = riga.CampoDatiGetString(J::J_ACCOUNT);
-        QString chiave = contoFattura + numero;
-        if (!chiaviLato.contains(chiave)) {
+        const Raccolta *raccolta = trova(contoFattura + numero);
+        if (!delLato(raccolta)) {
             contoFattura = riga.CampoDatiGetString(J::J_CONTRA_ACCOUNT);
-            chiave = contoFattura + numero;
+            raccolta = trova(contoFattura + numero);
         }
-        if (!chiaviLato.contains(chiave) && !numeroRiga.isEmpty()
+        if (!delLato(raccolta) && !numeroRiga.isEmpty()
             && riga.CampoDatiGetInt(J::J_ACCOUNT_TYPE) == kTipoContoFattura) {
             const auto trovato = contiFattura.constFind(numeroRiga);
             if (trovato != contiFattura.cend()) {
                 contoFattura = trovato.value();
-                chiave = contoFattura + numeroRiga;
+                raccolta = trova(contoFattura + numeroRiga);
             }
         }
-        if (chiaviLato.contains(chiave))
+        if (delLato(raccolta))
             ImpostaOTogli(riga, kContoFattura, contoFattura);
 
-        const auto scadenza = scadenze.constFind(chiave);
-        if (scadenza != scadenze.cend()) {
-            riga.CampoDatiSetString(S::JInvoiceDueDate, scadenza.value());
-            if (!scadenzaLetta || scadenza.value() != ultimaScadenza) {
+        const bool conScadenza = raccolta && raccolta->conScadenza;
+        if (conScadenza) {
+            riga.CampoDatiSetString(S::JInvoiceDueDate, raccolta->scadenza);
+            if (!scadenzaLetta || raccolta->scadenza != ultimaScadenza) {
                 scadenzaLetta = true;
-                ultimaScadenza = scadenza.value();
+                ultimaScadenza = raccolta->scadenza;
                 dovuta = CDate::ToQDate(ultimaScadenza);
             }
             const qint64 giorni = dovuta.isValid() ? dovuta.daysTo(riferimento) : 0;
@@ -918,28 +933,26 @@ void ClientiFornitoriGiornale::ImpostaScadenze(const ClientiFornitori_Parametri 
                 riga.CampoDatiSetString(S::JInvoiceDuePeriod, corrente);
             }
         }
-        const auto emissione = emissioni.constFind(chiave);
-        if (emissione != emissioni.cend())
-            riga.CampoDatiSetString(S::JInvoiceIssueDate, emissione.value());
+        const bool conEmissione = raccolta && raccolta->conEmissione;
+        if (conEmissione)
+            riga.CampoDatiSetString(S::JInvoiceIssueDate, raccolta->emissione);
         else if (riga.CampoDatiGetRef(S::JInvoiceIssueDate).isEmpty())
             ImpostaOTogli(riga, S::JInvoiceIssueDate, riga.CampoDatiGetString(J::J_DATE));
-        const auto prevista = previste.constFind(chiave);
-        if (prevista != previste.cend())
-            riga.CampoDatiSetString(S::JInvoiceExpectedDate, prevista.value());
-        else if (scadenza != scadenze.cend())
-            riga.CampoDatiSetString(S::JInvoiceExpectedDate, scadenza.value());
-        const auto divisa = divise.constFind(chiave);
-        if (divisa != divise.cend())
-            ImpostaOTogli(riga, kDivisaFattura, divisa.value());
+        if (raccolta && raccolta->conPrevista)
+            riga.CampoDatiSetString(S::JInvoiceExpectedDate, raccolta->prevista);
+        else if (conScadenza)
+            riga.CampoDatiSetString(S::JInvoiceExpectedDate, raccolta->scadenza);
+        if (raccolta && raccolta->conDivisa)
+            ImpostaOTogli(riga, kDivisaFattura, raccolta->divisa);
 
         const QString &tipo = riga.CampoDatiGetRef(kTipoDocumento);
         QString tipoFattura;
         if (!tipo.isEmpty()) {
             if (tipo.size() >= 2)
                 tipoFattura = tipo.left(2);
-        } else if (!apertura && operazione != kOperazioneAggiunta && emissione != emissioni.cend()
-                   && (emissione.value() == riga.CampoDatiGetRef(J::J_DATE)
-                       || emissione.value() == riga.CampoDatiGetRef(kDataDocumento))) {
+        } else if (!apertura && operazione != kOperazioneAggiunta && conEmissione
+                   && (raccolta->emissione == riga.CampoDatiGetRef(J::J_DATE)
+                       || raccolta->emissione == riga.CampoDatiGetRef(kDataDocumento))) {
             tipoFattura = tipoSenzaTipo;
         }
         if (!tipoFattura.isEmpty())

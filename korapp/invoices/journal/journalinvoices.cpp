@@ -856,13 +856,22 @@ void JournalInvoices::CompleteInvoiceDocuments()
     }
     // Index the queries below read, built before the threads start.
     Indici(QString(), QString(), tipoDoc);
+    // The documents hold what they read; of the objects only those of the
+    // line items that keep their text until ScriviTestiVoci are read again.
+    // The calculated objects are not kept either (a query reads the row's
+    // text), so that each document's memory is reused by the next.
+    for (auto it = m_oggetti.begin(); it != m_oggetti.end();) {
+        if (m_vociSenzaTesto.contains(it.key()))
+            ++it;
+        else
+            it = m_oggetti.erase(it);
+    }
 
     // What the calculation of one document gives, with its texts written.
     struct Voce
     {
         // The text is the row's: the item under its kind.
         QString indice, totale, testo;
-        QJsonObject oggetto;
     };
     struct Calcolato
     {
@@ -874,36 +883,42 @@ void JournalInvoices::CompleteInvoiceDocuments()
     // documents are calculated side by side and written back in their order.
     const auto calcola = [&tipoDoc, &tipoVoce](const Documento &d, Calcolato &c) {
         JsonInvoice calcolo(d.oggetto);
-        calcolo.Calculate();
+        // The calculated items are wanted as texts only: written once, within
+        // the document, and each item row's text (the item under its kind)
+        // made from that.
+        std::vector<JsonInvoiceItemText> testi;
+        calcolo.CalculateItemTexts(testi);
         c.fattura = calcolo.GetJsonObject();
         c.voci.clear();
-        // Each item is written once, within the document, and its row's text
-        // (the item under its kind) made from that.
         const QString chiaveVoci = QStringLiteral("items");
-        const QJsonValue valoreVoci = c.fattura.value(chiaveVoci);
-        QString testoVoci(QLatin1Char('['));
-        for (const QJsonValue &v : valoreVoci.toArray()) {
-            if (testoVoci.size() > 1)
+        const QJsonArray voci = c.fattura.value(chiaveVoci).toArray();
+        int lunghezza = 2;
+        for (const JsonInvoiceItemText &t : testi)
+            lunghezza += t.text.size() + 1;
+        QString testoVoci;
+        testoVoci.reserve(lunghezza);
+        testoVoci += QLatin1Char('[');
+        for (size_t i = 0; i < testi.size(); ++i) {
+            if (i > 0)
                 testoVoci += QLatin1Char(',');
-            const int inizio = testoVoci.size();
-            JsonTesto::AggiungiValore(testoVoci, v);
-            const QJsonObject voce = v.toObject();
-            const QString totale = voce.value(QStringLiteral("total_amount_vat_inclusive")).toString();
+            testoVoci += testi[i].text;
+            // The calculation leaves the kind and the index of an item as they were.
+            const QJsonObject voce = voci.at(int(i)).toObject();
+            const QString &totale = testi[i].totalAmountVatInclusive;
             if (voce.value(QStringLiteral("item_type")).toString() == QLatin1String("item") && !totale.isEmpty())
                 c.voci.push_back({voce.value(QStringLiteral("index")).toString(), totale,
-                                  JsonTesto::Oggetto(tipoVoce, testoVoci.constData() + inizio, testoVoci.size() - inizio),
-                                  voce});
+                                  JsonTesto::Oggetto(tipoVoce, testi[i].text)});
         }
         testoVoci += QLatin1Char(']');
-        c.testo = JsonTesto::Oggetto(tipoDoc, valoreVoci.isArray() ? JsonTesto::Compatto(c.fattura, chiaveVoci, testoVoci)
-                                                                   : JsonTesto::Compatto(c.fattura));
+        QString testo;
+        JsonTesto::AggiungiCompatto(testo, c.fattura, {{chiaveVoci, testoVoci}});
+        c.testo = JsonTesto::Oggetto(tipoDoc, testo);
         const QJsonObject fatturazione = c.fattura.value(QStringLiteral("billing_info")).toObject();
         c.totale = fatturazione.value(QStringLiteral("total_amount_vat_inclusive")).toString();
         c.differenza = fatturazione.value(QStringLiteral("total_rounding_difference")).toString();
     };
     const auto scrivi = [&](const Documento &d, Calcolato &c) {
         m_messaggi.append(d.messaggi);
-        m_oggetti.insert(d.riga, c.fattura);
         // The item rows of the document, each found by its index as FindRow finds it.
         const QVector<int> &righeVoci = Indici(d.conto, d.fattura, tipoVoce);
         for (Voce &v : c.voci) {
@@ -914,7 +929,7 @@ void JournalInvoices::CompleteInvoiceDocuments()
                 continue;
             const int r = *trovata;
             m_righe.At(r).CampoDatiSetString(C::CD_JSONDATA, v.testo);
-            m_oggetti.insert(r, v.oggetto);
+            m_oggetti.remove(r);
             m_vociSenzaTesto.remove(r);
             ImpostaImporto(m_righe.At(r), v.totale);
         }

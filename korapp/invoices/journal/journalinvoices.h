@@ -130,7 +130,8 @@ private:
     // Counterparty, invoice and kind -> row numbers; rebuilt after a sort.
     mutable QHash<QString, QVector<int>> m_indice;
     mutable bool m_indiceValido = false;
-    // Row number -> the object under the row's kind, as written; until the sort.
+    // Row number -> the object under the row's kind, as written; until the
+    // documents are completed (a line item's until its text is written).
     QHash<int, QJsonObject> m_oggetti;
     // Line items whose text waits for the calculation of their invoice.
     QSet<int> m_vociSenzaTesto;

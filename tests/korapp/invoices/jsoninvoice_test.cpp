@@ -1,5 +1,6 @@
 #include "korapp/invoices/jsoninvoice.h"
 
+#include "system/jsontesto.h"
 #include "tests/korapp/invoices/jsoninvoicefixtures.h"
 #include "tests/support/qstringprinter.h"
 
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <vector>
 
 namespace {
 
@@ -441,6 +443,50 @@ TEST(JsonInvoiceCalculate, NoItemsGivesEmptyTotals)
     for (const char *chiave : {"total_amount_vat_exclusive", "total_vat_amount", "total_amount_vat_inclusive", "total_to_pay"})
         EXPECT_TRUE(Testo(b, chiave).isEmpty()) << chiave;
     EXPECT_TRUE(b.value(QStringLiteral("total_vat_rates")).toArray().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(JsonInvoiceCalculate, ItemTextsAreTheCalculatedItemsWritten)
+{
+    const QByteArray casi[] = {
+        jsoninvoicefixtures::SeiVoci(),
+        jsoninvoicefixtures::ScalaTotali(),
+        jsoninvoicefixtures::ScontoEArrotondamento(),
+        // Not an object, a price that is not an object, results of an earlier
+        // calculation, a number as price, a discount, a total with a category.
+        QByteArray(R"({"document_info":{"decimals_amounts":2},"items":["x",
+            {"number":"1","unit_price":"12"},
+            {"number":"2","quantity":"3","total_vat_amount":"9","unit_price":{"amount_vat_inclusive":"10.00",
+             "calculated_amount_vat_exclusive":"1","discounted_amount_vat_inclusive":"2","vat_rate":"-7.7"}},
+            {"number":"3","quantity":2,"unit_price":{"amount_vat_exclusive":4.125,"vat_code":"\u00e4"}},
+            {"number":"4","discount":{"percent":"10"},"unit_price":{"amount_vat_exclusive":"1.005","vat_rate":"8"}},
+            {"number":"5","item_type":"total","categories":["C"]}]})"),
+    };
+    for (const QByteArray &json : casi) {
+        JsonInvoice calcolata;
+        ASSERT_TRUE(calcolata.Parse(json)) << json.constData();
+        JsonInvoice perTesti = calcolata;
+        calcolata.Calculate();
+        std::vector<JsonInvoiceItemText> testi;
+        perTesti.CalculateItemTexts(testi);
+
+        QJsonObject attesa = calcolata.GetJsonObject();
+        const QJsonArray voci = attesa.take(QStringLiteral("items")).toArray();
+        QJsonObject resto = perTesti.GetJsonObject();
+        const QJsonArray prima = resto.take(QStringLiteral("items")).toArray();
+        EXPECT_EQ(resto, attesa) << json.constData();
+        EXPECT_EQ(prima, JsonInvoice(QString::fromUtf8(json)).GetJsonObject().value(QStringLiteral("items")).toArray());
+        ASSERT_EQ(int(testi.size()), voci.size()) << json.constData();
+        for (int i = 0; i < voci.size(); ++i) {
+            const QJsonObject voce = voci.at(i).toObject();
+            EXPECT_EQ(testi[size_t(i)].text, JsonTesto::Compatto(voce)) << json.constData() << " item " << i;
+            EXPECT_EQ(testi[size_t(i)].totalAmountVatInclusive, Testo(voce, "total_amount_vat_inclusive"))
+                << json.constData() << " item " << i;
+        }
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "base/services/waittool.h"
 #include "tests/base/httpserver/clientiprova.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QSettings>
@@ -443,6 +444,7 @@ TEST_F(Listener, an_idle_connection_gives_its_thread_up_and_only_serving_threads
         QByteArray terza;
         QByteArray primaDopo;
         QByteArray oltre;
+        int mentreServono = 0;
     };
     const Esiti esiti = InAltroThread([&] {
         Esiti e;
@@ -465,14 +467,23 @@ TEST_F(Listener, an_idle_connection_gives_its_thread_up_and_only_serving_threads
         // Threads that serve are not taken: a third connection gets 503 (once
         // the threads above have let their connections go).
         QThread::msleep(300);
+        // One peer may keep only one connection waiting for its request here
+        // (half the threads): the first asks before the second connects.
         const int d = Connetti(porta);
-        const int f = Connetti(porta);
         Invia(d, "GET /blocca HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+        for (int i = 0; i < 2500 && gestore.bloccati < 1; ++i)
+            QThread::msleep(2);
+        const int f = Connetti(porta);
         Invia(f, "GET /blocca HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
         for (int i = 0; i < 2500 && gestore.bloccati < 2; ++i)
             QThread::msleep(2);
         const int g = Connetti(porta);
         e.oltre = Ricevi(g, 2000);
+        // Counted while both still serve, in the listener's thread: once they
+        // are let go the clean-up may stop one at any moment.
+        QMetaObject::invokeMethod(
+            qApp, [&] { e.mentreServono = listener->threadCount(); },
+            Qt::BlockingQueuedConnection);
         gestore.sblocca = true;
         Ricevi(d, 2000);
         Ricevi(f, 2000);
@@ -485,7 +496,7 @@ TEST_F(Listener, an_idle_connection_gives_its_thread_up_and_only_serving_threads
     EXPECT_TRUE(esiti.terza.endsWith("n=3\n")) << esiti.terza.constData();
     EXPECT_TRUE(esiti.primaDopo.isEmpty()) << esiti.primaDopo.constData();
     EXPECT_EQ(Stato(esiti.oltre), 503) << esiti.oltre.constData();
-    EXPECT_EQ(listener->threadCount(), 2);
+    EXPECT_EQ(esiti.mentreServono, 2);
     for (int i = 0; i < 200 && listener->threadCount() > 1; ++i) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QThread::msleep(5);

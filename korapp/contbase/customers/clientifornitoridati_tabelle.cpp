@@ -182,6 +182,22 @@ struct Somme
     }
 };
 
+// An empty row, then the bold row of the overall total.
+void AggiungiTotaleComplessivo(RigaList &uscita,
+                               const Somme &somme,
+                               const LangModule *lingua,
+                               const ContBase *applicazione)
+{
+    uscita.AppendRiga(TipoRiga(), false);
+    TipoRiga complessivo = RigaConStile(kStileGrassetto);
+    complessivo.CampoDatiSetString(
+        kDescrizione, ClientiFornitoriText(ClientiFornitoriText::TXT_OVERALLTOTAL).GetText(lingua));
+    complessivo.CampoDatiSetString(J::J_DEBIT_AMOUNT, applicazione->ImportoToString(somme.dare));
+    complessivo.CampoDatiSetString(J::J_CREDIT_AMOUNT, applicazione->ImportoToString(somme.avere));
+    complessivo.CampoDatiSetString(J::J_BALANCE, applicazione->ImportoToString(somme.saldo));
+    uscita.AppendRiga(complessivo, false);
+}
+
 // Carries the first texts of an invoice's rows onto its total row.
 class Accumulatore
 {
@@ -341,20 +357,8 @@ void ClientiFornitoriDati::RiempiTabellaPerConto(KDTabDati *tabella,
 
     if (uscita.Count() > 0) {
         OrdinaFatturePerEmissione(uscita);
-        if (blocchi >= 2) {
-            uscita.AppendRiga(TipoRiga(), false);
-            TipoRiga complessivo = RigaConStile(kStileGrassetto);
-            complessivo.CampoDatiSetString(
-                kDescrizione,
-                ClientiFornitoriText(ClientiFornitoriText::TXT_OVERALLTOTAL).GetText(lingua));
-            complessivo.CampoDatiSetString(J::J_DEBIT_AMOUNT,
-                                           applicazione->ImportoToString(somme.dare));
-            complessivo.CampoDatiSetString(J::J_CREDIT_AMOUNT,
-                                           applicazione->ImportoToString(somme.avere));
-            complessivo.CampoDatiSetString(J::J_BALANCE,
-                                           applicazione->ImportoToString(somme.saldo));
-            uscita.AppendRiga(complessivo, false);
-        }
+        if (blocchi >= 2)
+            AggiungiTotaleComplessivo(uscita, somme, lingua, applicazione);
         Pulisci(uscita);
     }
     tabella->SetRighe(Rinumerate(uscita));
@@ -434,17 +438,7 @@ void ClientiFornitoriDati::RiempiTabellaPerScadenza(KDTabDati *tabella,
             uscita.AppendRiga(riga, false);
     }
     if (uscita.Count() > 0) {
-        uscita.AppendRiga(TipoRiga(), false);
-        TipoRiga complessivo = RigaConStile(kStileGrassetto);
-        complessivo.CampoDatiSetString(
-            kDescrizione,
-            ClientiFornitoriText(ClientiFornitoriText::TXT_OVERALLTOTAL).GetText(lingua));
-        complessivo.CampoDatiSetString(J::J_DEBIT_AMOUNT,
-                                       applicazione->ImportoToString(somme.dare));
-        complessivo.CampoDatiSetString(J::J_CREDIT_AMOUNT,
-                                       applicazione->ImportoToString(somme.avere));
-        complessivo.CampoDatiSetString(J::J_BALANCE, applicazione->ImportoToString(somme.saldo));
-        uscita.AppendRiga(complessivo, false);
+        AggiungiTotaleComplessivo(uscita, somme, lingua, applicazione);
         Pulisci(uscita);
     }
     tabella->SetRighe(Rinumerate(uscita));

@@ -759,7 +759,7 @@ void JsonInvoiceItemList::Calculate()
     Calcola(nullptr, nullptr);
 }
 
-void JsonInvoiceItemList::Calcola(std::vector<Riepilogo> *riepilogo, std::vector<JsonInvoiceItemText> *testi)
+void JsonInvoiceItemList::Calcola(Riepiloghi *riepilogo, std::vector<JsonInvoiceItemText> *testi)
 {
     struct Livello
     {
@@ -832,15 +832,101 @@ void JsonInvoiceItemList::Calcola(std::vector<Riepilogo> *riepilogo, std::vector
     }
 }
 
-JsonVatAmounts JsonInvoiceItemList::GetVatAmounts() const
+JsonInvoiceItemList::Riepiloghi JsonInvoiceItemList::Riepiloga() const
 {
-    JsonVatAmounts somma;
+    Riepiloghi riepilogo;
+    riepilogo.reserve(size_t(size()));
     for (int i = 0; i < size(); ++i) {
         const JsonInvoiceItem voce = Voce(i);
-        if (!voce.IsTotal())
-            somma += voce.GetTotalAmounts();
+        Riepilogo letto;
+        letto.importi = voce.GetTotalAmounts();
+        letto.aliquota = voce.GetVatRate();
+        letto.codice = voce.GetVatCode();
+        letto.categorie = voce.GetCategories();
+        letto.totale = voce.IsTotal();
+        riepilogo.push_back(std::move(letto));
+    }
+    return riepilogo;
+}
+
+namespace {
+
+template<typename Riepiloghi, typename Conta>
+JsonVatAmounts SommaSe(const Riepiloghi &riepilogo, const Conta &conta)
+{
+    JsonVatAmounts somma;
+    for (const auto &v : riepilogo) {
+        if (conta(v))
+            somma += v.importi;
     }
     return somma;
+}
+
+} // namespace
+
+JsonVatAmounts JsonInvoiceItemList::SommaVoci(const Riepiloghi &riepilogo)
+{
+    return SommaSe(riepilogo, [](const Riepilogo &v) { return !v.totale; });
+}
+
+JsonVatAmounts JsonInvoiceItemList::SommaPerAliquota(const Riepiloghi &riepilogo,
+                                                     const CDecimal &aliquota)
+{
+    return SommaSe(riepilogo,
+                   [&](const Riepilogo &v) { return !v.totale && v.aliquota == aliquota; });
+}
+
+JsonVatAmounts JsonInvoiceItemList::SommaPerCodice(const Riepiloghi &riepilogo,
+                                                   const QString &codice)
+{
+    return SommaSe(riepilogo, [&](const Riepilogo &v) { return !v.totale && v.codice == codice; });
+}
+
+// A category sums the totals that name it too.
+JsonVatAmounts JsonInvoiceItemList::SommaPerGruppo(const Riepiloghi &riepilogo,
+                                                   const QString &gruppo)
+{
+    return SommaSe(riepilogo, [&](const Riepilogo &v) { return v.categorie.contains(gruppo); });
+}
+
+// Rates, codes and categories in the order the items first name them.
+QList<CDecimal> JsonInvoiceItemList::Aliquote(const Riepiloghi &riepilogo)
+{
+    QList<CDecimal> aliquote;
+    for (const Riepilogo &v : riepilogo) {
+        if (!v.totale && !v.aliquota.IsZero() && !aliquote.contains(v.aliquota))
+            aliquote.append(v.aliquota);
+    }
+    return aliquote;
+}
+
+QStringList JsonInvoiceItemList::Codici(const Riepiloghi &riepilogo)
+{
+    QStringList codici;
+    for (const Riepilogo &v : riepilogo) {
+        if (!v.totale && !v.codice.isEmpty() && !codici.contains(v.codice))
+            codici.append(v.codice);
+    }
+    return codici;
+}
+
+QStringList JsonInvoiceItemList::Gruppi(const Riepiloghi &riepilogo)
+{
+    QStringList gruppi;
+    for (const Riepilogo &v : riepilogo) {
+        if (v.totale)
+            continue;
+        for (const QString &g : v.categorie) {
+            if (!g.isEmpty() && !gruppi.contains(g))
+                gruppi.append(g);
+        }
+    }
+    return gruppi;
+}
+
+JsonVatAmounts JsonInvoiceItemList::GetVatAmounts() const
+{
+    return SommaVoci(Riepiloga());
 }
 
 CDecimal JsonInvoiceItemList::GetVatExclusive() const
@@ -860,13 +946,7 @@ CDecimal JsonInvoiceItemList::GetVatAmount() const
 
 JsonVatAmounts JsonInvoiceItemList::GetVatAmountsByVatRate(const CDecimal &aliquota) const
 {
-    JsonVatAmounts somma;
-    for (int i = 0; i < size(); ++i) {
-        const JsonInvoiceItem voce = Voce(i);
-        if (!voce.IsTotal() && voce.GetVatRate() == aliquota)
-            somma += voce.GetTotalAmounts();
-    }
-    return somma;
+    return SommaPerAliquota(Riepiloga(), aliquota);
 }
 
 CDecimal JsonInvoiceItemList::GetVatExclusiveByVatRate(const CDecimal &aliquota) const
@@ -886,13 +966,7 @@ CDecimal JsonInvoiceItemList::GetVatAmountByVatRate(const CDecimal &aliquota) co
 
 JsonVatAmounts JsonInvoiceItemList::GetVatAmountsByVatCode(const QString &codice) const
 {
-    JsonVatAmounts somma;
-    for (int i = 0; i < size(); ++i) {
-        const JsonInvoiceItem voce = Voce(i);
-        if (!voce.IsTotal() && voce.GetVatCode() == codice)
-            somma += voce.GetTotalAmounts();
-    }
-    return somma;
+    return SommaPerCodice(Riepiloga(), codice);
 }
 
 CDecimal JsonInvoiceItemList::GetVatExclusiveByVatCode(const QString &codice) const
@@ -912,13 +986,7 @@ CDecimal JsonInvoiceItemList::GetVatAmountByVatCode(const QString &codice) const
 
 JsonVatAmounts JsonInvoiceItemList::GetVatAmountsByGroup(const QString &gruppo) const
 {
-    JsonVatAmounts somma;
-    for (int i = 0; i < size(); ++i) {
-        const JsonInvoiceItem voce = Voce(i);
-        if (voce.GetCategories().contains(gruppo))
-            somma += voce.GetTotalAmounts();
-    }
-    return somma;
+    return SommaPerGruppo(Riepiloga(), gruppo);
 }
 
 CDecimal JsonInvoiceItemList::GetVatExclusiveByGroup(const QString &gruppo) const
@@ -938,46 +1006,17 @@ CDecimal JsonInvoiceItemList::GetVatAmountByGroup(const QString &gruppo) const
 
 QList<CDecimal> JsonInvoiceItemList::GetVatRates() const
 {
-    QList<CDecimal> aliquote;
-    for (int i = 0; i < size(); ++i) {
-        const JsonInvoiceItem voce = Voce(i);
-        if (voce.IsTotal())
-            continue;
-        const CDecimal r = voce.GetVatRate();
-        if (!r.IsZero() && !aliquote.contains(r))
-            aliquote.append(r);
-    }
-    return aliquote;
+    return Aliquote(Riepiloga());
 }
 
 QStringList JsonInvoiceItemList::GetVatCodes() const
 {
-    QStringList codici;
-    for (int i = 0; i < size(); ++i) {
-        const JsonInvoiceItem voce = Voce(i);
-        if (voce.IsTotal())
-            continue;
-        const QString c = voce.GetVatCode();
-        if (!c.isEmpty() && !codici.contains(c))
-            codici.append(c);
-    }
-    return codici;
+    return Codici(Riepiloga());
 }
 
 QStringList JsonInvoiceItemList::GetGroups() const
 {
-    QStringList gruppi;
-    for (int i = 0; i < size(); ++i) {
-        const JsonInvoiceItem voce = Voce(i);
-        if (voce.IsTotal())
-            continue;
-        const QStringList categorie = voce.GetCategories();
-        for (const QString &c : categorie) {
-            if (!c.isEmpty() && !gruppi.contains(c))
-                gruppi.append(c);
-        }
-    }
-    return gruppi;
+    return Gruppi(Riepiloga());
 }
 
 // ---------------------------------------------------------------------------
@@ -1259,7 +1298,7 @@ void JsonInvoice::Calcola(std::vector<JsonInvoiceItemText> *testiVoci)
     JsonInvoiceItemList voci(m_radice.value(K_ITEMS).toArray(), &arr);
     // The sums below read the items' summary, in the items' order, as the
     // list's getters would read the calculated items.
-    std::vector<JsonInvoiceItemList::Riepilogo> riepilogo;
+    JsonInvoiceItemList::Riepiloghi riepilogo;
     voci.Calcola(&riepilogo, testiVoci);
     if (!testiVoci)
         m_radice.insert(K_ITEMS, QJsonArray(voci));
@@ -1270,11 +1309,7 @@ void JsonInvoice::Calcola(std::vector<JsonInvoiceItemText> *testiVoci)
     CDecimal scontoIncl;
     CDecimal f(1);
     // The items' sums, read once for the discount and the totals.
-    JsonVatAmounts a;
-    for (const auto &v : riepilogo) {
-        if (!v.totale)
-            a += v.importi;
-    }
+    const JsonVatAmounts a = JsonInvoiceItemList::SommaVoci(riepilogo);
     const CDecimal i0 = a.GetAmountVatInclusive();
     const CDecimal x0 = a.GetAmountVatExclusive();
     if (IsDiscountValid()) {
@@ -1299,50 +1334,25 @@ void JsonInvoice::Calcola(std::vector<JsonInvoiceItemText> *testiVoci)
         oggetto.insert(K_TOT_VAT, TestoArrotondato(scontati.GetAmountVat(), arr));
         oggetto.insert(K_TOT_INCL, TestoArrotondato(scontati.GetAmountVatInclusive(), arr));
     };
-    // Rates, codes and categories in the order the items first name them; a
-    // category sums the totals that name it too.
-    QList<CDecimal> aliquote;
-    QStringList codici;
-    QStringList gruppi;
-    for (const auto &v : riepilogo) {
-        if (v.totale)
-            continue;
-        if (!v.aliquota.IsZero() && !aliquote.contains(v.aliquota))
-            aliquote.append(v.aliquota);
-        if (!v.codice.isEmpty() && !codici.contains(v.codice))
-            codici.append(v.codice);
-        for (const QString &g : v.categorie) {
-            if (!g.isEmpty() && !gruppi.contains(g))
-                gruppi.append(g);
-        }
-    }
-    const auto sommaSe = [&riepilogo](const auto &conta) {
-        JsonVatAmounts somma;
-        for (const auto &v : riepilogo) {
-            if (conta(v))
-                somma += v.importi;
-        }
-        return somma;
-    };
     QJsonArray perAliquota;
-    for (const CDecimal &r : qAsConst(aliquote)) {
+    for (const CDecimal &r : JsonInvoiceItemList::Aliquote(riepilogo)) {
         QJsonObject o;
         o.insert(K_VAT_RATE, Testo(r));
-        riparto(sommaSe([&r](const auto &v) { return !v.totale && v.aliquota == r; }), o);
+        riparto(JsonInvoiceItemList::SommaPerAliquota(riepilogo, r), o);
         perAliquota.append(o);
     }
     QJsonArray perCodice;
-    for (const QString &c : qAsConst(codici)) {
+    for (const QString &c : JsonInvoiceItemList::Codici(riepilogo)) {
         QJsonObject o;
         o.insert(K_VAT_CODE, c);
-        riparto(sommaSe([&c](const auto &v) { return !v.totale && v.codice == c; }), o);
+        riparto(JsonInvoiceItemList::SommaPerCodice(riepilogo, c), o);
         perCodice.append(o);
     }
     QJsonArray perCategoria;
-    for (const QString &g : qAsConst(gruppi)) {
+    for (const QString &g : JsonInvoiceItemList::Gruppi(riepilogo)) {
         QJsonObject o;
         o.insert(QStringLiteral("category"), g);
-        riparto(sommaSe([&g](const auto &v) { return v.categorie.contains(g); }), o);
+        riparto(JsonInvoiceItemList::SommaPerGruppo(riepilogo, g), o);
         perCategoria.append(o);
     }
     fattura.insert(QStringLiteral("total_vat_rates"), perAliquota);

@@ -189,9 +189,20 @@ private:
         QStringList categorie;
         bool totale = false;
     };
+    using Riepiloghi = std::vector<Riepilogo>;
     // Calculate, with the items' summary when asked for; with testi the list
     // stays as it is and the calculated items' texts (JsonTesto::Compatto) are given.
-    void Calcola(std::vector<Riepilogo> *riepilogo, std::vector<JsonInvoiceItemText> *testi);
+    void Calcola(Riepiloghi *riepilogo, std::vector<JsonInvoiceItemText> *testi);
+    // The summary of the items as they stand.
+    Riepiloghi Riepiloga() const;
+    // The sums and lists of the getters, over a summary.
+    static JsonVatAmounts SommaVoci(const Riepiloghi &riepilogo);
+    static JsonVatAmounts SommaPerAliquota(const Riepiloghi &riepilogo, const CDecimal &aliquota);
+    static JsonVatAmounts SommaPerCodice(const Riepiloghi &riepilogo, const QString &codice);
+    static JsonVatAmounts SommaPerGruppo(const Riepiloghi &riepilogo, const QString &gruppo);
+    static QList<CDecimal> Aliquote(const Riepiloghi &riepilogo);
+    static QStringList Codici(const Riepiloghi &riepilogo);
+    static QStringList Gruppi(const Riepiloghi &riepilogo);
     JsonInvoiceItem Voce(int i) const;
 
     const CArrotonda *m_arrotonda = nullptr;

@@ -20,7 +20,7 @@ constexpr char kFronte[] =
     "(function (fabbricaValore) {\n"
     "    return function (nativo, lettore, stato) {\n"
     "        var valore = fabbricaValore(nativo.value,\n"
-    "            function (nomi) { return lettore.leggi(nomi); }, stato);\n"
+    "            function (nomi, da, quante) { return lettore.leggi(nomi, da, quante); }, stato);\n"
     "        var fronte = Object.create(nativo);\n"
     "        Reflect.ownKeys(nativo).forEach(function (nome) {\n"
     "            if (nome === 'value')\n"
@@ -84,10 +84,10 @@ LettoreColonne::LettoreColonne(JsTableObject *tabella, QJSEngine *engine)
     , m_engine(engine)
 {}
 
-QJSValue LettoreColonne::leggi(const QStringList &nomi)
+QJSValue LettoreColonne::leggi(const QStringList &nomi, int da, int quante)
 {
     const QVector<ScriptTabellaCore::ColonnaLetta> colonne =
-        m_tabella->GetCore().LeggiColonne(nomi, m_tabella->GetMotore()->Mime());
+        m_tabella->GetCore().LeggiColonne(nomi, m_tabella->GetMotore()->Mime(), da, quante);
     QJSValue lette = m_engine->newArray(uint(colonne.size()));
     for (int c = 0; c < colonne.size(); ++c) {
         const ScriptTabellaCore::ColonnaLetta &letta = colonne.at(c);

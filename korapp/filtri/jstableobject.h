@@ -66,8 +66,9 @@ class LettoreColonne : public QObject
 public:
     LettoreColonne(JsTableObject *tabella, QJSEngine *engine);
 
-    // For each name the column's values (joined or as an array), or null.
-    Q_INVOKABLE QJSValue leggi(const QStringList &nomi);
+    // For each name the column's values (joined or as an array) in at most
+    // `quante` rows from `da` (all for a negative count), or null.
+    Q_INVOKABLE QJSValue leggi(const QStringList &nomi, int da, int quante);
 
 private:
     JsTableObject *m_tabella;

@@ -56,7 +56,7 @@ QScriptValue Table::Avvolgi(Table *tabella)
     }
     const QScriptValue stato =
         ScriptTabellaCore::StatoValori<QScriptValue>(engine, tabella->rowCount());
-    QScriptValue colonna = engine->newFunction(&Table::ColonnaValori, 1);
+    QScriptValue colonna = engine->newFunction(&Table::ColonnaValori, 3);
     colonna.setData(nativo);
     const QScriptValue valore = fabbrica.call(
         QScriptValue(),
@@ -85,8 +85,10 @@ QScriptValue Table::ColonnaValori(QScriptContext *context, QScriptEngine *engine
     QScriptValue lette = engine->newArray(uint(nomi.size()));
     if (!tabella)
         return lette;
-    const QVector<ScriptTabellaCore::ColonnaLetta> colonne =
-        tabella->m_comune.GetCore().LeggiColonne(nomi, tabella->m_comune.GetMotore()->Mime());
+    const int da = context->argumentCount() > 1 ? context->argument(1).toInt32() : 0;
+    const int quante = context->argumentCount() > 2 ? context->argument(2).toInt32() : -1;
+    const QVector<ScriptTabellaCore::ColonnaLetta> colonne = tabella->m_comune.GetCore().LeggiColonne(
+        nomi, tabella->m_comune.GetMotore()->Mime(), da, quante);
     for (int c = 0; c < colonne.size(); ++c) {
         const ScriptTabellaCore::ColonnaLetta &letta = colonne.at(c);
         QScriptValue colonna = engine->nullValue();

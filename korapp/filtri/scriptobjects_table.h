@@ -114,7 +114,8 @@ private:
     QScriptValue NuovaRiga(int indice);
 
     // The native half of the script's value(): for an array of column
-    // names, the array of each column's values (null for no such column).
+    // names, the array of each column's values (null for no such column),
+    // all rows or, given a first row and a count, at most that many from it.
     static QScriptValue ColonnaValori(QScriptContext *context, QScriptEngine *engine);
 
     QScriptEngine *m_engine;

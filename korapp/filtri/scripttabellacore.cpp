@@ -18,6 +18,7 @@
 #include "system/ctime.h"
 #include "system/jsontesto.h"
 
+#include <QHash>
 #include <QJsonDocument>
 #include <QSet>
 
@@ -490,8 +491,64 @@ void ScriptTabellaCore::SeguiCambi(QObject *contesto, const std::function<void()
     QObject::connect(tabella, &QObject::destroyed, contesto, cambio);
 }
 
-QVector<ScriptTabellaCore::ColonnaLetta> ScriptTabellaCore::LeggiColonne(const QStringList &nomi,
-                                                                         bool mime)
+namespace {
+
+// Up to 65,532 codes fit in one UTF-16 unit each, above the two markers.
+constexpr int kMassimoDistinti = 0xFFFF - ScriptTabellaCore::PrimoCodice;
+
+// A column's distinct values as they come, with each row's code; given up
+// once there are too many.
+struct Distinti
+{
+    bool attivo = false;
+    int viste = 0;
+    QHash<QString, int> codici;
+    QString valori;
+    QString righe;
+
+    void Lascia()
+    {
+        attivo = false;
+        codici = {};
+        valori.clear();
+        righe.clear();
+    }
+
+    void Aggiungi(const QString &testo, int limite)
+    {
+        if (!attivo)
+            return;
+        ++viste;
+        auto trovato = codici.constFind(testo);
+        int codice = 0;
+        if (trovato != codici.cend()) {
+            codice = trovato.value();
+        } else {
+            codice = codici.size();
+            // Mostly new values so far: the column is hardly coded smaller.
+            if (codice >= limite || (codice >= 256 && codice * 4 > viste)) {
+                Lascia();
+                return;
+            }
+            codici.insert(testo, codice);
+            if (codice > 0)
+                valori += QChar(ScriptTabellaCore::SeparatoreValori);
+            valori += testo;
+        }
+        righe += QChar(ushort(codice + ScriptTabellaCore::PrimoCodice));
+    }
+
+    QString Testo() const
+    {
+        const QChar inizio(ScriptTabellaCore::InizioCodici);
+        return inizio + righe + inizio + valori;
+    }
+};
+
+} // namespace
+
+QVector<ScriptTabellaCore::ColonnaLetta>
+ScriptTabellaCore::LeggiColonne(const QStringList &nomi, bool mime, int da, int quante)
 {
     CopiaInUso();
     QVector<ColonnaLetta> lette(nomi.size());
@@ -512,9 +569,16 @@ QVector<ScriptTabellaCore::ColonnaLetta> ScriptTabellaCore::LeggiColonne(const Q
     }
     // One pass over the rows for every column: a row is read once.
     const QChar separatore(SeparatoreValori);
-    const int quante = righe->Count();
+    const int tutte = righe->Count();
+    const int inizio = qBound(0, da, tutte);
+    const int fine = quante < 0 ? tutte : inizio + qMin(quante, tutte - inizio);
+    // A whole column of few distinct values goes as those values and a code
+    // a row: the engine then makes each distinct value once.
+    const int limiteDistinti =
+        inizio == 0 && fine == tutte ? qMin(tutte / 8, kMassimoDistinti) : 0;
+    QVector<Distinti> distinti(ncd.size());
     QString convertito;
-    for (int r = 0; r < quante; ++r) {
+    for (int r = inizio; r < fine; ++r) {
         const TipoRiga &riga = righe->At(r);
         for (int k = 0; k < ncd.size(); ++k) {
             // Only dates, times and attachments read otherwise than stored.
@@ -528,23 +592,33 @@ QVector<ScriptTabellaCore::ColonnaLetta> ScriptTabellaCore::LeggiColonne(const Q
             }
             const QString &testo = *valore;
             ColonnaLetta &letta = *colonne.at(k);
-            if (letta.unita && testo.contains(separatore)) {
+            // The first value may not begin as the coded form does.
+            if (letta.unita
+                && (testo.contains(separatore)
+                    || (r == inizio && testo.startsWith(QChar(InizioCodici))))) {
                 letta.unita = false;
-                if (r > 0)
+                if (r > inizio)
                     letta.valori = letta.testo.split(separatore);
                 letta.testo.clear();
+                distinti[k].Lascia();
             }
             if (!letta.unita) {
                 letta.valori.append(testo);
                 continue;
             }
-            if (r > 0)
+            if (r > inizio)
                 letta.testo += separatore;
             letta.testo += testo;
+            if (r == inizio)
+                distinti[k].attivo = limiteDistinti > 0;
+            distinti[k].Aggiungi(testo, limiteDistinti);
         }
     }
+    for (int k = 0; k < ncd.size(); ++k)
+        if (colonne.at(k)->unita && distinti.at(k).attivo)
+            colonne.at(k)->testo = distinti.at(k).Testo();
     // No rows: an empty list, not one empty value.
-    if (quante == 0)
+    if (fine == inizio)
         for (ColonnaLetta *letta : colonne)
             letta->unita = false;
     return lette;
@@ -570,38 +644,86 @@ QString ScriptTabellaCore::FabbricaValore(bool qtScript)
     static const char kCorpo[] =
         "    var colonne = Object.create(null);\n"
         "    var conta = Object.create(null);\n"
+        "    var blocchi = Object.create(null);\n"
         "    var soglia = stato.soglia;\n"
         "    stato.svuota = function () {\n"
         "        colonne = Object.create(null);\n"
         "        conta = Object.create(null);\n"
+        "        blocchi = Object.create(null);\n"
         "    };\n"
+        "    function valoriDi(letta) {\n"
+        "        var valori;\n"
+        "        if (typeof letta !== 'string') {\n"
+        "            valori = Array.prototype.slice.call(letta);\n"
+        "        } else if (letta.charCodeAt(0) !== 2) {\n"
+        "            valori = letta.split('\\x01');\n"
+        "        } else {\n"
+        "            var fine = letta.indexOf('\\x02', 1);\n"
+        "            var distinti = letta.substring(fine + 1).split('\\x01');\n"
+        "            valori = [];\n"
+        "            for (var i = 1; i < fine; ++i)\n"
+        "                valori[i - 1] = distinti[letta.charCodeAt(i) - 3];\n"
+        "        }\n";
+    static const char kSenzaPrototipoQtScript[] = "        valori.__proto__ = null;\n";
+    static const char kSenzaPrototipoJs[] = "        Object.setPrototypeOf(valori, null);\n";
+    // copia() gives undefined while the column is not yet fetched, null for
+    // a missing one. A block is the column's rows from "inizio"; "dopo" is the
+    // row whose read takes the next block.
+    static const char kCopiata[] =
+        "        return valori;\n"
+        "    }\n"
         "    function copia(nome) {\n"
         "        var chiamate = conta[nome] || 0;\n"
         "        if (chiamate < soglia) {\n"
         "            conta[nome] = chiamate + 1;\n"
-        "            return null;\n"
+        "            return void 0;\n"
         "        }\n"
         "        var prima = colonne;\n"
         "        var nomi = [nome];\n"
         "        for (var altro in conta)\n"
         "            if (altro !== nome && !(altro in prima))\n"
         "                nomi.push(altro);\n"
-        "        var lette = colonna(nomi);\n"
-        "        for (var i = 0; i < nomi.length; ++i) {\n"
-        "            var letta = lette[i];\n"
-        "            if (letta === null)\n"
-        "                continue;\n"
-        "            lette[i] = typeof letta === 'string' ? letta.split('\\x01')\n"
-        "                : Array.prototype.slice.call(letta);\n";
-    static const char kSenzaPrototipoQtScript[] = "            lette[i].__proto__ = null;\n";
-    static const char kSenzaPrototipoJs[] = "            Object.setPrototypeOf(lette[i], null);\n";
-    static const char kCopiata[] = "        }\n"
-                                   "        if (colonne === prima)\n"
-                                   "            for (i = 0; i < nomi.length; ++i)\n"
-                                   "                prima[nomi[i]] = lette[i];\n"
-                                   "        return lette[0];\n"
-                                   "    }\n"
-                                   "    return function (riga, nome) {\n";
+        "        var lette = colonna(nomi, 0, -1);\n"
+        "        for (var i = 0; i < nomi.length; ++i)\n"
+        "            if (lette[i] !== null)\n"
+        "                lette[i] = valoriDi(lette[i]);\n"
+        "        if (colonne === prima)\n"
+        "            for (i = 0; i < nomi.length; ++i)\n"
+        "                prima[nomi[i]] = lette[i];\n"
+        "        return lette[0];\n"
+        "    }\n"
+        "    function dalBlocco(riga, nome) {\n"
+        "        var blocco = blocchi[nome];\n"
+        "        if (blocco === null)\n"
+        "            return void 0;\n"
+        "        if (blocco === void 0)\n"
+        "            blocco = blocchi[nome] = {inizio: 0, valori: null, dopo: -1, righe: 16};\n"
+        "        if (blocco.valori !== null) {\n"
+        "            var valore = blocco.valori[riga - blocco.inizio];\n"
+        "            if (valore !== void 0)\n"
+        "                return valore;\n"
+        "        }\n"
+        "        if (riga !== blocco.dopo || riga !== (riga | 0) || riga < 0) {\n"
+        "            blocco.dopo = riga + 1;\n"
+        "            return void 0;\n"
+        "        }\n"
+        "        var prima = blocchi;\n"
+        "        var letta = colonna([nome], riga, blocco.righe)[0];\n"
+        "        if (blocchi !== prima)\n"
+        "            return void 0;\n"
+        "        if (letta === null) {\n"
+        "            blocchi[nome] = null;\n"
+        "            return void 0;\n"
+        "        }\n"
+        "        var valori = valoriDi(letta);\n"
+        "        blocco.inizio = riga;\n"
+        "        blocco.valori = valori;\n"
+        "        blocco.dopo = valori.length > 0 ? riga + valori.length : -1;\n"
+        "        if (blocco.righe < 1024)\n"
+        "            blocco.righe *= 2;\n"
+        "        return valori[0];\n"
+        "    }\n"
+        "    return function (riga, nome) {\n";
     static const char kControlloQtScript[] =
         "        if (typeof riga === 'number' && typeof nome === 'string') {\n";
     static const char kControlloJs[] =
@@ -609,11 +731,10 @@ QString ScriptTabellaCore::FabbricaValore(bool qtScript)
     static const char kLettura[] = "            var valori = colonne[nome];\n"
                                    "            if (valori === void 0)\n"
                                    "                valori = copia(nome);\n"
-                                   "            if (valori) {\n"
-                                   "                var valore = valori[riga];\n"
-                                   "                if (valore !== void 0)\n"
-                                   "                    return valore;\n"
-                                   "            }\n"
+                                   "            var valore = valori ? valori[riga]\n"
+                                   "                : valori === void 0 ? dalBlocco(riga, nome) : void 0;\n"
+                                   "            if (valore !== void 0)\n"
+                                   "                return valore;\n"
                                    "        }\n";
     static const char kConArguments[] = "        return nativo.apply(this, arguments);\n";
     static const char kSenzaArguments[] =

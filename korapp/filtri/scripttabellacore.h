@@ -72,7 +72,9 @@ public:
     // A column's values as a script's copy takes them: joined by
     // SeparatoreValori into one text, which the engine splits far faster than
     // it takes the values one at a time, or one by one when a value holds
-    // the separator.
+    // the separator. A whole column of few distinct values comes coded:
+    // InizioCodici, a unit a row (its value's place among them plus
+    // PrimoCodice), InizioCodici, then the distinct values joined as above.
     struct ColonnaLetta
     {
         bool trovata = false;
@@ -80,26 +82,33 @@ public:
         QString testo;
         QStringList valori;
     };
-    // The named columns (the Mime case as given), in one pass over the rows;
-    // the script's copy is then in use, also for a missing column: a column
-    // of that name added later drops it.
-    QVector<ColonnaLetta> LeggiColonne(const QStringList &nomi, bool mime);
+    // The named columns (the Mime case as given), in one pass over the rows
+    // from `da` on, at most `quante` of them (all for a negative count); the
+    // script's copy is then in use, also for a missing column: a column of
+    // that name added later drops it.
+    QVector<ColonnaLetta>
+    LeggiColonne(const QStringList &nomi, bool mime, int da = 0, int quante = -1);
     // The source of the script function that makes a table object's value():
-    // given the native value(), a function giving the values of the named
-    // columns (an array for each, null for a missing one; the copy is then
-    // in use) and a state object with the calls a column takes before it is
-    // fetched ("soglia"), it returns a value(row, column) that counts the
-    // calls on each column, then fetches it with every other column counted
-    // and answers an integer row in range from the copy until it is dropped;
-    // anything else (other arguments, a missing column, a row out of range)
-    // goes to the native value(), with its answers and errors. It gives the
-    // state a function "svuota" that drops the copy and the counts. For the
+    // given the native value(), a function (names, first row, rows: -1 for
+    // all) giving the values of the named columns (an array for each, null
+    // for a missing one; the copy is then in use) and a state object with
+    // the calls a column takes before it is fetched ("soglia"), it returns a
+    // value(row, column) that counts the calls on each column, then fetches
+    // it with every other column counted and answers an integer row in range
+    // from the copy until it is dropped. Before that, reads of a column that
+    // go on row after row take the rows ahead in blocks, each twice the last
+    // up to 1,024 rows. Anything else (other arguments, a missing column, a
+    // row out of range, a read away from the last) goes to the native
+    // value(), with its answers and errors. It gives the state a function
+    // "svuota" that drops the copy, the blocks and the counts. For the
     // JavaScript engine (qtScript false) an undefined argument goes as one
     // not given.
     // A column's values may come as one text, joined by this character (the
     // function splits them at "\x01").
     static QString FabbricaValore(bool qtScript);
     static constexpr ushort SeparatoreValori = 1;
+    static constexpr ushort InizioCodici = 2;
+    static constexpr ushort PrimoCodice = 3;
     // The calls on a column before it is fetched, for a table of that many
     // rows: a script reading a few cells of a large table reads them one by
     // one.

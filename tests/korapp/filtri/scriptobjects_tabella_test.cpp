@@ -548,6 +548,55 @@ TEST_P(CopiaColonne, rows_out_of_range_read_nothing_inherited)
                           "delete Object.prototype['1.5'];"));
 }
 
+// Before a column of a large table is copied, reads row after row take the
+// rows ahead in blocks: they read what the rows hold, across the blocks'
+// ends and a value holding the joining character, after a write into a
+// block already taken, and away from the last read; rows that are no index
+// still read as the slot reads them.
+TEST_P(CopiaColonne, reads_before_the_copy_take_the_rows_in_blocks)
+{
+    constexpr int kRighe = 2000;
+    auto descrizioneDi = [](int i) {
+        return i == 150 ? QStringLiteral("x\x01y") : QStringLiteral("d%1").arg(i);
+    };
+    for (int i = 3; i < kRighe; ++i) {
+        TipoRiga riga;
+        riga.CampoDatiSetString(descrizione, descrizioneDi(i));
+        riga.CampoDatiSetString(data, QStringLiteral("201502%1").arg(1 + i % 28, 2, 10, QLatin1Char('0')));
+        SetRiga(i, riga);
+    }
+    auto attesi = [&](int da, int a) {
+        QStringList valori;
+        for (int i = da; i < a; ++i)
+            valori << descrizioneDi(i).replace(QChar(1), QLatin1String("^"))
+                          + QStringLiteral("/2015-02-%1").arg(1 + i % 28, 2, 10, QLatin1Char('0'));
+        return valori.join(QLatin1Char('|'));
+    };
+    Esegui(QStringLiteral(
+        "var t = Korvel.document.table('Transactions');"
+        "function leggi(da, a) { var v = []; for (var i = da; i < a; ++i)"
+        " v.push(t.value(i, 'Description').replace('\\x01', '^') + '/' + t.value(i, 'Date'));"
+        " return v.join('|'); }"));
+    // Under the copy's threshold (62 reads a column) throughout.
+    EXPECT_EQ(Esegui(QStringLiteral("leggi(3, 20)")), attesi(3, 20));
+    TipoRiga riga = movimenti->GetRigaList(RigaList::IdListaBase).At(12);
+    riga.CampoDatiSetString(descrizione, QStringLiteral("written"));
+    SetRiga(12, riga);
+    EXPECT_EQ(Esegui(QStringLiteral("t.value(12, 'Description') + t.value(13, 'Description')")),
+              "writtend13");
+    EXPECT_EQ(Esegui(QStringLiteral("leggi(140, 160)")), attesi(140, 160));
+    EXPECT_EQ(Esegui(QStringLiteral("leggi(1990, 1993) + t.value(1000, 'Description')"
+                                    " + t.value(1001, 'Description')")),
+              attesi(1990, 1993) + QStringLiteral("d1000d1001"));
+    Esegui(QStringLiteral("Array.prototype[5] = 'array'; Object.prototype[-1] = 'object';"));
+    EXPECT_EQ(Esegui(QStringLiteral("[t.value(-1, 'Date'), t.value(1.5, 'Date'), t.value(2000, 'Date'),"
+                                    " t.value(2001, 'Date'), t.value(1994, 'Date')].map(String).join()")),
+              "undefined,,undefined,undefined,2015-02-07");
+    Esegui(QStringLiteral("delete Array.prototype[5]; delete Object.prototype[-1];"));
+    // Past the threshold, from the copy.
+    EXPECT_EQ(Esegui(QStringLiteral("leggi(100, 200)")), attesi(100, 200));
+}
+
 INSTANTIATE_TEST_SUITE_P(Motori,
                          CopiaColonne,
                          ::testing::Values(MotoreCopia{"qtscript", false},

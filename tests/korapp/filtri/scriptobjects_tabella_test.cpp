@@ -597,6 +597,38 @@ TEST_P(CopiaColonne, reads_before_the_copy_take_the_rows_in_blocks)
     EXPECT_EQ(Esegui(QStringLiteral("leggi(100, 200)")), attesi(100, 200));
 }
 
+// A copied column reads as stored: of few distinct values, among them an
+// empty one and one holding the character that marks the coded form; of
+// many holding it, the first beginning with it.
+TEST_P(CopiaColonne, a_copied_column_reads_as_stored)
+{
+    constexpr int kRighe = 2000;
+    const QString pochi[] = {QString(), QStringLiteral("k1"), QStringLiteral("b\x02"),
+                             QStringLiteral("k3")};
+    auto scrivi = [&](bool pochiValori) {
+        QStringList attesi;
+        for (int i = 0; i < kRighe; ++i) {
+            const QString valore = pochiValori ? pochi[i % 4]
+                                   : i == 0    ? QStringLiteral("\x02" "a")
+                                               : QStringLiteral("v%1\x02").arg(i);
+            TipoRiga riga;
+            riga.CampoDatiSetString(descrizione, valore);
+            SetRiga(i, riga);
+            attesi << QString(valore).replace(QChar(2), QLatin1Char('#'));
+        }
+        return attesi.join(QLatin1Char('|'));
+    };
+    Esegui(QStringLiteral("var t = Korvel.document.table('Transactions');"
+                          "function leggi() { var v = []; for (var i = 0; i < t.rowCount; ++i)"
+                          " v.push(t.value(i, 'Description').replace('\\x02', '#'));"
+                          " return v.join('|'); }"));
+    for (const bool pochiValori : {true, false}) {
+        const QString attesi = scrivi(pochiValori);
+        EXPECT_EQ(Esegui(QStringLiteral("leggi()")), attesi) << pochiValori;
+        EXPECT_EQ(Esegui(QStringLiteral("leggi()")), attesi) << pochiValori;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Motori,
                          CopiaColonne,
                          ::testing::Values(MotoreCopia{"qtscript", false},

@@ -18,7 +18,6 @@
 #include "system/ctime.h"
 #include "system/jsontesto.h"
 
-#include <QHash>
 #include <QJsonDocument>
 #include <QSet>
 
@@ -496,44 +495,75 @@ namespace {
 // Up to 65,532 codes fit in one UTF-16 unit each, above the two markers.
 constexpr int kMassimoDistinti = 0xFFFF - ScriptTabellaCore::PrimoCodice;
 
+// Whether a value holds the character the values are joined with, and its
+// hash, in one pass over its characters.
+bool ScandisciValore(const QString &testo, uint &hash)
+{
+    uint h = 2166136261u;
+    bool separatore = false;
+    const ushort *c = reinterpret_cast<const ushort *>(testo.constData());
+    for (const ushort *fine = c + testo.size(); c != fine; ++c) {
+        separatore |= *c == ScriptTabellaCore::SeparatoreValori;
+        h = (h ^ *c) * 16777619u;
+    }
+    hash = h;
+    return separatore;
+}
+
 // A column's distinct values as they come, with each row's code; given up
-// once there are too many.
+// once there are too many. The codes are found by hash in an open table.
 struct Distinti
 {
     bool attivo = false;
     int viste = 0;
-    QHash<QString, int> codici;
+    QVector<int> posti;
+    QVector<QString> distinti;
     QString valori;
     QString righe;
+
+    void Inizia(int righeAttese)
+    {
+        attivo = true;
+        posti.fill(-1, 64);
+        righe.reserve(righeAttese);
+    }
 
     void Lascia()
     {
         attivo = false;
-        codici = {};
+        posti = {};
+        distinti = {};
         valori.clear();
         righe.clear();
+        righe.squeeze();
     }
 
-    void Aggiungi(const QString &testo, int limite)
+    void Aggiungi(const QString &testo, uint hash, int limite)
     {
         if (!attivo)
             return;
         ++viste;
-        auto trovato = codici.constFind(testo);
-        int codice = 0;
-        if (trovato != codici.cend()) {
-            codice = trovato.value();
-        } else {
-            codice = codici.size();
+        const int maschera = posti.size() - 1;
+        int posto = int(hash) & maschera;
+        int codice = posti.at(posto);
+        while (codice >= 0 && distinti.at(codice) != testo) {
+            posto = (posto + 1) & maschera;
+            codice = posti.at(posto);
+        }
+        if (codice < 0) {
+            codice = distinti.size();
             // Mostly new values so far: the column is hardly coded smaller.
             if (codice >= limite || (codice >= 256 && codice * 4 > viste)) {
                 Lascia();
                 return;
             }
-            codici.insert(testo, codice);
+            distinti.append(testo);
+            posti[posto] = codice;
             if (codice > 0)
                 valori += QChar(ScriptTabellaCore::SeparatoreValori);
             valori += testo;
+            if (2 * distinti.size() > posti.size())
+                Rifai();
         }
         righe += QChar(ushort(codice + ScriptTabellaCore::PrimoCodice));
     }
@@ -542,6 +572,22 @@ struct Distinti
     {
         const QChar inizio(ScriptTabellaCore::InizioCodici);
         return inizio + righe + inizio + valori;
+    }
+
+private:
+    // Twice the places, each value put again by its hash.
+    void Rifai()
+    {
+        posti.fill(-1, posti.size() * 2);
+        const int maschera = posti.size() - 1;
+        for (int codice = 0; codice < distinti.size(); ++codice) {
+            uint h = 0;
+            ScandisciValore(distinti.at(codice), h);
+            int posto = int(h) & maschera;
+            while (posti.at(posto) >= 0)
+                posto = (posto + 1) & maschera;
+            posti[posto] = codice;
+        }
     }
 };
 
@@ -592,9 +638,11 @@ ScriptTabellaCore::LeggiColonne(const QStringList &nomi, bool mime, int da, int 
             }
             const QString &testo = *valore;
             ColonnaLetta &letta = *colonne.at(k);
+            uint hash = 0;
+            const bool conSeparatore = ScandisciValore(testo, hash);
             // The first value may not begin as the coded form does.
             if (letta.unita
-                && (testo.contains(separatore)
+                && (conSeparatore
                     || (r == inizio && testo.startsWith(QChar(InizioCodici))))) {
                 letta.unita = false;
                 if (r > inizio)
@@ -609,9 +657,9 @@ ScriptTabellaCore::LeggiColonne(const QStringList &nomi, bool mime, int da, int 
             if (r > inizio)
                 letta.testo += separatore;
             letta.testo += testo;
-            if (r == inizio)
-                distinti[k].attivo = limiteDistinti > 0;
-            distinti[k].Aggiungi(testo, limiteDistinti);
+            if (r == inizio && limiteDistinti > 0)
+                distinti[k].Inizia(fine - inizio);
+            distinti[k].Aggiungi(testo, hash, limiteDistinti);
         }
     }
     for (int k = 0; k < ncd.size(); ++k)

@@ -510,8 +510,10 @@ bool ScandisciValore(const QString &testo, uint &hash)
     return separatore;
 }
 
-// A column's distinct values as they come, with each row's code; given up
-// once there are too many. The codes are found by hash in an open table.
+// A column's distinct values as they come, with each row's code, in place
+// of the joined text; given up once there are too many, the joined text of
+// the rows so far then made from the codes. The codes are found by hash in
+// an open table.
 struct Distinti
 {
     bool attivo = false;
@@ -528,8 +530,17 @@ struct Distinti
         righe.reserve(righeAttese);
     }
 
-    void Lascia()
+    // Gives up the codes, appending the rows' values so far to `uniti`
+    // joined as the column's text.
+    void Lascia(QString &uniti)
     {
+        if (!attivo)
+            return;
+        for (int r = 0; r < righe.size(); ++r) {
+            if (r > 0)
+                uniti += QChar(ScriptTabellaCore::SeparatoreValori);
+            uniti += distinti.at(righe.at(r).unicode() - ScriptTabellaCore::PrimoCodice);
+        }
         attivo = false;
         posti = {};
         distinti = {};
@@ -538,10 +549,10 @@ struct Distinti
         righe.squeeze();
     }
 
-    void Aggiungi(const QString &testo, uint hash, int limite)
+    // False, with the codes given up into `uniti`, once the column has too
+    // many distinct values; the value is then not taken.
+    bool Aggiungi(const QString &testo, uint hash, int limite, QString &uniti)
     {
-        if (!attivo)
-            return;
         ++viste;
         const int maschera = posti.size() - 1;
         int posto = int(hash) & maschera;
@@ -554,8 +565,8 @@ struct Distinti
             codice = distinti.size();
             // Mostly new values so far: the column is hardly coded smaller.
             if (codice >= limite || (codice >= 256 && codice * 4 > viste)) {
-                Lascia();
-                return;
+                Lascia(uniti);
+                return false;
             }
             distinti.append(testo);
             posti[posto] = codice;
@@ -566,6 +577,7 @@ struct Distinti
                 Rifai();
         }
         righe += QChar(ushort(codice + ScriptTabellaCore::PrimoCodice));
+        return true;
     }
 
     QString Testo() const
@@ -638,28 +650,30 @@ ScriptTabellaCore::LeggiColonne(const QStringList &nomi, bool mime, int da, int 
             }
             const QString &testo = *valore;
             ColonnaLetta &letta = *colonne.at(k);
+            Distinti &codificata = distinti[k];
             uint hash = 0;
             const bool conSeparatore = ScandisciValore(testo, hash);
             // The first value may not begin as the coded form does.
             if (letta.unita
                 && (conSeparatore
                     || (r == inizio && testo.startsWith(QChar(InizioCodici))))) {
+                codificata.Lascia(letta.testo);
                 letta.unita = false;
                 if (r > inizio)
                     letta.valori = letta.testo.split(separatore);
                 letta.testo.clear();
-                distinti[k].Lascia();
             }
             if (!letta.unita) {
                 letta.valori.append(testo);
                 continue;
             }
+            if (r == inizio && limiteDistinti > 0)
+                codificata.Inizia(fine - inizio);
+            if (codificata.attivo && codificata.Aggiungi(testo, hash, limiteDistinti, letta.testo))
+                continue;
             if (r > inizio)
                 letta.testo += separatore;
             letta.testo += testo;
-            if (r == inizio && limiteDistinti > 0)
-                distinti[k].Inizia(fine - inizio);
-            distinti[k].Aggiungi(testo, hash, limiteDistinti);
         }
     }
     for (int k = 0; k < ncd.size(); ++k)

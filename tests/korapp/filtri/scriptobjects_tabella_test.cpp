@@ -599,18 +599,21 @@ TEST_P(CopiaColonne, reads_before_the_copy_take_the_rows_in_blocks)
 
 // A copied column reads as stored: of few distinct values, among them an
 // empty one and one holding the character that marks the coded form; of
-// many holding it, the first beginning with it.
+// many holding it, the first beginning with it; of many plain ones, coded
+// at first and then given up.
 TEST_P(CopiaColonne, a_copied_column_reads_as_stored)
 {
     constexpr int kRighe = 2000;
     const QString pochi[] = {QString(), QStringLiteral("k1"), QStringLiteral("b\x02"),
                              QStringLiteral("k3")};
-    auto scrivi = [&](bool pochiValori) {
+    enum Caso { Pochi, MoltiColSegno, Molti };
+    auto scrivi = [&](Caso caso) {
         QStringList attesi;
         for (int i = 0; i < kRighe; ++i) {
-            const QString valore = pochiValori ? pochi[i % 4]
-                                   : i == 0    ? QStringLiteral("\x02" "a")
-                                               : QStringLiteral("v%1\x02").arg(i);
+            const QString valore = caso == Pochi ? pochi[i % 4]
+                                   : caso == Molti ? QStringLiteral("v%1").arg(i)
+                                   : i == 0        ? QStringLiteral("\x02" "a")
+                                                   : QStringLiteral("v%1\x02").arg(i);
             TipoRiga riga;
             riga.CampoDatiSetString(descrizione, valore);
             SetRiga(i, riga);
@@ -622,10 +625,10 @@ TEST_P(CopiaColonne, a_copied_column_reads_as_stored)
                           "function leggi() { var v = []; for (var i = 0; i < t.rowCount; ++i)"
                           " v.push(t.value(i, 'Description').replace('\\x02', '#'));"
                           " return v.join('|'); }"));
-    for (const bool pochiValori : {true, false}) {
-        const QString attesi = scrivi(pochiValori);
-        EXPECT_EQ(Esegui(QStringLiteral("leggi()")), attesi) << pochiValori;
-        EXPECT_EQ(Esegui(QStringLiteral("leggi()")), attesi) << pochiValori;
+    for (const Caso caso : {Pochi, MoltiColSegno, Molti}) {
+        const QString attesi = scrivi(caso);
+        EXPECT_EQ(Esegui(QStringLiteral("leggi()")), attesi) << caso;
+        EXPECT_EQ(Esegui(QStringLiteral("leggi()")), attesi) << caso;
     }
 }
 
